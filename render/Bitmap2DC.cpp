@@ -1,0 +1,388 @@
+#include "render/Bitmap2DC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <new>
+
+#include "render/MemoryDC.h"
+
+namespace Brisol {
+namespace {
+
+void PutLe16(std::vector<std::uint8_t>& out, int value)
+{
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+
+void PutLe32(std::vector<std::uint8_t>& out, std::int64_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
+    }
+}
+
+// Stride of a row of `width` pixels, or 0 when width x height pixels do not fit in an int.
+int StrideFor(int width, int height)
+{
+    if (width < 1 || height < 1 || width > (std::numeric_limits<int>::max() - 3) / 3) {
+        return 0;
+    }
+    const int stride = (width * 3 + 3) & ~3;
+    return height > (std::numeric_limits<int>::max() - Bitmap24::kSpareBytes) / stride ? 0 : stride;
+}
+
+}  // namespace
+
+Bitmap2DC<dib_24b>::Bitmap2DC(int width, int height)
+{
+    Create(width, height);
+}
+
+Bitmap2DC<dib_24b>::~Bitmap2DC() = default;
+
+void Bitmap2DC<dib_24b>::SetPerRow(bool perRow)
+{
+    if (rows_.empty() && !section_) {
+        perRow_ = perRow;
+    }
+}
+
+bool Bitmap2DC<dib_24b>::Create(int width, int height, std::uint8_t* memory)
+{
+    const int stride = StrideFor(width, height);
+    if (stride == 0) {
+        return false;
+    }
+    if (!section_) {
+        Release();
+    } else if (memory == nullptr) {
+        return false;
+    }
+    if (memory != nullptr) {
+        perRow_ = false;
+        ownedBlock_.reset();
+        block_ = memory;
+    } else if (perRow_) {
+        ownedRows_.resize(static_cast<std::size_t>(height));
+        for (auto& row : ownedRows_) {
+            row.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(width) * 3]());
+            if (row == nullptr) {
+                Release();
+                return false;
+            }
+        }
+    } else {
+        ownedBlock_.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(stride) * height + kSpareBytes]());
+        if (ownedBlock_ == nullptr) {
+            Release();
+            return false;
+        }
+        block_ = ownedBlock_.get();
+    }
+    width_ = width;
+    height_ = height;
+    stride_ = stride;
+    imageSize_ = stride * height;
+    columns_.count = width;
+    rowsAxis_.count = height;
+    BuildRowTable();
+    return true;
+}
+
+void Bitmap2DC<dib_24b>::BuildRowTable()
+{
+    rows_.assign(static_cast<std::size_t>(height_), nullptr);
+    for (int i = 0; i < height_; ++i) {
+        rows_[static_cast<std::size_t>(i)] = perRow_ ? ownedRows_[static_cast<std::size_t>(i)].get()
+                                                     : block_ + static_cast<std::size_t>(i) * stride_;
+    }
+}
+
+void Bitmap2DC<dib_24b>::Release()
+{
+    rows_.clear();
+    ownedRows_.clear();
+    ownedBlock_.reset();
+    block_ = nullptr;
+    width_ = height_ = stride_ = imageSize_ = 0;
+    columns_.count = rowsAxis_.count = 0;
+}
+
+bool Bitmap2DC<dib_24b>::Resize(int width, int height)
+{
+    if (!rows_.empty() && width == width_ && height == height_) {
+        return true;
+    }
+    if (width < 1 || height < 1) {
+        return false;
+    }
+    return Create(width, height);
+}
+
+void Bitmap2DC<dib_24b>::CopyFrom(const Bitmap2DC& source)
+{
+    if (&source == this) {
+        return;
+    }
+    if (source.perRow_ != perRow_ || source.width_ != width_ || source.height_ != height_ || rows_.empty()) {
+        if (section_) {
+            return;
+        }
+        Release();
+        if (source.rows_.empty()) {
+            return;
+        }
+        perRow_ = source.perRow_;
+        if (!Create(source.width_, source.height_)) {
+            Release();
+            return;
+        }
+    }
+    columns_ = source.columns_;
+    rowsAxis_ = source.rowsAxis_;
+    for (int i = 0; i < height_; ++i) {
+        std::memcpy(Row(i), source.Row(i), static_cast<std::size_t>(width_) * 3);
+    }
+}
+
+bool Bitmap2DC<dib_24b>::CreateSection(MemoryDC& dc, int width, int height)
+{
+    if (width < 1 || height < 1) {
+        width = height = 10;
+    }
+    if (StrideFor(width, height) == 0) {
+        return false;
+    }
+    Release();
+    section_ = true;
+    perRow_ = false;
+    if (!dc.Create(width, height)) {
+        section_ = false;
+        return false;
+    }
+    return Create(width, height, dc.Bits());
+}
+
+dib_24b Bitmap2DC<dib_24b>::PixelAt(int x, int y) const
+{
+    const std::uint8_t* p = Row(y) + 3 * x;
+    return {p[0], p[1], p[2]};
+}
+
+void Bitmap2DC<dib_24b>::SetPixel(int x, int y, dib_24b colour)
+{
+    std::uint8_t* p = Row(y) + 3 * x;
+    p[0] = colour.blue;
+    p[1] = colour.green;
+    p[2] = colour.red;
+}
+
+std::vector<std::uint8_t> Bitmap2DC<dib_24b>::InfoHeader() const
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(kInfoHeaderSize);
+    PutLe32(out, kInfoHeaderSize);
+    PutLe32(out, width_);
+    PutLe32(out, height_);
+    PutLe16(out, 1);
+    PutLe16(out, 24);
+    PutLe32(out, 0);  // no compression
+    PutLe32(out, imageSize_);
+    for (int i = 0; i < 4; ++i) {  // resolutions and colour counts
+        PutLe32(out, 0);
+    }
+    return out;
+}
+
+void Bitmap2DC<dib_24b>::AppendRows(std::vector<std::uint8_t>& out) const
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 3;
+    for (int i = height_ - 1; i >= 0; --i) {
+        out.insert(out.end(), Row(i), Row(i) + rowBytes);
+        out.insert(out.end(), static_cast<std::size_t>(stride_) - rowBytes, 0);
+    }
+}
+
+std::vector<std::uint8_t> Bitmap2DC<dib_24b>::BmpFileBytes() const
+{
+    if (rows_.empty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(kFileHeaderSize + kInfoHeaderSize) + static_cast<std::size_t>(imageSize_));
+    out.push_back('B');
+    out.push_back('M');
+    PutLe32(out, static_cast<std::int64_t>(imageSize_) + kFileHeaderSize + kInfoHeaderSize);
+    PutLe16(out, 0);
+    PutLe16(out, 0);
+    PutLe32(out, kFileHeaderSize + kInfoHeaderSize);
+    const std::vector<std::uint8_t> info = InfoHeader();
+    out.insert(out.end(), info.begin(), info.end());
+    AppendRows(out);
+    return out;
+}
+
+std::vector<std::uint8_t> Bitmap2DC<dib_24b>::DibBytes() const
+{
+    if (rows_.empty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> out = InfoHeader();
+    AppendRows(out);
+    return out;
+}
+
+bool Bitmap2DC<dib_24b>::SaveFile(const std::string& path) const
+{
+    if (rows_.empty() || path.empty()) {
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = BmpFileBytes();
+    const std::filesystem::path target(path);
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            return false;
+        }
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+        if (!file) {
+            file.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool Bitmap2DC<dib_24b>::Halve(Bitmap2DC& destination) const
+{
+    if (width_ <= 1 || height_ <= 1 || rows_.empty() || &destination == this) {
+        return false;
+    }
+    if (!destination.Resize(width_ / 2, height_ / 2)) {
+        return false;
+    }
+    for (int i = 0; i < destination.height_; ++i) {
+        const std::uint8_t* upper = Row(2 * i);
+        const std::uint8_t* lower = Row(2 * i + 1);
+        std::uint8_t* out = destination.Row(i);
+        for (int k = 0; k < destination.width_ * 3; ++k) {
+            const int j = (k / 3) * 6 + k % 3;
+            out[k] = static_cast<std::uint8_t>((upper[j] + upper[j + 3] + lower[j] + lower[j + 3]) / 4);
+        }
+    }
+    return true;
+}
+
+void Bitmap2DC<dib_24b>::FillBorder(dib_24b colour, double width)
+{
+    if (!(width > 0.0) || rows_.empty()) {
+        return;
+    }
+    const double whole = std::floor(std::min(width, 1e9));
+    const int n = static_cast<int>(whole);
+    double fraction = width - whole;
+    const int cw = std::min(n, width_);
+    if (width_ < n) {
+        fraction = 0.0;
+    }
+    int m = n;
+    if (height_ < n) {
+        m = height_;
+        fraction = 0.0;
+    }
+    for (int i = 0; i < m; ++i) {
+        FillRect(colour, 0, i, width_ - 1, i);
+        FillRect(colour, 0, height_ - 1 - i, width_ - 1, height_ - 1 - i);
+    }
+    for (int i = m; i < height_ - m; ++i) {
+        FillRect(colour, 0, i, cw - 1, i);
+        FillRect(colour, width_ - cw, i, width_ - 1, i);
+    }
+    if (!(fraction > 0.0)) {
+        return;
+    }
+    const auto mix = [&](int x, int y) {
+        std::uint8_t* p = Row(y) + 3 * x;
+        const std::uint8_t channels[3] = {colour.blue, colour.green, colour.red};
+        for (int c = 0; c < 3; ++c) {
+            const double v = p[c];
+            const double target = channels[c];
+            const double mixed = std::sqrt(v * v * (1.0 - fraction) + target * target * fraction);
+            p[c] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(mixed), 0, 255));
+        }
+    };
+    if (cw + 1 < width_ - 1) {
+        for (int x = cw + 1; x <= width_ - cw - 2; ++x) {
+            if (m < height_) {
+                mix(x, m);
+            }
+            if (height_ - m - 1 > 0 && height_ - m - 1 != m) {
+                mix(x, height_ - m - 1);
+            }
+        }
+    }
+    for (int y = m; y < height_ - m; ++y) {
+        if (cw < width_) {
+            mix(cw, y);
+        }
+        if (width_ - cw - 1 > 0 && width_ - cw - 1 != cw) {
+            mix(width_ - cw - 1, y);
+        }
+    }
+}
+
+void Bitmap2DC<dib_24b>::DrawBorder(dib_24b colour)
+{
+    if (rows_.empty()) {
+        return;
+    }
+    FillRect(colour, 0, 0, width_ - 1, 0);
+    FillRect(colour, 0, height_ - 1, width_ - 1, height_ - 1);
+    for (int i = 1; i < height_ - 1; ++i) {
+        SetPixel(0, i, colour);
+        SetPixel(width_ - 1, i, colour);
+    }
+}
+
+void Bitmap2DC<dib_24b>::FillBytes(std::uint8_t value)
+{
+    for (int i = 0; i < height_; ++i) {
+        std::memset(Row(i), value, static_cast<std::size_t>(width_) * 3);
+    }
+}
+
+void Bitmap2DC<dib_24b>::FillRect(dib_24b colour, int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width_ - 1);
+    bottom = std::min(bottom, height_ - 1);
+    for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* p = Row(y) + 3 * left;
+        for (int x = left; x <= right; ++x, p += 3) {
+            p[0] = colour.blue;
+            p[1] = colour.green;
+            p[2] = colour.red;
+        }
+    }
+}
+
+}  // namespace Brisol

@@ -1,0 +1,239 @@
+#include "render/GraphBitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SaturatedInt.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+namespace {
+
+// Scale types drawn on a chromaticity-like plane: their widened box reaches further left.
+bool IsChromaticityScaleType(int type)
+{
+    switch (type) {
+    case 0: case 1: case 2: case 10: case 11: case 15: case 16: case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+GraphBitmap::GraphBitmap(CanvasFactory& factory)
+    : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)}
+{
+}
+
+GraphBitmap::~GraphBitmap()
+{
+    // The layers refer to the contexts' pixels: let them go first.
+    for (Bitmap24& layer : layers_) {
+        layer.Release();
+    }
+}
+
+std::recursive_mutex& GraphBitmap::DrawingLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+bool GraphBitmap::AllocateLayers(int width, int height)
+{
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Bitmap24& layer = layers_[i];
+        if (layer.HasRows() && layer.Width() == width && layer.Height() == height) {
+            continue;
+        }
+        layer.Release();
+        dcs_[i].Release();
+        if (!layer.CreateSection(dcs_[i], width, height)) {
+            RaiseMemoryFailure(3);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GraphBitmap::SetLayout(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom)
+{
+    if (width < 1 || height < 1 || !AllocateLayers(width, height)) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    boxLeft_ = std::clamp(boxLeft, 0, width - 1);
+    boxRight_ = std::clamp(boxRight, boxLeft_, width - 1);
+    boxTop_ = std::clamp(boxTop, 0, height - 1);
+    boxBottom_ = std::clamp(boxBottom, boxTop_, height - 1);
+    regions_[Index(Region::Whole)] = CanvasRect{0, 0, width - 1, height - 1};
+    regions_[Index(Region::Box)] = CanvasRect{boxLeft_, boxTop_, boxRight_, boxBottom_};
+    const int wide = (boxLeft_ + boxTop_) / 10;
+    const int left = IsChromaticityScaleType(scaleType_) ? boxLeft_ / 3 : wide;
+    regions_[Index(Region::Widened)] = CanvasRect{boxLeft_ - left, boxTop_ - wide, boxRight_ + wide, boxBottom_ + wide};
+    pointClip_ = {boxLeft_, boxTop_, boxRight_, boxBottom_};
+    paintRect_ = pointClip_;
+    current_ = Layer::Main;
+    return true;
+}
+
+void GraphBitmap::ComputeClipRegions(int clipMode)
+{
+    levelRegions_[0] = Region::Whole;
+    if (clipMode <= 0) {
+        levelRegions_[1] = levelRegions_[2] = Region::Whole;
+    } else if (clipMode == 1) {
+        levelRegions_[1] = levelRegions_[2] = Region::Widened;
+    } else if (clipMode == 2) {
+        levelRegions_[1] = Region::Widened;
+        levelRegions_[2] = Region::Box;
+    } else {
+        levelRegions_[1] = levelRegions_[2] = Region::Box;
+    }
+}
+
+void GraphBitmap::ApplyClip(Layer layer, Region region)
+{
+    Bitmap24& image = layers_[Index(layer)];
+    if (image.HasRows() && dcs_[Index(layer)].HasCanvas()) {
+        dcs_[Index(layer)].Dc().SetClipRect(regions_[Index(region)]);
+    }
+}
+
+bool GraphBitmap::SetClipLevel(int level)
+{
+    ApplyClip(Layer::Grid, Region::Whole);
+    if (level < 0 || level > 2) {
+        ShowMessageBox("Clip level Error :graphbitmap");
+        return false;
+    }
+    const Region region = levelRegions_[static_cast<std::size_t>(level)];
+    if (level != 0 && !regions_[Index(region)]) {
+        ShowMessageBox("Rgn Error :graphbitmap");
+        return false;
+    }
+    ApplyClip(Layer::Main, region);
+    ApplyClip(Layer::Frame, region);
+    clipLevel_ = level;
+    return true;
+}
+
+void GraphBitmap::PushClipLevel(int level)
+{
+    SetClipLevel(level);
+    clipStack_.Push(level);
+}
+
+void GraphBitmap::AddClipLevel(int level)
+{
+    SetClipLevel(level);
+    clipStack_.Add(level);
+}
+
+void GraphBitmap::PopClipLevel()
+{
+    const std::optional<int> level = clipStack_.Pop();
+    if (!level) {
+        ShowMessageBox("Clip Over");
+    }
+    SetClipLevel(level.value_or(0));
+}
+
+void GraphBitmap::ClearBackground(ColorRef outside, ColorRef box)
+{
+    Bitmap24& main = LayerImage(Layer::Main);
+    main.FillRect(ToDib(outside), 0, 0, main.Width() - 1, main.Height() - 1);
+    if (boxRight_ < boxLeft_ || boxBottom_ < boxTop_) {
+        return;
+    }
+    main.FillRect(ToDib(box), boxLeft_, boxTop_, boxRight_, boxBottom_);
+}
+
+void GraphBitmap::ClearToColor(ColorRef colour)
+{
+    FillMainLayer(colour);
+    LayerImage(Layer::Main).DrawBorder({128, 128, 128});
+}
+
+void GraphBitmap::FillMainLayer(ColorRef colour)
+{
+    Bitmap24& main = LayerImage(Layer::Main);
+    main.FillRect(ToDib(colour), 0, 0, main.Width() - 1, main.Height() - 1);
+}
+
+void GraphBitmap::SetScales(double pixelScale, double sizeRatio, double fontFactor)
+{
+    pixelScale_ = pixelScale;
+    sizeRatio_ = sizeRatio;
+    sizeScale_ = sizeRatio * pixelScale;
+    altSizeScale_ = std::pow(sizeScale_, 0.95);
+    labelScale_ = sizeRatio;
+    altLabelScale_ = std::pow(sizeRatio, 0.95);
+    strokeScale_ = (2.0 * sizeRatio + 1.0) * pixelScale / 3.0;
+    fontScale_ = pixelScale * fontFactor;
+    fontScale095_ = std::pow(fontScale_, 0.95);
+    pixelScale095_ = std::pow(pixelScale, 0.95);
+}
+
+int GraphBitmap::LineWidthPixels(double styleWidth) const
+{
+    return SaturatedInt(std::floor((std::min(200.0, styleWidth) + 0.99999) * 0.25 * strokeScale_));
+}
+
+CanvasFont GraphBitmap::CreateScaledFont(double angleDegrees, double size) const
+{
+    CanvasFont font = diagramFont_;
+    font.cellHeight = std::max(1, SaturatedRound(size * fontScale_));
+    font.escapement = SaturatedRound(10.0 * angleDegrees);
+    font.quality = FontQuality::NonAntialiased;
+    return font;
+}
+
+void GraphBitmap::SetAxisRanges(double x0, double x1, double y0, double y1)
+{
+    x0_ = x0;
+    x1_ = x1;
+    y0_ = y0;
+    y1_ = y1;
+}
+
+int GraphBitmap::SetAxisTransform()
+{
+    if (x0_ == x1_) {
+        ShowMessageBox("Graph Axis Error x0=x1:graphbitmap");
+    }
+    if (y0_ == y1_) {
+        ShowMessageBox("Graph Axis Error y0=y1:graphbitmap");
+    }
+    const double spanX = x1_ - x0_;
+    const double spanY = y1_ - y0_;
+    scaleX_ = spanX != 0.0 ? (boxRight_ - boxLeft_) / spanX : 0.0;
+    originX_ = boxLeft_ - scaleX_ * x0_;
+    scaleY_ = spanY != 0.0 ? (boxTop_ - boxBottom_) / spanY : 0.0;
+    originY_ = boxBottom_ - scaleY_ * y0_;
+    unitsPerPixelX_ = boxRight_ != boxLeft_ ? spanX / (boxRight_ - boxLeft_) : spanX;
+    unitsPerPixelY_ = boxTop_ != boxBottom_ ? spanY / (boxTop_ - boxBottom_) : spanY;
+    return boxRight_ - boxLeft_;
+}
+
+bool GraphBitmap::PointInClipBox(int x, int y) const
+{
+    return x >= pointClip_.left && x <= pointClip_.right && y >= pointClip_.top && y <= pointClip_.bottom;
+}
+
+void GraphBitmap::SetReferenceXyz(double xm, double ym, double zm)
+{
+    xm_ = xm;
+    ym_ = ym;
+    zm_ = zm;
+}
+
+void GraphBitmap::RaiseMemoryFailure(int level)
+{
+    memoryFailure_ = std::max(memoryFailure_, level);
+}
+
+}  // namespace Brisol

@@ -1,0 +1,261 @@
+#pragma once
+// The off-screen renderer: three 24-bit layers of one size (main, grid, frame), each with its
+// memory device context, the graph box and clip regions, the clip-level stack, the pixel mapping
+// of the diagram, the drawing scales and the state that items read while they are prepared and
+// drawn.
+//
+// The renderer takes no lock itself: its owner holds `Lock()` around layout, rendering and copies
+// of the picture, and an item's drawing holds `DrawingLock()` while it selects pens and fonts and
+// draws.
+#include <array>
+#include <mutex>
+#include <optional>
+
+#include "platform/Canvas.h"
+#include "render/Bitmap2DC.h"
+#include "render/ClipLevelSwitch.h"
+#include "render/MemoryDC.h"
+
+namespace Brisol {
+
+class ProgressPort;
+
+class GraphBitmap {
+public:
+    enum class Layer { Main, Grid, Frame };
+
+    // Layer canvases are made by `factory` (by default the one installed for the process).
+    explicit GraphBitmap(CanvasFactory& factory = CurrentCanvasFactory());
+    virtual ~GraphBitmap();
+    GraphBitmap(const GraphBitmap&) = delete;
+    GraphBitmap& operator=(const GraphBitmap&) = delete;
+
+    std::recursive_mutex& Lock() { return lock_; }
+    // The process-wide lock of item drawing.
+    static std::recursive_mutex& DrawingLock();
+
+    // --- Layers and size ------------------------------------------------------------------------
+    // (Re)makes the three layers for width x height; layers of that size are kept. False, with
+    // the memory-failure level raised to 3, when one cannot be made.
+    bool AllocateLayers(int width, int height);
+    // Sets the bitmap size (allocating the layers), the graph box and the three regions; the box
+    // is clamped into the bitmap. False when the layers cannot be made.
+    bool SetLayout(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom);
+    int BitmapWidth() const { return width_; }
+    int BitmapHeight() const { return height_; }
+    // The graph box in pixels (inclusive edges as drawn: left..right, top..bottom).
+    int BoxLeft() const { return boxLeft_; }
+    int BoxTop() const { return boxTop_; }
+    int BoxRight() const { return boxRight_; }
+    int BoxBottom() const { return boxBottom_; }
+
+    // The canvases exist once the layers are allocated.
+    Bitmap24& LayerImage(Layer layer) { return layers_[Index(layer)]; }
+    Canvas& LayerDC(Layer layer) { return dcs_[Index(layer)].Dc(); }
+    // The layer that item and text painters draw on: the main layer except while the grid or the
+    // frame is drawn.
+    void SelectLayer(Layer layer) { current_ = layer; }
+    Layer CurrentLayer() const { return current_; }
+    Bitmap24& CurrentImage() { return LayerImage(current_); }
+    Canvas& CurrentDC() { return LayerDC(current_); }
+
+    // --- Regions and clip levels ----------------------------------------------------------------
+    // Regions exclude their right and bottom edge (as the canvas clip rectangle does).
+    enum class Region { Whole, Box, Widened };
+    std::optional<CanvasRect> RegionRect(Region region) const { return regions_[Index(region)]; }
+    // Replaces the box region (the frame painter narrows it to the inside of the drawn frame);
+    // clip levels that name the box follow.
+    void SetBoxRegion(const CanvasRect& rect) { regions_[Index(Region::Box)] = rect; }
+    // Assigns the regions of levels 1 and 2 by the clip mode (the tens digit of the style's clip
+    // setting): 0 whole bitmap for both; 1 widened box for both; 2 widened box and box; 3 and
+    // above box for both. Level 0 is always the whole bitmap.
+    void ComputeClipRegions(int clipMode);
+    Region LevelRegion(int level) const { return levelRegions_[static_cast<std::size_t>(level)]; }
+
+    // Selects the region of `level` on the main and frame layers (the grid layer is never clipped);
+    // another level shows "Clip level Error :graphbitmap" and a missing region "Rgn Error :graphbitmap",
+    // both answering false and leaving the clip as it was.
+    bool SetClipLevel(int level);
+    void PushClipLevel(int level);
+    void AddClipLevel(int level);
+    // Removes the top entry and selects the level it holds; on an empty stack shows "Clip Over"
+    // and selects level 0.
+    void PopClipLevel();
+    int ClipLevel() const { return clipLevel_; }
+    const ClipLevelSwitch& ClipStack() const { return clipStack_; }
+
+    // --- Painting -------------------------------------------------------------------------------
+    // Fills the main layer with `outside`, then the graph box (clamped to the bitmap) with `box`.
+    void ClearBackground(ColorRef outside, ColorRef box);
+    // Fills the main layer with one colour and gives it a grey (128, 128, 128) one-pixel border.
+    void ClearToColor(ColorRef colour);
+    void FillMainLayer(ColorRef colour);
+
+    // --- Drawing scales ---------------------------------------------------------------------------
+    // The layout sets them from the pixel scale P (the graph box's pixels per 425 nominal units:
+    // ((larger side + 2 x smaller side) / 3) / 425), the size ratio S (third value of the area's
+    // size setting) and the font factor F (its first value); the other scales follow from these:
+    //   size scale            S x P         pixels per nominal mark, dot or label-distance unit
+    //   alternate size scale  (S x P)^0.95  the same for items drawn with alternate scales; also
+    //                                       the text scale of titles and axis numbers
+    //   label scale           S             multiplies a label's font size before CreateScaledFont
+    //   alternate label scale S^0.95        the same with alternate scales
+    //   stroke scale          (2S + 1) P / 3  line widths: a width w in style units is
+    //                                       LineWidthPixels(w) = floor((min(200, w) + 0.99999)
+    //                                       x 0.25 x stroke scale) pixels (what items call the
+    //                                       renderer's "line scale")
+    //   font scale            P x F         CreateScaledFont's pixels per font-size unit
+    // The dash base (the area's line-pattern value times its line factor) is separate: it is the
+    // pattern base of every dash-line drawer.
+    void SetScales(double pixelScale, double sizeRatio, double fontFactor);
+    double PixelScale() const { return pixelScale_; }
+    double SizeRatio() const { return sizeRatio_; }
+    double SizeScale() const { return sizeScale_; }
+    double AltSizeScale() const { return altSizeScale_; }
+    double LabelScale() const { return labelScale_; }
+    double AltLabelScale() const { return altLabelScale_; }
+    double StrokeScale() const { return strokeScale_; }
+    double FontScale() const { return fontScale_; }
+    double FontScale095() const { return fontScale095_; }
+    double PixelScale095() const { return pixelScale095_; }
+    int LineWidthPixels(double styleWidth) const;
+    void SetDashBase(double base) { dashBase_ = base; }
+    double DashBase() const { return dashBase_; }
+
+    // The diagram font's face, weight and style; CreateScaledFont takes the size and angle.
+    void SetDiagramFont(const CanvasFont& font) { diagramFont_ = font; }
+    const CanvasFont& DiagramFont() const { return diagramFont_; }
+    // The diagram font with cell height max(1, round(size x font scale)), escapement 10 x angle
+    // (tenths of a degree) and no anti-aliasing.
+    CanvasFont CreateScaledFont(double angleDegrees, double size) const;
+
+    // --- Pixel mapping ----------------------------------------------------------------------------
+    // Axis ranges of the graph area; SetAxisTransform maps them onto the box (pixel = value x
+    // scale + origin per axis, y growing upwards) and answers the box width. Equal ends show
+    // "Graph Axis Error x0=x1:graphbitmap" or "Graph Axis Error y0=y1:graphbitmap" and go on.
+    void SetAxisRanges(double x0, double x1, double y0, double y1);
+    int SetAxisTransform();
+    double X0() const { return x0_; }
+    double X1() const { return x1_; }
+    double Y0() const { return y0_; }
+    double Y1() const { return y1_; }
+    double ScaleX() const { return scaleX_; }
+    double ScaleY() const { return scaleY_; }
+    double OriginX() const { return originX_; }
+    double OriginY() const { return originY_; }
+    double OriginXRounding() const { return originX_ + 0.5; }
+    double OriginYRounding() const { return originY_ + 0.5; }
+    double UnitsPerPixelX() const { return unitsPerPixelX_; }
+    double UnitsPerPixelY() const { return unitsPerPixelY_; }
+    double PixelX(double x) const { return x * scaleX_ + originX_; }
+    double PixelY(double y) const { return y * scaleY_ + originY_; }
+    double DiagramX(double px) const { return (px - originX_) * unitsPerPixelX_; }
+    double DiagramY(double py) const { return (py - originY_) * unitsPerPixelY_; }
+
+    // The box that a marker's or label's point must lie in (inclusive), and the rectangle that
+    // bounds area fills (inclusive); both default to the graph box.
+    void SetPointClipBox(const CanvasRect& box) { pointClip_ = box; }
+    const CanvasRect& PointClipBox() const { return pointClip_; }
+    bool PointInClipBox(int x, int y) const;
+    void SetPaintRect(const CanvasRect& rect) { paintRect_ = rect; }
+    const CanvasRect& PaintRect() const { return paintRect_; }
+
+    // --- State that items read ----------------------------------------------------------------------
+    void SetScaleType(int type) { scaleType_ = type; }
+    int ScaleType() const { return scaleType_; }
+    // The output scale type (the current area's scale type; an item preparing a source may set
+    // it to 0 and restore it).
+    void SetOutputScaleType(int type) { outputScaleType_ = type; }
+    int OutputScaleType() const { return outputScaleType_; }
+    // Legend-sample mode: each item draws one sample segment and point and builds no labels.
+    void SetLegendSampleMode(bool on) { legendSample_ = on; }
+    bool LegendSampleMode() const { return legendSample_; }
+    // Off for a CIE 1976 L*a*b* area whose gain method is "2D_NotEffective", on otherwise.
+    void SetLift(bool on) { lift_ = on; }
+    bool Lift() const { return lift_; }
+    // An L*a*b* area shown and summarised as L*C*h (its polar form).
+    void SetPolar(bool on) { polar_ = on; }
+    bool Polar() const { return polar_; }
+    // Labels written without their border.
+    void SetPlainText(bool on) { plainText_ = on; }
+    bool PlainText() const { return plainText_; }
+    void SetDraftMode(bool on) { draft_ = on; }
+    bool DraftMode() const { return draft_; }
+    // Reference tristimulus values that normalise XYZ.
+    void SetReferenceXyz(double xm, double ym, double zm);
+    double Xm() const { return xm_; }
+    double Ym() const { return ym_; }
+    double Zm() const { return zm_; }
+    // The memory-failure level: 0, raised to 3 (never lowered) when a layer or a text mask cannot
+    // be made.
+    void RaiseMemoryFailure(int level);
+    int MemoryFailureLevel() const { return memoryFailure_; }
+    // Where the render reports progress; none when no window shows it.
+    void SetProgress(ProgressPort* progress) { progress_ = progress; }
+    ProgressPort* Progress() const { return progress_; }
+
+private:
+    template <class E>
+    static std::size_t Index(E e)
+    {
+        return static_cast<std::size_t>(e);
+    }
+    void ApplyClip(Layer layer, Region region);
+
+    std::recursive_mutex lock_;
+    std::array<MemoryDC, 3> dcs_;
+    std::array<Bitmap24, 3> layers_;
+    Layer current_ = Layer::Main;
+    int width_ = 0;
+    int height_ = 0;
+    int boxLeft_ = 0;
+    int boxTop_ = 0;
+    int boxRight_ = 0;
+    int boxBottom_ = 0;
+
+    std::array<std::optional<CanvasRect>, 3> regions_;
+    std::array<Region, 3> levelRegions_{Region::Whole, Region::Widened, Region::Box};
+    ClipLevelSwitch clipStack_;
+    int clipLevel_ = 0;
+
+    double pixelScale_ = 1.0;
+    double sizeRatio_ = 1.0;
+    double sizeScale_ = 1.0;
+    double altSizeScale_ = 1.0;
+    double labelScale_ = 1.0;
+    double altLabelScale_ = 1.0;
+    double strokeScale_ = 1.0;
+    double fontScale_ = 1.0;
+    double fontScale095_ = 1.0;
+    double pixelScale095_ = 1.0;
+    double dashBase_ = 1.0;
+    CanvasFont diagramFont_;
+
+    double x0_ = 0.0;
+    double x1_ = 1.0;
+    double y0_ = 0.0;
+    double y1_ = 1.0;
+    double scaleX_ = 1.0;
+    double scaleY_ = -1.0;
+    double originX_ = 0.0;
+    double originY_ = 0.0;
+    double unitsPerPixelX_ = 1.0;
+    double unitsPerPixelY_ = -1.0;
+    CanvasRect pointClip_;
+    CanvasRect paintRect_;
+
+    int scaleType_ = 0;
+    int outputScaleType_ = 0;
+    bool legendSample_ = false;
+    bool lift_ = true;
+    bool polar_ = false;
+    bool plainText_ = false;
+    bool draft_ = false;
+    double xm_ = 1.0;  // set by Prepare from the area's white
+    double ym_ = 1.0;
+    double zm_ = 1.0;
+    int memoryFailure_ = 0;
+    ProgressPort* progress_ = nullptr;
+};
+
+}  // namespace Brisol

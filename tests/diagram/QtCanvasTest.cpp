@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/qt/QtCanvas.h"
+
+namespace Brisol {
+namespace {
+
+// A 24-bit picture filled with one key colour, with a Qt canvas over it.
+class Picture {
+public:
+    Picture(int width, int height, ColorRef key) : width_(width), height_(height), stride_((width * 3 + 3) & ~3)
+    {
+        bits_.assign(static_cast<std::size_t>(stride_) * height, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                Set(x, y, key);
+            }
+        }
+        canvas_ = CreateQtCanvas({bits_.data(), width, height, stride_});
+    }
+    Canvas& canvas() { return *canvas_; }
+    ColorRef At(int x, int y) const
+    {
+        const std::uint8_t* p = &bits_[static_cast<std::size_t>(y) * stride_ + 3 * x];
+        return MakeColorRef(p[2], p[1], p[0]);
+    }
+    void Set(int x, int y, ColorRef c)
+    {
+        std::uint8_t* p = &bits_[static_cast<std::size_t>(y) * stride_ + 3 * x];
+        p[0] = static_cast<std::uint8_t>(BlueOf(c));
+        p[1] = static_cast<std::uint8_t>(GreenOf(c));
+        p[2] = static_cast<std::uint8_t>(RedOf(c));
+    }
+    std::set<ColorRef> Colours() const
+    {
+        std::set<ColorRef> colours;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                colours.insert(At(x, y));
+            }
+        }
+        return colours;
+    }
+    bool PaddingIsZero() const
+    {
+        for (int y = 0; y < height_; ++y) {
+            for (int i = width_ * 3; i < stride_; ++i) {
+                if (bits_[static_cast<std::size_t>(y) * stride_ + i] != 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    int width_;
+    int height_;
+    int stride_;
+    std::vector<std::uint8_t> bits_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+TEST(QtCanvas, ArialCellHeightMeasuresWithinOnePixel)
+{
+    Picture picture(4, 4, 0);
+    for (int cell = 8; cell <= 200; ++cell) {
+        CanvasFont font;
+        font.cellHeight = cell;
+        picture.canvas().SetFont(font);
+        const CanvasSize size = picture.canvas().TextExtent("Hg");
+        EXPECT_NEAR(size.cy, cell, 1) << "cell height " << cell;
+        EXPECT_GT(size.cx, size.cy) << "cell height " << cell;
+    }
+}
+
+constexpr ColorRef kKey = MakeColorRef(0, 255, 0);
+constexpr ColorRef kInk = MakeColorRef(200, 30, 90);
+
+TEST(QtCanvas, EveryPrimitiveLeavesOnlyTheKeyAndItsOwnColour)
+{
+    const std::vector<CanvasPoint> zigzag = {{5, 5}, {60, 40}, {20, 70}, {90, 90}};
+    const std::vector<CanvasPoint> star = {{50, 5}, {80, 90}, {5, 35}, {95, 35}, {20, 90}};
+    struct Case {
+        const char* name;
+        CanvasPen pen;
+        CanvasBrush brush;
+        void (*draw)(Canvas&, const std::vector<CanvasPoint>&, const std::vector<CanvasPoint>&);
+    };
+    const CanvasPen thin{PenKind::Solid, 1, kInk, {}};
+    const CanvasPen thick{PenKind::Solid, 7, kInk, {}};
+    const CanvasPen dashed{PenKind::Geometric, 3, kInk, {9, 4, 2, 4}};
+    const CanvasPen none{PenKind::Null, 1, kInk, {}};
+    const CanvasBrush fill{BrushKind::Solid, kInk};
+    const CanvasBrush hollow{BrushKind::Null, kInk};
+    const Case cases[] = {
+        {"line", thin, hollow, [](Canvas& c, const auto&, const auto&) { c.MoveTo(3, 97); c.LineTo(97, 4); }},
+        {"thick polyline", thick, hollow, [](Canvas& c, const auto& z, const auto&) { c.Polyline(z); }},
+        {"dashed polyline", dashed, hollow, [](Canvas& c, const auto& z, const auto&) { c.Polyline(z); }},
+        {"odd-even polygon", none, fill, [](Canvas& c, const auto&, const auto& s) { c.Polygon(s); }},
+        {"outlined polygon", thick, fill, [](Canvas& c, const auto&, const auto& s) { c.Polygon(s); }},
+        {"ellipse", thin, fill, [](Canvas& c, const auto&, const auto&) { c.Ellipse({10, 20, 90, 70}); }},
+        {"text", thin, hollow,
+         [](Canvas& c, const auto&, const auto&) {
+             CanvasFont font;
+             font.cellHeight = 30;
+             c.SetFont(font);
+             c.SetBackgroundMode(BackgroundMode::Transparent);
+             c.SetTextColor(kInk);
+             c.TextOut(5, 10, "Ag x");
+         }},
+        {"rotated bold text", thin, hollow,
+         [](Canvas& c, const auto&, const auto&) {
+             CanvasFont font;
+             font.cellHeight = 25;
+             font.weight = kFontWeightBold;
+             font.italic = true;
+             font.escapement = 450;
+             c.SetFont(font);
+             c.SetBackgroundMode(BackgroundMode::Transparent);
+             c.SetTextColor(kInk);
+             c.TextOut(20, 80, "Wave");
+         }},
+    };
+    for (const Case& test : cases) {
+        Picture picture(100, 100, kKey);
+        picture.canvas().SetPen(test.pen);
+        picture.canvas().SetBrush(test.brush);
+        test.draw(picture.canvas(), zigzag, star);
+        EXPECT_EQ(picture.Colours(), (std::set<ColorRef>{kKey, kInk})) << test.name;
+        EXPECT_TRUE(picture.PaddingIsZero()) << test.name;
+    }
+}
+
+TEST(QtCanvas, OddEvenFillLeavesTheStarCentreEmpty)
+{
+    Picture picture(100, 100, kKey);
+    picture.canvas().SetPen({PenKind::Null, 1, kInk, {}});
+    picture.canvas().SetBrush({BrushKind::Solid, kInk});
+    const std::vector<CanvasPoint> star = {{50, 5}, {80, 90}, {5, 35}, {95, 35}, {20, 90}};
+    picture.canvas().Polygon(star);
+    EXPECT_EQ(picture.At(50, 50), kKey);
+    EXPECT_EQ(picture.At(50, 20), kInk);
+}
+
+// Lengths of the runs of ink and key along row y from column x0 to x1.
+std::vector<int> Runs(const Picture& picture, int y, int x0, int x1)
+{
+    std::vector<int> runs;
+    ColorRef last = picture.At(x0, y);
+    int length = 0;
+    for (int x = x0; x < x1; ++x) {
+        const ColorRef c = picture.At(x, y);
+        if (c != last) {
+            runs.push_back(length);
+            length = 0;
+            last = c;
+        }
+        ++length;
+    }
+    runs.push_back(length);
+    return runs;
+}
+
+TEST(QtCanvas, DashPatternIsCountedInPixels)
+{
+    Picture picture(120, 20, kKey);
+    picture.canvas().SetPen({PenKind::Geometric, 4, kInk, {8, 4}});
+    picture.canvas().MoveTo(0, 10);
+    picture.canvas().LineTo(120, 10);
+    const std::vector<int> runs = Runs(picture, 10, 0, 96);
+    ASSERT_EQ(runs.size(), 16u);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i], i % 2 == 0 ? 8 : 4) << "run " << i;
+    }
+    // Flat ends and a width of four pixels across the line.
+    int rows = 0;
+    for (int y = 0; y < 20; ++y) {
+        rows += picture.At(2, y) == kInk ? 1 : 0;
+    }
+    EXPECT_EQ(rows, 4);
+}
+
+TEST(QtCanvas, ClipRectangleExcludesItsRightAndBottomEdge)
+{
+    Picture picture(40, 40, kKey);
+    picture.canvas().SetPen({PenKind::Null, 1, kInk, {}});
+    picture.canvas().SetBrush({BrushKind::Solid, kInk});
+    picture.canvas().SetClipRect(CanvasRect{10, 12, 30, 25});
+    const std::vector<CanvasPoint> all = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    picture.canvas().Polygon(all);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 10 && x < 30 && y >= 12 && y < 25;
+            ASSERT_EQ(picture.At(x, y), inside ? kInk : kKey) << x << "," << y;
+        }
+    }
+}
+
+TEST(QtCanvas, OpaqueTextFillsItsBoxWithTheBackgroundColour)
+{
+    Picture picture(200, 60, kKey);
+    CanvasFont font;
+    font.cellHeight = 20;
+    Canvas& canvas = picture.canvas();
+    canvas.SetFont(font);
+    canvas.SetTextColor(kInk);
+    canvas.SetBackgroundMode(BackgroundMode::Opaque);
+    canvas.SetBackgroundColor(0xFFFFFF);
+    canvas.TextOut(10, 5, "Velkora");
+    const CanvasSize size = canvas.TextExtent("Velkora");
+    EXPECT_EQ(picture.At(10, 5), 0xFFFFFFu);
+    EXPECT_EQ(picture.At(10 + size.cx - 1, 5 + size.cy - 1), 0xFFFFFFu);
+    EXPECT_EQ(picture.At(10 + size.cx + 1, 5), kKey);
+    EXPECT_EQ(picture.At(10, 5 + size.cy + 1), kKey);
+}
+
+TEST(QtCanvas, AlignmentMovesTheTextBox)
+{
+    // Right-bottom alignment puts the box left of and above the reference point.
+    Picture picture(200, 80, kKey);
+    CanvasFont font;
+    font.cellHeight = 24;
+    Canvas& canvas = picture.canvas();
+    canvas.SetFont(font);
+    canvas.SetBackgroundMode(BackgroundMode::Opaque);
+    canvas.SetBackgroundColor(kInk);
+    canvas.SetTextAlign(kAlignRight | kAlignBottom);
+    canvas.TextOut(150, 60, "MM");
+    const CanvasSize size = canvas.TextExtent("MM");
+    EXPECT_EQ(picture.At(149, 59), kInk);
+    EXPECT_EQ(picture.At(150 - size.cx, 60 - size.cy), kInk);
+    EXPECT_EQ(picture.At(150, 59), kKey);
+    EXPECT_EQ(picture.At(149, 60), kKey);
+}
+
+}  // namespace
+}  // namespace Brisol
