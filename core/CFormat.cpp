@@ -30,14 +30,20 @@ private:
 
 std::string CFormat(const char* format, ...)
 {
-    ScopedCLocale cLocale;
     va_list args;
     va_start(args, format);
+    std::string result = VCFormat(format, args);
+    va_end(args);
+    return result;
+}
+
+std::string VCFormat(const char* format, va_list args)
+{
+    ScopedCLocale cLocale;
     va_list copy;
     va_copy(copy, args);
     char small[256];
     const int length = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
     std::string result;
     if (length < 0) {
         va_end(copy);
