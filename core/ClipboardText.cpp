@@ -1,0 +1,99 @@
+#include "core/ClipboardText.h"
+
+#include <algorithm>
+
+#include "core/CFormat.h"
+#include "core/QoTextFile.h"
+#include "core/S2d_fmap.h"
+#include "core/SelectNumberList.h"
+#include "core/TextConvert.h"
+#include "core/commDataContainerList.h"
+#include "platform/ClipboardPort.h"
+
+namespace Brisol {
+
+std::optional<std::string> GetClipboardText()
+{
+    return CurrentClipboardPort().GetText();
+}
+
+bool SetClipboardText(std::string_view text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    return CurrentClipboardPort().SetText(text);
+}
+
+std::vector<double> ReadNumbersFromText(std::string_view text)
+{
+    std::vector<double> numbers;
+    QoTextFile reader(FullWidthToAscii(text), QoTextFile::kMemoryText);
+    double value = 0.0;
+    while (reader.ReadDouble(value)) {
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+std::vector<double> ReadClipboardNumbers()
+{
+    const std::optional<std::string> text = GetClipboardText();
+    return text ? ReadNumbersFromText(*text) : std::vector<double>();
+}
+
+std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill)
+{
+    const int width = std::max(columns, 0);
+    std::vector<std::vector<double>> rows;
+    const SelectNumberList allNumbers;
+    QoTextFile reader(text, QoTextFile::kMemoryText);
+    bool atEnd = false;
+    while (!atEnd) {
+        const std::unique_ptr<commDataContainerList> cells = commDataContainerList::ReadLine(reader, atEnd, allNumbers);
+        if (atEnd && cells->Count() == 0) {
+            break;
+        }
+        std::vector<double>& row = rows.emplace_back(static_cast<std::size_t>(width), fill);
+        for (int j = 0; j < width && j < cells->Count(); ++j) {
+            const commDataContainer& cell = (*cells)[j];
+            if (cell.kind == commDataContainer::kNumber) {
+                row[static_cast<std::size_t>(j)] = cell.value;
+            } else if (cell.kind == commDataContainer::kText) {
+                row[static_cast<std::size_t>(j)] = 0.0;
+            }
+        }
+    }
+    auto table = std::make_unique<S2d_fmap>(width, static_cast<int>(rows.size()));
+    for (int r = 0; r < table->Rows() && table->HasCells(); ++r) {
+        std::copy(rows[static_cast<std::size_t>(r)].begin(), rows[static_cast<std::size_t>(r)].end(),
+                  table->Row(r).begin());
+    }
+    return table;
+}
+
+std::unique_ptr<S2d_fmap> ReadClipboardTable(int columns, double fill)
+{
+    const std::optional<std::string> text = GetClipboardText();
+    return text ? ReadTableFromText(*text, columns, fill) : nullptr;
+}
+
+std::string TableToText(const S2d_fmap& table)
+{
+    std::string text;
+    for (int r = 0; r < table.Rows() && table.HasCells(); ++r) {
+        if (r > 0) {
+            locate_strcat(text, "\n");
+        }
+        for (int c = 0; c < table.Columns(); ++c) {
+            if (c > 0) {
+                locate_strcat(text, "\t");
+            }
+            locate_strcat(text, CFormat("%.15g", table.Cell(r, c)));
+        }
+    }
+    return text;
+}
+
+}  // namespace Brisol
+

@@ -1,0 +1,40 @@
+#pragma once
+// Plain text between the clipboard and the program, cut into numbers, rows and cells. The readers
+// work on UTF-8 text; the system clipboard is reached only through the clipboard port.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brisol {
+
+class S2d_fmap;
+
+// The clipboard's text, or nothing when it holds none or cannot be opened.
+std::optional<std::string> GetClipboardText();
+// Replaces the clipboard's content by `text`; false for an empty text (the clipboard is left as it
+// is) or when the clipboard refuses it.
+bool SetClipboardText(std::string_view text);
+
+// The numbers of `text`: full-width characters are folded to ASCII, then number tokens are taken
+// (separators TAB, LF, CR, space, ',' and '?'; comments skipped) until the first token that is not
+// a number, or the end.
+std::vector<double> ReadNumbersFromText(std::string_view text);
+// The same on the clipboard's text; empty when there is none.
+std::vector<double> ReadClipboardNumbers();
+
+// `text` as a table of `columns` columns (0 when below 1) and one row per line. Fields are
+// separated by TAB, space, ',' or '?' (no comment handling, no folding). Cell j of a row is the
+// number of field j; 0 when that field is not a number; `fill` when the field is empty (two
+// separators with nothing between) or missing at the end of the line. Fields beyond `columns` are
+// ignored. A line yields a row unless it is the final line and has no field.
+std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill);
+// The same on the clipboard's text; null when there is none.
+std::unique_ptr<S2d_fmap> ReadClipboardTable(int columns, double fill);
+
+// The table as text: each cell "%.15g", cells separated by TAB, rows by "\n", none after the last
+// row.
+std::string TableToText(const S2d_fmap& table);
+
+}  // namespace Brisol

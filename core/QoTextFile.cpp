@@ -1,0 +1,432 @@
+#include "core/QoTextFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+namespace Brisol {
+namespace {
+
+constexpr std::string_view kHeaderTag = "Velkora";
+
+// TAB, LF, CR, space, ',' and '?' as bits of a 64-bit mask (all lie below 64).
+constexpr unsigned long long kSeparatorMask = (1ULL << '\t') | (1ULL << '\n') | (1ULL << '\r') | (1ULL << ' ') |
+                                              (1ULL << ',') | (1ULL << '?');
+
+inline bool IsSeparator(int c)
+{
+    return static_cast<unsigned>(c) < 64U && ((kSeparatorMask >> static_cast<unsigned>(c)) & 1U) != 0;
+}
+
+inline bool IsNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'D' || c == 'E' || c == 'd' ||
+           c == 'e';
+}
+
+inline bool IsLineEnd(int c)
+{
+    return c == '\r' || c == '\n';
+}
+
+inline bool IsBlank(int c)
+{
+    return c == '\t' || c == ' ';
+}
+
+}  // namespace
+
+QoTextFile::QoTextFile(const std::string& path) : fromFile_(true), capacity_(kFileCapacity)
+{
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ != nullptr) {
+        buffer_.resize(kFileCapacity);
+        data_ = buffer_.data();
+        token_.reserve(kFileCapacity);
+        look_ = ReadRaw();
+    }
+}
+
+QoTextFile::QoTextFile(std::string_view text, MemoryText) : capacity_(kMemoryCapacity)
+{
+    const std::size_t nul = text.find('\0');
+    memory_.assign(text.substr(0, nul));
+    data_ = memory_.data();
+    length_ = memory_.size();
+    token_.reserve(kMemoryCapacity);
+    look_ = ReadRaw();
+}
+
+QoTextFile::~QoTextFile()
+{
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+int QoTextFile::ErrorCode(int index) const
+{
+    if (index < 0 || index >= errorCodeCount_) {
+        return 0;
+    }
+    return errorCodes_[static_cast<std::size_t>(index)];
+}
+
+void QoTextFile::AddErrorCode(int code)
+{
+    if (errorCodeCount_ < kMaxErrorCodes) {
+        errorCodes_[static_cast<std::size_t>(errorCodeCount_)] = code;
+        ++errorCodeCount_;
+    }
+}
+
+bool QoTextFile::Refill()
+{
+    if (file_ == nullptr) {
+        return false;
+    }
+    length_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    position_ = 0;
+    return length_ > 0;
+}
+
+inline int QoTextFile::ReadRaw()
+{
+    if (pending_ != kNone) {
+        const int c = pending_;
+        pending_ = kNone;
+        return c;
+    }
+    if (position_ >= length_ && !Refill()) {
+        return kEnd;
+    }
+    return static_cast<unsigned char>(data_[position_++]);
+}
+
+void QoTextFile::PushBack(int c)
+{
+    // The byte already read ahead is given back to the next read; the read position never moves
+    // backwards, so a refill in between cannot be undone by mistake.
+    if (look_ != kEnd) {
+        pending_ = look_;
+    }
+    look_ = c;
+}
+
+int QoTextFile::NextChar()
+{
+    int c = look_;
+    if (c == kEnd) {
+        return kEnd;
+    }
+    look_ = ReadRaw();
+    if (inToken_) {
+        return c;
+    }
+    for (;;) {
+        if (c == '/' && look_ == '*') {
+            int previous = '*';  // the star of "/*" may also close the comment
+            look_ = ReadRaw();
+            while (!(previous == '*' && look_ == '/')) {
+                if (look_ == kEnd) {
+                    return kEnd;
+                }
+                previous = look_;
+                look_ = ReadRaw();
+            }
+            c = ReadRaw();  // the character after the comment
+            if (c == kEnd) {
+                look_ = kEnd;
+                return kEnd;
+            }
+            look_ = ReadRaw();
+            continue;
+        }
+        if (c == '#') {
+            while (!IsLineEnd(c)) {
+                if (look_ == kEnd) {
+                    return kEnd;
+                }
+                c = look_;
+                look_ = ReadRaw();
+            }
+            c = look_;  // the character after the comment's line end
+            if (c == kEnd) {
+                return kEnd;
+            }
+            look_ = ReadRaw();
+            continue;
+        }
+        return c;
+    }
+}
+
+bool QoTextFile::GetChar(char& c)
+{
+    const int next = NextChar();
+    c = next == kEnd ? '\0' : static_cast<char>(next);
+    return next != kEnd;
+}
+
+int QoTextFile::SkipSeparators()
+{
+    int c = NextChar();
+    while (IsSeparator(c)) {
+        c = NextChar();
+    }
+    return c;
+}
+
+std::size_t QoTextFile::NextToken()
+{
+    token_.clear();
+    int c = SkipSeparators();
+    if (c == kEnd) {
+        return 0;
+    }
+    inToken_ = true;
+    for (;;) {
+        if (token_.size() >= capacity_) {
+            AddErrorCode(kErrorTooLong);
+            token_.clear();
+            while (c != kEnd && !IsSeparator(c)) {
+                c = NextChar();
+            }
+            break;
+        }
+        token_.push_back(static_cast<char>(c));
+        c = NextChar();
+        if (c == kEnd || IsSeparator(c)) {
+            break;
+        }
+    }
+    inToken_ = false;
+    return token_.size();
+}
+
+bool QoTextFile::ParseNumber(std::string_view token, double& value)
+{
+    value = 0.0;
+    const std::size_t length = token.size();
+    if (length == 0 || length > kFileCapacity) {
+        return false;
+    }
+    char text[kFileCapacity];
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = token[i];
+        if (!IsNumberChar(c)) {
+            return false;
+        }
+        text[i] = (c == 'D' || c == 'd') ? 'e' : c;
+    }
+    // from_chars takes no leading '+'; a '+' must still be followed by the number itself.
+    if (text[0] == '+') {
+        first = 1;
+        if (length == 1 || text[1] == '+' || text[1] == '-') {
+            return false;
+        }
+    }
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(text + first, text + length, parsed);
+    if (error != std::errc() || end != text + length || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool QoTextFile::NextNumberToken()
+{
+    double value = 0.0;
+    return NextToken() > 0 && ParseNumber(token_, value);
+}
+
+bool QoTextFile::ReadDouble(double& value)
+{
+    value = 0.0;
+    return NextToken() > 0 && ParseNumber(token_, value);
+}
+
+bool QoTextFile::ReadString(std::string& text, std::size_t maxLength)
+{
+    text.clear();
+    const int codesBefore = errorCodeCount_;
+    const std::size_t length = NextToken();
+    if (length == 0) {
+        if (errorCodeCount_ == codesBefore) {  // not an over-long token, which has its error 7
+            AddErrorCode(kErrorNoToken);
+        }
+        return false;
+    }
+    if (length > maxLength) {
+        AddErrorCode(kErrorTooLong);
+        return false;
+    }
+    text = token_;
+    return true;
+}
+
+bool QoTextFile::ReadQuoted()
+{
+    token_.clear();
+    int c = SkipSeparators();
+    if (c == kEnd) {
+        return false;
+    }
+    if (c != '"') {
+        PushBack(c);
+        token_.push_back(static_cast<char>(c));
+        return false;
+    }
+    inToken_ = true;
+    bool closed = false;
+    for (c = NextChar(); c != kEnd; c = NextChar()) {
+        if (c == '"') {
+            closed = true;
+            break;
+        }
+        if (token_.size() >= capacity_) {
+            AddErrorCode(kErrorTooLong);
+            token_.clear();
+            while (c != kEnd && c != '"') {
+                c = NextChar();
+            }
+            break;
+        }
+        token_.push_back(static_cast<char>(c));
+    }
+    inToken_ = false;
+    return closed;
+}
+
+bool QoTextFile::NextNonBlankChar(char& c)
+{
+    const int next = SkipSeparators();
+    if (next == kEnd) {
+        AddErrorCode(kErrorEndOfData);
+        c = '\0';
+        return false;
+    }
+    c = static_cast<char>(next);
+    return true;
+}
+
+bool QoTextFile::FindHeaderTag()
+{
+    char window[kHeaderTag.size()] = {};
+    std::size_t filled = 0;
+    for (int c = NextChar(); c != kEnd; c = NextChar()) {
+        if (filled < kHeaderTag.size()) {
+            window[filled++] = static_cast<char>(c);
+        } else {
+            std::memmove(window, window + 1, kHeaderTag.size() - 1);
+            window[kHeaderTag.size() - 1] = static_cast<char>(c);
+        }
+        if (filled == kHeaderTag.size() && std::string_view(window, filled) == kHeaderTag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void QoTextFile::SkipRestOfLine(int c)
+{
+    while (c != kEnd && !IsLineEnd(c)) {
+        c = NextChar();
+    }
+    ConsumeLineEndPair(c);
+}
+
+void QoTextFile::ConsumeLineEndPair(int c)
+{
+    if ((c == '\r' && look_ == '\n') || (c == '\n' && look_ == '\r')) {
+        NextChar();
+    }
+}
+
+bool QoTextFile::ReadLine(std::string& line, std::size_t maxLength, bool keepLeading)
+{
+    line.clear();
+    inToken_ = true;
+    int c = NextChar();
+    if (!keepLeading) {
+        while (IsSeparator(c)) {
+            c = NextChar();
+        }
+    }
+    bool ok = c != kEnd;
+    while (c != kEnd && !IsLineEnd(c)) {
+        if (line.size() >= maxLength) {
+            AddErrorCode(kErrorTooLong);
+            while (c != kEnd && !IsLineEnd(c)) {
+                c = NextChar();
+            }
+            ok = false;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+        c = NextChar();
+    }
+    inToken_ = false;
+    return ok;
+}
+
+FieldEnd QoTextFile::ReadField()
+{
+    token_.clear();
+    inToken_ = true;
+    int c = NextChar();
+    while (IsBlank(c)) {
+        c = NextChar();
+    }
+    FieldEnd end = FieldEnd::EmptyLine;
+    if (c == kEnd) {
+        end = FieldEnd::EmptyLine;
+    } else if (IsLineEnd(c)) {
+        ConsumeLineEndPair(c);
+        end = FieldEnd::EmptyLine;
+    } else if (c == ',' || c == '?') {
+        end = FieldEnd::EmptyField;
+    } else {
+        for (;;) {
+            if (token_.size() >= capacity_) {
+                AddErrorCode(kErrorTooLong);
+                token_.clear();
+                SkipRestOfLine(c);
+                end = FieldEnd::TooLong;
+                break;
+            }
+            token_.push_back(static_cast<char>(c));
+            c = NextChar();
+            if (c == kEnd) {
+                end = FieldEnd::LineEnd;
+                break;
+            }
+            if (IsLineEnd(c)) {
+                ConsumeLineEndPair(c);
+                end = FieldEnd::LineEnd;
+                break;
+            }
+            if (c == ',' || c == '?') {
+                end = FieldEnd::Separator;
+                break;
+            }
+            if (IsBlank(c)) {
+                while (IsBlank(look_)) {
+                    NextChar();
+                }
+                if (look_ == ',' || look_ == '?') {
+                    NextChar();
+                }
+                end = FieldEnd::Separator;
+                break;
+            }
+        }
+    }
+    inToken_ = false;
+    return end;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,137 @@
+#pragma once
+// The byte tokenizer under every reader of outside text: data files, "envloc.ini", clipboard
+// text. It reads 8-bit text byte by byte from a file or from a text in memory and cuts it into
+// tokens, fields and lines by fixed rules:
+//   - separators: TAB, LF, CR, space, ',' and '?'; bytes 0x80 and above (multi-byte characters)
+//     are never separators;
+//   - number characters: + - . 0-9 D E d e (D and d are exponent letters, as E and e);
+//   - comments, recognised only between tokens and never inside quotes: from '#' to the next CR or
+//     LF, and from "/*" to the next "*/" (the '*' of "/*" may be the '*' of "*/": "/*/" is a whole
+//     comment). A lone '/' is an ordinary character.
+// Tokens and fields longer than the capacity (1024 characters over a file, 100 over a memory text)
+// fail with error 7, and the rest of the over-long token, field or line is skipped, so that its tail
+// is never read as a value of its own.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brisol {
+
+// How ReadField's field ended.
+enum class FieldEnd {
+    Separator = 0,   // text ended by TAB, space, ',' or '?'
+    LineEnd = 1,     // text ended by a line end or the end of the data
+    EmptyLine = 2,   // nothing before a line end or the end of the data
+    EmptyField = 3,  // nothing before ',' or '?': an empty cell
+    TooLong = 4,     // a field longer than the token capacity (error 7); the rest of its line is skipped
+};
+
+class QoTextFile {
+public:
+    enum MemoryText { kMemoryText };
+
+    static constexpr std::size_t kFileCapacity = 1024;
+    static constexpr std::size_t kMemoryCapacity = 100;
+    static constexpr int kErrorEndOfData = 2;  // end of data where a character was required
+    static constexpr int kErrorNoToken = 3;    // no token where one was required
+    static constexpr int kErrorTooLong = 7;    // token, field or line longer than its buffer
+    static constexpr int kMaxErrorCodes = 9;
+
+    // Reads the file at `path` (bytes as they are). A file that cannot be opened reads as empty
+    // data; IsOpen tells the caller.
+    explicit QoTextFile(const std::string& path);
+    // Reads a copy of `text` up to its first NUL byte.
+    QoTextFile(std::string_view text, MemoryText);
+    ~QoTextFile();
+    QoTextFile(const QoTextFile&) = delete;
+    QoTextFile& operator=(const QoTextFile&) = delete;
+
+    // False for a file reader whose file could not be opened.
+    bool IsOpen() const { return file_ != nullptr || !fromFile_; }
+    // True when no character remains to be read.
+    bool AtEnd() const { return look_ == kEnd; }
+    std::size_t Capacity() const { return capacity_; }
+
+    // The next character with comments skipped (unless a token is being read); false (and '\0')
+    // when no data remain.
+    bool GetChar(char& c);
+    // Skips separators and comments and reads one token into Token(); the separator after it is
+    // consumed. Returns its length: 0 at the end of the data, and 0 with error 7 for a token longer
+    // than the capacity.
+    std::size_t NextToken();
+    // NextToken, then true when the token is a number: only number characters, converted whole.
+    bool NextNumberToken();
+    // The next token as a number; false (and 0) when the next token is none or there is no token.
+    bool ReadDouble(double& value);
+    // The next token as text of at most `maxLength` characters; error 3 when there is no token,
+    // error 7 when it is longer. The text is empty on failure.
+    bool ReadString(std::string& text, std::size_t maxLength);
+    // Skips separators and comments; a '"' starts a quoted text read up to the closing '"' into
+    // Token(), with no comment recognised inside (true). A text that reaches the end of the data
+    // before its closing quote, or that is longer than the capacity (error 7, skipped to its
+    // closing quote), gives false. Any other first character is left to be read again, stored alone
+    // as Token(), and false is returned.
+    bool ReadQuoted();
+    // Skips separators and comments and delivers the next character; at the end error 2 and false.
+    bool NextNonBlankChar(char& c);
+    // Reads on (comments skipped) until the last seven characters read are the data-file tag
+    // "Velkora"; true then, with the character after the tag next. False at the end of the data.
+    bool FindHeaderTag();
+    // Copies the rest of the line, without comment handling, into `line`. Without `keepLeading`,
+    // separators (CR and LF included) are skipped first, so blank lines are passed over. The copy
+    // stops at CR or LF, which is consumed; after a CR LF pair the LF is still to be read, so a
+    // following ReadLine with `keepLeading` returns an empty line. False when no data remained
+    // for a line, and with error 7 for a line longer than `maxLength` (the line holds its first
+    // `maxLength` characters and the rest of the line is skipped).
+    bool ReadLine(std::string& line, std::size_t maxLength, bool keepLeading);
+    // Reads one raw field into Token(), without comment handling; leading TABs and spaces are
+    // skipped. TABs and spaces after a field's text, with a ',' or '?' that follows them, make one
+    // separator. A line end is CR, LF, CR LF or LF CR (a pair is consumed whole).
+    FieldEnd ReadField();
+
+    const std::string& Token() const { return token_; }
+
+    // True (with the value) when `token` is a number: number characters only, converted whole,
+    // finite. "1D5" is 1e5; "--", "1.2.3" and "1e999" are not numbers. The value is 0 otherwise.
+    static bool ParseNumber(std::string_view token, double& value);
+
+    // The count of errors the block readers detected (the tokenizer only keeps it).
+    int ErrorCount() const { return errorCount_; }
+    void AddErrors(int count = 1) { errorCount_ += count; }
+    // The error codes recorded by the tokenizer, the first nine.
+    int ErrorCodeCount() const { return errorCodeCount_; }
+    int ErrorCode(int index) const;
+
+private:
+    static constexpr int kEnd = -1;
+    static constexpr int kNone = -2;
+
+    int ReadRaw();
+    bool Refill();
+    int NextChar();
+    int SkipSeparators();
+    void PushBack(int c);
+    void AddErrorCode(int code);
+    void SkipRestOfLine(int c);
+    void ConsumeLineEndPair(int c);
+
+    std::FILE* file_ = nullptr;
+    bool fromFile_ = false;
+    std::string memory_;          // the text of a memory reader
+    std::vector<char> buffer_;    // the read buffer of a file reader
+    const char* data_ = nullptr;  // the bytes being read: the read buffer or the memory text
+    std::size_t length_ = 0;
+    std::size_t position_ = 0;
+    int look_ = kEnd;             // the next character to deliver, or kEnd
+    int pending_ = kNone;         // a byte read ahead and given back by PushBack
+    bool inToken_ = false;        // while set, comments are not recognised
+    std::size_t capacity_ = 0;
+    std::string token_;
+    std::array<int, kMaxErrorCodes + 1> errorCodes_{};
+    int errorCodeCount_ = 0;
+    int errorCount_ = 0;
+};
+
+}  // namespace Brisol

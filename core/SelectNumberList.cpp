@@ -1,0 +1,69 @@
+#include "core/SelectNumberList.h"
+
+#include "core/ClipboardText.h"
+#include "core/QoTextFile.h"
+#include "core/commDataContainerList.h"
+
+namespace Brisol {
+
+std::uint8_t SelectNumberList::Flag(int index) const
+{
+    if (index < 0 || index >= Count()) {
+        return 0;
+    }
+    return flags_[static_cast<std::size_t>(index)];
+}
+
+void SelectNumberList::SetFlag(int index, std::uint8_t flag)
+{
+    if (index >= 0 && index < Count()) {
+        flags_[static_cast<std::size_t>(index)] = flag;
+    }
+}
+
+bool SelectNumberList::Resize(int count)
+{
+    if (count < 0) {
+        flags_.clear();
+        return false;
+    }
+    flags_.resize(static_cast<std::size_t>(count), 0);
+    return true;
+}
+
+void SelectNumberList::Assign(const SelectNumberList& other)
+{
+    if (&other != this) {
+        flags_ = other.flags_;
+    }
+}
+
+void SelectNumberList::ReadLines(std::string_view text, bool lineMode, const LineHandler& onLine) const
+{
+    QoTextFile reader(text, QoTextFile::kMemoryText);
+    const SelectNumberList allNumbers;    // empty: every column a number
+    const SelectNumberList allText(1);    // column 0 not flagged, and columns beyond are text
+    bool atEnd = false;
+    for (int line = 0; !atEnd; ++line) {
+        const SelectNumberList& columns = !lineMode ? *this : (IsSelected(line) ? allNumbers : allText);
+        const std::unique_ptr<commDataContainerList> cells = commDataContainerList::ReadLine(reader, atEnd, columns);
+        if (atEnd && cells->Count() == 0) {
+            break;
+        }
+        if (!onLine(*cells)) {
+            break;
+        }
+    }
+}
+
+bool SelectNumberList::ReadClipboardLines(bool lineMode, const LineHandler& onLine) const
+{
+    const std::optional<std::string> text = GetClipboardText();
+    if (!text) {
+        return false;
+    }
+    ReadLines(*text, lineMode, onLine);
+    return true;
+}
+
+}  // namespace Brisol

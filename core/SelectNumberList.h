@@ -1,0 +1,44 @@
+#pragma once
+// One selection flag per index (rows of a table, columns or lines of clipboard text); bit 0 of a
+// flag set means selected.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Brisol {
+
+class commDataContainerList;
+
+class SelectNumberList {
+public:
+    SelectNumberList() = default;
+    explicit SelectNumberList(int count) { Resize(count); }
+
+    int Count() const { return static_cast<int>(flags_.size()); }
+    // The flag of `index`; 0 outside the list.
+    std::uint8_t Flag(int index) const;
+    // Sets the flag of `index`; an index outside the list is ignored.
+    void SetFlag(int index, std::uint8_t flag);
+    bool IsSelected(int index) const { return (Flag(index) & 1U) != 0; }
+
+    // Existing flags are kept, new ones 0; a negative count empties the list and answers false.
+    bool Resize(int count);
+    // Copies the other's flags.
+    void Assign(const SelectNumberList& other);
+
+    // Hands each line of `text`, as a new list of cells, to `onLine` until the text ends or
+    // `onLine` answers false. Without line mode the flags select the number columns (an empty list:
+    // every column a number); in line mode they select lines: a selected line is read with every
+    // column a number, any other with every column text.
+    using LineHandler = std::function<bool(commDataContainerList& line)>;
+    void ReadLines(std::string_view text, bool lineMode, const LineHandler& onLine) const;
+    // The same on the clipboard's text; false when the clipboard holds no text.
+    bool ReadClipboardLines(bool lineMode, const LineHandler& onLine) const;
+
+private:
+    std::vector<std::uint8_t> flags_;
+};
+
+}  // namespace Brisol

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/QoTextFile.h"
+
+namespace Brisol {
+namespace {
+
+std::vector<std::string> Tokens(QoTextFile& reader)
+{
+    std::vector<std::string> tokens;
+    while (reader.NextToken() > 0) {
+        tokens.push_back(reader.Token());
+    }
+    return tokens;
+}
+
+std::vector<std::string> Tokens(std::string_view text)
+{
+    QoTextFile reader(text, QoTextFile::kMemoryText);
+    return Tokens(reader);
+}
+
+class TempFile {
+public:
+    explicit TempFile(const std::string& content)
+        : path_(std::filesystem::temp_directory_path() /
+                ("velkora_tok_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST(QoTextFile, SeparatorsAndComments)
+{
+    struct Case {
+        std::string text;
+        Strings tokens;
+    };
+    const std::vector<Case> cases = {
+        {"a,b  c\td", {"a", "b", "c", "d"}},
+        {"12 # note\r\n34", {"12", "34"}},
+        {"12 # note\n34\r\n56", {"12", "34", "56"}},  // a '#' comment ends at LF too
+        {"1/*x*/2", {"1/*x*/2"}},                     // no comment inside a token
+        {"1 /*x*/ 2", {"1", "2"}},
+        {"1 /*/ 2", {"1", "2"}},  // slash, star, slash is a whole comment
+        {"a /* x */ /* y */b", {"a", "b"}},
+        {"# only a comment", {}},
+        {"a /* never closed", {"a"}},
+        {"x / y", {"x", "/", "y"}},  // a lone slash is a character
+        {"p?q", {"p", "q"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
+    }
+}
+
+TEST(QoTextFile, MultiByteNamesAreNeverCutAtTheirBytes)
+{
+    // Shift-JIS "あ" (0x82 0xA0) and UTF-8 "表" (E8 A1 A8, whose last byte is no separator either).
+    EXPECT_EQ(Tokens("\x82\xa0 1"), (Strings{"\x82\xa0", "1"}));
+    EXPECT_EQ(Tokens("\xe8\xa1\xa8\xe7\xa4\xba 1"), (Strings{"\xe8\xa1\xa8\xe7\xa4\xba", "1"}));
+    // 0x89 would be TAB and 0x8A LF if the test were on signed bytes.
+    EXPECT_EQ(Tokens("a\x89\x8a"), (Strings{"a\x89\x8a"}));
+}
+
+TEST(QoTextFile, NumberTokensConvertWholeOrNotAtAll)
+{
+    struct Case {
+        const char* token;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5E-3", true, 1.5e-3}, {"+2", true, 2.0},   {"1D5", true, 1e5},     {"2d-1", true, 0.2},
+        {"-.5", true, -0.5},      {"--", false, 0.0},  {"0x1F", false, 0.0},   {"1.2.3", false, 0.0},
+        {"1e", false, 0.0},       {"+-1", false, 0.0}, {"1e999", false, 0.0},  {"+", false, 0.0},
+        {"abc", false, 0.0},      {"1-2", false, 0.0}, {"007", true, 7.0},     {"6.0221e23", true, 6.0221e23},
+    };
+    for (const Case& c : cases) {
+        QoTextFile reader(c.token, QoTextFile::kMemoryText);
+        double value = -1.0;
+        EXPECT_EQ(reader.ReadDouble(value), c.number) << c.token;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.token;
+    }
+    QoTextFile commaList("1,5", QoTextFile::kMemoryText);
+    EXPECT_TRUE(commaList.NextNumberToken());
+    EXPECT_EQ(commaList.Token(), "1");
+    EXPECT_TRUE(commaList.NextNumberToken());
+    EXPECT_EQ(commaList.Token(), "5");
+    EXPECT_FALSE(commaList.NextNumberToken());
+}
+
+TEST(QoTextFile, TokenCapacityOverMemoryAndFile)
+{
+    for (const bool fromFile : {false, true}) {
+        const std::size_t capacity = fromFile ? QoTextFile::kFileCapacity : QoTextFile::kMemoryCapacity;
+        const std::string fits(capacity, '7');
+        const std::string tooLong(capacity + 1, '8');
+        const std::string text = fits + " " + tooLong + " 5";
+        TempFile file(text);
+        QoTextFile memoryReader(text, QoTextFile::kMemoryText);
+        QoTextFile fileReader(file.Path());
+        QoTextFile& reader = fromFile ? fileReader : memoryReader;
+        ASSERT_TRUE(reader.IsOpen());
+        EXPECT_EQ(reader.NextToken(), capacity);
+        EXPECT_EQ(reader.ErrorCodeCount(), 0);
+        EXPECT_EQ(reader.NextToken(), 0U);
+        ASSERT_EQ(reader.ErrorCodeCount(), 1);
+        EXPECT_EQ(reader.ErrorCode(0), QoTextFile::kErrorTooLong);
+        // The rest of the over-long token is skipped, never read as a value of its own.
+        double value = 0.0;
+        EXPECT_TRUE(reader.ReadDouble(value));
+        EXPECT_EQ(value, 5.0);
+    }
+}
+
+TEST(QoTextFile, ReadsAcrossBufferRefillsAndPushesBackAtABoundary)
+{
+    // The quote test pushes back the first character of a refilled buffer.
+    std::string text(QoTextFile::kFileCapacity - 1, ' ');
+    text += "x\"q\"";
+    TempFile file(text);
+    QoTextFile reader(file.Path());
+    EXPECT_FALSE(reader.ReadQuoted());
+    EXPECT_EQ(reader.Token(), "x");
+    EXPECT_EQ(reader.NextToken(), 4U);
+    EXPECT_EQ(reader.Token(), "x\"q\"");
+
+    std::string many;
+    for (int i = 0; i < 3000; ++i) {
+        many += std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\t");
+    }
+    TempFile big(many);
+    QoTextFile bigReader(big.Path());
+    double value = 0.0;
+    int count = 0;
+    while (bigReader.ReadDouble(value)) {
+        EXPECT_EQ(value, count);
+        ++count;
+    }
+    EXPECT_EQ(count, 3000);
+}
+
+TEST(QoTextFile, ErrorListKeepsTheFirstNine)
+{
+    QoTextFile reader("", QoTextFile::kMemoryText);
+    char c = 'z';
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(reader.NextNonBlankChar(c));
+    }
+    EXPECT_EQ(c, '\0');
+    EXPECT_EQ(reader.ErrorCodeCount(), 9);
+    EXPECT_EQ(reader.ErrorCode(8), QoTextFile::kErrorEndOfData);
+    EXPECT_EQ(reader.ErrorCode(9), 0);
+    std::string text = "kept";
+    EXPECT_FALSE(reader.ReadString(text, 10));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(reader.ErrorCodeCount(), 9);
+}
+
+TEST(QoTextFile, ReadStringChecksTheCallersSize)
+{
+    QoTextFile reader("abcd ab", QoTextFile::kMemoryText);
+    std::string text;
+    EXPECT_FALSE(reader.ReadString(text, 3));
+    EXPECT_EQ(reader.ErrorCode(0), QoTextFile::kErrorTooLong);
+    EXPECT_TRUE(reader.ReadString(text, 3));
+    EXPECT_EQ(text, "ab");
+    EXPECT_FALSE(reader.ReadString(text, 3));
+    EXPECT_EQ(reader.ErrorCode(1), QoTextFile::kErrorNoToken);
+}
+
+TEST(QoTextFile, QuotedTextKeepsCommentMarksAndSeparators)
+{
+    QoTextFile reader(R"( "Panel #2" "a/*b" , "x, y?"  "open)", QoTextFile::kMemoryText);
+    EXPECT_TRUE(reader.ReadQuoted());
+    EXPECT_EQ(reader.Token(), "Panel #2");
+    EXPECT_TRUE(reader.ReadQuoted());
+    EXPECT_EQ(reader.Token(), "a/*b");
+    EXPECT_TRUE(reader.ReadQuoted());
+    EXPECT_EQ(reader.Token(), "x, y?");
+    EXPECT_FALSE(reader.ReadQuoted());  // no closing quote
+    EXPECT_TRUE(reader.AtEnd());
+
+    QoTextFile bare("name 2", QoTextFile::kMemoryText);
+    EXPECT_FALSE(bare.ReadQuoted());
+    EXPECT_EQ(bare.Token(), "n");
+    EXPECT_EQ(bare.NextToken(), 4U);  // the character was left to be read again
+    EXPECT_EQ(bare.Token(), "name");
+
+    const std::string longName = "\"" + std::string(150, 'q') + "\" 3";
+    QoTextFile tooLong(longName, QoTextFile::kMemoryText);
+    EXPECT_FALSE(tooLong.ReadQuoted());
+    EXPECT_EQ(tooLong.ErrorCode(0), QoTextFile::kErrorTooLong);
+    double value = 0.0;
+    EXPECT_TRUE(tooLong.ReadDouble(value));
+    EXPECT_EQ(value, 3.0);
+}
+
+TEST(QoTextFile, FindHeaderTagLeavesTheVersionNext)
+{
+    QoTextFile reader("# comment\nxxVelkoraZ 1", QoTextFile::kMemoryText);
+    ASSERT_TRUE(reader.FindHeaderTag());
+    char version = 0;
+    ASSERT_TRUE(reader.NextNonBlankChar(version));
+    EXPECT_EQ(version, 'Z');
+    QoTextFile missing("Velkor", QoTextFile::kMemoryText);
+    EXPECT_FALSE(missing.FindHeaderTag());
+}
+
+TEST(QoTextFile, ReadLine)
+{
+    QoTextFile reader("first # not a comment\r\n\r\n  third\nlast", QoTextFile::kMemoryText);
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line, 100, false));
+    EXPECT_EQ(line, "first # not a comment");
+    ASSERT_TRUE(reader.ReadLine(line, 100, true));  // the LF of the CR LF pair
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(reader.ReadLine(line, 100, false));  // blank lines and leading blanks passed over
+    EXPECT_EQ(line, "third");
+    ASSERT_TRUE(reader.ReadLine(line, 100, false));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(reader.ReadLine(line, 100, false));  // no data: no endless loop of empty lines
+
+    QoTextFile longLine("abcdef\nxy", QoTextFile::kMemoryText);
+    EXPECT_FALSE(longLine.ReadLine(line, 4, true));
+    EXPECT_EQ(line, "abcd");
+    EXPECT_EQ(longLine.ErrorCode(0), QoTextFile::kErrorTooLong);
+    ASSERT_TRUE(longLine.ReadLine(line, 4, true));
+    EXPECT_EQ(line, "xy");
+}
+
+TEST(QoTextFile, ReadFieldEnds)
+{
+    struct Step {
+        FieldEnd end;
+        std::string field;
+    };
+    struct Case {
+        std::string text;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"1,,2", {{FieldEnd::Separator, "1"}, {FieldEnd::EmptyField, ""}, {FieldEnd::LineEnd, "2"}}},
+        {"1\t2\r\n3", {{FieldEnd::Separator, "1"}, {FieldEnd::LineEnd, "2"}, {FieldEnd::LineEnd, "3"}}},
+        {"1\n2", {{FieldEnd::LineEnd, "1"}, {FieldEnd::LineEnd, "2"}, {FieldEnd::EmptyLine, ""}}},
+        {"1 , 2", {{FieldEnd::Separator, "1"}, {FieldEnd::LineEnd, "2"}}},
+        {"a#b /*c\n\n", {{FieldEnd::Separator, "a#b"}, {FieldEnd::LineEnd, "/*c"}, {FieldEnd::EmptyLine, ""}}},
+        {"1\n\r2", {{FieldEnd::LineEnd, "1"}, {FieldEnd::LineEnd, "2"}}},
+    };
+    for (const Case& c : cases) {
+        QoTextFile reader(c.text, QoTextFile::kMemoryText);
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(reader.ReadField(), step.end) << c.text;
+            EXPECT_EQ(reader.Token(), step.field) << c.text;
+        }
+    }
+    QoTextFile tooLong(std::string(101, '1') + ",5\n7", QoTextFile::kMemoryText);
+    EXPECT_EQ(tooLong.ReadField(), FieldEnd::TooLong);
+    EXPECT_EQ(tooLong.ErrorCode(0), QoTextFile::kErrorTooLong);
+    EXPECT_EQ(tooLong.ReadField(), FieldEnd::LineEnd);  // the rest of the broken line is skipped
+    EXPECT_EQ(tooLong.Token(), "7");
+}
+
+TEST(QoTextFile, AMissingFileReadsAsEmptyData)
+{
+    QoTextFile reader("/nonexistent/velkora/file.vkd");
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.NextToken(), 0U);
+    EXPECT_FALSE(reader.FindHeaderTag());
+    EXPECT_EQ(reader.ReadField(), FieldEnd::EmptyLine);
+}
+
+TEST(QoTextFile, AMemoryTextEndsAtItsFirstNul)
+{
+    const std::string text("1 2\0 3", 6);
+    EXPECT_EQ(Tokens(text), (Strings{"1", "2"}));
+}
+
+}  // namespace
+}  // namespace Brisol
