@@ -1,0 +1,25 @@
+#pragma once
+// Paths and small file services. Paths are UTF-8 and split at '/'.
+#include <string>
+#include <string_view>
+
+namespace Brisol {
+
+// Appends `text` and CR LF to the file (created when absent); fails silently.
+void AppendLineToFile(const std::string& path, std::string_view text);
+
+// The part after the last '/', or the whole path.
+std::string GetFileNameOfPath(std::string_view path);
+// The path without its final `name` (which must be the path's final part), so the folder keeps its
+// trailing '/'; "" for an empty path or name, or a name that does not end the path.
+std::string GetDirectoryOfPath(std::string_view path, std::string_view name);
+// Splits after the last '/': the folder keeps the '/'. Without one the folder is "" and `name` is
+// left as the caller set it.
+void SplitFolderAndName(std::string_view path, std::string& folder, std::string& name);
+
+// The folder of the program file, ending in '/'; "" when it cannot be found.
+std::string GetProgramDirectory();
+// The program's version: major, minor, build and revision.
+void GetProgramFileVersion(int& major, int& minor, int& build, int& revision);
+
+}  // namespace Brisol
