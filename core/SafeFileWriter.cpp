@@ -16,6 +16,7 @@ namespace Brisol {
 namespace {
 
 constexpr int kNameTries = 100;
+constexpr std::size_t kPrefixLength = 64;
 constexpr char kRenameError[] = "Access error : Rename";
 constexpr char kReturnRenameError[] = "Access error : return Rename ";
 constexpr char kOwnBackupError[] = "Access error : Backup name is the file name";
@@ -85,12 +86,22 @@ bool SafeFileWriter::Open(const std::string& path, Backup backup)
         ShowMessageBox(kOwnBackupError);
         return false;
     }
-    // The new file keeps the permissions of the one it replaces.
+    // A symbolic link is kept: its target is the file that is replaced.
+    std::string target = path;
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (::lstat(path.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode)) {
+        std::error_code error;
+        target = std::filesystem::canonical(path, error).string();
+        if (error) {
+            return false;
+        }
+    }
+    // The new file keeps the permissions of the one it replaces.
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
-    const std::string folder = FolderOf(path);
-    const std::string prefix = "." + GetFileNameOfPath(path) + ".";
+    const std::string folder = FolderOf(target);
+    // A short prefix keeps the temporary name within the file-name limit.
+    const std::string prefix = "." + GetFileNameOfPath(target).substr(0, kPrefixLength) + ".";
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         const std::string name = CandidateName(folder, prefix);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -109,7 +120,7 @@ bool SafeFileWriter::Open(const std::string& path, Backup backup)
             ::unlink(name.c_str());
             return false;
         }
-        path_ = path;
+        path_ = target;
         temporary_ = name;
         backup_ = backup;
         return true;

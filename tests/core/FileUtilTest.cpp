@@ -119,6 +119,25 @@ TEST(SafeFileWriter, SavingTwiceKeepsThePreviousVersionAsBackup)
     EXPECT_TRUE(ports.Messages().empty());
 }
 
+TEST(SafeFileWriter, LongNamesAndLinksAreSavedInPlace)
+{
+    TempFolder folder;
+    const fs::path longName = folder.Path() / (std::string(250, 'n') + ".vkd");
+    ASSERT_TRUE(SaveWithBackup(longName, "a"));
+    ASSERT_TRUE(SaveWithBackup(longName, "b"));
+    EXPECT_EQ(ReadAll(longName), "b");
+    EXPECT_EQ(ReadAll(folder.Path() / (std::string(250, 'n') + ".bak")), "a");
+
+    const fs::path target = folder.Path() / "target.vkd";
+    const fs::path link = folder.Path() / "link.vkd";
+    WriteAll(target, "old");
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(SaveWithBackup(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(ReadAll(folder.Path() / "target.bak"), "old");
+}
+
 TEST(SafeFileWriter, AnAbandonedWriteChangesNothing)
 {
     TempFolder folder;
