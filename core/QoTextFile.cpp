@@ -237,6 +237,44 @@ bool QoTextFile::ParseNumber(std::string_view token, double& value)
     return true;
 }
 
+bool QoTextFile::ParseInt(std::string_view token, int& value, int base)
+{
+    value = 0;
+    bool negative = false;
+    if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
+        negative = token.front() == '-';
+        token.remove_prefix(1);
+    }
+    if (base == 0) {
+        if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
+            base = 16;
+            token.remove_prefix(2);
+        } else if (token.size() > 1 && token[0] == '0') {
+            base = 8;
+            token.remove_prefix(1);
+        } else {
+            base = 10;
+        }
+    }
+    if (token.empty() || (base != 8 && base != 10 && base != 16)) {
+        return false;
+    }
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), magnitude, base);
+    const unsigned long long limit = negative ? 2147483648ULL : 2147483647ULL;
+    if (error != std::errc() || end != token.data() + token.size() || magnitude > limit) {
+        return false;
+    }
+    value = negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
+    return true;
+}
+
+bool QoTextFile::ReadInt(int& value, int base)
+{
+    value = 0;
+    return NextToken() > 0 && ParseInt(token_, value, base);
+}
+
 bool QoTextFile::NextNumberToken()
 {
     double value = 0.0;

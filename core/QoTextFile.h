@@ -65,6 +65,9 @@ public:
     bool NextNumberToken();
     // The next token as a number; false (and 0) when the next token is none or there is no token.
     bool ReadDouble(double& value);
+    // The next token as an integer (see ParseInt); false (and 0) when it is none or there is no
+    // token.
+    bool ReadInt(int& value, int base = 0);
     // The next token as text of at most `maxLength` characters; error 3 when there is no token,
     // error 7 when it is longer. The text is empty on failure.
     bool ReadString(std::string& text, std::size_t maxLength);
@@ -96,6 +99,10 @@ public:
     // True (with the value) when `token` is a number: number characters only, converted whole,
     // finite. "1D5" is 1e5; "--", "1.2.3" and "1e999" are not numbers. The value is 0 otherwise.
     static bool ParseNumber(std::string_view token, double& value);
+    // True (with the value) when `token` is an integer within int's range, converted whole, with an
+    // optional sign. Base 0 takes "0x" as hexadecimal and a leading 0 as octal, else decimal; base
+    // 10 (colours) reads "0255" as 255. The value is 0 otherwise.
+    static bool ParseInt(std::string_view token, int& value, int base = 0);
 
     // The count of errors the block readers detected (the tokenizer only keeps it).
     int ErrorCount() const { return errorCount_; }

@@ -104,6 +104,35 @@ TEST(QoTextFile, NumberTokensConvertWholeOrNotAtAll)
     EXPECT_FALSE(commaList.NextNumberToken());
 }
 
+TEST(QoTextFile, IntegersConvertWholeWithinRange)
+{
+    struct Case {
+        const char* token;
+        int base;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"12", 0, true, 12},          {"0x1F", 0, true, 31},          {"010", 0, true, 8},
+        {"-5", 0, true, -5},          {"+7", 0, true, 7},             {"0", 0, true, 0},
+        {"08", 0, false, 0},          {"0x", 0, false, 0},            {"1.5", 0, false, 0},
+        {"12abc", 0, false, 0},       {"-", 0, false, 0},             {"--1", 0, false, 0},
+        {"2147483647", 0, true, 2147483647}, {"2147483648", 0, false, 0}, {"-2147483648", 0, true, -2147483647 - 1},
+        {"99999999999999999999999", 0, false, 0}, {"0255", 10, true, 255}, {"0x10", 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_EQ(QoTextFile::ParseInt(c.token, value, c.base), c.ok) << c.token;
+        EXPECT_EQ(value, c.value) << c.token;
+    }
+    QoTextFile reader("0x10 name", QoTextFile::kMemoryText);
+    int value = 0;
+    EXPECT_TRUE(reader.ReadInt(value));
+    EXPECT_EQ(value, 16);
+    EXPECT_FALSE(reader.ReadInt(value));
+    EXPECT_FALSE(reader.ReadInt(value));
+}
+
 TEST(QoTextFile, TokenCapacityOverMemoryAndFile)
 {
     for (const bool fromFile : {false, true}) {
