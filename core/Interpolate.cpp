@@ -1,12 +1,18 @@
 #include "core/Interpolate.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+
+#include "core/SolveCubic.h"
 
 namespace Brisol {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// Rounding leaves an imaginary part of about 1e-8 on a double root of the segment cubic.
+constexpr double kRootTolerance = 1e-6;
 
 double At(std::span<const double> v, std::size_t i)
 {
@@ -158,6 +164,62 @@ bool InverseInterpolateLinear(std::span<const double> v, double value, double& x
         return true;
     }
     if (value == last) {
+        x = static_cast<double>(n - 1);
+        return true;
+    }
+    return false;
+}
+
+double SolveCatmullRomSegment(std::span<const double, 4> p, double value, int& rootCount)
+{
+    const double c0 = p[1] - value;
+    const double c1 = (p[2] - p[0]) / 2.0;
+    const double c2 = 2.0 * p[2] + p[0] - (5.0 * p[1] + p[3]) / 2.0;
+    const double c3 = (3.0 * (p[1] - p[2]) + p[3] - p[0]) / 2.0;
+    std::array<double, 3> real{};
+    std::array<double, 3> imaginary{};
+    rootCount = SolveCubic(c0, c1, c2, c3, real, imaginary);
+    for (int i = 0; i < rootCount && i < 3; ++i) {
+        const double t = real[static_cast<std::size_t>(i)];
+        if (std::abs(imaginary[static_cast<std::size_t>(i)]) <= kRootTolerance && t >= -kRootTolerance &&
+            t <= 1.0 + kRootTolerance) {
+            return std::clamp(t, 0.0, 1.0);
+        }
+    }
+    return -1.0;
+}
+
+bool InverseInterpolateSmooth(std::span<const double> v, double value, double& x)
+{
+    x = kNaN;
+    const std::size_t n = v.size();
+    if (n < 3 || !std::isfinite(value)) {
+        return false;
+    }
+    if (Between(value, At(v, 0), At(v, 1))) {
+        x = LinearPosition(v, 0, value);
+        return true;
+    }
+    for (std::size_t k = 1; k + 2 < n; ++k) {
+        if (value == At(v, k)) {
+            x = static_cast<double>(k);
+            return true;
+        }
+        if (StrictlyBetween(value, At(v, k), At(v, k + 1))) {
+            int roots = 0;
+            const double t = SolveCatmullRomSegment(v.subspan(k - 1).first<4>(), value, roots);
+            if (t < 0.0) {
+                return false;
+            }
+            x = static_cast<double>(k) + t;
+            return true;
+        }
+    }
+    if (Between(value, At(v, n - 2), At(v, n - 1))) {
+        x = LinearPosition(v, n - 2, value);
+        return true;
+    }
+    if (value == At(v, n - 1)) {
         x = static_cast<double>(n - 1);
         return true;
     }

@@ -27,4 +27,16 @@ double InterpolateSmoothSlope(std::span<const double> v, double x, bool& inRange
 // On failure x is NaN.
 bool InverseInterpolateLinear(std::span<const double> v, double value, double& x);
 
+// The position x where the smooth interpolation takes `value`, by the same search: in the first and
+// the last segment the straight-line position, an exact hit on a middle sample that sample's index,
+// inside a middle segment the root of its Catmull-Rom cubic. A value in no segment succeeds only
+// when it equals the last sample (x = n - 1). On failure x is NaN.
+bool InverseInterpolateSmooth(std::span<const double> v, double value, double& x);
+
+// The parameter t in [0, 1] where the Catmull-Rom cubic of the four samples p[0..3] (the segment
+// from p[1] to p[2]) takes `value`, or -1 when no root lies there. Roots are taken in the cubic
+// solver's order; a root whose imaginary part is within a small tolerance of zero counts (a double
+// root is a root). `rootCount` is the number of roots the solver found.
+double SolveCatmullRomSegment(std::span<const double, 4> p, double value, int& rootCount);
+
 }  // namespace Brisol

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -117,6 +118,56 @@ TEST(InverseInterpolateLinear, SearchesSegmentsThenExtendsTheChord)
     }
     double x = 0;
     EXPECT_FALSE(InverseInterpolateLinear(std::vector<double>{0, 1}, std::nan(""), x));
+}
+
+TEST(InverseInterpolateSmooth, InvertsTheSmoothCurveInMiddleSegments)
+{
+    const std::vector<double> v = {0, 1, 4, 9, 16, 25};  // rising: one position per value
+    for (double x = 1.0; x < 4.0; x += 0.0625) {
+        bool inRange = false;
+        const double value = InterpolateSmooth(v, x, inRange);
+        double found = -1;
+        ASSERT_TRUE(InverseInterpolateSmooth(v, value, found)) << x;
+        EXPECT_NEAR(found, x, 1e-9) << x;
+    }
+    struct Case {
+        double value;
+        bool found;
+        double x;
+    };
+    const Case cases[] = {
+        {0.5, true, 0.5},    // first segment: the straight-line position
+        {20.5, true, 4.5},   // last segment
+        {4.0, true, 2.0},    // a middle sample: its index, no cubic
+        {25.0, true, 5.0},   // the last sample, in the last segment (inclusive)
+        {30.0, false, 0.0},  // beyond: no chord extension for the smooth search
+    };
+    for (const Case& c : cases) {
+        double x = -1;
+        EXPECT_EQ(InverseInterpolateSmooth(v, c.value, x), c.found) << c.value;
+        if (c.found) {
+            EXPECT_NEAR(x, c.x, 1e-12) << c.value;
+        } else {
+            EXPECT_TRUE(std::isnan(x));
+        }
+    }
+    double x = 0;
+    EXPECT_FALSE(InverseInterpolateSmooth(std::vector<double>{0, 1}, 0.5, x));
+    EXPECT_FALSE(InverseInterpolateSmooth(v, std::nan(""), x));
+}
+
+TEST(InverseInterpolateSmooth, ADoubleRootIsARoot)
+{
+    // The cubic 2 + 0.6 t - 2.1 t^2 + 1.7 t^3 of these samples has a local minimum at
+    // t0 = (4.2 + sqrt 5.4) / 10.2; at its height the solver lists a root below 0 first, then the
+    // double root t0 with imaginary parts of about 1e-8 from rounding.
+    const std::array<double, 4> p = {1.0, 2.0, 2.2, 5.0};
+    const double t0 = (4.2 + std::sqrt(5.4)) / 10.2;
+    const double bottom = 2.0 + 0.6 * t0 - 2.1 * t0 * t0 + 1.7 * t0 * t0 * t0;
+    int roots = 0;
+    EXPECT_NEAR(SolveCatmullRomSegment(p, bottom, roots), t0, 1e-6);
+    EXPECT_EQ(roots, 3);
+    EXPECT_EQ(SolveCatmullRomSegment(p, 5.0, roots), -1.0);  // reached only beyond the segment
 }
 
 }  // namespace
