@@ -271,26 +271,6 @@ bool Bitmap2DC<dib_24b>::SaveFile(const std::string& path) const
     return true;
 }
 
-bool Bitmap2DC<dib_24b>::Halve(Bitmap2DC& destination) const
-{
-    if (width_ <= 1 || height_ <= 1 || rows_.empty() || &destination == this) {
-        return false;
-    }
-    if (!destination.Resize(width_ / 2, height_ / 2)) {
-        return false;
-    }
-    for (int i = 0; i < destination.height_; ++i) {
-        const std::uint8_t* upper = Row(2 * i);
-        const std::uint8_t* lower = Row(2 * i + 1);
-        std::uint8_t* out = destination.Row(i);
-        for (int k = 0; k < destination.width_ * 3; ++k) {
-            const int j = (k / 3) * 6 + k % 3;
-            out[k] = static_cast<std::uint8_t>((upper[j] + upper[j + 3] + lower[j] + lower[j + 3]) / 4);
-        }
-    }
-    return true;
-}
-
 void Bitmap2DC<dib_24b>::FillBorder(dib_24b colour, double width)
 {
     if (!(width > 0.0) || rows_.empty()) {

@@ -97,9 +97,13 @@ public:
     // rows or the file cannot be written whole.
     bool SaveFile(const std::string& path) const;
 
-    // Reductions into `destination` (resized to the reduced size).
+    // Reductions into `destination` (resized to the reduced size; false, with nothing written,
+    // when the source is too small or the destination cannot be sized). Halve averages the bytes
+    // of each 2 x 2 block; Downsample2 and Downsample3 average 2 x 2 and 3 x 3 blocks in linear
+    // light (sRGB decoded, then encoded again).
     bool Halve(Bitmap2DC& destination) const;
     bool Downsample2(Bitmap2DC& destination) const;
+    bool Downsample3(Bitmap2DC& destination) const;
 
     // Solid border of width floor(width) and a ring mixed in squared values by its fraction.
     void FillBorder(dib_24b colour, double width);

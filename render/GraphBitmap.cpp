@@ -25,6 +25,7 @@ bool IsChromaticityScaleType(int type)
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
     : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)}
 {
+    gamma_.SetGamma(2.2);
 }
 
 GraphBitmap::~GraphBitmap()
@@ -140,6 +141,35 @@ void GraphBitmap::PopClipLevel()
         ShowMessageBox("Clip Over");
     }
     SetClipLevel(level.value_or(0));
+}
+
+void GraphBitmap::SetGridBlend(double transparency, double widthMagnification, std::uint8_t keyByte)
+{
+    gridTransparency_ = transparency;
+    gridWidthMagnification_ = widthMagnification;
+    gridKey_ = keyByte;
+}
+
+void GraphBitmap::BlendGridLayer()
+{
+    const double magnification = std::max(1.0, gridWidthMagnification_);
+    overlay_.SetTransmittance(1.0 - (1.0 - gridTransparency_) / std::sqrt(magnification));
+    Bitmap24& main = LayerImage(Layer::Main);
+    const Bitmap24& grid = LayerImage(Layer::Grid);
+    const int rows = std::min(main.Height(), grid.Height());
+    const int columns = std::min(main.Width(), grid.Width());
+    for (int y = 0; y < rows; ++y) {
+        std::uint8_t* out = main.Row(y);
+        const std::uint8_t* in = grid.Row(y);
+        for (int x = 0; x < columns; ++x, out += 3, in += 3) {
+            if (in[0] == gridKey_) {
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                out[c] = overlay_.Blend(out[c], in[c]);
+            }
+        }
+    }
 }
 
 void GraphBitmap::ClearBackground(ColorRef outside, ColorRef box)

@@ -8,12 +8,15 @@
 // of the picture, and an item's drawing holds `DrawingLock()` while it selects pens and fonts and
 // draws.
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
 #include "platform/Canvas.h"
 #include "render/Bitmap2DC.h"
+#include "render/BmpTransOverlay.h"
 #include "render/ClipLevelSwitch.h"
+#include "render/GammaTable.h"
 #include "render/MemoryDC.h"
 
 namespace Brisol {
@@ -83,6 +86,18 @@ public:
     void PopClipLevel();
     int ClipLevel() const { return clipLevel_; }
     const ClipLevelSwitch& ClipStack() const { return clipStack_; }
+
+    // --- Grid blending ---------------------------------------------------------------------------
+    // The grid transparency of the background settings, the diagram's grid width magnification
+    // (taken as at least 1) and the grid's key byte: the blue value that no grid colour has.
+    void SetGridBlend(double transparency, double widthMagnification, std::uint8_t keyByte);
+    // Composites the grid layer onto the main layer with transmittance
+    // t = 1 - (1 - transparency) / sqrt(magnification), mixing in linear light; grid pixels whose
+    // blue byte is the key are left out.
+    void BlendGridLayer();
+    BmpTransOverlay& Overlay() { return overlay_; }
+    // The renderer's own encoder (a power law of 2.2).
+    GammaTable& Gamma() { return gamma_; }
 
     // --- Painting -------------------------------------------------------------------------------
     // Fills the main layer with `outside`, then the graph box (clamped to the bitmap) with `box`.
@@ -217,6 +232,11 @@ private:
     std::array<Region, 3> levelRegions_{Region::Whole, Region::Widened, Region::Box};
     ClipLevelSwitch clipStack_;
     int clipLevel_ = 0;
+    BmpTransOverlay overlay_;
+    GammaTable gamma_;
+    double gridTransparency_ = 0.0;
+    double gridWidthMagnification_ = 1.0;
+    std::uint8_t gridKey_ = 0;
 
     double pixelScale_ = 1.0;
     double sizeRatio_ = 1.0;

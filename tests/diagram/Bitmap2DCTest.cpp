@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
 #include "render/MemoryDC.h"
 
@@ -146,6 +147,45 @@ TEST(Bitmap2DC, HalveAveragesBytes)
 
     Bitmap24 narrow(1, 6);
     EXPECT_FALSE(narrow.Halve(half));
+}
+
+TEST(Bitmap2DC, LinearReductionsMixInLinearLight)
+{
+    Bitmap24 source(2, 2);
+    source.FillBytes(255);
+    source.FillRect({0, 0, 0}, 0, 0, 1, 0);  // black top row
+    Bitmap24 half;
+    ASSERT_TRUE(source.Downsample2(half));
+    EXPECT_EQ(half.PixelAt(0, 0), (dib_24b{188, 188, 188}));  // trunc(256 s(0.5))
+
+    // A uniform picture keeps its colour, in both reductions.
+    for (const std::uint8_t v : {0, 1, 17, 128, 200, 254, 255}) {
+        Bitmap24 flat(6, 6);
+        flat.FillBytes(v);
+        Bitmap24 reduced;
+        ASSERT_TRUE(flat.Downsample2(reduced));
+        EXPECT_EQ(reduced.PixelAt(2, 2), (dib_24b{v, v, v})) << int(v);
+        ASSERT_TRUE(flat.Downsample3(reduced));
+        EXPECT_EQ(reduced.PixelAt(1, 1), (dib_24b{v, v, v})) << int(v);
+    }
+}
+
+TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
+{
+    Bitmap24 thin(2, 100);
+    Bitmap24 out;
+    EXPECT_FALSE(thin.Downsample3(out));
+
+    Bitmap24 source(7, 7);
+    source.FillBytes(255);
+    source.FillRect({0, 0, 0}, 6, 0, 6, 6);  // the last column is left out
+    source.SetPixel(4, 4, {0, 0, 0});        // one black pixel of nine in block (1, 1)
+    ASSERT_TRUE(source.Downsample3(out));
+    EXPECT_EQ(out.Width(), 2);
+    EXPECT_EQ(out.Height(), 2);
+    EXPECT_EQ(out.PixelAt(1, 0), (dib_24b{255, 255, 255}));
+    const std::uint8_t eightNinths = EncodeLinearToByte(8.0 / 9.0);
+    EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
 }
 
 TEST(Bitmap2DC, FillBytesLeavesThePaddingZero)

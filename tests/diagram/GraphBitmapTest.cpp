@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SrgbTables.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/RecordingPorts.h"
 #include "render/GraphBitmap.h"
@@ -205,6 +206,39 @@ TEST_F(GraphBitmapTest, MemoryFailureLevelOnlyRises)
     renderer.RaiseMemoryFailure(3);
     renderer.RaiseMemoryFailure(1);
     EXPECT_EQ(renderer.MemoryFailureLevel(), 3);
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST_F(GraphBitmapTest, GridBlendMixesInLinearLightAndSkipsTheKey)
+{
+    constexpr std::uint8_t kKey = 0xFE;
+    Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+    Bitmap24& grid = renderer.LayerImage(GraphBitmap::Layer::Grid);
+    main.FillRect({200, 50, 10}, 0, 0, 199, 149);
+    grid.FillRect({kKey, 0, 0}, 0, 0, 199, 149);
+    grid.SetPixel(10, 10, {0, 128, 255});
+    grid.SetPixel(11, 10, {kKey, 1, 2});  // the key in blue: never composited
+    renderer.SetGridBlend(0.1, 1.0, kKey);
+    renderer.BlendGridLayer();
+
+    const auto& d = SrgbDecodeTable();
+    const dib_24b mixed = main.PixelAt(10, 10);
+    EXPECT_EQ(mixed.blue, EncodeLinearToByte(0.9 * d[0] + 0.1 * d[200]));
+    EXPECT_EQ(mixed.green, EncodeLinearToByte(0.9 * d[128] + 0.1 * d[50]));
+    EXPECT_EQ(mixed.red, EncodeLinearToByte(0.9 * d[255] + 0.1 * d[10]));
+    EXPECT_EQ(main.PixelAt(11, 10), (dib_24b{200, 50, 10}));
+    EXPECT_EQ(main.PixelAt(12, 10), (dib_24b{200, 50, 10}));
+    EXPECT_NEAR(renderer.Overlay().Transmittance(), 0.1, 1e-15);
+
+    // A wider grid lets more of the base through: t = 1 - 0.9 / 2.
+    renderer.SetGridBlend(0.1, 4.0, kKey);
+    renderer.BlendGridLayer();
+    EXPECT_NEAR(renderer.Overlay().Transmittance(), 0.55, 1e-15);
 }
 
 }  // namespace
