@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <new>
 
+#include "core/SafeFileWriter.h"
 #include "render/MemoryDC.h"
 
 namespace Brisol {
@@ -245,30 +244,15 @@ bool Bitmap2DC<dib_24b>::SaveFile(const std::string& path) const
         return false;
     }
     const std::vector<std::uint8_t> bytes = BmpFileBytes();
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return false;
-        }
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    SafeFileWriter writer;
+    if (!writer.Open(path, SafeFileWriter::Backup::None)) {
         return false;
     }
-    return true;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), writer.File()) != bytes.size()) {
+        writer.Abandon();
+        return false;
+    }
+    return writer.Commit();
 }
 
 void Bitmap2DC<dib_24b>::FillBorder(dib_24b colour, double width)

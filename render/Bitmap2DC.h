@@ -93,8 +93,8 @@ public:
     // The clipboard's CF_DIB bytes: the info header and the rows from the bottom row up; empty
     // for an image without pixels.
     std::vector<std::uint8_t> DibBytes() const;
-    // Writes the BMP file through a temporary file in the same folder; false when the image has no
-    // rows or the file cannot be written whole.
+    // Writes the BMP file (through a temporary file in the same folder, so a failure leaves any
+    // old file as it was); false when the image has no rows or the file cannot be written whole.
     bool SaveFile(const std::string& path) const;
 
     // Reductions into `destination` (resized to the reduced size; false, with nothing written,

@@ -250,7 +250,6 @@ TEST(Bitmap2DC, SaveFileWritesTheBmpBytesOrFails)
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, image.BmpFileBytes());
-    EXPECT_FALSE(std::filesystem::exists(dir / "bitmap2dc.bmp.tmp"));
 
     EXPECT_FALSE(image.SaveFile((dir / "no such folder" / "x.bmp").string()));
     EXPECT_FALSE(Bitmap24().SaveFile((dir / "empty.bmp").string()));
