@@ -104,6 +104,9 @@ public:
     bool Halve(Bitmap2DC& destination) const;
     bool Downsample2(Bitmap2DC& destination) const;
     bool Downsample3(Bitmap2DC& destination) const;
+    // Fills this image, at its own size, from `source` with a radial three-lobe Lanczos kernel
+    // in linear light; false when either image is smaller than 2 pixels on a side.
+    bool Resample(const Bitmap2DC& source);
 
     // Solid border of width floor(width) and a ring mixed in squared values by its fraction.
     void FillBorder(dib_24b colour, double width);

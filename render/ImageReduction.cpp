@@ -1,11 +1,12 @@
-// The reductions of the 24-bit image: the plain 2:1 byte mean and the 2:1 and 3:1 means in
-// linear light.
+// The reductions of the 24-bit image: the plain 2:1 byte mean, the 2:1 and 3:1 means in linear
+// light, and resampling to any size with a radial three-lobe Lanczos kernel.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 
+#include "core/ResampleTables.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
@@ -108,6 +109,67 @@ bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const
                 sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
             }
             out[k] = EncodeLinearToByte(sum * kNinth);
+        }
+    }
+    return true;
+}
+
+bool Bitmap2DC<dib_24b>::Resample(const Bitmap2DC& source)
+{
+    const int sw = source.width_;
+    const int sh = source.height_;
+    const int dw = width_;
+    const int dh = height_;
+    if (sw <= 1 || sh <= 1 || dw <= 1 || dh <= 1 || source.rows_.empty() || rows_.empty() || &source == this) {
+        return false;
+    }
+    const auto& weights = LanczosWeightTable();
+    const auto& decode = ResampleDecodeTable();
+    // Distances are measured in destination pixels, between pixel centres.
+    const float fx = static_cast<float>(sw) / static_cast<float>(dw);
+    const float fy = static_cast<float>(sh) / static_cast<float>(dh);
+    const float rx = static_cast<float>(dw) / static_cast<float>(sw);
+    const float ry = static_cast<float>(dh) / static_cast<float>(sh);
+    const float cx = rx / 2.0f - 0.5f;
+    const float cy = ry / 2.0f - 0.5f;
+    const auto first = [](float v) { return std::max(0, static_cast<int>(std::floor(v + 1.0f))); };
+    const auto last = [](float v, int size) { return std::min(static_cast<int>(std::floor(v)), size - 1); };
+    for (int i = 0; i < dh; ++i) {
+        const int y0 = first((static_cast<float>(i) - 3.0f - cy) * fy);
+        const int y1 = last((static_cast<float>(i) + 3.0f - cy) * fy, sh);
+        std::uint8_t* out = Row(i);
+        for (int k = 0; k < dw; ++k) {
+            const int x0 = first((static_cast<float>(k) - 3.0f - cx) * fx);
+            const int x1 = last((static_cast<float>(k) + 3.0f - cx) * fx, sw);
+            float total = 0.0f;
+            float sums[3] = {0.0f, 0.0f, 0.0f};
+            for (int y = y0; y <= y1; ++y) {
+                const std::int64_t qy = static_cast<std::int64_t>(100.0f * (static_cast<float>(i) - (static_cast<float>(y) * ry + cy)));
+                const std::uint8_t* row = source.Row(y);
+                for (int x = x0; x <= x1; ++x) {
+                    const std::int64_t qx = static_cast<std::int64_t>(100.0f * (static_cast<float>(k) - (static_cast<float>(x) * rx + cx)));
+                    const std::int64_t n = 5212 * (qx * qx + qy * qy);
+                    if (n >= 501000000) {
+                        continue;
+                    }
+                    const float w = static_cast<float>(weights[static_cast<std::size_t>(n / 1000000)]);
+                    total += w;
+                    for (int c = 0; c < 3; ++c) {
+                        sums[c] += w * decode[row[3 * x + c]];
+                    }
+                }
+            }
+            if (total > 0.0f) {
+                for (int c = 0; c < 3; ++c) {
+                    out[3 * k + c] = EncodeLinearToByte(static_cast<double>(sums[c] / total));
+                }
+                continue;
+            }
+            // When enlarging, the few source pixels in reach can have weights that cancel: take
+            // the source pixel under the destination pixel's centre instead.
+            const int sx = std::clamp(static_cast<int>((static_cast<float>(k) + 0.5f) * fx), 0, sw - 1);
+            const int sy = std::clamp(static_cast<int>((static_cast<float>(i) + 0.5f) * fy), 0, sh - 1);
+            std::copy_n(source.Row(sy) + 3 * sx, 3, out + 3 * k);
         }
     }
     return true;

@@ -188,6 +188,46 @@ TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
     EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
 }
 
+TEST(Bitmap2DC, ResampleKeepsAUniformColour)
+{
+    const struct {
+        int sw, sh, dw, dh;
+    } sizes[] = {{30, 20, 13, 9}, {9, 7, 40, 31}, {12, 12, 12, 12}};
+    for (const auto& size : sizes) {
+        for (const std::uint8_t v : {0, 3, 90, 201, 255}) {
+            Bitmap24 source(size.sw, size.sh);
+            source.FillRect({v, static_cast<std::uint8_t>(255 - v), 128}, 0, 0, size.sw - 1, size.sh - 1);
+            Bitmap24 destination(size.dw, size.dh);
+            ASSERT_TRUE(destination.Resample(source));
+            for (int y = 0; y < size.dh; ++y) {
+                for (int x = 0; x < size.dw; ++x) {
+                    const dib_24b p = destination.PixelAt(x, y);
+                    ASSERT_NEAR(p.blue, v, 1) << x << "," << y;
+                    ASSERT_NEAR(p.green, 255 - v, 1) << x << "," << y;
+                    ASSERT_NEAR(p.red, 128, 1) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Bitmap2DC, ResampleSharpensAtTheSameSizeAndRefusesTinyImages)
+{
+    // A lone white pixel on black: the kernel's negative diagonal weights make its diagonal
+    // neighbours darker than black (clamped to 0) and the pixel itself brighter than white.
+    Bitmap24 source(9, 9);
+    source.SetPixel(4, 4, {255, 255, 255});
+    Bitmap24 same(9, 9);
+    ASSERT_TRUE(same.Resample(source));
+    EXPECT_EQ(same.PixelAt(3, 3).red, 0);
+    EXPECT_EQ(same.PixelAt(4, 4).red, 255);
+    EXPECT_EQ(same.PixelAt(5, 4).red, 0);
+
+    Bitmap24 narrow(1, 9);
+    EXPECT_FALSE(narrow.Resample(source));
+    EXPECT_FALSE(same.Resample(narrow));
+}
+
 TEST(Bitmap2DC, FillBytesLeavesThePaddingZero)
 {
     Bitmap24 image(5, 2);
