@@ -4,6 +4,10 @@
 #include <set>
 #include <vector>
 
+#include <QFont>
+#include <QFontInfo>
+#include <QString>
+
 #include "platform/qt/QtCanvas.h"
 
 namespace Brisol {
@@ -67,6 +71,8 @@ private:
 
 TEST(QtCanvas, ArialCellHeightMeasuresWithinOnePixel)
 {
+    // The metric twin of "Arial" stands in for it.
+    EXPECT_EQ(QFontInfo(QFont("Arial")).family(), QString("Liberation Sans"));
     Picture picture(4, 4, 0);
     for (int cell = 8; cell <= 200; ++cell) {
         CanvasFont font;
