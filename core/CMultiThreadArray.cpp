@@ -1,0 +1,87 @@
+#include "core/CMultiThreadArray.h"
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace Brisol {
+
+bool CMultiThreadArray::Start(std::span<CTaskProcessingThread> workers, int priority)
+{
+    m_workers = workers;
+    const int clamped = std::clamp(priority, -2, 2);
+    bool allStarted = true;
+    for (CTaskProcessingThread& worker : m_workers) {
+        if (!worker.StartThread(clamped)) {
+            allStarted = false;
+        }
+    }
+    return allStarted;
+}
+
+int CMultiThreadArray::TakeIdleWorker()
+{
+    const int count = static_cast<int>(m_workers.size());
+    if (count == 0) {
+        return -1;
+    }
+    const bool anyThread = std::any_of(m_workers.begin(), m_workers.end(),
+                                       [](const CTaskProcessingThread& w) { return w.HasThread(); });
+    if (!anyThread) {
+        m_last = (m_last + 1) % count;
+        return m_last;
+    }
+    for (;;) {
+        std::this_thread::yield();
+        for (int step = 1; step <= count; ++step) {
+            const int index = (m_last + step) % count;
+            if (m_workers[static_cast<std::size_t>(index)].TryReserve()) {
+                m_last = index;
+                return index;
+            }
+        }
+    }
+}
+
+void CMultiThreadArray::WaitAllIdle()
+{
+    for (const CTaskProcessingThread& worker : m_workers) {
+        while (worker.IsBusyThread()) {
+            std::this_thread::yield();
+        }
+    }
+}
+
+void CMultiThreadArray::StopAll()
+{
+    for (CTaskProcessingThread& worker : m_workers) {
+        worker.Stop();
+    }
+}
+
+void RunParallelLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
+                     const std::function<void(int)>& beforeHandOut)
+{
+    const auto count = static_cast<std::size_t>(std::max(workerCount, 1));
+    // Each worker reads the chunk it was handed from its own slot.
+    std::vector<int> chunkOfWorker(count, 0);
+    const auto workers = std::make_unique<CTaskProcessingThread[]>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        workers[i].SetTask([&task, &chunkOfWorker, i] { task(chunkOfWorker[i]); });
+    }
+    CMultiThreadArray pool;
+    pool.Start({workers.get(), count}, priority);
+    for (int chunk = 0; chunk < chunkCount; ++chunk) {
+        if (beforeHandOut) {
+            beforeHandOut(chunk);
+        }
+        const auto index = static_cast<std::size_t>(pool.TakeIdleWorker());
+        chunkOfWorker[index] = chunk;
+        workers[index].Dispatch();
+    }
+    pool.WaitAllIdle();
+    pool.StopAll();
+}
+
+}  // namespace Brisol

@@ -1,0 +1,46 @@
+#pragma once
+// The worker pool of one parallel loop: starts the loop's workers, hands each chunk to the next idle
+// worker in turn, waits until all are idle and stops them. The loop owns the workers.
+#include <functional>
+#include <span>
+
+#include "core/CTaskProcessingThread.h"
+
+namespace Brisol {
+
+class CMultiThreadArray {
+public:
+    CMultiThreadArray() = default;
+    CMultiThreadArray(const CMultiThreadArray&) = delete;
+    CMultiThreadArray& operator=(const CMultiThreadArray&) = delete;
+
+    // Takes the workers and starts a thread for each that has none, at `priority` clamped to -2..2
+    // (on Linux a raise above normal is only honoured where the system allows it). True when every
+    // worker got a new thread; an empty set is true at once.
+    bool Start(std::span<CTaskProcessingThread> workers, int priority);
+
+    // Index of the next idle worker after the one taken last (round robin), reserved for the
+    // caller, who writes its chunk and calls Dispatch on it. Workers without a thread are passed
+    // over; when none has one, the workers are answered in turn all the same and Dispatch runs
+    // their chunks on the calling thread. -1 only when there are no workers.
+    int TakeIdleWorker();
+
+    // Waits until every worker that has a thread is idle.
+    void WaitAllIdle();
+
+    // Stops every worker's thread; running tasks finish first.
+    void StopAll();
+
+private:
+    std::span<CTaskProcessingThread> m_workers;
+    int m_last = 0;
+};
+
+// A whole parallel loop: runs task(chunk) for chunk = 0 .. chunkCount - 1 on `workerCount` workers
+// (at least one) at `priority`, each chunk on the next idle worker, and returns when all are done.
+// beforeHandOut(chunk), when given, runs on the calling thread before each chunk is handed out
+// (progress reports). Chunks that no worker thread can take run on the calling thread.
+void RunParallelLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
+                     const std::function<void(int)>& beforeHandOut = {});
+
+}  // namespace Brisol

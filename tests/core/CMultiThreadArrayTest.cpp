@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/CMultiThreadArray.h"
+
+namespace Brisol {
+namespace {
+
+TEST(CMultiThreadArray, AnEmptyPoolStartsAndStopsWithoutThreads)
+{
+    CMultiThreadArray pool;
+    EXPECT_TRUE(pool.Start({}, 0));
+    EXPECT_EQ(pool.TakeIdleWorker(), -1);
+    pool.WaitAllIdle();
+    pool.StopAll();
+}
+
+TEST(CMultiThreadArray, StartClampsThePriorityAndLowersTheThreads)
+{
+    errno = 0;
+    const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    ASSERT_EQ(errno, 0);
+    for (const auto& [asked, used] : {std::pair{7, 2}, std::pair{-9, -2}, std::pair{1, 1}}) {
+        CTaskProcessingThread workers[2];
+        std::atomic<int> workerNice{100};
+        workers[0].SetTask([&workerNice] {
+            workerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        });
+        CMultiThreadArray pool;
+        ASSERT_TRUE(pool.Start(workers, asked));
+        EXPECT_EQ(workers[0].Priority(), used);
+        EXPECT_EQ(workers[1].Priority(), used);
+        if (used < 0) {
+            pool.WaitAllIdle();
+            ASSERT_EQ(pool.TakeIdleWorker(), 1);
+            workers[1].Dispatch();
+            ASSERT_EQ(pool.TakeIdleWorker(), 0);
+            workers[0].Dispatch();
+            pool.WaitAllIdle();
+            EXPECT_EQ(workerNice, std::min(callerNice + 10, 19)) << "priority -2 lowers by ten nice steps";
+        }
+        pool.StopAll();
+    }
+}
+
+TEST(CMultiThreadArray, SecondStartFindsTheThreadsRunning)
+{
+    CTaskProcessingThread workers[2];
+    CMultiThreadArray pool;
+    EXPECT_TRUE(pool.Start(workers, 0));
+    EXPECT_FALSE(pool.Start(workers, 0));
+    EXPECT_TRUE(workers[0].HasThread());
+    EXPECT_TRUE(workers[1].HasThread());
+    pool.StopAll();
+    EXPECT_FALSE(workers[0].HasThread());
+    EXPECT_EQ(workers[0].State(), kWorkerStopped);
+}
+
+TEST(CMultiThreadArray, HandsOutRoundRobinFromTheWorkerAfterTheLastTaken)
+{
+    for (const std::vector<int>& expected : {std::vector<int>{0, 0, 0}, std::vector<int>{1, 2, 0, 1, 2}}) {
+        std::vector<CTaskProcessingThread> workers(expected.size() == 3 ? 1 : 3);
+        std::atomic<int> runs{0};
+        for (CTaskProcessingThread& worker : workers) {
+            worker.SetTask([&runs] { ++runs; });
+        }
+        CMultiThreadArray pool;
+        ASSERT_TRUE(pool.Start(workers, 0));
+        std::vector<int> order;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            pool.WaitAllIdle();
+            const int index = pool.TakeIdleWorker();
+            order.push_back(index);
+            EXPECT_EQ(workers[static_cast<std::size_t>(index)].State(), kWorkerReserved);
+            workers[static_cast<std::size_t>(index)].Dispatch();
+        }
+        pool.WaitAllIdle();
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(runs, static_cast<int>(expected.size()));
+        pool.StopAll();
+    }
+}
+
+TEST(CMultiThreadArray, StopAllLetsARunningTaskFinish)
+{
+    CTaskProcessingThread worker[1];
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> finished{false};
+    worker[0].SetTask([&] {
+        started = true;
+        while (!release) {
+            std::this_thread::yield();
+        }
+        finished = true;
+    });
+    CMultiThreadArray pool;
+    ASSERT_TRUE(pool.Start(worker, 0));
+    ASSERT_EQ(pool.TakeIdleWorker(), 0);
+    worker[0].Dispatch();
+    while (!started) {
+        std::this_thread::yield();
+    }
+    std::thread stopper([&pool] { pool.StopAll(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(finished) << "the stop waits for the task";
+    release = true;
+    stopper.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(worker[0].State(), kWorkerStopped);
+}
+
+TEST(CMultiThreadArray, WorkersWithoutThreadsRunTheirChunksOnTheCaller)
+{
+    std::vector<CTaskProcessingThread> workers(2);
+    std::vector<std::thread::id> ranOn;
+    for (CTaskProcessingThread& worker : workers) {
+        worker.SetTask([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+    }
+    CMultiThreadArray pool;
+    ASSERT_TRUE(pool.Start(workers, 0));
+    pool.StopAll();  // from here on no worker has a thread
+    std::vector<int> order;
+    for (int chunk = 0; chunk < 3; ++chunk) {
+        const int index = pool.TakeIdleWorker();
+        order.push_back(index);
+        workers[static_cast<std::size_t>(index)].Dispatch();
+    }
+    pool.WaitAllIdle();
+    EXPECT_EQ(order, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+}
+
+TEST(RunParallelLoop, RunsEveryChunkOnceAndReportsEachHandOutInOrder)
+{
+    for (const int workerCount : {0, 1, 3}) {
+        std::vector<std::atomic<int>> runs(200);
+        std::vector<int> reported;
+        RunParallelLoop(
+            workerCount, -1, static_cast<int>(runs.size()),
+            [&runs](int chunk) { ++runs[static_cast<std::size_t>(chunk)]; },
+            [&reported](int chunk) { reported.push_back(chunk); });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            ASSERT_EQ(runs[i], 1) << "chunk " << i << " with " << workerCount << " workers";
+            ASSERT_EQ(reported[i], static_cast<int>(i));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Brisol
