@@ -1,0 +1,498 @@
+#include "core/PolygonsOverlapArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/PlaneNumerics.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr double kRelativeTolerance = 1e-6;
+
+std::size_t Next(std::size_t i, std::size_t count)
+{
+    return i + 1 == count ? 0 : i + 1;
+}
+
+double Cross(double ax, double ay, double bx, double by)
+{
+    return ax * by - ay * bx;
+}
+
+double SquaredDistance(const Point2D& a, const Point2D& b)
+{
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// Squared distance from p to the line through a and b (a and b differ).
+double SquaredDistanceToLine(const Point2D& p, const Point2D& a, const Point2D& b)
+{
+    const double c = Cross(b.x - a.x, b.y - a.y, p.x - a.x, p.y - a.y);
+    return c * c / SquaredDistance(a, b);
+}
+
+// Whether v lies between start and end, widened by tol on both sides; with an open end the
+// comparison on the end side is strict.
+bool InRange(double v, double start, double end, double tol, bool closedAtEnd)
+{
+    if (start <= end) {
+        return v >= start - tol && (closedAtEnd ? v <= end + tol : v < end + tol);
+    }
+    return v <= start + tol && (closedAtEnd ? v >= end - tol : v > end - tol);
+}
+
+// Whether a point of the line through a and b lies on the segment a-b: along y for an edge
+// steeper than 45 degrees, else along x.
+bool OnSegment(const Point2D& x, const Point2D& a, const Point2D& b, double tol, bool closedAtEnd)
+{
+    if (std::fabs(b.y - a.y) > std::fabs(b.x - a.x)) {
+        return InRange(x.y, a.y, b.y, tol, closedAtEnd);
+    }
+    return InRange(x.x, a.x, b.x, tol, closedAtEnd);
+}
+
+// Whether p lies on the segment a-b (p within tol of the line) away from both ends.
+bool InsideCollinearSegment(const Point2D& p, const Point2D& a, const Point2D& b, double squaredTol)
+{
+    if (SquaredDistance(p, a) < squaredTol || SquaredDistance(p, b) < squaredTol) {
+        return false;
+    }
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
+    return along > 0.0 && along < dx * dx + dy * dy;
+}
+
+// Bounding boxes of the edges of a closed outline, and of blocks of kBlock edges, so that the
+// crossing search passes over the edges far from the edge it looks at without reading them.
+struct Box {
+    double minX;
+    double maxX;
+    double minY;
+    double maxY;
+};
+
+constexpr std::size_t kBlock = 16;
+
+Box EdgeBox(const Point2D& a, const Point2D& b, double widen)
+{
+    return {std::min(a.x, b.x) - widen, std::max(a.x, b.x) + widen, std::min(a.y, b.y) - widen,
+            std::max(a.y, b.y) + widen};
+}
+
+bool Apart(const Box& a, const Box& b)
+{
+    return a.maxX < b.minX || a.minX > b.maxX || a.maxY < b.minY || a.minY > b.maxY;
+}
+
+}  // namespace
+
+bool PolygonsOverlapArea::BuildOutline(const std::vector<Point2D>& points, Outline& outline)
+{
+    outline = Outline{};
+    const std::size_t n = points.size();
+    if (n < 3) {
+        return false;
+    }
+    std::vector<Vertex>& v = outline.vertices;
+    v.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2D& point = points[i];
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+            return false;
+        }
+        if (point != points[Next(i, n)]) {
+            v.push_back({point.x, point.y, -1, false});
+        }
+    }
+    if (v.size() < 3) {
+        return false;
+    }
+    // Start at the leftmost vertex (the lowest of equal x) and run counter-clockwise; the winding
+    // comes from the signed area, which rounding cannot turn at a nearly straight corner.
+    const auto leftmost = std::min_element(v.begin(), v.end(), [](const Vertex& a, const Vertex& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    std::rotate(v.begin(), leftmost, v.end());
+    double twiceArea = 0.0;
+    for (std::size_t i = 1; i + 1 < v.size(); ++i) {
+        twiceArea += Cross(v[i].x - v[0].x, v[i].y - v[0].y, v[i + 1].x - v[0].x, v[i + 1].y - v[0].y);
+    }
+    if (twiceArea < 0.0) {
+        std::reverse(v.begin(), v.end());
+    }
+    return true;
+}
+
+void PolygonsOverlapArea::Link(std::size_t p, std::size_t q)
+{
+    // Links stay pairs: a vertex that takes a new partner releases its old one.
+    std::vector<Vertex>& pv = p_.vertices;
+    std::vector<Vertex>& qv = q_.vertices;
+    const int oldQ = pv[p].link;
+    if (oldQ >= 0 && qv[static_cast<std::size_t>(oldQ)].link == static_cast<int>(p)) {
+        qv[static_cast<std::size_t>(oldQ)].link = -1;
+    }
+    const int oldP = qv[q].link;
+    if (oldP >= 0 && pv[static_cast<std::size_t>(oldP)].link == static_cast<int>(q)) {
+        pv[static_cast<std::size_t>(oldP)].link = -1;
+    }
+    pv[p].link = static_cast<int>(q);
+    qv[q].link = static_cast<int>(p);
+}
+
+void PolygonsOverlapArea::Snap()
+{
+    std::vector<Vertex>& pv = p_.vertices;
+    std::vector<Vertex>& qv = q_.vertices;
+    // Q's vertices by x, so that each vertex of P meets only those within the tolerance in x; the
+    // pairs are linked in the order of both lists, so a later pair takes over an earlier one's link.
+    std::vector<std::size_t> byX(qv.size());
+    std::iota(byX.begin(), byX.end(), std::size_t{0});
+    std::sort(byX.begin(), byX.end(), [&qv](std::size_t a, std::size_t b) { return qv[a].x < qv[b].x; });
+    std::vector<std::size_t> near;
+    for (std::size_t a = 0; a < pv.size(); ++a) {
+        const Point2D pa{pv[a].x, pv[a].y};
+        auto it = std::lower_bound(byX.begin(), byX.end(), pa.x - tolerance_,
+                                   [&qv](std::size_t b, double x) { return qv[b].x < x; });
+        for (; it != byX.end() && qv[*it].x <= pa.x + tolerance_; ++it) {
+            if (SquaredDistance(pa, {qv[*it].x, qv[*it].y}) < squaredTolerance_) {
+                near.push_back(*it);
+            }
+        }
+        std::sort(near.begin(), near.end());
+        for (const std::size_t b : near) {
+            Link(a, b);
+        }
+        near.clear();
+    }
+    for (Vertex& a : pv) {
+        if (a.link >= 0) {
+            Vertex& b = qv[static_cast<std::size_t>(a.link)];
+            a.x = b.x = (a.x + b.x) / 2.0;
+            a.y = b.y = (a.y + b.y) / 2.0;
+        }
+    }
+}
+
+void PolygonsOverlapArea::InsertVertex(Outline& into, Outline& other, std::size_t position, const Point2D& at)
+{
+    into.vertices.insert(into.vertices.begin() + static_cast<std::ptrdiff_t>(position), {at.x, at.y, -1, false});
+    for (Vertex& v : other.vertices) {
+        if (v.link >= static_cast<int>(position)) {
+            ++v.link;
+        }
+    }
+}
+
+bool PolygonsOverlapArea::InsertCrossings()
+{
+    std::vector<Vertex>& pv = p_.vertices;
+    std::vector<Vertex>& qv = q_.vertices;
+    // Two simple outlines cross at most once per pair of edges: more insertions than that mean
+    // outlines that the walk cannot follow.
+    const std::size_t insertionLimit = (pv.size() + 1) * (qv.size() + 1);
+    std::size_t insertions = 0;
+    const double reach = 2.0 * tolerance_;
+    std::vector<Box> qEdges;
+    std::vector<Box> qBlocks;
+    const auto indexQ = [&]() {
+        qEdges.clear();
+        qBlocks.clear();
+        for (std::size_t j = 0; j < qv.size(); ++j) {
+            const Vertex& c = qv[j];
+            const Vertex& d = qv[Next(j, qv.size())];
+            qEdges.push_back(EdgeBox({c.x, c.y}, {d.x, d.y}, 0.0));
+            if (j % kBlock == 0) {
+                qBlocks.push_back(qEdges.back());
+            } else {
+                Box& block = qBlocks.back();
+                block = {std::min(block.minX, qEdges.back().minX), std::max(block.maxX, qEdges.back().maxX),
+                         std::min(block.minY, qEdges.back().minY), std::max(block.maxY, qEdges.back().maxY)};
+            }
+        }
+    };
+    indexQ();
+    std::size_t indexed = insertions;
+    // Both lists are read live: a vertex inserted into P is the end of the current edge, and the
+    // edge from it is walked in its turn; a vertex inserted into Q is walked next in the inner loop
+    // (its edge starts at a point linked to the current edge of P and is passed over).
+    for (std::size_t i = 0; i < pv.size(); ++i) {
+        Box pBox = EdgeBox({pv[i].x, pv[i].y}, {pv[Next(i, pv.size())].x, pv[Next(i, pv.size())].y}, reach);
+        for (std::size_t j = 0; j < qv.size(); ++j) {
+            if (insertions != indexed) {
+                // Something was inserted since the boxes were made: the edge of P may be shorter
+                // and Q's edges have moved up.
+                indexQ();
+                pBox = EdgeBox({pv[i].x, pv[i].y}, {pv[Next(i, pv.size())].x, pv[Next(i, pv.size())].y}, reach);
+                indexed = insertions;
+            }
+            if (j % kBlock == 0 && Apart(qBlocks[j / kBlock], pBox)) {
+                j += kBlock - 1;
+                continue;
+            }
+            if (Apart(qEdges[j], pBox)) {
+                continue;
+            }
+            const std::size_t i2 = Next(i, pv.size());
+            const std::size_t j2 = Next(j, qv.size());
+            const Point2D a{pv[i].x, pv[i].y};
+            const Point2D b{pv[i2].x, pv[i2].y};
+            const Point2D c{qv[j].x, qv[j].y};
+            const Point2D d{qv[j2].x, qv[j2].y};
+            if (a == b || c == d) {
+                continue;
+            }
+            if (insertions > insertionLimit) {
+                return false;
+            }
+            const bool collinear = (SquaredDistanceToLine(c, a, b) <= squaredTolerance_
+                                    && SquaredDistanceToLine(d, a, b) <= squaredTolerance_)
+                                   || (SquaredDistanceToLine(a, c, d) <= squaredTolerance_
+                                       && SquaredDistanceToLine(b, c, d) <= squaredTolerance_);
+            if (collinear) {
+                // Edges along one line have no crossing point; where one of them starts inside the
+                // other, that start becomes a vertex of the other and the two are linked, so that
+                // the shared stretch begins and ends at linked vertices. This holds whatever the
+                // links of the ends are, which only tell that a crossing has been taken.
+                if (InsideCollinearSegment(a, c, d, squaredTolerance_)) {
+                    InsertVertex(q_, p_, j + 1, a);
+                    Link(i, j + 1);
+                    ++insertions;
+                }
+                if (InsideCollinearSegment(c, a, b, squaredTolerance_)) {
+                    InsertVertex(p_, q_, i + 1, c);
+                    Link(i + 1, j);
+                    ++insertions;
+                }
+                continue;
+            }
+            if (pv[i].link == static_cast<int>(j) || pv[i2].link == static_cast<int>(j)) {
+                continue;
+            }
+            const double ex = b.x - a.x;
+            const double ey = b.y - a.y;
+            const double den = Cross(ex, ey, d.x - c.x, d.y - c.y);
+            if (den == 0.0) {
+                continue;
+            }
+            const double t = Cross(c.x - a.x, c.y - a.y, d.x - c.x, d.y - c.y) / den;
+            const Point2D x{a.x + t * ex, a.y + t * ey};
+            if (!OnSegment(x, a, b, tolerance_, true) || !OnSegment(x, c, d, tolerance_, false)) {
+                continue;
+            }
+            const bool atA = SquaredDistance(x, a) < squaredTolerance_;
+            const bool atB = SquaredDistance(x, b) < squaredTolerance_;
+            const bool atC = SquaredDistance(x, c) < squaredTolerance_;
+            const bool atD = SquaredDistance(x, d) < squaredTolerance_;
+            // A crossing at a vertex is that vertex itself, so that linked vertices coincide.
+            if (atC || atD) {
+                if (!atA && !atB) {
+                    const std::size_t q = atC ? j : j2;
+                    InsertVertex(p_, q_, i + 1, atC ? c : d);
+                    Link(i + 1, q);
+                    ++insertions;
+                }
+            } else if (atA || atB) {
+                InsertVertex(q_, p_, j + 1, atA ? a : b);
+                Link(atA ? i : i2, j + 1);
+                ++insertions;
+            } else {
+                InsertVertex(p_, q_, i + 1, x);
+                InsertVertex(q_, p_, j + 1, x);
+                Link(i + 1, j + 1);
+                insertions += 2;
+            }
+        }
+    }
+    return true;
+}
+
+void PolygonsOverlapArea::ClassifyEdges(Outline& outline, const Outline& other)
+{
+    const std::vector<Vertex>& v = outline.vertices;
+    const std::size_t n = v.size();
+    const std::size_t m = other.vertices.size();
+    outline.sides.assign(n, Side::Outside);
+    std::vector<std::size_t> linked;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (v[i].link >= 0) {
+            linked.push_back(i);
+        }
+    }
+    // Between two linked vertices the outline neither crosses nor touches the other one, so the
+    // whole stretch lies on one side; an edge between two vertices linked to the two ends of one
+    // edge of the other outline is that edge.
+    for (std::size_t r = 0; r < linked.size(); ++r) {
+        const std::size_t from = linked[r];
+        const std::size_t to = linked[(r + 1) % linked.size()];
+        std::size_t edges = (to + n - from) % n;
+        if (edges == 0) {
+            edges = n;
+        }
+        if (edges == 1) {
+            const std::size_t k = static_cast<std::size_t>(v[from].link);
+            const std::size_t k2 = static_cast<std::size_t>(v[to].link);
+            if (k2 == Next(k, m)) {
+                outline.sides[from] = Side::SharedSame;
+                continue;
+            }
+            if (k == Next(k2, m)) {
+                outline.sides[from] = Side::SharedOpposite;
+                continue;
+            }
+        }
+        // The longest edge of the stretch has its midpoint farthest from the ends.
+        std::size_t longest = from;
+        double longestLength = -1.0;
+        for (std::size_t e = 0, i = from; e < edges; ++e, i = Next(i, n)) {
+            const double length = SquaredDistance({v[i].x, v[i].y}, {v[Next(i, n)].x, v[Next(i, n)].y});
+            if (length > longestLength) {
+                longestLength = length;
+                longest = i;
+            }
+        }
+        const Point2D mid{(v[longest].x + v[Next(longest, n)].x) / 2.0, (v[longest].y + v[Next(longest, n)].y) / 2.0};
+        const Side side = IsPointInPolygon(mid, other.points.data(), m) ? Side::Inside : Side::Outside;
+        for (std::size_t e = 0, i = from; e < edges; ++e, i = Next(i, n)) {
+            outline.sides[i] = side;
+        }
+    }
+}
+
+bool PolygonsOverlapArea::StartsAfter(const Outline& outline, std::size_t edge, bool preferred) const
+{
+    // An edge bounds the overlap when it runs inside the other polygon, or along an edge of the
+    // other one in the same direction (taken once, from the preferred outline).
+    const Side side = outline.sides[edge];
+    return side == Side::Inside || (side == Side::SharedSame && preferred);
+}
+
+bool PolygonsOverlapArea::TraceFrom(bool inFirst, std::size_t start)
+{
+    Outline* current = inFirst ? &p_ : &q_;
+    Outline* other = inFirst ? &q_ : &p_;
+    bool currentIsFirst = inFirst;
+    std::size_t index = start;
+    std::size_t steps = 0;
+    std::vector<Point2D> polygon;
+    for (;;) {
+        Vertex& vertex = current->vertices[index];
+        polygon.push_back({vertex.x, vertex.y});
+        vertex.visited = true;
+        const std::size_t next = Next(index, current->vertices.size());
+        const int k = current->vertices[next].link;
+        if (k >= 0 && StartsAfter(*other, static_cast<std::size_t>(k), currentIsFirst != firstPreferred_)) {
+            std::swap(current, other);
+            currentIsFirst = !currentIsFirst;
+            index = static_cast<std::size_t>(k);
+            steps = 0;
+        } else {
+            index = next;
+            ++steps;
+        }
+        if (current->vertices[index].visited) {
+            break;
+        }
+        if (steps >= current->vertices.size()) {
+            return false;
+        }
+    }
+    result_.push_back(std::move(polygon));
+    // A consistent walk closes where it began; anything else would report a wrong area.
+    return currentIsFirst == inFirst && index == start;
+}
+
+bool PolygonsOverlapArea::Compute(const std::vector<Point2D>& first, const std::vector<Point2D>& second)
+{
+    result_.clear();
+    tolerance_ = 0.0;
+    squaredTolerance_ = 0.0;
+    if (!BuildOutline(first, p_) || !BuildOutline(second, q_)) {
+        return false;
+    }
+    double extent = 0.0;
+    for (const Outline* outline : {&p_, &q_}) {
+        const auto [minX, maxX] = std::minmax_element(outline->vertices.begin(), outline->vertices.end(),
+                                                      [](const Vertex& a, const Vertex& b) { return a.x < b.x; });
+        const auto [minY, maxY] = std::minmax_element(outline->vertices.begin(), outline->vertices.end(),
+                                                      [](const Vertex& a, const Vertex& b) { return a.y < b.y; });
+        extent = std::max({extent, maxX->x - minX->x, maxY->y - minY->y});
+    }
+    if (!std::isfinite(extent)) {
+        return false;
+    }
+    tolerance_ = kRelativeTolerance * extent;
+    squaredTolerance_ = tolerance_ * tolerance_;
+    Snap();
+    if (!InsertCrossings()) {
+        return false;
+    }
+    for (Outline* outline : {&p_, &q_}) {
+        outline->points.clear();
+        for (const Vertex& v : outline->vertices) {
+            outline->points.push_back({v.x, v.y});
+        }
+    }
+    const auto hasLink = [](const Vertex& v) { return v.link >= 0; };
+    const std::vector<Vertex>& pv = p_.vertices;
+    const std::vector<Vertex>& qv = q_.vertices;
+    if (std::none_of(pv.begin(), pv.end(), hasLink)) {
+        // The outlines neither cross nor touch: one holds the other, or they are apart.
+        const auto firstEdgeMid = [](const Outline& o) {
+            return Point2D{(o.points[0].x + o.points[1].x) / 2.0, (o.points[0].y + o.points[1].y) / 2.0};
+        };
+        if (IsPointInPolygon(firstEdgeMid(p_), q_.points.data(), q_.points.size())) {
+            result_.push_back(p_.points);
+        } else if (IsPointInPolygon(firstEdgeMid(q_), p_.points.data(), p_.points.size())) {
+            result_.push_back(q_.points);
+        }
+        return true;
+    }
+    ClassifyEdges(p_, q_);
+    ClassifyEdges(q_, p_);
+    // The walks begin in the outline whose first vertex lies further left; from one start point,
+    // in the first one that has a vertex off the other outline.
+    bool startInFirst = true;
+    std::size_t start = 0;
+    if (pv[0].x == qv[0].x && pv[0].y == qv[0].y) {
+        if (pv[0].link != 0) {
+            return false;
+        }
+        const auto freeP = std::find_if_not(pv.begin(), pv.end(), hasLink);
+        const auto freeQ = std::find_if_not(qv.begin(), qv.end(), hasLink);
+        if (freeP != pv.end()) {
+            start = static_cast<std::size_t>(freeP - pv.begin());
+        } else if (freeQ != qv.end()) {
+            startInFirst = false;
+            start = static_cast<std::size_t>(freeQ - qv.begin());
+        }
+    } else {
+        startInFirst = pv[0].x < qv[0].x || (pv[0].x == qv[0].x && pv[0].y < qv[0].y);
+    }
+    firstPreferred_ = startInFirst;
+    // Every edge that bounds the overlap is walked once: first from the start outline, then from
+    // the other one for pieces bounded by its edges alone (a polygon inside the other that touches
+    // its outline only at points).
+    for (const bool inFirst : {startInFirst, !startInFirst}) {
+        const Outline& outline = inFirst ? p_ : q_;
+        const std::size_t n = outline.vertices.size();
+        const std::size_t from = inFirst == startInFirst ? start : 0;
+        for (std::size_t e = 0; e < n; ++e) {
+            const std::size_t a = (from + e) % n;
+            if (!outline.vertices[a].visited && StartsAfter(outline, a, inFirst == firstPreferred_)
+                && !TraceFrom(inFirst, a)) {
+                result_.clear();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace Brisol

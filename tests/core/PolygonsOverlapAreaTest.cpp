@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "core/PolygonsOverlapArea.h"
+
+namespace Brisol {
+namespace {
+
+using Polygon = std::vector<Point2D>;
+
+double SignedArea(const Polygon& polygon)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point2D& a = polygon[i];
+        const Point2D& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return twice / 2.0;
+}
+
+double TotalArea(const std::vector<Polygon>& polygons)
+{
+    double area = 0.0;
+    for (const Polygon& polygon : polygons) {
+        area += SignedArea(polygon);
+    }
+    return area;
+}
+
+Polygon Reversed(Polygon polygon)
+{
+    std::reverse(polygon.begin(), polygon.end());
+    return polygon;
+}
+
+// Reference: Sutherland-Hodgman clipping of a polygon by a convex counter-clockwise polygon.
+Polygon ClipByConvex(const Polygon& subject, const Polygon& convex)
+{
+    Polygon output = subject;
+    for (std::size_t e = 0; e < convex.size() && !output.empty(); ++e) {
+        const Point2D a = convex[e];
+        const Point2D b = convex[(e + 1) % convex.size()];
+        const auto side = [&](const Point2D& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        Polygon input;
+        input.swap(output);
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            const Point2D p = input[i];
+            const Point2D q = input[(i + 1) % input.size()];
+            const double sp = side(p);
+            const double sq = side(q);
+            if (sp >= 0) {
+                output.push_back(p);
+            }
+            if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+                const double t = sp / (sp - sq);
+                output.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+    }
+    return output;
+}
+
+// Convex hull, counter-clockwise, without collinear points.
+Polygon ConvexHull(std::vector<Point2D> points)
+{
+    std::sort(points.begin(), points.end(), [](const Point2D& a, const Point2D& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) {
+        return points;
+    }
+    const auto cross = [](const Point2D& o, const Point2D& a, const Point2D& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    Polygon hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Point2D& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) {
+            --k;
+        }
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+            --k;
+        }
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+double OverlapArea(const Polygon& p, const Polygon& q)
+{
+    PolygonsOverlapArea engine;
+    EXPECT_TRUE(engine.Compute(p, q));
+    return TotalArea(engine.Result());
+}
+
+const Polygon kUnitSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+TEST(PolygonsOverlapArea, OffsetSquaresOverlapInOneQuarter)
+{
+    PolygonsOverlapArea engine;
+    ASSERT_TRUE(engine.Compute(kUnitSquare, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}));
+    ASSERT_EQ(engine.Result().size(), 1u);
+    const Polygon& overlap = engine.Result()[0];
+    ASSERT_EQ(overlap.size(), 4u);
+    EXPECT_DOUBLE_EQ(SignedArea(overlap), 0.25);
+    for (const Point2D corner : {Point2D{0.5, 0.5}, Point2D{1, 0.5}, Point2D{1, 1}, Point2D{0.5, 1}}) {
+        EXPECT_NE(std::find(overlap.begin(), overlap.end(), corner), overlap.end()) << corner.x << "," << corner.y;
+    }
+}
+
+TEST(PolygonsOverlapArea, NestedDisjointAndIdenticalSquares)
+{
+    const Polygon inner{{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}};
+    for (const auto& [p, q] : {std::pair{kUnitSquare, inner}, std::pair{inner, kUnitSquare}}) {
+        PolygonsOverlapArea engine;
+        ASSERT_TRUE(engine.Compute(p, q));
+        ASSERT_EQ(engine.Result().size(), 1u);
+        EXPECT_EQ(engine.Result()[0], inner);
+    }
+    PolygonsOverlapArea engine;
+    ASSERT_TRUE(engine.Compute(kUnitSquare, {{2, 0}, {3, 0}, {3, 1}, {2, 1}}));
+    EXPECT_TRUE(engine.Result().empty());
+    ASSERT_TRUE(engine.Compute(kUnitSquare, kUnitSquare));
+    ASSERT_EQ(engine.Result().size(), 1u);
+    EXPECT_EQ(engine.Result()[0], kUnitSquare);
+    ASSERT_TRUE(engine.Compute(kUnitSquare, Reversed(kUnitSquare)));
+    ASSERT_EQ(engine.Result().size(), 1u);
+    EXPECT_DOUBLE_EQ(SignedArea(engine.Result()[0]), 1.0);
+}
+
+TEST(PolygonsOverlapArea, QuadrilateralStartingOnTheSquaresEdge)
+{
+    const Polygon square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const Polygon quad{{1, 0}, {3, -1}, {3, 3}, {0.5, 1}};
+    PolygonsOverlapArea engine;
+    ASSERT_TRUE(engine.Compute(square, quad));
+    ASSERT_EQ(engine.Result().size(), 1u);
+    const Polygon expected{{1, 0}, {2, 0}, {2, 2}, {1.75, 2}, {0.5, 1}};
+    const Polygon& overlap = engine.Result()[0];
+    ASSERT_EQ(overlap.size(), expected.size());
+    // The same cycle, from wherever the walk began.
+    const auto first = std::find(overlap.begin(), overlap.end(), expected[0]);
+    ASSERT_NE(first, overlap.end());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Point2D& got = overlap[(static_cast<std::size_t>(first - overlap.begin()) + i) % overlap.size()];
+        EXPECT_NEAR(got.x, expected[i].x, 1e-12);
+        EXPECT_NEAR(got.y, expected[i].y, 1e-12);
+    }
+    EXPECT_NEAR(SignedArea(overlap), 2.125, 1e-12);
+    for (const auto& [p, q] : {std::pair{Reversed(square), quad}, std::pair{square, Reversed(quad)},
+                               std::pair{Reversed(square), Reversed(quad)}, std::pair{quad, square}}) {
+        EXPECT_NEAR(OverlapArea(p, q), 2.125, 1e-12);
+    }
+}
+
+TEST(PolygonsOverlapArea, RefusesTooFewPointsAndNonFiniteCoordinates)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Polygon bad[] = {
+        {{0, 0}, {1, 0}},
+        {{0, 0}, {1, 0}, {1, 0}, {0, 0}},  // two distinct points once repeats are dropped
+        {{0, 0}, {nan, 0}, {1, 1}},
+        {{0, 0}, {inf, 0}, {1, 1}},
+        {{-1e308, 0}, {1e308, 0}, {0, 1}},  // its extent is not finite
+    };
+    for (const Polygon& polygon : bad) {
+        PolygonsOverlapArea engine;
+        EXPECT_FALSE(engine.Compute(polygon, kUnitSquare));
+        EXPECT_FALSE(engine.Compute(kUnitSquare, polygon));
+        EXPECT_TRUE(engine.Result().empty());
+    }
+}
+
+struct GamutCase {
+    const char* name;
+    Polygon p;
+    Polygon q;
+};
+
+TEST(PolygonsOverlapArea, RgbGamutsSharingPrimariesAndEdges)
+{
+    const Polygon srgb{{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}};
+    const Polygon adobe{{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}};    // same red and blue
+    const Polygon p3{{0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}};       // same blue
+    const Polygon rec2020{{0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}};
+    const GamutCase cases[] = {
+        {"sRGB/Adobe", srgb, adobe},
+        {"sRGB/P3", srgb, p3},
+        {"P3/Rec.2020", p3, rec2020},
+        {"Adobe/P3", adobe, p3},
+    };
+    for (const GamutCase& c : cases) {
+        const double expected = SignedArea(ClipByConvex(c.p, c.q));
+        for (const auto& [p, q] : {std::pair{c.p, c.q}, std::pair{c.q, c.p}, std::pair{Reversed(c.p), c.q}}) {
+            EXPECT_NEAR(OverlapArea(p, q), expected, 1e-12) << c.name;
+        }
+    }
+}
+
+TEST(PolygonsOverlapArea, PolygonInsideTouchingAtPointsOrAlongEdges)
+{
+    const Polygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const Polygon touchingCorner{{0, 0}, {2, 1}, {1, 2}};       // shares a corner of the square
+    const Polygon onEdge{{2, 0}, {3, 1}, {1, 1}};               // one vertex on the square's edge
+    const Polygon alongEdge{{1, 0}, {3, 0}, {2, 1}};            // shares part of an edge
+    const Polygon outsideOnEdge{{1, 0}, {2, -1}, {3, 0}};       // touches from outside along an edge
+    const Polygon outsideAtCorner{{4, 4}, {5, 4}, {5, 5}};      // touches from outside at a corner
+    EXPECT_NEAR(OverlapArea(square, touchingCorner), 1.5, 1e-12);
+    EXPECT_NEAR(OverlapArea(touchingCorner, square), 1.5, 1e-12);
+    EXPECT_NEAR(OverlapArea(square, onEdge), 1.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(onEdge, square), 1.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(square, alongEdge), 1.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(alongEdge, square), 1.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(square, outsideOnEdge), 0.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(outsideOnEdge, square), 0.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(square, outsideAtCorner), 0.0, 1e-12);
+}
+
+TEST(PolygonsOverlapArea, StraightCornersAlongASharedEdge)
+{
+    // Both outlines run along y = 0 through points of their own (a sampled straight line).
+    const Polygon p{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 2}, {0, 2}};
+    const Polygon q{{0.5, 0}, {1.5, 0}, {2.5, 0}, {3.5, 0}, {3.5, 3}, {0.5, 3}};
+    EXPECT_NEAR(OverlapArea(p, q), 6.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(q, p), 6.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(Reversed(p), q), 6.0, 1e-12);
+
+    // Squares touching along y = 4 from either side, each with its own points on that line: the
+    // touching stretch must be seen as one edge of both, else a whole square passes for overlap.
+    const Polygon below{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4}};
+    const Polygon above{{0, 4}, {0.5, 4}, {1.5, 4}, {2.5, 4}, {3.5, 4}, {4, 4}, {4, 8}, {0, 8}};
+    EXPECT_NEAR(OverlapArea(below, above), 0.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(above, below), 0.0, 1e-12);
+    // The same outline sampled differently on two sides is the same polygon.
+    const Polygon resampled{{0, 0}, {1.5, 0}, {4, 0}, {4, 4}, {2.5, 4}, {0, 4}, {0, 2}};
+    EXPECT_NEAR(OverlapArea(below, resampled), 16.0, 1e-12);
+    EXPECT_NEAR(OverlapArea(resampled, below), 16.0, 1e-12);
+}
+
+TEST(PolygonsOverlapArea, CrossingOnTheClosingEdgeAfterAnInsertionInTheSameWalk)
+{
+    // The first edge of P crosses the first edge of Q and, after that crossing has been inserted
+    // into Q, Q's closing edge: the walk over Q must reach the closing edge at its new index.
+    const Polygon p{{0, 0.5}, {4, 0.5}, {4, 2}, {0, 2}};
+    const Polygon q{{1, 0}, {2, 1}, {3, 0}, {3, 3}, {1, 3}};
+    const Polygon pLong{{-1, 0.5}, {5, 0.5}, {5, 2}, {-1, 2}};
+    // Reference: the overlap is the rectangle [1, 3] x [0.5, 2] less the notch below y = 1.
+    const double notch = 0.25;  // triangle (1.5, 0.5), (2, 1), (2.5, 0.5)
+    const double expected = 2.0 * 1.5 - notch;
+    EXPECT_NEAR(OverlapArea(p, q), expected, 1e-12);
+    EXPECT_NEAR(OverlapArea(q, p), expected, 1e-12);
+    EXPECT_NEAR(OverlapArea(pLong, q), expected, 1e-12);
+}
+
+// Random convex polygons: hulls of random points in a box, or (coarse) of points on a small grid,
+// which gives shared corners, edges along each other and corners on edges.
+Polygon RandomConvex(std::mt19937& random, bool onGrid)
+{
+    std::uniform_real_distribution<double> coordinate(0.0, 1.0);
+    std::uniform_int_distribution<int> cell(0, 4);
+    std::uniform_int_distribution<int> count(3, 12);
+    std::vector<Point2D> points;
+    for (int i = count(random); i > 0; --i) {
+        points.push_back(onGrid ? Point2D{cell(random) / 4.0, cell(random) / 4.0}
+                                : Point2D{coordinate(random), coordinate(random)});
+    }
+    return ConvexHull(points);
+}
+
+void ExpectAgreementWithConvexClipper(bool onGrid, unsigned seed, int pairs)
+{
+    std::mt19937 random(seed);
+    int compared = 0;
+    while (compared < pairs) {
+        const Polygon p = RandomConvex(random, onGrid);
+        const Polygon q = RandomConvex(random, onGrid);
+        if (p.size() < 3 || q.size() < 3) {
+            continue;
+        }
+        ++compared;
+        const double expected = SignedArea(ClipByConvex(p, q));
+        const double scale = std::min(SignedArea(p), SignedArea(q));
+        const bool clockwise = (compared % 2) == 0;
+        PolygonsOverlapArea engine;
+        ASSERT_TRUE(engine.Compute(clockwise ? Reversed(p) : p, q)) << "pair " << compared;
+        const double got = TotalArea(engine.Result());
+        ASSERT_NEAR(got, expected, 1e-9 * scale) << "pair " << compared;
+        for (const Polygon& polygon : engine.Result()) {
+            EXPECT_GE(SignedArea(polygon), -1e-12) << "pair " << compared;
+        }
+    }
+}
+
+TEST(PolygonsOverlapArea, AgreesWithConvexClipperOnRandomConvexPairs)
+{
+    ExpectAgreementWithConvexClipper(false, 20261212u, 5000);
+}
+
+TEST(PolygonsOverlapArea, AgreesWithConvexClipperOnConvexPairsOfAGrid)
+{
+    ExpectAgreementWithConvexClipper(true, 7u, 5000);
+}
+
+// Star-shaped polygons about (0.5, 0.5): fan triangles from the centre are convex pieces with
+// disjoint interiors, so the overlap area is the sum of the clipped areas of all piece pairs.
+Polygon RandomStar(std::mt19937& random, int vertices)
+{
+    std::uniform_real_distribution<double> radius(0.1, 0.5);
+    std::uniform_real_distribution<double> jitter(0.0, 1.0);
+    std::vector<double> angles;
+    for (int i = 0; i < vertices; ++i) {
+        angles.push_back((i + jitter(random) * 0.9) * 2.0 * 3.14159265358979323846 / vertices);
+    }
+    Polygon star;
+    for (const double a : angles) {
+        const double r = radius(random);
+        star.push_back({0.5 + r * std::cos(a), 0.5 + r * std::sin(a)});
+    }
+    return star;
+}
+
+double StarOverlapReference(const Polygon& p, const Polygon& q)
+{
+    const Point2D centre{0.5, 0.5};
+    double area = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Polygon a{centre, p[i], p[(i + 1) % p.size()]};
+        for (std::size_t j = 0; j < q.size(); ++j) {
+            area += SignedArea(ClipByConvex(a, {centre, q[j], q[(j + 1) % q.size()]}));
+        }
+    }
+    return area;
+}
+
+TEST(PolygonsOverlapArea, AgreesWithPiecewiseReferenceOnStarShapedPairs)
+{
+    std::mt19937 random(99u);
+    for (int pair = 0; pair < 300; ++pair) {
+        const Polygon p = RandomStar(random, 5 + pair % 20);
+        Polygon q = RandomStar(random, 5 + (pair * 7) % 20);
+        const double expected = StarOverlapReference(p, q);
+        PolygonsOverlapArea engine;
+        ASSERT_TRUE(engine.Compute(p, pair % 3 == 0 ? Reversed(q) : q)) << "pair " << pair;
+        ASSERT_NEAR(TotalArea(engine.Result()), expected, 1e-9 * SignedArea(p)) << "pair " << pair;
+    }
+}
+
+}  // namespace
+}  // namespace Brisol
