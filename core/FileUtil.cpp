@@ -37,6 +37,7 @@ void SplitFolderAndName(std::string_view path, std::string& folder, std::string&
     const std::size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) {
         folder.clear();
+        name.assign(path);
         return;
     }
     folder.assign(path.substr(0, slash + 1));

@@ -13,8 +13,8 @@ std::string GetFileNameOfPath(std::string_view path);
 // The path without its final `name` (which must be the path's final part), so the folder keeps its
 // trailing '/'; "" for an empty path or name, or a name that does not end the path.
 std::string GetDirectoryOfPath(std::string_view path, std::string_view name);
-// Splits after the last '/': the folder keeps the '/'. Without one the folder is "" and `name` is
-// left as the caller set it.
+// Splits after the last '/': the folder keeps the '/'. Without one the folder is "" and the name is
+// the whole path.
 void SplitFolderAndName(std::string_view path, std::string& folder, std::string& name);
 
 // The folder of the program file, ending in '/'; "" when it cannot be found.

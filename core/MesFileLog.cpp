@@ -49,6 +49,10 @@ void MesFileLog::CloseLocked()
 
 bool MesFileLog::LogPath(char* path, std::size_t size)
 {
+    if (size == 0) {
+        return false;
+    }
+    path[0] = '\0';
     // An XDG_STATE_HOME that is not an absolute path is ignored, as the base-directory rules say.
     const char* state = std::getenv("XDG_STATE_HOME");
     int length = 0;
@@ -65,7 +69,11 @@ bool MesFileLog::LogPath(char* path, std::size_t size)
         }
         length = std::snprintf(path, size, "%s/.local/state/%s/%s", home, kLogFolder, kLogName);
     }
-    return length > 0 && static_cast<std::size_t>(length) < size;
+    if (length <= 0 || static_cast<std::size_t>(length) >= size) {
+        path[0] = '\0';
+        return false;
+    }
+    return true;
 }
 
 int MesFileLog::Open()

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace Brisol {
@@ -40,6 +41,12 @@ inline bool IsBlank(int c)
 QoTextFile::QoTextFile(const std::string& path) : fromFile_(true), capacity_(kFileCapacity)
 {
     file_ = std::fopen(path.c_str(), "rb");
+    // Only a regular file is data: a folder reads nothing and a device (/dev/zero) never ends.
+    struct stat info {};
+    if (file_ != nullptr && (::fstat(::fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
     if (file_ != nullptr) {
         buffer_.resize(kFileCapacity);
         data_ = buffer_.data();

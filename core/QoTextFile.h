@@ -39,8 +39,8 @@ public:
     static constexpr int kErrorTooLong = 7;    // token, field or line longer than its buffer
     static constexpr int kMaxErrorCodes = 9;
 
-    // Reads the file at `path` (bytes as they are). A file that cannot be opened reads as empty
-    // data; IsOpen tells the caller.
+    // Reads the file at `path` (bytes as they are). A file that cannot be opened, or that is not a
+    // regular file, reads as empty data; IsOpen tells the caller.
     explicit QoTextFile(const std::string& path);
     // Reads a copy of `text` up to its first NUL byte.
     QoTextFile(std::string_view text, MemoryText);

@@ -129,6 +129,7 @@ TEST(FatalError, LogPathFollowsTheStateFolder)
     EXPECT_NE(std::string(path).find("/.local/state/velkora/StmLog.log"), std::string::npos);
     char tiny[8];
     EXPECT_FALSE(MesFileLog::LogPath(tiny, sizeof tiny));
+    EXPECT_EQ(tiny[0], '\0');
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(FileUtil, PathParts)
     std::string name = "kept";
     SplitFolderAndName("plain.vkd", folder, name);
     EXPECT_EQ(folder, "");
-    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(name, "plain.vkd");
     SplitFolderAndName("/d/e/f.vkd", folder, name);
     EXPECT_EQ(folder, "/d/e/");
     EXPECT_EQ(name, "f.vkd");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -307,12 +308,60 @@ TEST(QoTextFile, ReadFieldEnds)
 
 TEST(QoTextFile, AMissingFileReadsAsEmptyData)
 {
+    for (const char* notAFile : {"/dev/zero", "/tmp"}) {
+        QoTextFile reader(notAFile);
+        EXPECT_FALSE(reader.IsOpen()) << notAFile;
+        EXPECT_FALSE(reader.FindHeaderTag()) << notAFile;  // and returns at once
+    }
+
     QoTextFile reader("/nonexistent/velkora/file.vkd");
     EXPECT_FALSE(reader.IsOpen());
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(reader.NextToken(), 0U);
     EXPECT_FALSE(reader.FindHeaderTag());
     EXPECT_EQ(reader.ReadField(), FieldEnd::EmptyLine);
+}
+
+TEST(QoTextFile, HostileBytesEndEveryReadWithinBounds)
+{
+    // Random texts over an alphabet rich in separators, comment marks, quotes and high bytes, read
+    // with a random mix of operations: every read ends, tokens and lines stay within their limits,
+    // and the reader reaches the end (within 2000 reads of at most 400 bytes).
+    const char alphabet[] = "\t\n\r ,?#/*\"1.-eDx\x81\xe3\xff";
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8U;
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const std::size_t length = next() % 400;
+        for (std::size_t i = 0; i < length; ++i) {
+            text += alphabet[next() % (sizeof alphabet - 1)];
+        }
+        QoTextFile reader(text, QoTextFile::kMemoryText);
+        std::string line;
+        double value = 0.0;
+        int steps = 0;
+        while (!reader.AtEnd() && steps < 2000) {
+            char c = 0;
+            switch (next() % 8) {
+            case 0: reader.NextToken(); break;
+            case 1: reader.ReadDouble(value); break;
+            case 2: reader.ReadQuoted(); break;
+            case 3: reader.ReadField(); break;
+            case 4: reader.ReadLine(line, 10, (next() & 1U) != 0); break;
+            case 5: reader.GetChar(c); break;
+            case 6: reader.NextNonBlankChar(c); break;
+            default: reader.ReadString(line, 5); break;
+            }
+            ASSERT_LE(reader.Token().size(), QoTextFile::kMemoryCapacity);
+            ASSERT_LE(line.size(), 10U);
+            ++steps;
+        }
+        EXPECT_TRUE(reader.AtEnd()) << round;
+        EXPECT_LE(reader.ErrorCodeCount(), QoTextFile::kMaxErrorCodes);
+    }
 }
 
 TEST(QoTextFile, AMemoryTextEndsAtItsFirstNul)

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "core/CharBuffer.h"
+#include "core/ClipboardText.h"
 #include "core/NumberText.h"
+#include "core/QoTextFile.h"
+#include "core/S2d_fmap.h"
 #include "core/TabbedTextLayout.h"
 #include "core/TextConvert.h"
 
@@ -77,6 +80,12 @@ TEST(NumberText, Conversions)
     EXPECT_EQ(TextToDouble("-0.5"), -0.5);
     EXPECT_EQ(TextToDouble("x1"), 0.0);
     EXPECT_EQ(TextToDouble(""), 0.0);
+    double parsed = 0.0;
+    EXPECT_TRUE(QoTextFile::ParseNumber("1.5", parsed));
+    EXPECT_EQ(parsed, 1.5);
+    S2d_fmap table(1);
+    table.Cell(0, 0) = 1.5;
+    EXPECT_EQ(TableToText(table), "1.5");
     std::setlocale(LC_ALL, "C");
 }
 
