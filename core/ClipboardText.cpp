@@ -44,30 +44,33 @@ std::vector<double> ReadClipboardNumbers()
 
 std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill)
 {
-    const int width = std::max(columns, 0);
-    std::vector<std::vector<double>> rows;
+    const std::size_t width = static_cast<std::size_t>(std::max(columns, 0));
+    std::vector<double> cells;  // row after row
+    int rows = 0;
     const SelectNumberList allNumbers;
     QoTextFile reader(text, QoTextFile::kMemoryText);
     bool atEnd = false;
-    while (!atEnd) {
-        const std::unique_ptr<commDataContainerList> cells = commDataContainerList::ReadLine(reader, atEnd, allNumbers);
-        if (atEnd && cells->Count() == 0) {
+    while (!atEnd && cells.size() + width <= S2d_fmap::kMaxCells) {
+        const std::unique_ptr<commDataContainerList> line = commDataContainerList::ReadLine(reader, atEnd, allNumbers);
+        if (atEnd && line->Count() == 0) {
             break;
         }
-        std::vector<double>& row = rows.emplace_back(static_cast<std::size_t>(width), fill);
-        for (int j = 0; j < width && j < cells->Count(); ++j) {
-            const commDataContainer& cell = (*cells)[j];
-            if (cell.kind == commDataContainer::kNumber) {
-                row[static_cast<std::size_t>(j)] = cell.value;
-            } else if (cell.kind == commDataContainer::kText) {
-                row[static_cast<std::size_t>(j)] = 0.0;
+        for (std::size_t j = 0; j < width; ++j) {
+            const int field = static_cast<int>(j);
+            double value = fill;  // an empty or missing field
+            if (field < line->Count() && (*line)[field].kind == commDataContainer::kNumber) {
+                value = (*line)[field].value;
+            } else if (field < line->Count() && (*line)[field].kind == commDataContainer::kText) {
+                value = 0.0;  // not a number
             }
+            cells.push_back(value);
         }
+        ++rows;
     }
-    auto table = std::make_unique<S2d_fmap>(width, static_cast<int>(rows.size()));
+    auto table = std::make_unique<S2d_fmap>(static_cast<int>(width), rows);
     for (int r = 0; r < table->Rows() && table->HasCells(); ++r) {
-        std::copy(rows[static_cast<std::size_t>(r)].begin(), rows[static_cast<std::size_t>(r)].end(),
-                  table->Row(r).begin());
+        const auto first = cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * width);
+        std::copy(first, first + static_cast<std::ptrdiff_t>(width), table->Row(r).begin());
     }
     return table;
 }

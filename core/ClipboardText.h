@@ -28,7 +28,8 @@ std::vector<double> ReadClipboardNumbers();
 // separated by TAB, space, ',' or '?' (no comment handling, no folding). Cell j of a row is the
 // number of field j; 0 when that field is not a number; `fill` when the field is empty (two
 // separators with nothing between) or missing at the end of the line. Fields beyond `columns` are
-// ignored. A line yields a row unless it is the final line and has no field.
+// ignored. A line yields a row unless it is the final line and has no field. Reading stops at
+// S2d_fmap::kMaxCells cells.
 std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill);
 // The same on the clipboard's text; null when there is none.
 std::unique_ptr<S2d_fmap> ReadClipboardTable(int columns, double fill);

@@ -69,7 +69,7 @@ TEST(InterpolateSmooth, MiddleSegmentsAreCatmullRomAndTheSlopeIsItsDerivative)
             EXPECT_NEAR(InterpolateSmoothSlope(v, x, inRange), numeric, 1e-4) << x;
         }
     }
-    // The Part's closed forms for the first and the last segment at t = 0.5.
+    // The closed forms of the slope in the first and the last segment at t = 0.5.
     bool inRange = false;
     EXPECT_NEAR(InterpolateSmoothSlope(v, 0.5, inRange), (4 - 1) + (2 * 4 - 1 - 2) * 0.5 + 1.5 * (1 - 8 + 2) * 0.25,
                 1e-12);
