@@ -39,6 +39,17 @@ std::string FolderOf(const std::string& path)
     return folder;
 }
 
+// Makes the renames in the folder of `path` durable.
+void SyncFolder(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // A second name for the file at `path` in `folder`, made with a hard link (or a copy where links
 // are not possible); "" on failure.
 std::string KeepOldContent(const std::string& path, const std::string& folder)
@@ -180,6 +191,7 @@ bool SafeFileWriter::Commit()
         path_.clear();
         return false;
     }
+    SyncFolder(path_);
     path_.clear();
     return true;
 }
