@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ColorFormulas.h"
+#include "core/MMatrixUt.h"
 #include "core/SaturatedInt.h"
 
 namespace Brisol {
@@ -138,7 +139,7 @@ void ColorSystemExchange::SetPixelTransform(double xScale, double xOffset, doubl
     f_.pixelYOffset = yOffset;
 }
 
-PixelPoint ColorSystemExchange::ToPixel(const PlanePoint& point) const
+PixelPoint ColorSystemExchange::ToPixel(const Point2D& point) const
 {
     return {SaturatedInt(point.x * f_.pixelXScale + f_.pixelXOffset),
             SaturatedInt(point.y * f_.pixelYScale + f_.pixelYOffset)};
@@ -259,6 +260,35 @@ ColorTriple ColorSystemExchange::Gain(double x, double y) const
 }
 
 // --- RGB system ---
+
+bool ColorSystemExchange::SetRgbPrimaries(const ColorTriple& red, const ColorTriple& green, const ColorTriple& blue,
+                                          const ColorTriple& black)
+{
+    f_.blackXyz = black;
+    f_.rgbToXyz = {red.first, green.first, blue.first, red.second, green.second, blue.second,
+                   red.third, green.third, blue.third};
+    const Matrix3& m = f_.rgbToXyz;
+    MMatrixUt inverse;
+    inverse.Set3x3(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+    if (inverse.Invert() == 0.0) {
+        f_.xyzToRgb = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        f_.hasRgbSystem = false;
+        f_.blackValid = false;
+        return false;
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            f_.xyzToRgb[static_cast<std::size_t>(3 * row + column)] = inverse(row, column);
+        }
+    }
+    f_.hasRgbSystem = true;
+    f_.blackRgb = MultiplyRows(f_.xyzToRgb, black.first, black.second, black.third);
+    f_.blackComplement = {1.0 - f_.blackRgb.first, 1.0 - f_.blackRgb.second, 1.0 - f_.blackRgb.third};
+    const ColorTriple& c = f_.blackComplement;
+    f_.blackValid = c.first != 0.0 && c.second != 0.0 && c.third != 0.0;
+    f_.blackReciprocal = f_.blackValid ? ColorTriple{1.0 / c.first, 1.0 / c.second, 1.0 / c.third} : ColorTriple{};
+    return true;
+}
 
 void ColorSystemExchange::CopyRgbSystem(const ColorSystemExchange& source)
 {
@@ -404,7 +434,7 @@ ColorTriple ColorSystemExchange::OwnXyzToLab(double x, double y, double z) const
     return XyzRatioToLab(x / f_.white.first, y / f_.white.second, z / f_.white.third);
 }
 
-void AbToChInPlace(PlanePoint& point)
+void AbToChInPlace(Point2D& point)
 {
     const double a = point.x;
     const double b = point.y;

@@ -23,6 +23,7 @@
 #include <array>
 
 #include "core/ColorTriple.h"
+#include "core/Point2D.h"
 #include "core/ScaleType.h"
 
 // The rule that lifts a two-dimensional chromaticity to XYZ in a relative system (L*a*b*, L*C*h):
@@ -34,11 +35,6 @@ namespace Brisol {
 
 // Shown when a converter or plane mapper is asked for a pair of systems that has none.
 inline constexpr char kFunctionNotPreparedMessage[] = "Function have not prepared was called.";
-
-struct PlanePoint {
-    double x = 0.0;
-    double y = 0.0;
-};
 
 struct PixelPoint {
     int x = 0;
@@ -52,7 +48,7 @@ public:
     using GainFunction = void (*)(const ColorSystemExchange& engine, double& x, double& y, double& z);
     using PointGainFunction = ColorTriple (*)(const ColorSystemExchange& engine, double x, double y);
     using TransferFunction = double (*)(const ColorSystemExchange& engine, double value);
-    using PlaneMapper = PlanePoint (*)(const ColorSystemExchange& engine, double first, double second, double third);
+    using PlaneMapper = Point2D (*)(const ColorSystemExchange& engine, double first, double second, double third);
     using PixelMapper = PixelPoint (*)(const ColorSystemExchange& engine, double first, double second, double third);
     // 3 x 3 matrix in row order: element (row, column) is [3 * row + column].
     using Matrix3 = std::array<double, 9>;
@@ -104,9 +100,9 @@ public:
     PlaneMapper GetPlaneMapper() const { return f_.planeMapper; }
     PixelMapper GetPixelMapper() const { return f_.pixelMapper; }
     // The value's diagram-plane coordinates; (0, 0) when no mapper is selected.
-    PlanePoint MapToPlane(double first, double second, double third) const
+    Point2D MapToPlane(double first, double second, double third) const
     {
-        return f_.planeMapper != nullptr ? f_.planeMapper(*this, first, second, third) : PlanePoint{};
+        return f_.planeMapper != nullptr ? f_.planeMapper(*this, first, second, third) : Point2D{};
     }
     // The value's pixel, trunc(coordinate * scale + offset) per axis; (0, 0) when none is selected.
     PixelPoint MapToPixel(double first, double second, double third) const
@@ -119,7 +115,7 @@ public:
     double PixelYScale() const { return f_.pixelYScale; }
     double PixelYOffset() const { return f_.pixelYOffset; }
     // Coordinates to a pixel with the engine's scales and offsets (truncation toward zero).
-    PixelPoint ToPixel(const PlanePoint& point) const;
+    PixelPoint ToPixel(const Point2D& point) const;
 
     // --- White, lightness and value ---
     bool HasWhite() const { return f_.hasWhite; }
@@ -340,6 +336,6 @@ private:
 };
 
 // (a*, b*) becomes (C*, h), h in degrees from 0 to 360.
-void AbToChInPlace(PlanePoint& point);
+void AbToChInPlace(Point2D& point);
 
 }  // namespace Brisol

@@ -12,10 +12,10 @@ namespace Brisol {
 namespace {
 
 using Engine = ColorSystemExchange;
-using Source = PlanePoint (*)(const Engine&, double, double, double);
+using Source = Point2D (*)(const Engine&, double, double, double);
 
 template <Engine::Converter Convert>
-PlanePoint FirstTwo(const Engine& e, double a, double b, double c)
+Point2D FirstTwo(const Engine& e, double a, double b, double c)
 {
     const ColorTriple t = Convert(e, a, b, c);
     return {t.first, t.second};
@@ -23,7 +23,7 @@ PlanePoint FirstTwo(const Engine& e, double a, double b, double c)
 
 // a*, b* of an L*a*b* result.
 template <Engine::Converter Convert>
-PlanePoint LastTwo(const Engine& e, double a, double b, double c)
+Point2D LastTwo(const Engine& e, double a, double b, double c)
 {
     const ColorTriple t = Convert(e, a, b, c);
     return {t.second, t.third};
@@ -31,7 +31,7 @@ PlanePoint LastTwo(const Engine& e, double a, double b, double c)
 
 // (S cos H, S sin H) of an HSV result.
 template <Engine::Converter Convert>
-PlanePoint Disc(const Engine& e, double a, double b, double c)
+Point2D Disc(const Engine& e, double a, double b, double c)
 {
     const ColorTriple hsv = Convert(e, a, b, c);
     const double radians = hsv.first * 0.017453292519943295;
@@ -39,7 +39,7 @@ PlanePoint Disc(const Engine& e, double a, double b, double c)
 }
 
 // XYZ on the x, y plane divides by the signed sum X + Y + Z, unlike ConvertXyzToXy.
-PlanePoint XyzSignedXy(const Engine&, double a, double b, double c)
+Point2D XyzSignedXy(const Engine&, double a, double b, double c)
 {
     const double sum = a + b + c;
     if (sum == 0.0) {
@@ -48,20 +48,20 @@ PlanePoint XyzSignedXy(const Engine&, double a, double b, double c)
     return {a / sum, b / sum};
 }
 
-PlanePoint ConstantPoint(const Engine&, double, double, double)
+Point2D ConstantPoint(const Engine&, double, double, double)
 {
     return {0.1, 0.1};
 }
 
-PlanePoint Origin(const Engine&, double, double, double)
+Point2D Origin(const Engine&, double, double, double)
 {
     return {};
 }
 
 template <Source S, bool Polar>
-PlanePoint MapPlane(const Engine& e, double a, double b, double c)
+Point2D MapPlane(const Engine& e, double a, double b, double c)
 {
-    PlanePoint point = S(e, a, b, c);
+    Point2D point = S(e, a, b, c);
     if constexpr (Polar) {
         AbToChInPlace(point);
     }

@@ -352,14 +352,14 @@ TEST(ColorSystemExchange, PlaneMappers)
     RecordingPorts ports;
     Engine engine = EngineWithWhite(kD65White);
     engine.SelectPlaneMapper(0, 1);
-    const PlanePoint uv = engine.MapToPlane(0.3127, 0.329, 0);
+    const Point2D uv = engine.MapToPlane(0.3127, 0.329, 0);
     EXPECT_NEAR(uv.x, 0.19783, 5e-6);
     EXPECT_NEAR(uv.y, 0.31221, 5e-6);
     engine.SelectPlaneMapper(0, 0);
     EXPECT_EQ(engine.MapToPlane(0.3127, 0.329, 0).x, 0.3127);
 
     engine.SelectPlaneMapper(3, 0);
-    const PlanePoint zeroSum = engine.MapToPlane(1, -1, 0);
+    const Point2D zeroSum = engine.MapToPlane(1, -1, 0);
     EXPECT_EQ(zeroSum.x, 0.0);
     EXPECT_EQ(zeroSum.y, 0.0);
     EXPECT_EQ(engine.MapToPlane(20, 30, 50).y, 0.3);
@@ -374,7 +374,7 @@ TEST(ColorSystemExchange, PlaneMappers)
     // Polar cells: (C*, h) on the plane, (a*, b*) in pixels.
     engine.SelectPlaneMapper(3, 6);
     const ColorTriple lab = ColorSystemExchange::ConvertXyzToLab(engine, 30, 20, 10);
-    const PlanePoint ch = engine.MapToPlane(30, 20, 10);
+    const Point2D ch = engine.MapToPlane(30, 20, 10);
     EXPECT_NEAR(ch.x, std::hypot(lab.second, lab.third), 1e-12);
     EXPECT_NEAR(ch.y, HueDegrees(lab.second, lab.third), 1e-12);
     const PixelPoint abPixel = engine.MapToPixel(30, 20, 10);
