@@ -141,7 +141,7 @@ void ConvertChromaticity2D(ScaleType from, ScaleType to, double& first, double& 
 double LabCompand(double t)
 {
     if (t > 0.008856451679035631) {
-        return std::cbrt(t);
+        return std::pow(t, 0.3333333333333333);
     }
     return 7.787037037037035 * t + 0.13793103448275862;
 }

@@ -209,7 +209,7 @@ void ColorSystemExchange::GainLightnessLinearEq(const ColorSystemExchange& engin
         a = 500.0 * (LabCompand(scale * x / w.first) - fy);
         b = 200.0 * (fy - LabCompand(scale * chromaZ / w.third));
         estimate = c[0] * a * a + c[1] * a * b + c[2] * a + c[3] * b + c[4] * b * b + c[5];
-        if (std::fabs(estimate - lightness) <= 0.001) {
+        if (std::fabs(estimate - lightness) <= 0.001 || !std::isfinite(estimate)) {
             break;
         }
     }

@@ -154,7 +154,8 @@ public:
     static ColorTriple GainRgbMax1Point(const ColorSystemExchange& engine, double x, double y);
     static ColorTriple GainLightnessLinearEqPoint(const ColorSystemExchange& engine, double x, double y);
 
-    // Upper bound of the damped iteration of GainLightnessLinearEq; beyond it the last estimate holds.
+    // Upper bound of the damped iteration of GainLightnessLinearEq; beyond it, or when the estimate
+    // is no longer finite (a white with a zero component), the last lightness holds.
     static constexpr int kLinearEqMaxIterations = 10000;
 
     // --- RGB system and transfer curves ---

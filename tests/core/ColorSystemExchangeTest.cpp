@@ -309,6 +309,15 @@ TEST(ColorSystemExchange, GainFunctions)
     EXPECT_NEAR(lab.first, 40 + 0.5 * lab.second, 0.01);
     EXPECT_GT(lab.second, 5.0);
 
+    // An equation that diverges stops at the iteration bound; a zero white stops at once.
+    engine.SetLightnessEquation({0, 0, 3, 0, 0, 0});
+    EXPECT_NO_FATAL_FAILURE(Engine::GainLightnessLinearEqPoint(engine, 0.4, 0.35));
+    Engine zeroWhite;
+    zeroWhite.SetWhiteXyz({0, 100, 0});
+    zeroWhite.SetGainFunction(Engine::GainLightnessLinearEq);
+    EXPECT_NO_FATAL_FAILURE(zeroWhite.Gain(0.4, 0.35));
+    engine.SetLightnessEquation({0, 0, 0, 0, 0, 100});
+
     const ColorTriple radius = Engine::GainXyzRadiusPoint(engine, 0.3, 0.3);
     const double n = std::sqrt(0.09 + 0.09 + 0.16);
     ExpectTriple(radius, 100 / n, 100 / n, 100 / n * 0.4 / 0.3, 1e-9);
