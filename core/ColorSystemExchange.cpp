@@ -5,9 +5,18 @@
 #include "core/ColorFormulas.h"
 #include "core/MMatrixUt.h"
 #include "core/SaturatedInt.h"
+#include "core/SrgbTables.h"
 
 namespace Brisol {
 namespace {
+
+// f(|v|) with the sign of v.
+template <double (*Curve)(double)>
+double OddExtension(double value)
+{
+    const double magnitude = Curve(std::fabs(value));
+    return value < 0.0 ? -magnitude : magnitude;
+}
 
 double SignedPower(double value, double exponent)
 {
@@ -342,22 +351,12 @@ double ColorSystemExchange::GammaLinear(const ColorSystemExchange&, double value
 
 double ColorSystemExchange::SrgbToLinear(const ColorSystemExchange&, double value)
 {
-    const double magnitude = std::fabs(value);
-    if (magnitude <= 0.03928) {
-        return value / 12.92;
-    }
-    const double linear = std::pow((magnitude + 0.055) / 1.055, 2.4);
-    return value < 0.0 ? -linear : linear;
+    return OddExtension<SrgbDecode>(value);
 }
 
 double ColorSystemExchange::LinearToSrgb(const ColorSystemExchange&, double value)
 {
-    const double magnitude = std::fabs(value);
-    if (magnitude < 0.00304025) {
-        return 12.92 * value;
-    }
-    const double code = 1.055 * std::pow(magnitude, 0.4166666666666667) - 0.055;
-    return value < 0.0 ? -code : code;
+    return OddExtension<SrgbEncode>(value);
 }
 
 double ColorSystemExchange::PowerToLinear(const ColorSystemExchange& engine, double value)

@@ -5,6 +5,7 @@
 // pixel mapper scales and offsets them into a pixel with the engine's transform.
 #include <cmath>
 
+#include "core/ColorFormulas.h"
 #include "core/ColorSystemExchange.h"
 #include "platform/UserPrompt.h"
 
@@ -34,7 +35,7 @@ template <Engine::Converter Convert>
 Point2D Disc(const Engine& e, double a, double b, double c)
 {
     const ColorTriple hsv = Convert(e, a, b, c);
-    const double radians = hsv.first * 0.017453292519943295;
+    const double radians = hsv.first * kRadiansPerDegree;
     return {hsv.second * std::cos(radians), hsv.second * std::sin(radians)};
 }
 
