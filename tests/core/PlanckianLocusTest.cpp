@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/PlanckianLocus.h"
+#include "core/SpectralTables.h"
+#include "SpectralFixture.h"
+
+namespace Brisol {
+namespace {
+
+using PlanckianLocus = SpectralTest;
+
+TEST_F(PlanckianLocus, TableCoversTwoHundredKelvinToTenMillion)
+{
+    const SpectralTables& tables = Spectral();
+    ASSERT_EQ(tables.planckU.Columns(), 5001);
+    ASSERT_EQ(tables.planckV.Columns(), 5001);
+    const S2dAxis& axis = tables.planckU.columnAxis;
+    EXPECT_NEAR(1.0 / axis.start, 199.996, 5e-4);
+    EXPECT_NEAR(1.0 / (axis.start + 5000 * axis.step), 1e7, 1e-2);
+    EXPECT_EQ(tables.planckV.columnAxis.step, -1e-6);
+
+    // Each sample is the blackbody at its temperature.
+    for (const int i : {0, 1234, 4850, 5000}) {
+        double u = 0.0;
+        double v = 0.0;
+        BlackbodyUv(u, v, 1.0 / (axis.start + i * axis.step), false);
+        EXPECT_NEAR(tables.planckU.Cell(0, i), u, 1e-12) << i;
+        EXPECT_NEAR(tables.planckV.Cell(0, i), v, 1e-12) << i;
+    }
+}
+
+TEST_F(PlanckianLocus, BlackbodyChromaticities)
+{
+    // Illuminant A: 2848 K with c2 = 0.01435, the same radiator as 2856 K with c2 = 0.014388.
+    double x = 0.0;
+    double y = 0.0;
+    BlackbodyXy(x, y, 2856.0, false);
+    EXPECT_NEAR(x, 0.44757, 1e-4);
+    EXPECT_NEAR(y, 0.40745, 1e-4);
+    // The older constant moves the same temperature a little.
+    double xOld = 0.0;
+    double yOld = 0.0;
+    BlackbodyXy(xOld, yOld, 2856.0 * 0.01438 / 0.014388, true);
+    EXPECT_NEAR(xOld, x, 1e-9);
+    EXPECT_NEAR(yOld, y, 1e-9);
+    // Very hot radiators stay precise: 1e9 K lies at the limit of the locus.
+    BlackbodyXy(x, y, 1e9, false);
+    EXPECT_NEAR(x, 0.2399, 1e-3);
+    EXPECT_TRUE(std::isfinite(y));
+    BlackbodyXy(x, y, 0.0, false);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 0.0);
+}
+
+TEST_F(PlanckianLocus, FillRefusesBadTemperaturesAndTables)
+{
+    S2d_fmap spectrum(3);
+    spectrum.columnAxis.start = 500.0;
+    spectrum.Cell(0, 1) = 7.0;
+    for (const double t : {0.0, -5.0, std::nan(""), static_cast<double>(INFINITY)}) {
+        EXPECT_FALSE(FillPlanckSpectrum(spectrum, t, false)) << t;
+        EXPECT_EQ(spectrum.Cell(0, 0), 0.0);
+        EXPECT_EQ(spectrum.Cell(0, 1), 7.0);
+    }
+    S2d_fmap twoRows(3, 2);
+    EXPECT_FALSE(FillPlanckSpectrum(twoRows, 5000.0, false));
+    S2d_fmap empty;
+    EXPECT_FALSE(FillPlanckSpectrum(empty, 5000.0, false));
+
+    ASSERT_TRUE(FillPlanckSpectrum(spectrum, 5000.0, false));
+    // Planck's law at 500 nm, 5000 K, in the table's units (wavelength in units of 10 micrometres).
+    const double l = 500e-9 * 1e5;
+    EXPECT_NEAR(spectrum.Cell(0, 0), 1.0 / (std::pow(l, 5) * (std::exp(0.014388 / (500e-9 * 5000.0)) - 1.0)),
+                1e-9 * spectrum.Cell(0, 0));
+    EXPECT_GT(spectrum.Cell(0, 1), spectrum.Cell(0, 0));  // rising towards the peak near 580 nm
+}
+
+}  // namespace
+}  // namespace Brisol
