@@ -117,4 +117,10 @@ void IntegrateSpectrumXyz(const S2d_fmap& spectrum, double& X, double& Y, double
     IntegrateSpectrumXyz(Spectral().cmf, spectrum, X, Y, Z, sameGridOnly);
 }
 
+bool CalcSpectrumXyz(const S2d_fmap& spectrum, ColorTriple& xyz)
+{
+    IntegrateSpectrumXyz(spectrum, xyz.first, xyz.second, xyz.third, false);
+    return true;
+}
+
 }  // namespace Brisol

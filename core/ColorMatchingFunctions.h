@@ -2,6 +2,7 @@
 // Loading of the standard observer's colour-matching functions, the spectrum locus derived from
 // them, and the integration of a spectrum into XYZ.
 #include "core/ColorMatchingTable.h"
+#include "core/ColorTriple.h"
 #include "core/S2d_fmap.h"
 
 namespace Brisol {
@@ -22,6 +23,9 @@ void CopySpectrumLocusXy(S2d_fmap& x, S2d_fmap& y);
 void IntegrateSpectrumXyz(const S2d_fmap& spectrum, double& X, double& Y, double& Z, bool sameGridOnly);
 void IntegrateSpectrumXyz(const ColorMatchingSet& cmf, const S2d_fmap& spectrum, double& X, double& Y, double& Z,
                           bool sameGridOnly);
+
+// X, Y, Z of a spectrum given by an item, resampled when its grid differs; always true.
+bool CalcSpectrumXyz(const S2d_fmap& spectrum, ColorTriple& xyz);
 
 // x = X / (X + Y + Z), y = Y / (X + Y + Z); (0, 0) when the sum is 0.
 void TristimulusChromaticity(double X, double Y, double Z, double& x, double& y);

@@ -21,20 +21,28 @@ void XyToUv1960(double x, double y, double& u, double& v)
     v = 6.0 * y / d;
 }
 
-// A one-row table on the grid of a colour-matching function.
-S2d_fmap SpectrumOnGrid(const ColorMatchingTable& cmf)
+bool IsTemperature(double temperature)
 {
-    S2d_fmap spectrum(cmf.Count());
-    spectrum.columnAxis.start = cmf.Start();
-    spectrum.columnAxis.step = cmf.Step();
-    return spectrum;
+    return temperature > 0.0 && std::isfinite(temperature);
+}
+
+// Proportional to the spectral radiance at `wavelength` nm; the wavelength is counted in units of
+// 10 micrometres.
+double PlanckSample(double wavelength, double temperature, double c2)
+{
+    const double metres = wavelength * 1e-9;
+    const double d = c2 / (metres * temperature);
+    const double l = metres * 100000.0;
+    // exp(d) - 1 loses precision for small d (high temperatures); expm1 keeps it.
+    const double e = d > 1.0 ? std::exp(d) - 1.0 : std::expm1(d);
+    return 1.0 / (l * l * l * l * l * e);
 }
 
 }  // namespace
 
 bool FillPlanckSpectrum(S2d_fmap& table, double temperature, bool oldC2)
 {
-    if (!(temperature > 0.0) || !std::isfinite(temperature) || table.Rows() != 1 || table.Columns() < 1) {
+    if (!IsTemperature(temperature) || table.Rows() != 1 || table.Columns() < 1) {
         return false;
     }
     if (!table.HasCells() && !table.Allocate(table.Columns())) {
@@ -45,24 +53,33 @@ bool FillPlanckSpectrum(S2d_fmap& table, double temperature, bool oldC2)
     const double step = table.columnAxis.step;
     const std::span<double> samples = table.Row(0);
     for (std::size_t j = 0; j < samples.size(); ++j) {
-        const double wavelength = (start + static_cast<double>(j) * step) * 1e-9;  // metres
-        const double d = c2 / (wavelength * temperature);
-        const double l = wavelength * 100000.0;
-        // exp(d) - 1 loses precision for small d (high temperatures); expm1 keeps it.
-        const double e = d > 1.0 ? std::exp(d) - 1.0 : std::expm1(d);
-        samples[j] = 1.0 / (l * l * l * l * l * e);
+        samples[j] = PlanckSample(start + static_cast<double>(j) * step, temperature, c2);
     }
     return true;
 }
 
+// The same sums as FillPlanckSpectrum on the grid of the functions followed by
+// IntegrateSpectrumXyz, in one pass without a table: the locus search evaluates this dozens of times
+// per point.
 void BlackbodyXy(const ColorMatchingSet& cmf, double& x, double& y, double temperature, bool oldC2)
 {
-    S2d_fmap spectrum = SpectrumOnGrid(cmf.x);
-    FillPlanckSpectrum(spectrum, temperature, oldC2);
     double X = 0.0;
     double Y = 0.0;
     double Z = 0.0;
-    IntegrateSpectrumXyz(cmf, spectrum, X, Y, Z, true);
+    if (IsTemperature(temperature)) {
+        const double c2 = oldC2 ? kPlanckC2Old : kPlanckC2;
+        const double start = cmf.x.Start();
+        const double step = cmf.x.Step();
+        for (int j = 0; j < cmf.x.Count(); ++j) {
+            const double sample = PlanckSample(start + static_cast<double>(j) * step, temperature, c2);
+            X += sample * cmf.x[j];
+            Y += sample * cmf.y[j];
+            Z += sample * cmf.z[j];
+        }
+        X *= step;
+        Y *= step;
+        Z *= step;
+    }
     TristimulusChromaticity(X, Y, Z, x, y);
 }
 
@@ -101,20 +118,8 @@ void BuildPlanckianLocusTable()
     if (us.size() != static_cast<std::size_t>(kPlanckianSampleCount) || vs.size() != us.size()) {
         return;
     }
-    S2d_fmap spectrum = SpectrumOnGrid(tables.cmf.x);
     for (int i = 0; i < kPlanckianSampleCount; ++i) {
-        const double temperature = 1.0 / (kPlanckianStart + i * kPlanckianStep);
-        if (temperature > 0.0) {
-            FillPlanckSpectrum(spectrum, temperature, false);
-        }
-        double X = 0.0;
-        double Y = 0.0;
-        double Z = 0.0;
-        IntegrateSpectrumXyz(tables.cmf, spectrum, X, Y, Z, false);
-        double x = 0.0;
-        double y = 0.0;
-        TristimulusChromaticity(X, Y, Z, x, y);
-        XyToUv1960(x, y, us[i], vs[i]);
+        BlackbodyUv(tables.cmf, us[i], vs[i], 1.0 / (kPlanckianStart + i * kPlanckianStep), false);
     }
 }
 

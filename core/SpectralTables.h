@@ -16,6 +16,7 @@ namespace Brisol {
 constexpr int kSpectrumLocusCapacity = 500;
 // 360 to 699 nm in 1 nm steps; the last point is the long-wavelength end of the locus.
 constexpr int kSpectrumLocusCount = 340;
+constexpr int kSpectrumLocusFirstWavelength = 360;
 
 // The Planckian tables: sample i is the radiator at the reciprocal temperature
 // kPlanckianStart + i * kPlanckianStep (1/K), about 200 K for i = 0 and 10,000,000 K for the last.

@@ -95,7 +95,12 @@ TEST_F(ColorMatchingFunctions, IntegratesSpectraOnTheirGridOrResampled)
     EXPECT_EQ(Y, 0.0);
     EXPECT_EQ(Z, 0.0);
 
+    ColorTriple xyz;
+    EXPECT_TRUE(CalcSpectrumXyz(d65, xyz));
     IntegrateSpectrumXyz(d65, X, Y, Z, false);
+    EXPECT_EQ(xyz.first, X);
+    EXPECT_EQ(xyz.second, Y);
+    EXPECT_EQ(xyz.third, Z);
     double x = 0.0;
     double y = 0.0;
     TristimulusChromaticity(X, Y, Z, x, y);

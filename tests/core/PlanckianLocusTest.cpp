@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ColorMatchingFunctions.h"
 #include "core/PlanckianLocus.h"
 #include "core/SpectralTables.h"
 #include "SpectralFixture.h"
@@ -49,6 +50,17 @@ TEST_F(PlanckianLocus, BlackbodyChromaticities)
     BlackbodyXy(x, y, 1e9, false);
     EXPECT_NEAR(x, 0.2399, 1e-3);
     EXPECT_TRUE(std::isfinite(y));
+    // The chromaticity is that of the filled spectrum integrated on the functions' grid.
+    S2d_fmap spectrum(471);
+    spectrum.columnAxis.start = 360.0;
+    ASSERT_TRUE(FillPlanckSpectrum(spectrum, 4321.0, false));
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+    IntegrateSpectrumXyz(spectrum, X, Y, Z, true);
+    BlackbodyXy(x, y, 4321.0, false);
+    EXPECT_EQ(x, X / (X + Y + Z));
+    EXPECT_EQ(y, Y / (X + Y + Z));
     BlackbodyXy(x, y, 0.0, false);
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
