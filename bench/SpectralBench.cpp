@@ -1,0 +1,59 @@
+// Figures of the spectral tables: the rebuild after an observer switch (colour-matching functions,
+// spectrum locus, Planckian table and smooth locus), and the correlated colour
+// temperature of one point by each method.
+#include <benchmark/benchmark.h>
+
+#include "core/ColorMatchingFunctions.h"
+#include "core/ColorTemperature.h"
+#include "core/SmoothSpectrumLocus.h"
+#include "core/SpectralTables.h"
+
+namespace {
+
+void BM_ObserverSwitchRebuild(benchmark::State& state)
+{
+    int observer = 2;
+    for (auto _ : state) {
+        observer = observer == 2 ? 10 : 2;
+        // What the renderer does when the visible-area background selects the other observer.
+        Brisol::LoadColorMatchingFunctions(observer == 10, observer);
+        Brisol::BuildSmoothSpectrumLocus();
+        benchmark::DoNotOptimize(Brisol::Spectral().smooth.longBranchX.Samples().data());
+    }
+    Brisol::LoadColorMatchingFunctions(false, 2);
+}
+BENCHMARK(BM_ObserverSwitchRebuild)->Unit(benchmark::kMillisecond);
+
+// A spread of whites and light colours around the locus, 2000 K to 20000 K.
+constexpr double kPoints[][2] = {
+    {0.19783, 0.31222}, {0.25597, 0.34953}, {0.22, 0.33}, {0.30, 0.35}, {0.186, 0.29}, {0.21, 0.31},
+};
+
+void MeasureCct(benchmark::State& state, bool robertson)
+{
+    Brisol::LoadColorMatchingFunctions(false, 2);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double* point = kPoints[i++ % std::size(kPoints)];
+        double duv = 0.0;
+        double cct = 0.0;
+        benchmark::DoNotOptimize(Brisol::CalcColorTemperature(point[0], point[1], duv, cct, robertson));
+        benchmark::DoNotOptimize(cct);
+    }
+}
+
+void BM_CctLocusSearch(benchmark::State& state)
+{
+    MeasureCct(state, false);
+}
+BENCHMARK(BM_CctLocusSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_CctRobertson(benchmark::State& state)
+{
+    MeasureCct(state, true);
+}
+BENCHMARK(BM_CctRobertson)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
