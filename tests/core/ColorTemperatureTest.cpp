@@ -86,7 +86,7 @@ TEST_F(ColorTemperature, LocusSearchAcceptsFiveHundredKelvinToTwoHundredThousand
     EXPECT_NEAR(cct, 498.0, 0.05);
 }
 
-TEST_F(ColorTemperature, LocusDistance)
+TEST_F(ColorTemperature, LocusDistanceOfNoTemperature)
 {
     GetColorTemp search;
     EXPECT_EQ(search.LocusDistance2(0.0), 9.999999933815813e+36);
