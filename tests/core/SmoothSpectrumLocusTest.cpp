@@ -16,7 +16,7 @@ int Count(const S2d_fmap& table)
     return static_cast<int>(table.Samples().size());
 }
 
-TEST_F(SmoothSpectrumLocus, DenseBranchesFollowTheLocus)
+void ExpectDenseBranchesFollowTheLocus()
 {
     BuildSmoothSpectrumLocus();
     const SpectralTables& tables = Spectral();
@@ -29,10 +29,10 @@ TEST_F(SmoothSpectrumLocus, DenseBranchesFollowTheLocus)
     EXPECT_EQ(shortCount + longCount, 3 * 340 - 2 + 4);
 
     // The short branch starts at the red end and runs through 360 nm; the long one ends there.
-    EXPECT_EQ(smooth.shortBranchX.Cell(0, 0), 0.7347);
+    EXPECT_EQ(smooth.shortBranchX.Cell(0, 0), tables.locusX[339]);
     EXPECT_EQ(smooth.shortBranchY.Cell(0, 1), tables.locusY[0]);
-    EXPECT_EQ(smooth.longBranchX.Cell(0, longCount - 1), 0.7347);
-    EXPECT_EQ(smooth.longBranchY.Cell(0, longCount - 1), 0.2653);
+    EXPECT_EQ(smooth.longBranchX.Cell(0, longCount - 1), tables.locusX[339]);
+    EXPECT_EQ(smooth.longBranchY.Cell(0, longCount - 1), tables.locusY[339]);
 
     // Every third dense point is a locus point; the points between stay near the locus.
     for (int i = 0; i + 1 < shortCount; i += 3) {
@@ -69,6 +69,14 @@ TEST_F(SmoothSpectrumLocus, DenseBranchesFollowTheLocus)
     const double* before = smooth.longBranchX.Samples().data();
     BuildSmoothSpectrumLocus();
     EXPECT_EQ(smooth.longBranchX.Samples().data(), before);
+}
+
+TEST_F(SmoothSpectrumLocus, DenseBranchesFollowTheLocusOfEachObserver)
+{
+    ExpectDenseBranchesFollowTheLocus();
+    LoadObserver(10);
+    ExpectDenseBranchesFollowTheLocus();
+    LoadObserver(2);
 }
 
 TEST_F(SmoothSpectrumLocus, OddLociStayInsideTheirTables)
