@@ -4,6 +4,7 @@
 
 #include "core/Interpolate.h"
 #include "core/PlanckianLocus.h"
+#include "core/ProcessSharedValues.h"
 #include "core/SpectralTables.h"
 
 namespace Brisol {
@@ -84,6 +85,7 @@ void LoadColorMatchingFunctions(bool useTenDegree, int observer)
 
     BuildPlanckianLocusTable();
     tables.tablesReady = true;
+    ColorMatchingTablesReplaced.Set(true);
 }
 
 void CopySpectrumLocusXy(S2d_fmap& x, S2d_fmap& y)

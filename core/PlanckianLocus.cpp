@@ -3,23 +3,12 @@
 #include <cmath>
 #include <span>
 
+#include "core/ColorFormulas.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/SpectralTables.h"
 
 namespace Brisol {
 namespace {
-
-void XyToUv1960(double x, double y, double& u, double& v)
-{
-    const double d = -2.0 * x + 12.0 * y + 3.0;
-    if (d == 0.0) {
-        u = -10000.0;
-        v = -10000.0;
-        return;
-    }
-    u = 4.0 * x / d;
-    v = 6.0 * y / d;
-}
 
 bool IsTemperature(double temperature)
 {
@@ -93,7 +82,7 @@ void BlackbodyUv(const ColorMatchingSet& cmf, double& u, double& v, double tempe
     double x = 0.0;
     double y = 0.0;
     BlackbodyXy(cmf, x, y, temperature, oldC2);
-    XyToUv1960(x, y, u, v);
+    XyToUv(x, y, u, v);
 }
 
 void BlackbodyUv(double& u, double& v, double temperature, bool oldC2)

@@ -7,6 +7,7 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/PlanckianLocus.h"
+#include "core/ProcessSharedValues.h"
 #include "core/SpectralTables.h"
 #include "SpectralFixture.h"
 
@@ -57,8 +58,10 @@ TEST_F(ColorMatchingFunctions, SpectrumLocusOfEachObserver)
     EXPECT_DOUBLE_EQ(tables.locusY[339], 0.2653);
     EXPECT_NEAR(tables.locusX[338], 0.73469, 5e-5);  // 698 nm, computed
 
+    ColorMatchingTablesReplaced.Set(false);
     LoadColorMatchingFunctions(true, 10);
     EXPECT_EQ(StandardObserver(), 10);
+    EXPECT_TRUE(ColorMatchingTablesReplaced.Get());
     EXPECT_DOUBLE_EQ(tables.locusX[339], 0.72036);
     EXPECT_DOUBLE_EQ(tables.locusY[339], 0.27964);
     // The 10-degree flag needs observer 10 as well; anything else selects the 2-degree data.
