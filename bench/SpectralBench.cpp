@@ -5,6 +5,7 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/ColorTemperature.h"
+#include "core/PlanckianLocus.h"
 #include "core/SmoothSpectrumLocus.h"
 #include "core/SpectralTables.h"
 
@@ -23,6 +24,22 @@ void BM_ObserverSwitchRebuild(benchmark::State& state)
     Brisol::LoadColorMatchingFunctions(false, 2);
 }
 BENCHMARK(BM_ObserverSwitchRebuild)->Unit(benchmark::kMillisecond);
+
+// One blackbody chromaticity: the unit of work of the locus search, which takes some 60 of them.
+void BM_BlackbodyUv(benchmark::State& state)
+{
+    Brisol::LoadColorMatchingFunctions(false, 2);
+    double temperature = 6500.0;
+    for (auto _ : state) {
+        double u = 0.0;
+        double v = 0.0;
+        Brisol::BlackbodyUv(u, v, temperature, false);
+        benchmark::DoNotOptimize(u);
+        benchmark::DoNotOptimize(v);
+        temperature += 1e-3;
+    }
+}
+BENCHMARK(BM_BlackbodyUv)->Unit(benchmark::kMicrosecond);
 
 // A spread of whites and light colours around the locus, 2000 K to 20000 K.
 constexpr double kPoints[][2] = {
