@@ -1,7 +1,8 @@
 // A million XYZ values converted to L*a*b*, to u',v' and to HSV through ColorSystemExchange, and
 // the same values to L*a*b* through LittleCMS (cmsXYZ2Lab), with the time per value of each and the
 // ratio of the two L*a*b* paths.
-//   ./scripts/build.sh build/dev && build/dev/bench/bench_ColorConversionBench
+//   ./scripts/build.sh build/dev && build/dev/bench/bench_ColorConversionBench --benchmark_repetitions=7
+// (with repetitions the figures are medians).
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,10 +104,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // The median of repeated runs when there is one, else the last run.
         for (const Run& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration) {
-                nsPerValue_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * 1e6 / static_cast<double>(kValueCount);
+            const std::string& name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && medians_.count(name) == 0)) {
+                nsPerValue_[name] = run.GetAdjustedRealTime() * 1e6 / static_cast<double>(kValueCount);
+            }
+            if (median) {
+                medians_.insert(name);
             }
         }
     }
@@ -145,6 +152,7 @@ private:
     }
 
     std::map<std::string, double> nsPerValue_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace

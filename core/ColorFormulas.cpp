@@ -138,36 +138,6 @@ void ConvertChromaticity2D(ScaleType from, ScaleType to, double& first, double& 
     }
 }
 
-double LabCompand(double t)
-{
-    if (t > 0.008856451679035631) {
-        return std::pow(t, 0.3333333333333333);
-    }
-    return 7.787037037037035 * t + 0.13793103448275862;
-}
-
-double LabExpand(double f)
-{
-    if (f > 0.20689655172413793) {
-        return f * f * f;
-    }
-    return (f - 0.13793103448275862) * 0.12841854934601665;
-}
-
-ColorTriple XyzRatioToLab(double xRatio, double yRatio, double zRatio)
-{
-    const double fx = LabCompand(xRatio);
-    const double fy = LabCompand(yRatio);
-    const double fz = LabCompand(zRatio);
-    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
-}
-
-ColorTriple LabToXyzRatio(double lightness, double a, double b)
-{
-    const double fy = (lightness + 16.0) / 116.0;
-    return {LabExpand(fy + a / 500.0), LabExpand(fy), LabExpand(fy - b / 200.0)};
-}
-
 double HueDegrees(double first, double second)
 {
     const double hue = std::atan2(second, first) * kDegreesPerRadian;

@@ -425,14 +425,6 @@ ColorTriple ColorSystemExchange::InputHsvToXyz(double hue, double saturation, do
     return context->HsvToXyzModel(hue, saturation, value, f_.inputHsvCylinder);
 }
 
-ColorTriple ColorSystemExchange::OwnXyzToLab(double x, double y, double z) const
-{
-    if (!f_.hasWhite) {
-        return {};
-    }
-    return XyzRatioToLab(x / f_.white.first, y / f_.white.second, z / f_.white.third);
-}
-
 void AbToChInPlace(Point2D& point)
 {
     const double a = point.x;

@@ -22,6 +22,7 @@
 // of ColorFormulas.h, (-1, -1) for XYZ to u,v and (1, 1) for XYZ to u',v'.
 #include <array>
 
+#include "core/ColorFormulas.h"
 #include "core/ColorTriple.h"
 #include "core/Point2D.h"
 #include "core/ScaleType.h"
@@ -294,7 +295,13 @@ public:
     // XYZ of HSV input through the input side's RGB system, in this engine's input model.
     ColorTriple InputHsvToXyz(double hue, double saturation, double value) const;
     // L*a*b* of XYZ with this engine's white; zeros without one.
-    ColorTriple OwnXyzToLab(double x, double y, double z) const;
+    ColorTriple OwnXyzToLab(double x, double y, double z) const
+    {
+        if (!f_.hasWhite) {
+            return {};
+        }
+        return XyzRatioToLab(x / f_.white.first, y / f_.white.second, z / f_.white.third);
+    }
     // The gain function's lift of (x, y); zeros without a gain function.
     ColorTriple Gain(double x, double y) const;
 
