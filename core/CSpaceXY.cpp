@@ -1,8 +1,8 @@
 #include "core/CSpaceXY.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/LinearSolve3x3.h"
 
@@ -61,13 +61,21 @@ bool CSpaceXY::UpdateInverseMatrix()
 
 void CSpaceXY::ToDisplayRgb(double& r, double& g, double& b) const
 {
-    std::array<double, 3> sorted = {r, g, b};
-    std::sort(sorted.begin(), sorted.end());
-    const double largest = sorted[2];
+    // Three compare-and-swap steps order the components: largest, middle, smallest.
+    double largest = r, middle = g, smallest = b;
+    if (middle > largest) {
+        std::swap(largest, middle);
+    }
+    if (smallest > middle) {
+        std::swap(middle, smallest);
+    }
+    if (middle > largest) {
+        std::swap(largest, middle);
+    }
     if (largest == 0.0) {
         return;
     }
-    const double middleRatio = sorted[1] / largest;
+    const double middleRatio = middle / largest;
     r /= largest;
     g /= largest;
     b /= largest;
