@@ -1,0 +1,66 @@
+#include "model/DataBlockReader.h"
+
+#include "core/CharBuffer.h"
+#include "core/ProcessSharedValues.h"
+#include "core/QoTextFile.h"
+
+namespace Brisol {
+
+DataBlockReader::DataBlockReader(QoTextFile& file, const char* module)
+    : file_(file), module_(module), version_(DataVersion.Get())
+{
+}
+
+bool DataBlockReader::ReadInteger(int& value, int base)
+{
+    int read = 0;
+    if (!file_.ReadInt(read, base)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool DataBlockReader::ReadNumber(int& value)
+{
+    return ReadInteger(value, 0);
+}
+
+bool DataBlockReader::ReadColour(int& value)
+{
+    return ReadInteger(value, 10);
+}
+
+bool DataBlockReader::ReadFlag(bool& value)
+{
+    int number = 0;
+    if (!ReadNumber(number)) {
+        return false;
+    }
+    value = number != 0;
+    return true;
+}
+
+bool DataBlockReader::ReadReal(double& value)
+{
+    double read = 0.0;
+    if (!file_.ReadDouble(read)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool DataBlockReader::ReadWord(std::string& word, std::size_t maxBytes)
+{
+    return file_.ReadString(word, maxBytes);
+}
+
+bool DataBlockReader::Fail(std::source_location where)
+{
+    file_.AddErrors();
+    RecordReadError(module_, static_cast<int>(where.line()));
+    return false;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,46 @@
+#pragma once
+// Reading helpers shared by the data-file block readers of the style, background, line-style and
+// label records: numbers, flags, reals and words from the tokenizer, the published file version,
+// and the one way a block read fails (counted in the tokenizer and recorded as the load's first
+// failure position).
+#include <source_location>
+#include <string>
+
+namespace Brisol {
+
+class QoTextFile;
+
+class DataBlockReader {
+public:
+    // `module` names the reader in the recorded failure position ("%s(%d)").
+    DataBlockReader(QoTextFile& file, const char* module);
+
+    // Version of the data file being read, as published by the file reader.
+    int Version() const { return version_; }
+
+    // The next token as a whole integer within int's range, with automatic base (decimal, 0x
+    // hexadecimal, leading 0 octal); false, the value unchanged, when it is missing or no integer.
+    bool ReadNumber(int& value);
+    // The same in decimal (colours).
+    bool ReadColour(int& value);
+    // A number token; true when its integer value is non-zero.
+    bool ReadFlag(bool& value);
+    // A real-number token; false, the value unchanged, when it is missing or no number.
+    bool ReadReal(double& value);
+    // The next token when it has at most `maxBytes` bytes; false at the end of the data or for a
+    // longer token.
+    bool ReadWord(std::string& word, std::size_t maxBytes);
+
+    // Counts one error in the tokenizer, records the position as the load's first failure when
+    // none is recorded yet, and answers false.
+    bool Fail(std::source_location where = std::source_location::current());
+
+private:
+    bool ReadInteger(int& value, int base);
+
+    QoTextFile& file_;
+    const char* module_;
+    int version_;
+};
+
+}  // namespace Brisol
