@@ -1,0 +1,35 @@
+#pragma once
+// Line-style codes and their data-file words, shared by every record that keeps a line style
+// (item lines, grid lines, the gLineProp record).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Brisol {
+
+// 0 SOLID, 1 DASH, 2 DOT, 3 DASHDOT, 4 DASHDOTDOT, 5 DASH2, 6 DASHDOT2, 7 DASHDOTDOT2,
+// 9 LINE_ARROW, 10 FIG_ARROW1. 8 is "no style": what an unknown word parses to.
+using LineStyleCode = int;
+
+inline constexpr LineStyleCode kLineStyleSolid = 0;
+inline constexpr LineStyleCode kLineStyleDash = 1;
+inline constexpr LineStyleCode kLineStyleNone = 8;
+
+// The ten selectable codes in the order the style lists of the dialogs offer them.
+inline constexpr LineStyleCode kSelectableLineStyles[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+
+// The data-file word of a code; nullptr for 8 and for codes outside the table.
+const char* GetLineStyleName(LineStyleCode code);
+
+// A copy of GetLineStyleName's word; nothing where that is nullptr.
+std::optional<std::string> CopyLineStyleName(LineStyleCode code);
+
+// The word a writer puts in a data file: the code's word, "SOLID" for a code without one, so that
+// every file written reads back.
+const char* LineStyleWordForWriting(LineStyleCode code);
+
+// Exact, case-sensitive match of the whole word; "DASH1" is an older spelling of DASH. Every other
+// word gives 8.
+LineStyleCode ParseLineStyleName(std::string_view word);
+
+}  // namespace Brisol
