@@ -1,0 +1,384 @@
+// Placement and drawing of label texts.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+#include "core/LabelPlacement.h"
+#include "core/SaturatedInt.h"
+#include "model/PlotPointString.h"
+#include "render/BorderedText.h"
+#include "render/GraphBitmap.h"
+#include "render/MemoryDC.h"
+
+namespace Brisol {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+int Floor(double value)
+{
+    return SaturatedInt(std::floor(value));
+}
+
+// A length in nominal units as whole pixels, at least 1.
+int PixelLength(double length, double scale)
+{
+    return std::max(1, Floor(length * scale + 0.5));
+}
+
+// Light text, 6 g² + 3 r² + b² above 249639, gets a black border, dark text a white one.
+bool IsLightColour(ColorRef colour)
+{
+    const long long r = RedOf(colour);
+    const long long g = GreenOf(colour);
+    const long long b = BlueOf(colour);
+    return 6 * g * g + 3 * r * r + b * b > 249639;
+}
+
+// Copies a bordered-text mask into the renderer's main layer: blue marks the letters, green the
+// border. The mask's pixel (mx, my) lands on (left + mx, top + my), inside the canvas clip.
+void CompositeBorderedMask(GraphBitmap& renderer, const Bitmap24& mask, int left, int top, ColorRef textColour,
+                           ColorRef borderColour)
+{
+    Bitmap24& layer = renderer.LayerImage(GraphBitmap::Layer::Main);
+    int clipLeft = 0;
+    int clipTop = 0;
+    int clipRight = layer.Width();
+    int clipBottom = layer.Height();
+    if (const auto& clip = renderer.CurrentDC().ClipRect()) {
+        clipLeft = std::max(clipLeft, clip->left);
+        clipTop = std::max(clipTop, clip->top);
+        clipRight = std::min(clipRight, clip->right);
+        clipBottom = std::min(clipBottom, clip->bottom);
+    }
+    const dib_24b text = ToDib(textColour);
+    const dib_24b border = ToDib(borderColour);
+    for (int my = 0; my < mask.Height(); ++my) {
+        const int y = top + my;
+        if (y < clipTop || y >= clipBottom) {
+            continue;
+        }
+        for (int mx = 0; mx < mask.Width(); ++mx) {
+            const int x = left + mx;
+            if (x < clipLeft || x >= clipRight) {
+                continue;
+            }
+            const dib_24b m = mask.PixelAt(mx, my);
+            if (m.blue != 0) {
+                layer.SetPixel(x, y, text);
+            } else if (m.green != 0) {
+                layer.SetPixel(x, y, border);
+            }
+        }
+    }
+}
+
+// Sizes of the measured text and of the box around it, in pixels.
+struct LabelBox {
+    int textWidth = 0;     // Wt
+    int textHeight = 0;    // Ht
+    int paddedWidth = 0;   // Wp
+    int width = 0;         // W
+    int height = 0;        // H
+    int halfMargin = 0;    // h
+
+    void Set(int measuredWidth, int measuredHeight)
+    {
+        textWidth = measuredWidth;
+        textHeight = measuredHeight;
+        paddedWidth = measuredWidth + measuredHeight / 10;
+        const int margin = std::max(4, SaturatedRound(0.2 * measuredHeight));
+        width = paddedWidth + margin;
+        height = measuredHeight + margin;
+        halfMargin = margin / 2;
+    }
+};
+
+// Form HORIZE: where the box stands against the end of the distance vector, by the angle.
+std::array<int, 2> HorizeAlignment(double a, int w, int h)
+{
+    if (a == 0.0 || a == 360.0) {
+        return {0, -(h / 2)};
+    }
+    if (a == 90.0) {
+        return {-(w / 2), -h};
+    }
+    if (a == 180.0) {
+        return {-w, -(h / 2)};
+    }
+    if (a == 270.0 || a == -90.0) {
+        return {-(w / 2), 0};
+    }
+    if ((a > 0.0 && a < 90.0) || a < 0.0) {
+        return {0, -h};
+    }
+    if (a > 90.0 && a < 180.0) {
+        return {-w, -h};
+    }
+    if (a > 180.0 && a < 270.0) {
+        return {-w, 0};
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+CanvasFont PlotPointString::CreateFonts(GraphBitmap& renderer, double angle, bool alternate)
+{
+    Canvas& canvas = renderer.CurrentDC();
+    const CanvasFont previous = canvas.Font();
+    const double labelScale = alternate ? renderer.AltLabelScale() : renderer.LabelScale();
+    const int s = PixelLength(fontSize, labelScale);
+
+    canvas.SetFont(renderer.CreateScaledFont(static_cast<double>(SaturatedRound(angle)), s));
+    boldFont_ = renderer.CreateScaledFont(0.0, SaturatedRound(s / 2.5));
+    boldFont_.weight = kFontWeightBold;
+
+    canvas.SetBackgroundMode(BackgroundMode::Transparent);
+    canvas.SetTextAlign(kAlignLeft | kAlignTop);
+    int colour = fontColour;
+    if (sameColour) {
+        colour = (!leadLine && !box) ? sameColourValue : leadColour;
+    }
+    canvas.SetTextColor(static_cast<ColorRef>(colour));
+    return previous;
+}
+
+int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::string& text, double qx, double qy,
+                                bool degreeSign, bool drawEmpty)
+{
+    if (text.empty() && !drawEmpty) {
+        return leadColour;
+    }
+    // 1. The direction of the offset (theta) and the angle of the text (d), in degrees.
+    double thetaDegrees = a;
+    double d = 0.0;
+    if (form == LabelForm::CenterAll && automaticDirection) {
+        thetaDegrees = 0.0;
+        d = inverted ? -180.0 : 0.0;
+    } else if (form == LabelForm::Radius || form == LabelForm::CenterAll) {
+        d = inverted ? (a + 180.0) - 360.0 * SaturatedRound((a + 180.0) / 360.0) : a;
+    } else {
+        d = inverted ? 180.0 : 0.0;
+    }
+    const double theta = thetaDegrees * kRadiansPerDegree;
+    const double cosT = std::cos(theta);
+    const double sinT = std::sin(theta);
+
+    // 2. The item's colour stands in for the lead colour while this text is drawn.
+    const int keptLeadColour = leadColour;
+    if (sameColour) {
+        leadColour = sameColourValue;
+    }
+
+    // 3. Distances in pixels.
+    const double k = alternateScales ? renderer.AltSizeScale() : renderer.SizeScale();
+    const int l = PixelLength(distanceUnit * distance, k);
+    const int ls = PixelLength(distanceUnit * leadStart, k);
+    const int le = PixelLength(distanceUnit * leadEnd, k);
+
+    // 4, 5. Measure the text upright, then turned.
+    Canvas& canvas = renderer.CurrentDC();
+    const CanvasFont previousFont = CreateFonts(renderer, 0.0, alternateScales);
+    LabelBox measure;
+    {
+        const CanvasSize extent = MeasureText(text, canvas);
+        measure.Set(extent.cx, extent.cy);
+    }
+    if (d != 0.0) {
+        CreateFonts(renderer, d, alternateScales);
+        const CanvasSize turned = MeasureText(text, canvas);
+        if (measure.textHeight < turned.cy && turned.cy < 2 * measure.textHeight) {
+            measure.Set(turned.cx, turned.cy);
+        }
+    }
+    const double W = measure.width;
+    const double H = measure.height;
+    const double h = measure.halfMargin;
+    const double Ht = measure.textHeight;
+    const double Wp = measure.paddedWidth;
+
+    // 6. Box corner (bx, by) and text origin (tx, ty) from the point, y downwards.
+    double bx = 0.0;
+    double by = 0.0;
+    double tx = 0.0;
+    double ty = 0.0;
+    const double dRadians = d * kRadiansPerDegree;
+    switch (form) {
+    case LabelForm::Horize: {
+        const auto [gx, gy] = HorizeAlignment(a, measure.width, measure.height);
+        bx = l * cosT + gx;
+        by = -l * sinT + gy;
+        tx = bx + h;
+        ty = by + h;
+        break;
+    }
+    case LabelForm::Radius:
+        bx = l * cosT - (measure.height / 2) * sinT;
+        by = -l * sinT - (measure.height / 2) * cosT;
+        tx = (l + h) * cosT - (measure.textHeight / 2) * sinT;
+        ty = -(l + h) * sinT - (measure.textHeight / 2) * cosT;
+        break;
+    case LabelForm::HzShift:
+    case LabelForm::HzRect: {
+        const bool onRay = form == LabelForm::HzShift;
+        const Point2D corner = PlaceLabelByAngle(l, a, W, H, onRay, onRay || centredAboveBelow);
+        bx = corner.x;
+        by = corner.y;
+        tx = bx + h;
+        ty = by + h;
+        if (shiftText && !text.empty()) {
+            tx += SaturatedRound(W * shiftFactor / static_cast<double>(text.size()));
+        }
+        break;
+    }
+    case LabelForm::CenterAll: {
+        const double cosP = std::cos(dRadians);
+        const double sinP = std::sin(dRadians);
+        bx = -(measure.width / 2) * cosP - (measure.height / 2) * sinP;
+        by = (measure.width / 2) * sinP - (measure.height / 2) * cosP;
+        tx = -(measure.paddedWidth / 2) * cosP - (measure.textHeight / 2) * sinP;
+        ty = (measure.paddedWidth / 2) * sinP - (measure.textHeight / 2) * cosP;
+        break;
+    }
+    }
+
+    // 7. The point's pixel.
+    const int px = SaturatedInt(renderer.PixelX(qx));
+    const int py = SaturatedInt(renderer.PixelY(qy));
+    int textX = px + SaturatedRound(tx);
+    int textY = py + SaturatedRound(ty);
+    const double cornerX = px + bx;
+    const double cornerY = py + by;
+
+    // 8. Dot.
+    if (dot && form != LabelForm::CenterAll) {
+        const int r = PixelLength(dotSize, renderer.SizeScale());
+        canvas.Ellipse(CanvasRect{px - r, py - r, px + r, py + r});
+    }
+
+    // 9. Box corners.
+    std::array<std::array<double, 2>, 4> corners{};
+    corners[0] = {cornerX, cornerY};
+    if (form == LabelForm::Radius || form == LabelForm::CenterAll) {
+        double e1x = W * cosT;
+        double e1y = -W * sinT;
+        double e3x = H * sinT;
+        double e3y = H * cosT;
+        if (form == LabelForm::CenterAll && inverted) {
+            e1x = -e1x;
+            e1y = -e1y;
+            e3x = -e3x;
+            e3y = -e3y;
+        }
+        corners[1] = {cornerX + e1x, cornerY + e1y};
+        corners[3] = {cornerX + e3x, cornerY + e3y};
+        corners[2] = {cornerX + e1x + e3x, cornerY + e1y + e3y};
+    } else {
+        corners[1] = {cornerX + W, cornerY};
+        corners[2] = {cornerX + W, cornerY + H};
+        corners[3] = {cornerX, cornerY + H};
+    }
+
+    // 10. Lead line.
+    const CanvasPen previousPen = canvas.Pen();
+    const CanvasBrush previousBrush = canvas.Brush();
+    const CanvasPen leadPen{PenKind::Solid, renderer.LineWidthPixels(leadWidth), static_cast<ColorRef>(leadColour), {}};
+    if (leadLine && form != LabelForm::CenterAll) {
+        canvas.SetPen(leadPen);
+        const std::array<CanvasPoint, 2> lead = {
+            CanvasPoint{px + SaturatedInt(ls * cosT), py + SaturatedInt(-ls * sinT)},
+            CanvasPoint{px + SaturatedInt(le * cosT), py + SaturatedInt(-le * sinT)},
+        };
+        canvas.Polyline(lead);
+    }
+
+    // 11. Box.
+    if (box) {
+        std::array<CanvasPoint, 5> outline{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            outline[i] = {SaturatedRound(corners[i][0]), SaturatedRound(corners[i][1])};
+        }
+        outline[4] = outline[0];
+        if (boxFilled) {
+            canvas.SetPen(CanvasPen{PenKind::Null, 0, 0, {}});
+            canvas.SetBrush(CanvasBrush{BrushKind::Solid, static_cast<ColorRef>(leadColour)});
+            canvas.Polygon(std::span(outline.data(), 4));
+        } else {
+            canvas.SetPen(leadPen);
+            canvas.Polyline(outline);
+        }
+    }
+    canvas.SetPen(previousPen);
+    canvas.SetBrush(previousBrush);
+
+    // 12. Inverted text starts from the other end of its box.
+    if (inverted && form != LabelForm::CenterAll) {
+        textX -= SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians));
+        textY -= SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians));
+    }
+
+    // 13. The text, plain or with a border around its letters.
+    if (borderWidth < 1 || renderer.PlainText() ||
+        !DrawBorderedLabel(renderer, text, textX, textY, measure.textWidth, measure.textHeight, dRadians)) {
+        canvas.TextOut(textX, textY, text);
+    }
+
+    // 14. Degree sign.
+    if (degreeSign) {
+        int degreeX = 0;
+        int degreeY = 0;
+        if (form == LabelForm::Radius) {
+            degreeX = textX + SaturatedRound(Wp * std::cos(dRadians) - 0.05 * Ht * std::sin(dRadians));
+            degreeY = textY + SaturatedRound(-Wp * std::sin(dRadians) - 0.05 * Ht * std::cos(dRadians));
+        } else {
+            degreeX = textX + measure.paddedWidth + SaturatedRound(0.05 * Ht);
+            degreeY = textY - SaturatedRound(0.05 * Ht);
+        }
+        const CanvasFont textFont = canvas.Font();
+        canvas.SetFont(boldFont_);
+        canvas.TextOut(degreeX, degreeY, "o");
+        canvas.SetFont(textFont);
+    }
+
+    // 15. Restore.
+    canvas.SetFont(previousFont);
+    leadColour = keptLeadColour;
+    return leadColour;
+}
+
+bool PlotPointString::DrawBorderedLabel(GraphBitmap& renderer, const std::string& text, int x, int y, int textWidth,
+                                        int textHeight, double angleRadians)
+{
+    Canvas& canvas = renderer.CurrentDC();
+    const ColorRef textColour = canvas.TextColor();
+    const bool light = IsLightColour(textColour);
+    const ColorRef borderColour = light ? MakeColorRef(0, 0, 0) : MakeColorRef(255, 255, 255);
+    const int border = std::max(1, SaturatedRound(borderWidth * 0.003 * textHeight));
+    const bool thick = !light && borderMode > 1;
+    // The extent vectors of the turned text box.
+    const double cosD = std::cos(angleRadians);
+    const double sinD = std::sin(angleRadians);
+    const Point2D e1{textWidth * cosD, -textWidth * sinD};
+    const Point2D e2{textHeight * sinD, textHeight * cosD};
+    // The mask never needs to be larger than twice the picture.
+    CanvasSize size{2 * renderer.BitmapWidth() + 2 * border + 2, 2 * renderer.BitmapHeight() + 2 * border + 2};
+    const CanvasFont font = canvas.Font();
+    MemoryDC dc;
+    Bitmap24 mask;
+    if (!DrawBorderedText(text, mask, dc, &font, e1, e2, size, border, thick)) {
+        renderer.RaiseMemoryFailure(3);
+        return false;
+    }
+    // The mask holds the text origin at (R(b + 1 + offset) - 1) on each axis.
+    const double offsetX = std::abs(std::min(e1.x, 0.0) + std::min(e2.x, 0.0));
+    const double offsetY = std::abs(std::min(e1.y, 0.0) + std::min(e2.y, 0.0));
+    const int left = x - (SaturatedRound(border + 1 + offsetX) - 1);
+    const int top = y - (SaturatedRound(border + 1 + offsetY) - 1);
+    CompositeBorderedMask(renderer, mask, left, top, textColour, borderColour);
+    return true;
+}
+
+}  // namespace Brisol
