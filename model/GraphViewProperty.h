@@ -73,10 +73,10 @@ public:
     double notesSize = 15.0;
     int mainGridColour = 0;
     double mainGridWidth = 2.0;
-    LineStyleCode mainGridStyle = kLineStyleSolid;
+    LineStyleCode mainGridStyle = kLineSolid;
     int subGridColour = 0;
     double subGridWidth = 1.0;
-    LineStyleCode subGridStyle = kLineStyleDash;
+    LineStyleCode subGridStyle = kLineDash;
     int frameColour = 0;
     double frameWidth = 7.0;
     int fringeColour = 0;

@@ -54,7 +54,7 @@ LineStyleCode ParseLineStyleName(std::string_view word)
         }
     }
     if (word == "DASH1") {
-        return kLineStyleDash;
+        return kLineDash;
     }
     return kLineStyleNone;
 }

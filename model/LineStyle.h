@@ -7,13 +7,22 @@
 
 namespace Brisol {
 
-// 0 SOLID, 1 DASH, 2 DOT, 3 DASHDOT, 4 DASHDOTDOT, 5 DASH2, 6 DASHDOT2, 7 DASHDOTDOT2,
-// 9 LINE_ARROW, 10 FIG_ARROW1. 8 is "no style": what an unknown word parses to.
+// The pattern of a line, as stored in records and data files.
 using LineStyleCode = int;
 
-inline constexpr LineStyleCode kLineStyleSolid = 0;
-inline constexpr LineStyleCode kLineStyleDash = 1;
-inline constexpr LineStyleCode kLineStyleNone = 8;
+enum : LineStyleCode {
+    kLineSolid = 0,        // "SOLID"
+    kLineDash = 1,         // "DASH"
+    kLineDot = 2,          // "DOT"
+    kLineDashDot = 3,      // "DASHDOT"
+    kLineDashDotDot = 4,   // "DASHDOTDOT"
+    kLineDash2 = 5,        // "DASH2"
+    kLineDashDot2 = 6,     // "DASHDOT2"
+    kLineDashDotDot2 = 7,  // "DASHDOTDOT2"
+    kLineStyleNone = 8,    // no style: what a word outside the table parses to
+    kLineArrow = 9,        // "LINE_ARROW"
+    kLineFigArrow1 = 10,   // "FIG_ARROW1"
+};
 
 // The ten selectable codes in the order the style lists of the dialogs offer them.
 inline constexpr LineStyleCode kSelectableLineStyles[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};

@@ -25,7 +25,7 @@ public:
     bool visible = true;
     double width = 1.0;  // in the item's width units
     int colour = 0;      // 0x00BBGGRR
-    LineStyleCode style = kLineStyleSolid;
+    LineStyleCode style = kLineSolid;
     double spare = 0.0;  // kept, written and read; no drawing reads it
 };
 

@@ -11,23 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "model/LineStyle.h"
 #include "platform/Canvas.h"
 
 namespace Brisol {
-
-// Line style codes of the data file.
-enum LineStyleCode : int {
-    kLineSolid = 0,
-    kLineDash = 1,
-    kLineDot = 2,
-    kLineDashDot = 3,
-    kLineDashDotDot = 4,
-    kLineDash2 = 5,
-    kLineDashDot2 = 6,
-    kLineDashDotDot2 = 7,
-    kLineArrow = 9,
-    kLineFigArrow1 = 10,
-};
 
 class MonoDashLine {
 public:

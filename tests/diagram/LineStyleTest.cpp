@@ -108,7 +108,7 @@ TEST(gLinePropTest, FailuresKeepWhatWasRead)
     EXPECT_FALSE(line.visible);
     EXPECT_EQ(line.width, 4.0);
     EXPECT_EQ(line.colour, 77);
-    EXPECT_EQ(line.style, kLineStyleSolid);
+    EXPECT_EQ(line.style, kLineSolid);
 }
 
 TEST(gLinePropTest, OnlyTheFirstFailurePositionIsRecorded)
