@@ -56,10 +56,11 @@ bool OnSegment(const Point2D& x, const Point2D& a, const Point2D& b, double tol,
     return InRange(x.x, a.x, b.x, tol, closedAtEnd);
 }
 
-// Whether p lies on the segment a-b (p within tol of the line) away from both ends.
+// Whether p lies on the segment a-b: within tol of its line, between its ends and away from both.
 bool InsideCollinearSegment(const Point2D& p, const Point2D& a, const Point2D& b, double squaredTol)
 {
-    if (SquaredDistance(p, a) < squaredTol || SquaredDistance(p, b) < squaredTol) {
+    if (SquaredDistance(p, a) < squaredTol || SquaredDistance(p, b) < squaredTol
+        || SquaredDistanceToLine(p, a, b) > squaredTol) {
         return false;
     }
     const double dx = b.x - a.x;
@@ -251,10 +252,13 @@ bool PolygonsOverlapArea::InsertCrossings()
             if (insertions > insertionLimit) {
                 return false;
             }
-            const bool collinear = (SquaredDistanceToLine(c, a, b) <= squaredTolerance_
-                                    && SquaredDistanceToLine(d, a, b) <= squaredTolerance_)
-                                   || (SquaredDistanceToLine(a, c, d) <= squaredTolerance_
-                                       && SquaredDistanceToLine(b, c, d) <= squaredTolerance_);
+            // Along one line: the shorter edge lies within the tolerance of the longer one's line
+            // (the line of a very short edge says nothing about the direction of the other).
+            const bool pLonger = SquaredDistance(a, b) >= SquaredDistance(c, d);
+            const bool collinear = pLonger ? SquaredDistanceToLine(c, a, b) <= squaredTolerance_
+                                                 && SquaredDistanceToLine(d, a, b) <= squaredTolerance_
+                                           : SquaredDistanceToLine(a, c, d) <= squaredTolerance_
+                                                 && SquaredDistanceToLine(b, c, d) <= squaredTolerance_;
             if (collinear) {
                 // Edges along one line have no crossing point; where one of them starts inside the
                 // other, that start becomes a vertex of the other and the two are linked, so that
@@ -281,22 +285,33 @@ bool PolygonsOverlapArea::InsertCrossings()
             if (den == 0.0) {
                 continue;
             }
-            const double t = Cross(c.x - a.x, c.y - a.y, d.x - c.x, d.y - c.y) / den;
+            const double t = Cross(c.x - a.x, c.y - a.y, d.x - c.x, d.y - c.y) / den;  // along P's edge
+            const double u = Cross(c.x - a.x, c.y - a.y, ex, ey) / den;                // along Q's edge
             const Point2D x{a.x + t * ex, a.y + t * ey};
             if (!OnSegment(x, a, b, tolerance_, true) || !OnSegment(x, c, d, tolerance_, false)) {
                 continue;
             }
-            const bool atA = SquaredDistance(x, a) < squaredTolerance_;
-            const bool atB = SquaredDistance(x, b) < squaredTolerance_;
-            const bool atC = SquaredDistance(x, c) < squaredTolerance_;
-            const bool atD = SquaredDistance(x, d) < squaredTolerance_;
-            // A crossing at a vertex is that vertex itself, so that linked vertices coincide.
+            // A crossing within the tolerance past an end of an edge is at that end: put into
+            // the edge, it would make the outline double back.
+            const bool atA = t <= 0.0 || SquaredDistance(x, a) < squaredTolerance_;
+            const bool atB = t >= 1.0 || SquaredDistance(x, b) < squaredTolerance_;
+            const bool atC = u <= 0.0 || SquaredDistance(x, c) < squaredTolerance_;
+            const bool atD = u >= 1.0 || SquaredDistance(x, d) < squaredTolerance_;
+            // A crossing at a vertex is that vertex itself (its copy goes into the other outline).
             if (atC || atD) {
+                const std::size_t q = atC ? j : j2;
                 if (!atA && !atB) {
-                    const std::size_t q = atC ? j : j2;
                     InsertVertex(p_, q_, i + 1, atC ? c : d);
                     Link(i + 1, q);
                     ++insertions;
+                } else {
+                    // The outlines meet at a vertex of each. Two vertices each within the
+                    // tolerance of the crossing may lie up to twice that apart and so have missed
+                    // each other in the snapping: free ones are linked here, or the meeting is lost.
+                    const std::size_t p = atA ? i : i2;
+                    if (pv[p].link < 0 && qv[q].link < 0) {
+                        Link(p, q);
+                    }
                 }
             } else if (atA || atB) {
                 InsertVertex(q_, p_, j + 1, atA ? a : b);

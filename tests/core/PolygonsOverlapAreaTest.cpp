@@ -357,5 +357,133 @@ TEST(PolygonsOverlapArea, AgreesWithPiecewiseReferenceOnStarShapedPairs)
     }
 }
 
+// Any simple polygon is, up to a set of zero area, the signed sum of the triangles that fan out
+// from one point to its edges; so is the overlap of two, piece by piece with the convex clipper.
+double FanOverlapReference(const Polygon& p, const Polygon& q)
+{
+    const Point2D apex{0, 0};
+    const auto piece = [&apex](const Polygon& polygon, std::size_t i, double& sign) {
+        Polygon t{apex, polygon[i], polygon[(i + 1) % polygon.size()]};
+        sign = SignedArea(t) < 0 ? -1.0 : 1.0;
+        if (sign < 0) {
+            std::reverse(t.begin(), t.end());
+        }
+        return t;
+    };
+    double area = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        double si = 0;
+        const Polygon a = piece(p, i, si);
+        for (std::size_t j = 0; j < q.size(); ++j) {
+            double sj = 0;
+            const Polygon b = piece(q, j, sj);
+            area += si * sj * SignedArea(ClipByConvex(a, b));
+        }
+    }
+    return area;
+}
+
+// Whether two closed segments share a point (exact on grid coordinates).
+bool SegmentsMeet(const Point2D& a, const Point2D& b, const Point2D& c, const Point2D& d)
+{
+    const auto orient = [](const Point2D& o, const Point2D& u, const Point2D& v) {
+        const double cr = (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+        return cr > 0 ? 1 : cr < 0 ? -1 : 0;
+    };
+    const auto within = [](const Point2D& o, const Point2D& u, const Point2D& v) {
+        return std::min(o.x, u.x) <= v.x && v.x <= std::max(o.x, u.x) && std::min(o.y, u.y) <= v.y
+               && v.y <= std::max(o.y, u.y);
+    };
+    const int o1 = orient(a, b, c);
+    const int o2 = orient(a, b, d);
+    const int o3 = orient(c, d, a);
+    const int o4 = orient(c, d, b);
+    if (o1 != o2 && o3 != o4) {
+        return true;
+    }
+    return (o1 == 0 && within(a, b, c)) || (o2 == 0 && within(a, b, d)) || (o3 == 0 && within(c, d, a))
+           || (o4 == 0 && within(c, d, b));
+}
+
+bool IsSimple(const Polygon& polygon)
+{
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const bool adjacent = j == i + 1 || (i == 0 && j == n - 1);
+            const Point2D& a = polygon[i];
+            const Point2D& b = polygon[(i + 1) % n];
+            const Point2D& c = polygon[j];
+            const Point2D& d = polygon[(j + 1) % n];
+            if (adjacent) {
+                // Neighbours share one end; they must not fold back onto each other.
+                const Point2D& shared = j == i + 1 ? b : a;
+                const Point2D& u = j == i + 1 ? a : b;
+                const Point2D& v = j == i + 1 ? d : c;
+                const double cr = (u.x - shared.x) * (v.y - shared.y) - (u.y - shared.y) * (v.x - shared.x);
+                const double dot = (u.x - shared.x) * (v.x - shared.x) + (u.y - shared.y) * (v.y - shared.y);
+                if (u == shared || v == shared || (cr == 0 && dot > 0)) {
+                    return false;
+                }
+            } else if (SegmentsMeet(a, b, c, d)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A star-shaped outline with its corners rounded to a coarse grid (kept when still simple): the
+// pairs share corners, run along each other and touch at points.
+Polygon RandomGridPolygon(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> vertexCount(3, 10);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (;;) {
+        const int n = vertexCount(random);
+        Polygon polygon;
+        for (int i = 0; i < n; ++i) {
+            const double angle = (i + 0.8 * unit(random)) * 2.0 * 3.14159265358979323846 / n;
+            const double radius = 0.1 + 0.4 * unit(random);
+            polygon.push_back({std::round((0.5 + radius * std::cos(angle)) * 8.0) / 8.0,
+                               std::round((0.5 + radius * std::sin(angle)) * 8.0) / 8.0});
+        }
+        if (IsSimple(polygon) && std::fabs(SignedArea(polygon)) > 0) {
+            return polygon;
+        }
+    }
+}
+
+TEST(PolygonsOverlapArea, AgreesWithFanReferenceOnConcaveGridPairs)
+{
+    std::mt19937 random(4242u);
+    for (int pair = 0; pair < 3000; ++pair) {
+        const Polygon p = RandomGridPolygon(random);
+        const Polygon q = RandomGridPolygon(random);
+        const double expected = std::fabs(FanOverlapReference(p, q));
+        const double scale = std::min(std::fabs(SignedArea(p)), std::fabs(SignedArea(q)));
+        PolygonsOverlapArea engine;
+        ASSERT_TRUE(engine.Compute(p, q)) << "pair " << pair;
+        ASSERT_NEAR(TotalArea(engine.Result()), expected, 1e-9 * scale) << "pair " << pair;
+    }
+}
+
+TEST(PolygonsOverlapArea, VerticesJustBeyondTheToleranceApart)
+{
+    // Corners of one outline lie 1 to 2 tolerances from corners and edges of the other: crossings
+    // then fall within the tolerance of two vertices that missed each other in the snapping, and
+    // of points past an edge's end. Once the outlines lost their meeting point here (a wrong
+    // area), once the crossings zigzagged without end.
+    const std::pair<Polygon, Polygon> cases[] = {
+        {{{0.875, 0.75}, {0.5, 0.75}, {0.375, 0.625}, {0.375, 0.5}, {0.5, 0.25}, {0.875, 0.25}},
+         {{0.87500004736348613, 0.5000009308435639}, {0.62499913953217068, 0.74999970415309392}, {0.50000048621262072, 0.62500012550839046}, {0.37500063264998801, 0.6250004918747003}, {0.12499971336539718, 0.62499976358569176}, {0.37499945509069005, 0.50000061655528338}, {0.24999987021101783, 0.250000693152366}, {0.50000089630341016, -3.1661295590297444e-07}, {0.6249997350909543, 0.37499995629061905}, {0.87500049758962972, 0.24999903368682519}}},
+        {{{0.75000867719086639, 0.49999510421950338}, {0.74999472357607966, 0.75000916211724877}, {0.49999042582155956, 0.6250077081124723}, {0.12500378196418654, 0.62500533249006662}, {0.12499491030583705, 0.25000332131826869}, {0.49999884689606161, 0.37500621948641827}, {0.50000846661724341, 0.24999729559787268}, {0.74999329204124388, 0.24999277522687563}},
+         {{0.875, 0.625}, {0.5, 0.625}, {0.125, 0.5}, {0.5, 0.25}, {0.75, 0.125}}},
+    };
+    for (const auto& [p, q] : cases) {
+        EXPECT_NEAR(OverlapArea(p, q), std::fabs(FanOverlapReference(p, q)), 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace Brisol
