@@ -5,7 +5,6 @@
 // the filled, outlined ellipses of items that carry ellipses per point.
 #include <memory>
 
-
 namespace Brisol {
 
 class ColorSystemExchange;
