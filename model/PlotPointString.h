@@ -4,11 +4,14 @@
 // bordered letters. The settings travel in the "STRING_LABEL" ... "STRING_END" block.
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "core/Point2D.h"
 #include "platform/Canvas.h"
 
 namespace Brisol {
 
+class ColorSystemExchange;
 class GraphBitmap;
 class QoTextFile;
 
@@ -62,6 +65,18 @@ struct PointLabelSettings {
     bool sameColour = true;  // text, lead line and box take the item's colour
 };
 
+// What the label of one data point reads of its item. The item fills it before it draws its labels.
+struct PointLabelItem {
+    const ColorSystemExchange* engine = nullptr;  // the item's engine: plane mapper, white, HSV
+    std::string_view name;                        // text source "Name"
+    int workingScaleType = 0;                     // scale type of the working values of its points
+    // Multipoint items number their points ("DataIndex") and may carry an option value per point
+    // ("OptionValue"): `optionValues` is empty unless their data form holds one.
+    bool multipoint = false;
+    int pointCount = 0;
+    std::span<const double> optionValues;
+};
+
 class PlotPointString : public PointLabelSettings {
 public:
     PlotPointString() = default;
@@ -95,6 +110,16 @@ public:
     // sign after it. An empty text draws nothing unless `drawEmpty`. Answers the lead colour.
     int DrawString(GraphBitmap& renderer, double angle, const std::string& text, double qx, double qy,
                    bool degreeSign, bool drawEmpty);
+
+    // The label of point `index` of `item`, given by its components (c1, c2, c3) in the item's
+    // input system and by its working values: in the same areas as markers, clipped at level 2 and
+    // under the drawing lock.
+    void DrawPointLabel(GraphBitmap& renderer, const PointLabelItem& item, double c1, double c2, double c3,
+                        double angle, int index, std::span<const double> workingValues);
+    // The text of that label (without drawing it): by the text source, in the number format and
+    // style; `plane` is the point on the area's plane.
+    std::string PointText(const GraphBitmap& renderer, const PointLabelItem& item, double c1, double c2, double c3,
+                          Point2D plane, int index, std::span<const double> workingValues) const;
 
     int sameColourValue = 0;  // the owning item's colour, set before drawing
     int borderMode = 1;       // above 1: dark text gets the thick bordered variant

@@ -3,19 +3,21 @@
 #include <array>
 #include <cmath>
 #include <mutex>
-#include <numbers>
 
+#include "core/CFormat.h"
+#include "core/ColorFormulas.h"
+#include "core/ColorSystemExchange.h"
 #include "core/LabelPlacement.h"
 #include "core/SaturatedInt.h"
+#include "core/ScaleType.h"
 #include "model/PlotPointString.h"
+#include "model/PlotPointMarking.h"
 #include "render/BorderedText.h"
 #include "render/GraphBitmap.h"
 #include "render/MemoryDC.h"
 
 namespace Brisol {
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 int Floor(double value)
 {
@@ -347,6 +349,70 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     canvas.SetFont(previousFont);
     leadColour = keptLeadColour;
     return leadColour;
+}
+
+std::string PlotPointString::PointText(const GraphBitmap& renderer, const PointLabelItem& item, double c1,
+                                       double c2, double c3, Point2D plane, int index,
+                                       std::span<const double> workingValues) const
+{
+    const bool threeComponents = item.workingScaleType >= kScaleXyz && item.workingScaleType <= kScaleHsvCylinder;
+    const bool indexed = item.multipoint && index >= 0 && index < item.pointCount;
+    switch (textSource) {
+    case LabelTextSource::NoString:
+        return "     ";
+    case LabelTextSource::GraphChroma: {
+        ColorTriple values;
+        const int scale = renderer.ScaleType();
+        if (scale == kScaleLab) {
+            if (item.engine != nullptr) {
+                values = item.engine->OwnXyzToLab(c1, c2, c3);
+            }
+            if (renderer.Polar()) {
+                LabToLchInPlace(values);
+            }
+        } else if (scale == kScaleHsvCone || scale == kScaleHsvCylinder) {
+            if (item.engine != nullptr) {
+                values = item.engine->XyzToHsv(c1, c2, c3);
+            }
+        } else {
+            const double xy[] = {plane.x, plane.y};
+            return FormatValues(xy);
+        }
+        const double three[] = {values.first, values.second, values.third};
+        return FormatValues(three);
+    }
+    case LabelTextSource::Name:
+        return std::string(item.name);
+    case LabelTextSource::OptionValue:
+        if (indexed && static_cast<std::size_t>(index) < item.optionValues.size()) {
+            return CFormat(GetNumberFormat().c_str(), item.optionValues[static_cast<std::size_t>(index)]);
+        }
+        return " - ";
+    case LabelTextSource::OriginalChroma:
+        return FormatValues(workingValues.first(std::min<std::size_t>(threeComponents ? 3 : 2, workingValues.size())));
+    case LabelTextSource::DataIndex:
+        if (indexed) {
+            return CFormat("%d", index + indexStart);
+        }
+        return " - ";
+    }
+    return {};
+}
+
+void PlotPointString::DrawPointLabel(GraphBitmap& renderer, const PointLabelItem& item, double c1, double c2,
+                                     double c3, double angle, int index, std::span<const double> workingValues)
+{
+    if (item.engine == nullptr || !PointMarksAppear(renderer, item.workingScaleType)) {
+        return;
+    }
+    renderer.AddClipLevel(2);
+    {
+        std::lock_guard lock(GraphBitmap::DrawingLock());
+        const Point2D plane = item.engine->MapToPlane(c1, c2, c3);
+        const std::string text = PointText(renderer, item, c1, c2, c3, plane, index, workingValues);
+        DrawString(renderer, angle, text, plane.x, plane.y, false, false);
+        renderer.PopClipLevel();
+    }
 }
 
 bool PlotPointString::DrawBorderedLabel(GraphBitmap& renderer, const std::string& text, int x, int y, int textWidth,

@@ -190,3 +190,106 @@ TEST_F(LabelDrawingTest, PreviousFontIsReselected)
 
 }  // namespace
 }  // namespace Brisol
+
+#include "core/ColorSystemExchange.h"
+#include "core/ScaleType.h"
+
+namespace Brisol {
+namespace {
+
+// Labels of data points: the item's engine maps x,y input onto the x,y plane of the renderer above.
+class PointLabelTest : public LabelDrawingTest {
+protected:
+    void SetUp() override
+    {
+        LabelDrawingTest::SetUp();
+        label.box = false;
+        engine.SelectPlaneMapper(kScaleXy, kScaleXy);
+        item.engine = &engine;
+        item.name = "Panel #2";
+    }
+
+    std::string Text(double c1, double c2, double c3, int index = 0, std::span<const double> working = {})
+    {
+        const Point2D plane = engine.MapToPlane(c1, c2, c3);
+        return label.PointText(renderer, item, c1, c2, c3, plane, index, working);
+    }
+
+    ColorSystemExchange engine;
+    PointLabelItem item;
+};
+
+TEST_F(PointLabelTest, TextBySource)
+{
+    EXPECT_EQ(Text(0.3127, 0.329, 0.0), "( 0.313,  0.329)");
+    label.textSource = LabelTextSource::NoString;
+    EXPECT_EQ(Text(0.3127, 0.329, 0.0), "     ");
+    label.textSource = LabelTextSource::Name;
+    EXPECT_EQ(Text(0.3127, 0.329, 0.0), "Panel #2");
+
+    const double options[] = {0.5, 0.25};
+    label.textSource = LabelTextSource::OptionValue;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 1), " - ");  // not a Multipoint item
+    item.multipoint = true;
+    item.pointCount = 2;
+    item.optionValues = options;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 1), " 0.250");
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 2), " - ");  // beyond the points
+
+    label.textSource = LabelTextSource::DataIndex;
+    label.indexStart = 10;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 1), "11");
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 5), " - ");
+    item.multipoint = false;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 1), " - ");
+
+    const double working[] = {50.0, 10.0, -20.0};
+    label.textSource = LabelTextSource::OriginalChroma;
+    label.numberStyle = LabelNumberStyle::Kannma;
+    item.workingScaleType = kScaleLab;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 0, working), "50.000, 10.000, -20.000");
+    item.workingScaleType = kScaleXy;
+    EXPECT_EQ(Text(0.3, 0.3, 0.0, 0, working), "50.000, 10.000");
+}
+
+TEST_F(PointLabelTest, GraphChromaInCielabAndHsvAreas)
+{
+    renderer.SetScaleType(kScaleLab);
+    EXPECT_EQ(Text(0.5, 0.5, 0.5), "( 0.000,  0.000,  0.000)");  // no white
+    engine.SetWhiteXyz({1.0, 1.0, 1.0});
+    engine.SetHasWhite(true);
+    label.fixedDigits = false;
+    label.numberStyle = LabelNumberStyle::Numo;
+    EXPECT_EQ(Text(1.0, 1.0, 1.0), "100  0  0");
+    label.fixedDigits = true;
+    label.digits = 1;
+    renderer.SetPolar(true);
+    // a* = 500 (f(0.5) - f(1)) < 0, b* = 0: h = 180.
+    const std::string lch = Text(0.5, 1.0, 1.0);
+    EXPECT_EQ(lch.substr(lch.size() - 5), "180.0") << lch;
+    renderer.SetScaleType(kScaleHsvCone);
+    EXPECT_EQ(Text(0.5, 1.0, 1.0), " 0.0   0.0   0.0");  // no RGB system
+}
+
+TEST_F(PointLabelTest, DrawnAtLevel2UnderTheClipStack)
+{
+    renderer.ComputeClipRegions(2);
+    renderer.PushClipLevel(0);
+    label.DrawPointLabel(renderer, item, 0.5, 0.5, 0.0, 0.0, 0, {});
+    const auto texts = RecordsOf(CanvasRecord::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "( 0.500,  0.500)");
+    EXPECT_EQ(texts[0].clip, renderer.RegionRect(GraphBitmap::Region::Box));
+    EXPECT_EQ(renderer.ClipStack().Count(), 1);
+    EXPECT_TRUE(ports.MessageTexts().empty());
+
+    // No label where markers do not appear: a CIELAB area without lift for x,y points.
+    Canvas().ClearRecords();
+    renderer.SetScaleType(kScaleLab);
+    renderer.SetLift(false);
+    label.DrawPointLabel(renderer, item, 0.5, 0.5, 0.0, 0.0, 0, {});
+    EXPECT_TRUE(Canvas().Records().empty());
+}
+
+}  // namespace
+}  // namespace Brisol
