@@ -1,0 +1,93 @@
+// Markers and labels drawn on real pixels through the Qt canvas.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/ColorSystemExchange.h"
+#include "core/ScaleType.h"
+#include "model/PlotPointMarking.h"
+#include "model/PlotPointString.h"
+#include "platform/RecordingPorts.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/GraphBitmap.h"
+
+namespace Brisol {
+namespace {
+
+class PointMarkPixelTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallCanvasFactory(&QtCanvasFactory());
+        ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120));
+        renderer.SetScales(1.0, 1.0, 1.0);
+        renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
+        renderer.SetAxisTransform();
+        renderer.ComputeClipRegions(2);
+        renderer.PushClipLevel(0);
+        renderer.FillMainLayer(MakeColorRef(128, 128, 128));
+        exchange.SelectPlaneMapper(kScaleXy, kScaleXy);
+        exchange.SetPixelTransform(120.0, 60.0, -100.0, 120.0);
+    }
+    void TearDown() override { InstallCanvasFactory(nullptr); }
+
+    dib_24b Pixel(int x, int y) { return renderer.LayerImage(GraphBitmap::Layer::Main).PixelAt(x, y); }
+
+    // How many pixels of each colour the main layer holds.
+    std::map<ColorRef, int> Histogram()
+    {
+        std::map<ColorRef, int> counts;
+        const Bitmap24& image = renderer.LayerImage(GraphBitmap::Layer::Main);
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                const dib_24b p = image.PixelAt(x, y);
+                ++counts[MakeColorRef(p.red, p.green, p.blue)];
+            }
+        }
+        return counts;
+    }
+
+    RecordingPorts ports;
+    GraphBitmap renderer{QtCanvasFactory()};
+    ColorSystemExchange exchange;
+};
+
+TEST_F(PointMarkPixelTest, FilledAndOutlinedSquare)
+{
+    PlotSquareMarking square;
+    square.paintMode = MarkerPaintMode::FillAndOutline;
+    square.fillColour = static_cast<int>(MakeColorRef(255, 0, 0));
+    square.outlineColour = static_cast<int>(MakeColorRef(0, 0, 255));
+    ASSERT_TRUE(square.Draw(renderer, exchange, 0.5, 0.5, 0.0));
+    EXPECT_EQ(Pixel(120, 70), ToDib(MakeColorRef(255, 0, 0)));
+    EXPECT_EQ(Pixel(116, 70), ToDib(MakeColorRef(0, 0, 255)));
+    EXPECT_EQ(Pixel(124, 74), ToDib(MakeColorRef(0, 0, 255)));
+    EXPECT_EQ(Pixel(126, 70), ToDib(MakeColorRef(128, 128, 128)));
+    EXPECT_EQ(Histogram().size(), 3u);  // no blended pixels
+}
+
+TEST_F(PointMarkPixelTest, BorderedLabelLettersAndRing)
+{
+    PlotPointString label;
+    label.sameColour = false;
+    label.fontColour = 0;  // black letters get a white border
+    label.fontSize = 24.0;
+    label.borderWidth = 100;
+    label.DrawString(renderer, 0.0, "Wg", 0.2, 0.5, false, false);
+    auto counts = Histogram();
+    EXPECT_EQ(counts.size(), 3u);
+    EXPECT_GT(counts[MakeColorRef(0, 0, 0)], 20);
+    EXPECT_GT(counts[MakeColorRef(255, 255, 255)], counts[MakeColorRef(0, 0, 0)]);
+    EXPECT_EQ(renderer.MemoryFailureLevel(), 0);
+
+    // Plain-text mode writes the letters alone.
+    renderer.FillMainLayer(MakeColorRef(128, 128, 128));
+    renderer.SetPlainText(true);
+    label.DrawString(renderer, 0.0, "Wg", 0.2, 0.5, false, false);
+    counts = Histogram();
+    EXPECT_EQ(counts.count(MakeColorRef(255, 255, 255)), 0u);
+    EXPECT_GT(counts[MakeColorRef(0, 0, 0)], 20);
+}
+
+}  // namespace
+}  // namespace Brisol
