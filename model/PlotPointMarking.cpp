@@ -304,7 +304,7 @@ void PlotCircleMarking::BuildShape(GraphBitmap& renderer, const PlotPointStruct&
         }
     } else {
         const double t = point.halfExtent;
-        const int n = std::min(MarkerVertices::kCapacity, 5 * SaturatedRound(t) + 10);
+        const int n = SaturatedInt(std::min<double>(MarkerVertices::kCapacity, 5.0 * std::round(t) + 10.0));
         for (int k = 0; k < n; ++k) {
             const double phi = k * 2.0 * std::numbers::pi / (n - 1);
             vertices.Add(Truncated(point.px + t * std::cos(phi), point.py + t * std::sin(phi)));

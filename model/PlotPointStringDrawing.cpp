@@ -24,6 +24,12 @@ int Floor(double value)
     return SaturatedInt(std::floor(value));
 }
 
+// A pixel coordinate moved by `delta`, saturated (far-off points never overflow).
+int Moved(int coordinate, int delta)
+{
+    return SaturatedInt(static_cast<double>(coordinate) + delta);
+}
+
 // A length in nominal units as whole pixels, at least 1.
 int PixelLength(double length, double scale)
 {
@@ -90,10 +96,10 @@ struct LabelBox {
     {
         textWidth = measuredWidth;
         textHeight = measuredHeight;
-        paddedWidth = measuredWidth + measuredHeight / 10;
+        paddedWidth = Moved(measuredWidth, measuredHeight / 10);
         const int margin = std::max(4, SaturatedRound(0.2 * measuredHeight));
-        width = paddedWidth + margin;
-        height = measuredHeight + margin;
+        width = Moved(paddedWidth, margin);
+        height = Moved(measuredHeight, margin);
         halfMargin = margin / 2;
     }
 };
@@ -192,7 +198,7 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     if (d != 0.0) {
         CreateFonts(renderer, d, alternateScales);
         const CanvasSize turned = MeasureText(text, canvas);
-        if (measure.textHeight < turned.cy && turned.cy < 2 * measure.textHeight) {
+        if (measure.textHeight < turned.cy && turned.cy < 2.0 * measure.textHeight) {
             measure.Set(turned.cx, turned.cy);
         }
     }
@@ -250,15 +256,17 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     // 7. The point's pixel.
     const int px = SaturatedInt(renderer.PixelX(qx));
     const int py = SaturatedInt(renderer.PixelY(qy));
-    int textX = px + SaturatedRound(tx);
-    int textY = py + SaturatedRound(ty);
+    int textX = Moved(px, SaturatedRound(tx));
+    int textY = Moved(py, SaturatedRound(ty));
     const double cornerX = px + bx;
     const double cornerY = py + by;
 
     // 8. Dot.
     if (dot && form != LabelForm::CenterAll) {
-        const int r = PixelLength(dotSize, renderer.SizeScale());
-        canvas.Ellipse(CanvasRect{px - r, py - r, px + r, py + r});
+        // A dot larger than the picture shows nothing more.
+        const int r = std::min(PixelLength(dotSize, renderer.SizeScale()),
+                               std::max({1, renderer.BitmapWidth(), renderer.BitmapHeight()}));
+        canvas.Ellipse(CanvasRect{Moved(px, -r), Moved(py, -r), Moved(px, r), Moved(py, r)});
     }
 
     // 9. Box corners.
@@ -291,8 +299,8 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     if (leadLine && form != LabelForm::CenterAll) {
         canvas.SetPen(leadPen);
         const std::array<CanvasPoint, 2> lead = {
-            CanvasPoint{px + SaturatedInt(ls * cosT), py + SaturatedInt(-ls * sinT)},
-            CanvasPoint{px + SaturatedInt(le * cosT), py + SaturatedInt(-le * sinT)},
+            CanvasPoint{Moved(px, SaturatedInt(ls * cosT)), Moved(py, SaturatedInt(-ls * sinT))},
+            CanvasPoint{Moved(px, SaturatedInt(le * cosT)), Moved(py, SaturatedInt(-le * sinT))},
         };
         canvas.Polyline(lead);
     }
@@ -318,8 +326,8 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
 
     // 12. Inverted text starts from the other end of its box.
     if (inverted && form != LabelForm::CenterAll) {
-        textX -= SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians));
-        textY -= SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians));
+        textX = Moved(textX, -SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians)));
+        textY = Moved(textY, -SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians)));
     }
 
     // 13. The text, plain or with a border around its letters.
@@ -333,11 +341,11 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
         int degreeX = 0;
         int degreeY = 0;
         if (form == LabelForm::Radius) {
-            degreeX = textX + SaturatedRound(Wp * std::cos(dRadians) - 0.05 * Ht * std::sin(dRadians));
-            degreeY = textY + SaturatedRound(-Wp * std::sin(dRadians) - 0.05 * Ht * std::cos(dRadians));
+            degreeX = Moved(textX, SaturatedRound(Wp * std::cos(dRadians) - 0.05 * Ht * std::sin(dRadians)));
+            degreeY = Moved(textY, SaturatedRound(-Wp * std::sin(dRadians) - 0.05 * Ht * std::cos(dRadians)));
         } else {
-            degreeX = textX + measure.paddedWidth + SaturatedRound(0.05 * Ht);
-            degreeY = textY - SaturatedRound(0.05 * Ht);
+            degreeX = Moved(Moved(textX, measure.paddedWidth), SaturatedRound(0.05 * Ht));
+            degreeY = Moved(textY, -SaturatedRound(0.05 * Ht));
         }
         const CanvasFont textFont = canvas.Font();
         canvas.SetFont(boldFont_);
@@ -405,10 +413,14 @@ void PlotPointString::DrawPointLabel(GraphBitmap& renderer, const PointLabelItem
     if (item.engine == nullptr || !PointMarksAppear(renderer, item.workingScaleType)) {
         return;
     }
+    // A point outside the renderer's clip box for points gets no label, as it gets no marker.
+    const Point2D plane = item.engine->MapToPlane(c1, c2, c3);
+    if (!renderer.PointInClipBox(SaturatedRound(renderer.PixelX(plane.x)), SaturatedRound(renderer.PixelY(plane.y)))) {
+        return;
+    }
     renderer.AddClipLevel(2);
     {
         std::lock_guard lock(GraphBitmap::DrawingLock());
-        const Point2D plane = item.engine->MapToPlane(c1, c2, c3);
         const std::string text = PointText(renderer, item, c1, c2, c3, plane, index, workingValues);
         DrawString(renderer, angle, text, plane.x, plane.y, false, false);
         renderer.PopClipLevel();
@@ -422,7 +434,9 @@ bool PlotPointString::DrawBorderedLabel(GraphBitmap& renderer, const std::string
     const ColorRef textColour = canvas.TextColor();
     const bool light = IsLightColour(textColour);
     const ColorRef borderColour = light ? MakeColorRef(0, 0, 0) : MakeColorRef(255, 255, 255);
-    const int border = std::max(1, SaturatedRound(borderWidth * 0.003 * textHeight));
+    // A ring wider than the picture shows nothing more; the limit keeps sizes and offsets in range.
+    const int border = std::clamp(SaturatedRound(borderWidth * 0.003 * textHeight), 1,
+                                  std::max({1, renderer.BitmapWidth(), renderer.BitmapHeight()}));
     const bool thick = !light && borderMode > 1;
     // The extent vectors of the turned text box.
     const double cosD = std::cos(angleRadians);

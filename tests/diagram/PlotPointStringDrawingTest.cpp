@@ -283,6 +283,11 @@ TEST_F(PointLabelTest, DrawnAtLevel2UnderTheClipStack)
     EXPECT_EQ(renderer.ClipStack().Count(), 1);
     EXPECT_TRUE(ports.MessageTexts().empty());
 
+    // No label for a point outside the clip box for points.
+    Canvas().ClearRecords();
+    label.DrawPointLabel(renderer, item, 1.2, 0.5, 0.0, 0.0, 0, {});
+    EXPECT_TRUE(Canvas().Records().empty());
+
     // No label where markers do not appear: a CIELAB area without lift for x,y points.
     Canvas().ClearRecords();
     renderer.SetScaleType(kScaleLab);

@@ -89,5 +89,26 @@ TEST_F(PointMarkPixelTest, BorderedLabelLettersAndRing)
     EXPECT_GT(counts[MakeColorRef(0, 0, 0)], 20);
 }
 
+TEST_F(PointMarkPixelTest, OversizedValuesFromAFileDrawWithoutOverflow)
+{
+    PlotPointString label;
+    label.fontSize = 300.0;
+    label.borderWidth = 2000000000;
+    label.box = true;
+    label.dot = true;
+    label.dotSize = 1e300;
+    label.leadLine = true;
+    label.distance = 1e300;
+    label.inverted = true;
+    label.DrawString(renderer, 30.0, "Wg", 1e300, -1e300, true, false);
+    label.distance = 5.0;
+    label.DrawString(renderer, 30.0, "Wg", 0.2, 0.5, true, false);
+    PlotCircleMarking circle;
+    circle.size = 1e15;
+    circle.paintMode = MarkerPaintMode::FillAndOutline;
+    EXPECT_TRUE(circle.Draw(renderer, exchange, 0.5, 0.5, 0.0));
+    EXPECT_EQ(renderer.MemoryFailureLevel(), 0);
+}
+
 }  // namespace
 }  // namespace Brisol
