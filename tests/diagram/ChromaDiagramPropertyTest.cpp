@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace Brisol {
 namespace {
 
@@ -81,6 +83,17 @@ TEST(ChromaDiagramPropertyReadTest, DefaultBlockReadsBackEqual)
     EXPECT_EQ(result.errorCount, 0);
     EXPECT_EQ(Written(record), kDefaultBlock);
     EXPECT_EQ(record.density, 0.5);
+}
+
+TEST(ChromaDiagramPropertyReadTest, BlockIsTheSameUnderADecimalCommaLocale)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locales-all is not installed";
+    EXPECT_EQ(Written(ChromaDiagramProperty()), kDefaultBlock);
+    ChromaDiagramProperty record;
+    record.paintWhiteX = 0.25;
+    EXPECT_TRUE(ReadBlock(record, kDefaultBlock).ok);
+    EXPECT_EQ(record.paintWhiteX, 0.3127);
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ChromaDiagramPropertyReadTest, ChangedRecordRoundTrips)
