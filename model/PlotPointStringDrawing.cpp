@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <string_view>
 
 #include "core/CFormat.h"
 #include "core/ColorFormulas.h"
@@ -10,8 +11,8 @@
 #include "core/LabelPlacement.h"
 #include "core/SaturatedInt.h"
 #include "core/ScaleType.h"
-#include "model/PlotPointString.h"
 #include "model/PlotPointMarking.h"
+#include "model/PlotPointString.h"
 #include "render/BorderedText.h"
 #include "render/GraphBitmap.h"
 #include "render/MemoryDC.h"
@@ -28,6 +29,14 @@ int Floor(double value)
 int Moved(int coordinate, int delta)
 {
     return SaturatedInt(static_cast<double>(coordinate) + delta);
+}
+
+// Characters (UTF-8 code points) of a text.
+double CharacterCount(std::string_view text)
+{
+    return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 // A length in nominal units as whole pixels, at least 1.
@@ -64,20 +73,20 @@ void CompositeBorderedMask(GraphBitmap& renderer, const Bitmap24& mask, int left
     const dib_24b text = ToDib(textColour);
     const dib_24b border = ToDib(borderColour);
     for (int my = 0; my < mask.Height(); ++my) {
-        const int y = top + my;
+        const long long y = static_cast<long long>(top) + my;
         if (y < clipTop || y >= clipBottom) {
             continue;
         }
         for (int mx = 0; mx < mask.Width(); ++mx) {
-            const int x = left + mx;
+            const long long x = static_cast<long long>(left) + mx;
             if (x < clipLeft || x >= clipRight) {
                 continue;
             }
             const dib_24b m = mask.PixelAt(mx, my);
             if (m.blue != 0) {
-                layer.SetPixel(x, y, text);
+                layer.SetPixel(static_cast<int>(x), static_cast<int>(y), text);
             } else if (m.green != 0) {
-                layer.SetPixel(x, y, border);
+                layer.SetPixel(static_cast<int>(x), static_cast<int>(y), border);
             }
         }
     }
@@ -238,7 +247,7 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
         tx = bx + h;
         ty = by + h;
         if (shiftText && !text.empty()) {
-            tx += SaturatedRound(W * shiftFactor / static_cast<double>(text.size()));
+            tx += SaturatedRound(W * shiftFactor / CharacterCount(text));
         }
         break;
     }
@@ -455,8 +464,8 @@ bool PlotPointString::DrawBorderedLabel(GraphBitmap& renderer, const std::string
     // The mask holds the text origin at (R(b + 1 + offset) - 1) on each axis.
     const double offsetX = std::abs(std::min(e1.x, 0.0) + std::min(e2.x, 0.0));
     const double offsetY = std::abs(std::min(e1.y, 0.0) + std::min(e2.y, 0.0));
-    const int left = x - (SaturatedRound(border + 1 + offsetX) - 1);
-    const int top = y - (SaturatedRound(border + 1 + offsetY) - 1);
+    const int left = Moved(x, 1 - SaturatedRound(border + 1 + offsetX));
+    const int top = Moved(y, 1 - SaturatedRound(border + 1 + offsetY));
     CompositeBorderedMask(renderer, mask, left, top, textColour, borderColour);
     return true;
 }

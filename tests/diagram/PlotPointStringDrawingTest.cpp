@@ -298,3 +298,28 @@ TEST_F(PointLabelTest, DrawnAtLevel2UnderTheClipStack)
 
 }  // namespace
 }  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST_F(LabelDrawingTest, ShiftedTextMovesByItsAverageCharacterWidth)
+{
+    label.form = LabelForm::HzRect;
+    label.centredAboveBelow = false;
+    label.box = false;
+    label.DrawString(renderer, 0.0, "\xE8\x89\xB2\xE8\x89\xB2", 0.5, 0.5, false, false);  // two characters
+    const auto plain = RecordsOf(CanvasRecord::Kind::Text);
+    ASSERT_EQ(plain.size(), 1u);
+    Canvas().ClearRecords();
+    label.shiftText = true;
+    label.shiftFactor = 1.0;
+    label.DrawString(renderer, 0.0, "\xE8\x89\xB2\xE8\x89\xB2", 0.5, 0.5, false, false);
+    const auto shifted = RecordsOf(CanvasRecord::Kind::Text);
+    ASSERT_EQ(shifted.size(), 1u);
+    // Box width 15 over 2 characters: R(7.5) = 8 pixels.
+    EXPECT_EQ(shifted[0].points[0].x - plain[0].points[0].x, 8);
+    EXPECT_EQ(shifted[0].points[0].y, plain[0].points[0].y);
+}
+
+}  // namespace
+}  // namespace Brisol
