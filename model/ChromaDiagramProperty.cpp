@@ -39,6 +39,12 @@ int GridVisibilityFromFile(int value, int version)
 
 }  // namespace
 
+MThreadAccData<ChromaDiagramProperty>& SharedChromaDiagramProperty()
+{
+    static MThreadAccData<ChromaDiagramProperty> shared;
+    return shared;
+}
+
 void ChromaDiagramProperty::CopyFrom(const ChromaDiagramProperty& source)
 {
     if (&source != this) {

@@ -4,6 +4,8 @@
 // process-wide copy is edited by the visible-area window.
 #include <string>
 
+#include "core/MThreadAccData.h"
+
 namespace Brisol {
 
 class DataBlockReader;
@@ -57,5 +59,9 @@ private:
     bool ReadVersion2Layout(DataBlockReader& reader);
     bool ReadKeywords(DataBlockReader& reader, bool version2);
 };
+
+// The process-wide copy: the visible-area window edits it, the view copies it into the current
+// graph area when the window reports a change.
+MThreadAccData<ChromaDiagramProperty>& SharedChromaDiagramProperty();
 
 }  // namespace Brisol

@@ -37,6 +37,18 @@ TEST(ChromaDiagramPropertyTest, DensityIsNotWritten)
     EXPECT_EQ(a, b);
 }
 
+TEST(ChromaDiagramPropertyTest, SharedCopyStartsWithTheDefaults)
+{
+    ChromaDiagramProperty edited = SharedChromaDiagramProperty().Get();
+    std::string out;
+    edited.WriteText(out);
+    EXPECT_EQ(out, kDefaultBlock);
+    edited.gridVisibility = 55;
+    SharedChromaDiagramProperty().Set(edited);
+    EXPECT_EQ(SharedChromaDiagramProperty().Get().gridVisibility, 55);
+    SharedChromaDiagramProperty().Set(ChromaDiagramProperty());
+}
+
 TEST(ChromaDiagramPropertyTest, CopyFromCopiesEverySetting)
 {
     ChromaDiagramProperty source;
