@@ -1,0 +1,69 @@
+#include "app/RunMode.h"
+
+#include "core/NumberText.h"
+
+namespace {
+
+// BMPOUT and BMPOUT_ST: area number and image path.
+void ReadBitmapArguments(CommandLine& line, std::span<const std::string_view> arguments, RunMode mode)
+{
+    if (arguments.size() < 3) {
+        line.areaNumber = -1;
+        return;
+    }
+    line.areaNumber = Brisol::TextToInt(arguments[2]);
+    if (arguments.size() < 4) {
+        return;
+    }
+    line.bitmapPath = arguments[3];
+    line.mode = mode;
+}
+
+// DT_TEXT_ST: area number, text path and optional item id.
+void ReadSummaryArguments(CommandLine& line, std::span<const std::string_view> arguments)
+{
+    line.itemId = -1;
+    if (arguments.size() < 3) {
+        line.areaNumber = 1;
+        return;
+    }
+    line.areaNumber = Brisol::TextToInt(arguments[2]);
+    if (arguments.size() < 4) {
+        return;
+    }
+    line.textPath = arguments[3];
+    if (arguments.size() >= 5) {
+        line.itemId = Brisol::TextToInt(arguments[4]);
+    }
+    line.mode = RunMode::ItemSummaryText;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
+{
+    CommandLine line;
+    if (arguments.empty()) {
+        line.mode = RunMode::NewData;
+        return line;
+    }
+    line.dataPath = arguments[0];
+    if (arguments.size() == 1) {
+        line.mode = RunMode::OpenFile;
+        return line;
+    }
+    const std::string_view word = arguments[1];
+    if (word == "LOAD_TEST") {
+        if (arguments.size() >= 3) {
+            line.textPath = arguments[2];
+            line.mode = RunMode::LoadTest;
+        }
+    } else if (word == "BMPOUT") {
+        ReadBitmapArguments(line, arguments, RunMode::BitmapOut);
+    } else if (word == "BMPOUT_ST") {
+        ReadBitmapArguments(line, arguments, RunMode::BitmapOutStay);
+    } else if (word == "DT_TEXT_ST") {
+        ReadSummaryArguments(line, arguments);
+    }
+    return line;
+}

@@ -1,0 +1,74 @@
+#include "app/SummaryCsv.h"
+
+#include <cstdio>
+
+#include "core/SafeFileWriter.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr char kBell = '\a';
+
+bool EndsCell(char c)
+{
+    return c == '\t' || c == kBell || c == '\r' || c == '\n';
+}
+
+void AppendCell(std::string& out, std::string_view cell)
+{
+    if (cell.find_first_of(",\"") == std::string_view::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string ConvertSummaryToCsv(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !EndsCell(text[end])) {
+            ++end;
+        }
+        AppendCell(out, text.substr(start, end - start));
+        if (end == text.size()) {
+            break;
+        }
+        const char separator = text[end];
+        if (separator == '\t') {
+            out += ',';
+        } else if (!(separator == '\n' && end > 0 && text[end - 1] == '\r')) {
+            out += "\r\n";
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+bool WriteSummaryFile(const std::string& path, std::string_view text)
+{
+    const std::string csv = ConvertSummaryToCsv(text);
+    SafeFileWriter writer;
+    const bool written = writer.Open(path, SafeFileWriter::Backup::None) &&
+                         std::fwrite(csv.data(), 1, csv.size(), writer.File()) == csv.size() && writer.Commit();
+    if (!written) {
+        ShowMessageBox("Couldn't create the file!");
+    }
+    return written;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,16 @@
+#pragma once
+// The summary text as a CSV file: every TAB becomes ',', every line end (BEL, CR, LF or CR LF)
+// becomes CR LF, and a cell that holds ',' or '"' (an item or point name, say) is quoted with its
+// quotes doubled, so that each TAB-separated cell stays one CSV cell.
+#include <string>
+#include <string_view>
+
+namespace Brisol {
+
+std::string ConvertSummaryToCsv(std::string_view text);
+
+// Writes the converted text to `path` through a temporary file renamed into place. False, after the
+// message "Couldn't create the file!", when the file cannot be written; the previous file then stays.
+bool WriteSummaryFile(const std::string& path, std::string_view text);
+
+}  // namespace Brisol

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "app/RunMode.h"
+
+namespace {
+
+CommandLine Parse(std::initializer_list<std::string_view> arguments)
+{
+    const std::vector<std::string_view> list(arguments);
+    return ParseCommandLine(list);
+}
+
+TEST(RunMode, ModesFromTheWordsAndTheirArguments)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        RunMode mode;
+    };
+    const Case cases[] = {
+        {{}, RunMode::NewData},
+        {{"a.vkd"}, RunMode::OpenFile},
+        {{"a.vkd", "BMPOUT", "2", "p.bmp"}, RunMode::BitmapOut},
+        {{"a.vkd", "BMPOUT", "2"}, RunMode::OpenOnly},
+        {{"a.vkd", "BMPOUT_ST", "2", "p.bmp"}, RunMode::BitmapOutStay},
+        {{"a.vkd", "bmpout", "2", "p.bmp"}, RunMode::OpenOnly},
+        {{"a.vkd", "BMPOUT ", "2", "p.bmp"}, RunMode::OpenOnly},
+        {{"a.vkd", "LOAD_TEST", "log.txt"}, RunMode::LoadTest},
+        {{"a.vkd", "LOAD_TEST"}, RunMode::OpenOnly},
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv", "3"}, RunMode::ItemSummaryText},
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv"}, RunMode::ItemSummaryText},
+        {{"a.vkd", "DT_TEXT_ST", "1"}, RunMode::OpenOnly},
+        {{"a.vkd", "DT_TEXT_ST"}, RunMode::OpenOnly},
+        {{"a.vkd", "OTHER", "1", "x"}, RunMode::OpenOnly},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCommandLine(c.arguments).mode, c.mode) << c.arguments.size();
+    }
+}
+
+TEST(RunMode, SummaryArguments)
+{
+    const CommandLine full = Parse({"a.vkd", "DT_TEXT_ST", "0x2", "out.csv", "017", "ignored"});
+    EXPECT_EQ(full.dataPath, "a.vkd");
+    EXPECT_EQ(full.areaNumber, 2);
+    EXPECT_EQ(full.textPath, "out.csv");
+    EXPECT_EQ(full.itemId, 15);  // leading zero: octal
+
+    const CommandLine noId = Parse({"a.vkd", "DT_TEXT_ST", "1", "out.csv"});
+    EXPECT_EQ(noId.itemId, -1);
+
+    const CommandLine noArea = Parse({"a.vkd", "DT_TEXT_ST"});
+    EXPECT_EQ(noArea.areaNumber, 1);
+    EXPECT_EQ(noArea.itemId, -1);
+    EXPECT_TRUE(noArea.textPath.empty());
+
+    // Text without a digit reads as 0.
+    EXPECT_EQ(Parse({"a.vkd", "DT_TEXT_ST", "last", "out.csv", "x"}).areaNumber, 0);
+}
+
+TEST(RunMode, BitmapArguments)
+{
+    const CommandLine line = Parse({"a.vkd", "BMPOUT_ST", "3", "p.png"});
+    EXPECT_EQ(line.areaNumber, 3);
+    EXPECT_EQ(line.bitmapPath, "p.png");
+    EXPECT_EQ(Parse({"a.vkd", "BMPOUT"}).areaNumber, -1);
+    EXPECT_TRUE(Parse({"a.vkd", "BMPOUT", "2"}).bitmapPath.empty());
+}
+
+}  // namespace
