@@ -57,10 +57,12 @@ bool OnSegment(const Point2D& x, const Point2D& a, const Point2D& b, double tol,
 }
 
 // Whether p lies on the segment a-b: within tol of its line, between its ends and away from both.
+// An edge shorter than four tolerances has no direction to speak of and holds no such point
+// (three points a tolerance apart would otherwise be put into each other's edges without end).
 bool InsideCollinearSegment(const Point2D& p, const Point2D& a, const Point2D& b, double squaredTol)
 {
     if (SquaredDistance(p, a) < squaredTol || SquaredDistance(p, b) < squaredTol
-        || SquaredDistanceToLine(p, a, b) > squaredTol) {
+        || SquaredDistance(a, b) < 16.0 * squaredTol || SquaredDistanceToLine(p, a, b) > squaredTol) {
         return false;
     }
     const double dx = b.x - a.x;
@@ -276,7 +278,9 @@ bool PolygonsOverlapArea::InsertCrossings()
                 }
                 continue;
             }
-            if (pv[i].link == static_cast<int>(j) || pv[i2].link == static_cast<int>(j)) {
+            // Two edges from one point meet nowhere else; from two linked points that are not
+            // quite one (linked through a crossing near both), they may still cross farther on.
+            if ((pv[i].link == static_cast<int>(j) && a == c) || (pv[i2].link == static_cast<int>(j) && b == c)) {
                 continue;
             }
             const double ex = b.x - a.x;

@@ -471,18 +471,49 @@ TEST(PolygonsOverlapArea, AgreesWithFanReferenceOnConcaveGridPairs)
 TEST(PolygonsOverlapArea, VerticesJustBeyondTheToleranceApart)
 {
     // Corners of one outline lie 1 to 2 tolerances from corners and edges of the other: crossings
-    // then fall within the tolerance of two vertices that missed each other in the snapping, and
-    // of points past an edge's end. Once the outlines lost their meeting point here (a wrong
-    // area), once the crossings zigzagged without end.
+    // then fall within the tolerance of two vertices that missed each other in the snapping, of
+    // points past an edge's end, or of three points in a row. Here the outlines once lost their
+    // meeting point (a wrong area), the crossings zigzagged without end (twice), and two edges
+    // from linked points a little apart crossed farther on unseen (a wrong area).
     const std::pair<Polygon, Polygon> cases[] = {
         {{{0.875, 0.75}, {0.5, 0.75}, {0.375, 0.625}, {0.375, 0.5}, {0.5, 0.25}, {0.875, 0.25}},
          {{0.87500004736348613, 0.5000009308435639}, {0.62499913953217068, 0.74999970415309392}, {0.50000048621262072, 0.62500012550839046}, {0.37500063264998801, 0.6250004918747003}, {0.12499971336539718, 0.62499976358569176}, {0.37499945509069005, 0.50000061655528338}, {0.24999987021101783, 0.250000693152366}, {0.50000089630341016, -3.1661295590297444e-07}, {0.6249997350909543, 0.37499995629061905}, {0.87500049758962972, 0.24999903368682519}}},
         {{{0.75000867719086639, 0.49999510421950338}, {0.74999472357607966, 0.75000916211724877}, {0.49999042582155956, 0.6250077081124723}, {0.12500378196418654, 0.62500533249006662}, {0.12499491030583705, 0.25000332131826869}, {0.49999884689606161, 0.37500621948641827}, {0.50000846661724341, 0.24999729559787268}, {0.74999329204124388, 0.24999277522687563}},
          {{0.875, 0.625}, {0.5, 0.625}, {0.125, 0.5}, {0.5, 0.25}, {0.75, 0.125}}},
+        {{{0.625, 0.375}, {0.5, 0.25}, {0.375, 0.125}, {0.375, 0.5}, {0.25, 0.625}, {0.5, 0.625}, {0.625, 0.75}, {0.625, 0.5}},
+         {{0.87500774165762829, 0.62499435485104482}, {0.62499929700529555, 0.74999953180478351}, {0.62500639344135589, 0.87499691126493773}, {0.37500593834733731, 0.87500178343994128}, {0.25000530380082475, 0.62500608694986359}, {0.12500143770581945, 0.37500887198596267}, {0.24999158864451726, 0.12499095353309997}, {0.49999979044513443, 0.24999764221555545}, {0.62500147408068318, 0.37499749697056162}, {0.75000324724491207, 0.37500712315188789}}},
+        {{{0.75000062492650665, 0.62499999957177643}, {0.62499976865580253, 0.74999925549937574}, {0.49999973121036367, 0.62500095140706091}, {0.37500093442577997, 0.62499913955390973}, {0.37499924770457127, 0.50000074715407972}, {0.24999997308009833, 0.37499925610181972}, {0.49999976667186485, 0.25000018346714553}, {0.62499980423239632, 0.24999953639909947}, {0.87499904057199085, 0.37499962984253421}},
+         {{0.625, 0.5}, {0.5, 0.625}, {0.25, 0.625}, {0.375, 0.375}, {0.375, 0.25}, {0.875, 0.375}}},
     };
     for (const auto& [p, q] : cases) {
         EXPECT_NEAR(OverlapArea(p, q), std::fabs(FanOverlapReference(p, q)), 1e-6);
     }
+}
+
+TEST(PolygonsOverlapArea, CornersWithinTheToleranceAreOnePoint)
+{
+    // The tolerance is 1e-6 of the largest extent (here 2): corners closer than that are merged
+    // at their midpoint, corners farther apart cross.
+    const Polygon square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const auto shifted = [&square](double by) {
+        Polygon moved = square;
+        for (Point2D& v : moved) {
+            v.x += by;
+            v.y += by;
+        }
+        return moved;
+    };
+    PolygonsOverlapArea engine;
+    ASSERT_TRUE(engine.Compute(square, shifted(5e-7)));
+    EXPECT_DOUBLE_EQ(engine.Tolerance(), 2e-6);
+    ASSERT_EQ(engine.Result().size(), 1u);
+    ASSERT_EQ(engine.Result()[0].size(), 4u);
+    EXPECT_NEAR(engine.Result()[0][0].x, 2.5e-7, 1e-15);
+    EXPECT_NEAR(SignedArea(engine.Result()[0]), 4.0, 1e-12);
+
+    ASSERT_TRUE(engine.Compute(square, shifted(4e-6)));
+    ASSERT_EQ(engine.Result().size(), 1u);
+    EXPECT_NEAR(SignedArea(engine.Result()[0]), (2 - 4e-6) * (2 - 4e-6), 1e-12);
 }
 
 }  // namespace
