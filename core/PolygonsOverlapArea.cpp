@@ -302,25 +302,41 @@ bool PolygonsOverlapArea::InsertCrossings()
             const bool atC = u <= 0.0 || SquaredDistance(x, c) < squaredTolerance_;
             const bool atD = u >= 1.0 || SquaredDistance(x, d) < squaredTolerance_;
             // A crossing at a vertex is that vertex itself (its copy goes into the other outline).
+            // A vertex of one outline on an edge of the other goes into that edge, unless it lies
+            // within twice the tolerance of the edge's ends: two vertices each within the
+            // tolerance of the crossing may lie that far apart and have missed each other in the
+            // snapping. They are linked instead (when both are free), or the meeting is lost; a
+            // copy beside the end would make the outline zigzag.
+            const double twice = 4.0 * squaredTolerance_;
+            const auto nearerEnd = [](const Point2D& v, const Point2D& start, const Point2D& end) {
+                return SquaredDistance(v, start) <= SquaredDistance(v, end);
+            };
             if (atC || atD) {
                 const std::size_t q = atC ? j : j2;
-                if (!atA && !atB) {
-                    InsertVertex(p_, q_, i + 1, atC ? c : d);
+                const Point2D& onP = atC ? c : d;
+                if (!atA && !atB && SquaredDistance(onP, a) >= twice && SquaredDistance(onP, b) >= twice) {
+                    InsertVertex(p_, q_, i + 1, onP);
                     Link(i + 1, q);
                     ++insertions;
                 } else {
-                    // The outlines meet at a vertex of each. Two vertices each within the
-                    // tolerance of the crossing may lie up to twice that apart and so have missed
-                    // each other in the snapping: free ones are linked here, or the meeting is lost.
-                    const std::size_t p = atA ? i : i2;
+                    const std::size_t p = atA || (!atB && nearerEnd(onP, a, b)) ? i : i2;
                     if (pv[p].link < 0 && qv[q].link < 0) {
                         Link(p, q);
                     }
                 }
             } else if (atA || atB) {
-                InsertVertex(q_, p_, j + 1, atA ? a : b);
-                Link(atA ? i : i2, j + 1);
-                ++insertions;
+                const std::size_t p = atA ? i : i2;
+                const Point2D& onQ = atA ? a : b;
+                if (SquaredDistance(onQ, c) >= twice && SquaredDistance(onQ, d) >= twice) {
+                    InsertVertex(q_, p_, j + 1, onQ);
+                    Link(p, j + 1);
+                    ++insertions;
+                } else {
+                    const std::size_t q = nearerEnd(onQ, c, d) ? j : j2;
+                    if (pv[p].link < 0 && qv[q].link < 0) {
+                        Link(p, q);
+                    }
+                }
             } else {
                 InsertVertex(p_, q_, i + 1, x);
                 InsertVertex(q_, p_, j + 1, x);
