@@ -400,7 +400,7 @@ void PolygonsOverlapArea::ClassifyEdges(Outline& outline, const Outline& other)
     }
 }
 
-bool PolygonsOverlapArea::StartsAfter(const Outline& outline, std::size_t edge, bool preferred) const
+bool PolygonsOverlapArea::BoundsOverlap(const Outline& outline, std::size_t edge, bool preferred) const
 {
     // An edge bounds the overlap when it runs inside the other polygon, or along an edge of the
     // other one in the same direction (taken once, from the preferred outline).
@@ -422,7 +422,7 @@ bool PolygonsOverlapArea::TraceFrom(bool inFirst, std::size_t start)
         vertex.visited = true;
         const std::size_t next = Next(index, current->vertices.size());
         const int k = current->vertices[next].link;
-        if (k >= 0 && StartsAfter(*other, static_cast<std::size_t>(k), currentIsFirst != firstPreferred_)) {
+        if (k >= 0 && BoundsOverlap(*other, static_cast<std::size_t>(k), currentIsFirst != firstPreferred_)) {
             std::swap(current, other);
             currentIsFirst = !currentIsFirst;
             index = static_cast<std::size_t>(k);
@@ -520,7 +520,7 @@ bool PolygonsOverlapArea::Compute(const std::vector<Point2D>& first, const std::
         const std::size_t from = inFirst == startInFirst ? start : 0;
         for (std::size_t e = 0; e < n; ++e) {
             const std::size_t a = (from + e) % n;
-            if (!outline.vertices[a].visited && StartsAfter(outline, a, inFirst == firstPreferred_)
+            if (!outline.vertices[a].visited && BoundsOverlap(outline, a, inFirst == firstPreferred_)
                 && !TraceFrom(inFirst, a)) {
                 result_.clear();
                 return false;

@@ -49,7 +49,7 @@ private:
     void Link(std::size_t p, std::size_t q);
     static void InsertVertex(Outline& into, Outline& other, std::size_t position, const Point2D& at);
     void ClassifyEdges(Outline& outline, const Outline& other);
-    bool StartsAfter(const Outline& outline, std::size_t edge, bool preferred) const;
+    bool BoundsOverlap(const Outline& outline, std::size_t edge, bool preferred) const;
     bool TraceFrom(bool inFirst, std::size_t start);
 
     Outline p_;

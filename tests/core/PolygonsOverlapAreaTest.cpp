@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PolygonsOverlapArea.h"
+#include "data/CmfTables.h"
 
 namespace Brisol {
 namespace {
@@ -517,6 +518,31 @@ TEST(PolygonsOverlapArea, CornersWithinTheToleranceAreOnePoint)
     ASSERT_TRUE(engine.Compute(square, shifted(4e-6)));
     ASSERT_EQ(engine.Result().size(), 1u);
     EXPECT_NEAR(SignedArea(engine.Result()[0]), (2 - 4e-6) * (2 - 4e-6), 1e-12);
+}
+
+TEST(PolygonsOverlapArea, SpectrumLocusAgainstRgbGamuts)
+{
+    // The 2 degree spectrum locus from 380 to 700 nm closed by the purple line: its points crowd
+    // together at the red end, where primaries sit on or next to it. Agreement is to the
+    // tolerance (1e-6 of the extent), the largest shift a snapped or linked point makes.
+    Polygon locus;
+    for (const data::CmfRow& row : data::kCie1931Cmf2deg) {
+        const double sum = row.x + row.y + row.z;
+        const Point2D point{row.x / sum, row.y / sum};
+        if (row.wavelength >= 380 && row.wavelength <= 700 && (locus.empty() || point != locus.back())) {
+            locus.push_back(point);
+        }
+    }
+    const Polygon gamuts[] = {
+        {{0.708, 0.292}, {0.170, 0.797}, {0.131, 0.046}},      // Rec. 2020
+        {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}},            // sRGB
+        {{0.7347, 0.2653}, {0.1152, 0.8264}, {0.1566, 0.0177}}, // wide gamut, red at 700 nm
+    };
+    for (const Polygon& gamut : gamuts) {
+        const double expected = std::fabs(FanOverlapReference(locus, gamut));
+        EXPECT_NEAR(OverlapArea(locus, gamut), expected, 2e-6 * expected);
+        EXPECT_NEAR(OverlapArea(gamut, locus), expected, 2e-6 * expected);
+    }
 }
 
 }  // namespace
