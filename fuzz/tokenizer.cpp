@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to every read of the tokenizer, chosen by the input itself, over a
+// memory text and over a file.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "core/QoTextFile.h"
+
+namespace {
+
+void Exercise(Brisol::QoTextFile& reader, std::string_view script)
+{
+    std::string text;
+    char c = 0;
+    double number = 0;
+    int integer = 0;
+    for (std::size_t step = 0; step < 4096 && !reader.AtEnd(); ++step) {
+        const unsigned char op = script.empty() ? 0 : static_cast<unsigned char>(script[step % script.size()]);
+        switch (op % 11) {
+        case 0: reader.NextToken(); break;
+        case 1: reader.NextNumberToken(); break;
+        case 2: reader.ReadDouble(number); break;
+        case 3: reader.ReadInt(integer, op & 0x10 ? 10 : 0); break;
+        case 4: reader.ReadString(text, op % 64); break;
+        case 5: reader.ReadQuoted(); break;
+        case 6: reader.NextNonBlankChar(c); break;
+        case 7: reader.FindHeaderTag(); break;
+        case 8: reader.ReadLine(text, 1 + op % 200, (op & 0x20) != 0); break;
+        case 9: reader.ReadField(); break;
+        default: reader.GetChar(c); break;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The first bytes choose the reads; all bytes are the text.
+    const std::string_view script = bytes.substr(0, bytes.size() < 16 ? bytes.size() : 16);
+
+    Brisol::QoTextFile memory(bytes, Brisol::QoTextFile::kMemoryText);
+    Exercise(memory, script);
+
+    char path[] = "/tmp/velkora-fuzz-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) {
+        return 0;
+    }
+    if (write(fd, data, size) == static_cast<ssize_t>(size)) {
+        Brisol::QoTextFile file{std::string(path)};
+        Exercise(file, script);
+    }
+    close(fd);
+    unlink(path);
+    return 0;
+}

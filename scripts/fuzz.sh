@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# fuzz.sh [SECONDS] [HARNESS...]: builds the libFuzzer harnesses of fuzz/ with clang (AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60) on a working copy of its
+# seed corpus fuzz/corpus/NAME. A crash, leak, hang or sanitizer report fails the run and leaves the
+# input in build/fuzz/artifacts/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+"$root/scripts/setup.sh"
+dir="$root/build/fuzz"
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_FUZZ=ON >/dev/null
+
+harnesses=("$@")
+if ((${#harnesses[@]} == 0)); then
+  for source in "$root"/fuzz/*.cpp; do
+    harnesses+=("$(basename "$source" .cpp)")
+  done
+fi
+
+mkdir -p "$dir/artifacts"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for name in "${harnesses[@]}"; do
+  work="$dir/corpus/$name"
+  mkdir -p "$work"
+  seeds="$root/fuzz/corpus/$name"
+  echo "== fuzz $name for ${seconds}s"
+  "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$dir/artifacts/$name-" "$work" "$seeds" 2>"$dir/$name.log" || {
+      tail -n 60 "$dir/$name.log"
+      echo "fuzz: $name failed (input in $dir/artifacts/)" >&2
+      exit 1
+    }
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$dir/$name.log" | sed "s/^/$name /"
+done
