@@ -56,10 +56,10 @@ bool DataBlockReader::ReadWord(std::string& word, std::size_t maxBytes)
     return file_.ReadString(word, maxBytes);
 }
 
-bool DataBlockReader::Fail(std::source_location where)
+bool DataBlockReader::Fail(int line)
 {
     file_.AddErrors();
-    RecordReadError(module_, static_cast<int>(where.line()));
+    RecordReadError(module_, line);
     return false;
 }
 

@@ -3,7 +3,6 @@
 // label records: numbers, flags, reals and words from the tokenizer, the published file version,
 // and the one way a block read fails (counted in the tokenizer and recorded as the load's first
 // failure position).
-#include <source_location>
 #include <string>
 
 namespace Brisol {
@@ -32,8 +31,8 @@ public:
     bool ReadWord(std::string& word, std::size_t maxBytes);
 
     // Counts one error in the tokenizer, records the position as the load's first failure when
-    // none is recorded yet, and answers false.
-    bool Fail(std::source_location where = std::source_location::current());
+    // none is recorded yet (with the caller's line), and answers false.
+    bool Fail(int line = __builtin_LINE());
 
 private:
     bool ReadInteger(int& value, int base);

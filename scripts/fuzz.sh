@@ -9,7 +9,7 @@ seconds=${1:-60}
 shift || true
 "$root/scripts/setup.sh"
 dir="$root/build/fuzz"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_FUZZ=ON >"$root/build/fuzz-build.log" 2>&1 || { tail -n 40 "$root/build/fuzz-build.log"; exit 1; }
 
 harnesses=("$@")
 if ((${#harnesses[@]} == 0)); then

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice: once in the normal
-# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs the whole test suite twice, once in the normal
+# build and once under AddressSanitizer and UndefinedBehaviorSanitizer, and runs every fuzzing
+# harness for a short time (VELKORA_FUZZ_SECONDS each, default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 jobs=$(nproc)
+passed=0
+failed=0
 
 run_suite() {
   local dir=$1
@@ -12,10 +15,29 @@ run_suite() {
   echo "== build $dir"
   "$root/scripts/build.sh" "$dir" -DVELKORA_WERROR=ON "$@"
   echo "== test $dir"
-  (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+  local log="$dir/ctest.log" status=0
+  (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600) 2>&1 | tee "$log" || status=1
+  local summary
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  if [ -z "$summary" ]; then
+    echo "test: no test summary from ctest in $dir" >&2
+    exit 1
+  fi
+  local total fails
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+  fails=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  passed=$((passed + total - fails))
+  failed=$((failed + fails))
+  return $status
 }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF
+status=0
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF || status=1
+if [ $status -eq 0 ]; then
+  "$root/scripts/fuzz.sh" "${VELKORA_FUZZ_SECONDS:-60}" || status=1
+fi
+echo "$passed passed, $failed failed"
+exit $status
