@@ -93,6 +93,26 @@ bool Apart(const Box& a, const Box& b)
     return a.maxX < b.minX || a.minX > b.maxX || a.maxY < b.minY || a.minY > b.maxY;
 }
 
+// Signed area (counter-clockwise positive) of a closed point list.
+double SignedArea(const std::vector<Point2D>& points)
+{
+    double twice = 0.0;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        twice += Cross(points[i].x - points[0].x, points[i].y - points[0].y, points[i + 1].x - points[0].x,
+                       points[i + 1].y - points[0].y);
+    }
+    return twice / 2.0;
+}
+
+double Perimeter(const std::vector<Point2D>& points)
+{
+    double length = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        length += std::sqrt(SquaredDistance(points[i], points[Next(i, points.size())]));
+    }
+    return length;
+}
+
 }  // namespace
 
 bool PolygonsOverlapArea::BuildOutline(const std::vector<Point2D>& points, Outline& outline)
@@ -464,16 +484,25 @@ bool PolygonsOverlapArea::Compute(const std::vector<Point2D>& first, const std::
     }
     tolerance_ = kRelativeTolerance * extent;
     squaredTolerance_ = tolerance_ * tolerance_;
+    const auto pointsOf = [](const Outline& outline) {
+        std::vector<Point2D> points;
+        for (const Vertex& v : outline.vertices) {
+            points.push_back({v.x, v.y});
+        }
+        return points;
+    };
+    // The overlap is no larger than the smaller polygon, up to what moving points by the
+    // tolerance (linked points up to twice that) can add along the outlines.
+    const std::vector<Point2D> inputP = pointsOf(p_);
+    const std::vector<Point2D> inputQ = pointsOf(q_);
+    const double slack = 2.0 * tolerance_ * (Perimeter(inputP) + Perimeter(inputQ));
+    const double largestOverlap = std::min(SignedArea(inputP), SignedArea(inputQ)) + slack;
     Snap();
     if (!InsertCrossings()) {
         return false;
     }
-    for (Outline* outline : {&p_, &q_}) {
-        outline->points.clear();
-        for (const Vertex& v : outline->vertices) {
-            outline->points.push_back({v.x, v.y});
-        }
-    }
+    p_.points = pointsOf(p_);
+    q_.points = pointsOf(q_);
     const auto hasLink = [](const Vertex& v) { return v.link >= 0; };
     const std::vector<Vertex>& pv = p_.vertices;
     const std::vector<Vertex>& qv = q_.vertices;
@@ -526,6 +555,22 @@ bool PolygonsOverlapArea::Compute(const std::vector<Point2D>& first, const std::
                 return false;
             }
         }
+    }
+    // Walks that closed but took a wrong turn where the outlines come within a few tolerances of
+    // each other can enclose more than either polygon: that is reported as a failure, never as
+    // an overlap.
+    double total = 0.0;
+    for (const std::vector<Point2D>& polygon : result_) {
+        const double area = SignedArea(polygon);
+        if (area < -slack) {
+            result_.clear();
+            return false;
+        }
+        total += area;
+    }
+    if (total > largestOverlap) {
+        result_.clear();
+        return false;
     }
     return true;
 }

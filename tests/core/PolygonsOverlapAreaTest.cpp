@@ -545,5 +545,26 @@ TEST(PolygonsOverlapArea, SpectrumLocusAgainstRgbGamuts)
     }
 }
 
+TEST(PolygonsOverlapArea, NeverReportsAnOverlapLargerThanEitherPolygon)
+{
+    // A triangle whose corners lie 1 to 3 tolerances from the other outline's corners and edges:
+    // the walk once closed around more than the triangle. Such a walk is refused; an overlap
+    // that is given is right.
+    const Polygon triangle{{0.375, 0.25}, {0.25, 0.25}, {0.625, 0.875}};
+    const Polygon outline{{0.62500149450821718, 0.50000041689333641}, {0.62500023627903156, 0.8749988332099623},
+                          {0.37500117372170455, 0.6250016376470946}, {0.1250003644906881, 0.49999957325150379},
+                          {0.25000073950909468, 0.12499884662268342}, {0.49999971682750194, 1.7047227414365364e-06},
+                          {0.75000103098606263, 0.37500155920714462}};
+    const double expected = std::fabs(FanOverlapReference(outline, triangle));
+    for (const auto& [p, q] : {std::pair{outline, triangle}, std::pair{triangle, outline}}) {
+        PolygonsOverlapArea engine;
+        if (engine.Compute(p, q)) {
+            EXPECT_NEAR(TotalArea(engine.Result()), expected, 1e-6);
+        } else {
+            EXPECT_TRUE(engine.Result().empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Brisol
