@@ -5,6 +5,7 @@
 
 #include "core/SaturatedInt.h"
 #include "platform/UserPrompt.h"
+#include "render/GammaTable.h"
 
 namespace Brisol {
 namespace {
@@ -264,6 +265,11 @@ void GraphBitmap::SetReferenceXyz(double xm, double ym, double zm)
 void GraphBitmap::RaiseMemoryFailure(int level)
 {
     memoryFailure_ = std::max(memoryFailure_, level);
+}
+
+const GammaTable& GraphBitmap::DisplayGamma() const
+{
+    return displayGamma_ != nullptr ? *displayGamma_ : ProcessGammaTable();
 }
 
 }  // namespace Brisol

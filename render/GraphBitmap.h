@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/ColorSystemExchange.h"
 #include "platform/Canvas.h"
 #include "render/Bitmap2DC.h"
 #include "render/BmpTransOverlay.h"
@@ -21,6 +22,7 @@
 
 namespace Brisol {
 
+class GammaTable;
 class ProgressPort;
 
 class GraphBitmap {
@@ -176,6 +178,23 @@ public:
     const CanvasRect& PaintRect() const { return paintRect_; }
 
     // --- State that items read ----------------------------------------------------------------------
+    // The working colour-system engine (reset from the current graph area before each item; items
+    // copy it when they prepare) and the engine of the L*a*b* lightness search.
+    ColorSystemExchange& Engine() { return engine_; }
+    const ColorSystemExchange& Engine() const { return engine_; }
+    ColorSystemExchange& LabSearchEngine() { return labSearchEngine_; }
+    const ColorSystemExchange& LabSearchEngine() const { return labSearchEngine_; }
+    // The gain method of the current graph area.
+    void SetAreaGainMethod(int method) { areaGainMethod_ = method; }
+    int AreaGainMethod() const { return areaGainMethod_; }
+    // The bound diagram's paint block size: area fills test and paint blocks of this many pixels
+    // square (1 without over-sampling).
+    void SetPaintBlockSize(int size) { paintBlockSize_ = size; }
+    int PaintBlockSize() const { return paintBlockSize_; }
+    // The gamma encoder of the display colours that area fills encode with (by default the
+    // process-wide sRGB table).
+    void SetDisplayGamma(const GammaTable* table) { displayGamma_ = table; }
+    const GammaTable& DisplayGamma() const;
     void SetScaleType(int type) { scaleType_ = type; }
     int ScaleType() const { return scaleType_; }
     // The output scale type (the current area's scale type; an item preparing a source may set
@@ -264,6 +283,11 @@ private:
     CanvasRect pointClip_;
     CanvasRect paintRect_;
 
+    ColorSystemExchange engine_;
+    ColorSystemExchange labSearchEngine_;
+    int areaGainMethod_ = 0;
+    int paintBlockSize_ = 1;
+    const GammaTable* displayGamma_ = nullptr;
     int scaleType_ = 0;
     int outputScaleType_ = 0;
     bool legendSample_ = false;

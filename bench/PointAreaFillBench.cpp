@@ -1,0 +1,81 @@
+// Area fill of a point item: a polygon covering about 1000 x 1000 pixels, filled on 1, 2, 4 and all
+// calculation workers.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "core/ProcessSharedValues.h"
+#include "core/SaturatedInt.h"
+#include "model/PointAreaFill.h"
+#include "model/PointChromaData.h"
+#include "platform/RecordingCanvas.h"
+#include "render/GraphBitmap.h"
+
+namespace {
+
+using namespace Brisol;
+
+class RecordingFactory final : public CanvasFactory {
+public:
+    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
+    {
+        return std::make_unique<RecordingCanvas>(surface);
+    }
+};
+
+constexpr int kSize = 1100;
+
+void BM_PointAreaFill(benchmark::State& state)
+{
+    RecordingFactory factory;
+    GraphBitmap renderer(factory);
+    renderer.SetLayout(kSize, kSize, 0, 0, kSize - 1, kSize - 1);
+    renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
+    renderer.SetAxisTransform();
+    renderer.SetPaintRect({0, 0, kSize - 1, kSize - 1});
+    // An octagon inside the square from 0.04 to 0.96: about 1000 x 1000 pixels of box.
+    const std::vector<Point2D> polygon{{0.3, 0.04}, {0.7, 0.04}, {0.96, 0.3}, {0.96, 0.7},
+                                       {0.7, 0.96}, {0.3, 0.96}, {0.04, 0.7}, {0.04, 0.3}};
+    // Its outline in the mask, as the item's outline drawing leaves it.
+    Bitmap24& frame = renderer.LayerImage(GraphBitmap::Layer::Frame);
+    frame.FillBytes(0);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point2D a = polygon[i];
+        const Point2D b = polygon[(i + 1) % polygon.size()];
+        for (int step = 0; step <= 4000; ++step) {
+            const double t = step / 4000.0;
+            const int x = SaturatedInt(renderer.PixelX(a.x + t * (b.x - a.x)));
+            const int y = SaturatedInt(renderer.PixelY(a.y + t * (b.y - a.y)));
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int px = std::clamp(x + dx, 0, kSize - 1);
+                    const int py = std::clamp(y + dy, 0, kSize - 1);
+                    frame.Row(py)[3 * px] |= kOutlineBit;
+                }
+            }
+        }
+    }
+    PointChromaData item;
+    item.fillSettings.areaColour = 0x4080C0;
+    item.fillSettings.transmittance = 0.25;
+    WorkerThreadCount.Set(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        item.PaintAreaColors(renderer, polygon.data(), static_cast<int>(polygon.size()));
+        benchmark::ClobberMemory();
+    }
+    WorkerThreadCount.Set(1);
+    state.counters["workers"] = static_cast<double>(state.range(0));
+}
+
+int AllWorkers()
+{
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+BENCHMARK(BM_PointAreaFill)->Arg(1)->Arg(2)->Arg(4)->Arg(AllWorkers())->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

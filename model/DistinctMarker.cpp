@@ -1,0 +1,226 @@
+#include "model/DistinctMarker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <numbers>
+
+#include "core/ColorFormulas.h"
+#include "core/FloatRandomGen.h"
+#include "core/SaturatedInt.h"
+#include "core/SrgbTables.h"
+#include "model/ColorPlotData.h"
+#include "model/PointChromaData.h"
+
+namespace Brisol {
+
+namespace {
+
+struct DefaultMarkerRow {
+    MarkerShape shape;
+    int fill[3];  // red, green, blue
+    int line[3];
+};
+
+constexpr DefaultMarkerRow kDefaultMarkers[] = {
+    {MarkerShape::Circle, {255, 230, 128}, {0, 0, 0}},
+    {MarkerShape::Square, {0, 255, 255}, {255, 0, 255}},
+    {MarkerShape::Circle, {255, 0, 255}, {0, 255, 255}},
+    {MarkerShape::Square, {255, 255, 0}, {196, 196, 196}},
+    {MarkerShape::Asterisk, {255, 180, 180}, {0, 0, 0}},
+    {MarkerShape::Triangle, {255, 128, 128}, {128, 128, 255}},
+};
+
+int Rgb(const int (&c)[3])
+{
+    return c[0] | (c[1] << 8) | (c[2] << 16);
+}
+
+std::unique_ptr<PlotPointMarking> MakeShape(MarkerShape shape)
+{
+    switch (shape) {
+    case MarkerShape::Square:
+        return std::make_unique<PlotSquareMarking>();
+    case MarkerShape::Triangle:
+        return std::make_unique<PlotTriangleMarking>();
+    case MarkerShape::X:
+        return std::make_unique<PlotXMarking>();
+    case MarkerShape::Asterisk:
+        return std::make_unique<PlotAsteriskMarking>();
+    case MarkerShape::Star5:
+        return std::make_unique<PlotStar5Marking>();
+    default:
+        return std::make_unique<PlotCircleMarking>();
+    }
+}
+
+double ShapeAngleDegrees(MarkerShape shape)
+{
+    switch (shape) {
+    case MarkerShape::Square:
+        return 45.0;
+    case MarkerShape::Triangle:
+        return 90.0;
+    case MarkerShape::X:
+        return 180.0;
+    case MarkerShape::Asterisk:
+        return 225.0;
+    case MarkerShape::Star3:
+        return 135.0;
+    case MarkerShape::Star5:
+        return 315.0;
+    case MarkerShape::Star6:
+        return 270.0;
+    default:
+        return 0.0;
+    }
+}
+
+// Blue, green, red bytes of a 0x00BBGGRR colour.
+std::array<std::uint8_t, 3> PixelOf(int colour)
+{
+    const auto c = static_cast<unsigned>(colour);
+    return {static_cast<std::uint8_t>((c >> 16) & 0xFFU), static_cast<std::uint8_t>((c >> 8) & 0xFFU),
+            static_cast<std::uint8_t>(c & 0xFFU)};
+}
+
+}  // namespace
+
+double GeneratorRandomSource::Next()
+{
+    return generator_.Next();
+}
+
+void GeneratorRandomSource::Reseed(int seed)
+{
+    generator_.Seed(seed);
+}
+
+std::unique_ptr<PlotPointMarking> MakeDefaultMarker(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kDefaultMarkers))) {
+        return nullptr;
+    }
+    const DefaultMarkerRow& row = kDefaultMarkers[index];
+    auto marker = MakeShape(row.shape);
+    marker->fillColour = Rgb(row.fill);
+    marker->outlineColour = Rgb(row.line);
+    return marker;
+}
+
+std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double u3)
+{
+    static constexpr MarkerShape kShapes[] = {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
+                                              MarkerShape::X,      MarkerShape::Asterisk, MarkerShape::Star5};
+    const int k = SaturatedRound(u3 * 6.0);
+    auto marker = MakeShape(k >= 1 && k <= 5 ? kShapes[k] : MarkerShape::Circle);
+
+    double hue = u2 * 360.0;
+    if (hue >= 360.0) {
+        hue = 359.99;
+    }
+    int level = 0;
+    if (u1 > 0.98) {
+        level = 255;
+    } else if (u1 >= 0.1) {
+        level = std::clamp(SaturatedInt((u1 - 0.1) * 180.0 / 0.88 + 96.0), 0, 255);
+    }
+    double value = level / 255.0;
+    if (hue > 75.0 && hue < 160.0) {
+        value *= 0.5;
+    }
+    const ColorTriple rgb = HsvCylinderToRgb(hue, 1.0, value);
+    const int r = EncodeLinearToByte(rgb.first);
+    const int g = EncodeLinearToByte(rgb.second);
+    const int b = EncodeLinearToByte(rgb.third);
+    marker->outlineColour = r | (g << 8) | (b << 16);
+    marker->fillColour = (255 - r) | ((255 - g) << 8) | ((255 - b) << 16);
+    marker->paintMode = MarkerPaintMode::FillAndOutline;
+    return marker;
+}
+
+double MarkerDifference(const PlotPointMarking& first, const PlotPointMarking& second)
+{
+    const auto a = PixelOf(first.outlineColour);
+    const auto b = PixelOf(second.outlineColour);
+    ColorTriple hsvA;
+    ColorTriple hsvB;
+    const double c = RgbHsvConeDistance(a.data(), b.data(), hsvA, hsvB);
+    const double angleA = ShapeAngleDegrees(first.GetShapeId()) * std::numbers::pi / 180.0;
+    const double angleB = ShapeAngleDegrees(second.GetShapeId()) * std::numbers::pi / 180.0;
+    const double ds = std::sin(angleA) - std::sin(angleB);
+    const double dc = std::cos(angleA) - std::cos(angleB);
+    return (c + 2.0 * std::sqrt(ds * ds + dc * dc)) / 3.0;
+}
+
+std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_ptr<ColorPlotData>> items,
+                                                    MarkerRandomSource& random, double threshold, bool& success,
+                                                    int outlineMode, bool defaultsFirst)
+{
+    constexpr int kAttempts = 1000;
+    std::unique_ptr<PlotPointMarking> candidate;
+    double smallest = 1e305;
+    for (int i = 0; i < kAttempts; ++i) {
+        if (i < 6 && defaultsFirst) {
+            candidate = MakeDefaultMarker(i);
+        } else {
+            const double u1 = random.Next();
+            const double u2 = random.Next();
+            const double u3 = random.Next();
+            candidate = MakeRandomMarker(u1, u2, u3);
+        }
+        candidate->paintMode = static_cast<MarkerPaintMode>(outlineMode);
+        smallest = 1e305;
+        for (const auto& item : items) {
+            if (!HasPointMarker(item->GetKind())) {
+                continue;
+            }
+            if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {
+                smallest = std::min(smallest, MarkerDifference(*candidate, *point->marker));
+            }
+        }
+        if (smallest >= threshold) {
+            break;
+        }
+    }
+    success = smallest > threshold;
+    return candidate;
+}
+
+std::unique_ptr<PlotPointMarking> MakeDistinctMarker(std::span<const std::unique_ptr<ColorPlotData>> items,
+                                                     MarkerRandomSource& random, int outlineMode, bool reseed,
+                                                     bool defaultsFirst)
+{
+    double base = 1.0;
+    if (reseed) {
+        random.Reseed(SaturatedInt(std::fabs(static_cast<double>(std::time(nullptr)))));
+        base = 0.5;
+    }
+    const double thresholds[] = {base, base == 0.5 ? 0.35 : 0.7, 0.3, 0.15};
+    std::unique_ptr<PlotPointMarking> candidate;
+    for (const double threshold : thresholds) {
+        bool success = false;
+        candidate = TryDistinctMarker(items, random, threshold, success, outlineMode, defaultsFirst);
+        if (success) {
+            break;
+        }
+    }
+    return candidate;
+}
+
+void RandomizeItemStyle(PointChromaData& item, int lineColour, MarkerRandomSource& random)
+{
+    const double d1 = random.Next();
+    const double d2 = random.Next();
+    item.lineStyle = std::clamp(SaturatedRound(d1 * 6.0), 0, 4);
+    const int n = SaturatedRound(d2 * 1000.0);
+    if (n <= 332) {
+        item.lineWidth *= 0.7;
+    } else if (n >= 499) {
+        item.lineWidth *= 1.5;
+    }
+    item.lineColour = lineColour;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,46 @@
+#pragma once
+// The area fill of point items: one job record per calculation worker, and the band worker that
+// fills one strip of pixel columns of a polygon's pixel box.
+#include <cstdint>
+
+#include "core/Point2D.h"
+#include "render/Bitmap2DC.h"
+
+namespace Brisol {
+
+class GammaTable;
+class GraphBitmap;
+class PointChromaData;
+
+// Frame-layer bits: bit 0 of a pixel's first byte marks the item's outline (the mask colour of
+// DrawToMask); bit 0 of its third byte marks a pixel already claimed by an Overlap fill.
+inline constexpr std::uint8_t kOutlineBit = 0x01;
+inline constexpr std::uint8_t kClaimedBit = 0x01;
+
+struct AreaFillJob {
+    int startColumn = 0;  // first column of the strip (set for each strip)
+    int blockSize = 1;    // b: the fill tests and paints blocks of b x b pixels
+    int lastColumn = 0;   // right edge of the polygon's pixel box
+    double blockColour[3] = {0.0, 0.0, 0.0};  // linear display colour of every block
+    int left = 0;         // the polygon's pixel box, inclusive
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int stripLength = 10;  // blocks per strip
+    const GraphBitmap* renderer = nullptr;
+    Bitmap24* mainLayer = nullptr;
+    Bitmap24* frameLayer = nullptr;
+    const GammaTable* gamma = nullptr;
+    const Point2D* polygon = nullptr;
+    int count = 0;
+    double transmittance = 0.0;  // t
+    double opacity = 1.0;        // k = 1 - |t|
+    bool markOnly = false;       // fill kind 4: claim the covered pixels, paint nothing
+};
+
+// Fills the columns startColumn .. startColumn + stripLength x blockSize - 1 (not beyond the last
+// column). Called on a worker thread; reads the renderer's mapping and the polygon, writes only the
+// pixels of its strip.
+void FillAreaStrip(const AreaFillJob& job);
+
+}  // namespace Brisol

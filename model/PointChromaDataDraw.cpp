@@ -1,0 +1,64 @@
+// Drawing of single segments and points for the renderer, and the outline mask of area fills.
+#include <algorithm>
+#include <mutex>
+
+#include "model/PointChromaData.h"
+#include "render/GraphBitmap.h"
+#include "render/MonoDashLine.h"
+
+namespace Brisol {
+
+void PointChromaData::DrawSegment(GraphBitmap& renderer, int x0, int y0, int x1, int y1)
+{
+    if (!lineShown || lineWidth == 0.0) {
+        return;
+    }
+    const std::lock_guard<std::recursive_mutex> lock(GraphBitmap::DrawingLock());
+    const int width = renderer.LineWidthPixels(lineWidth);
+    MonoDashLine drawer(lineStyle, width, renderer.DashBase());
+    drawer.SetLimits(renderer.BitmapWidth(), renderer.BitmapHeight());
+    Canvas& dc = renderer.CurrentDC();
+    const CanvasPen previous = dc.Pen();
+    dc.SetPen(drawer.CreatePen(lineStyle, width, std::max(1, width), static_cast<ColorRef>(SegmentColour())));
+    // Clipped to the bitmap; the arrow head of the arrow styles is drawn at the unclipped end even
+    // when nothing of the segment is left.
+    drawer.DrawLine(dc, {x0, y0}, {x1, y1});
+    dc.SetPen(previous);
+}
+
+void PointChromaData::DrawPoint(GraphBitmap& renderer, int x, int y)
+{
+    ColorSystemExchange& engine = renderer.Engine();
+    engine.SelectPlaneMapper(0, renderer.OutputScaleType());
+    if (marker->visible && marker->size > 0.0) {
+        marker->Draw(renderer, engine, renderer.DiagramX(x), renderer.DiagramY(y), 0.0);
+    }
+}
+
+void PointChromaData::DrawToMask(GraphBitmap& renderer, bool clear)
+{
+    const GraphBitmap::Layer previousLayer = renderer.CurrentLayer();
+    renderer.SelectLayer(GraphBitmap::Layer::Frame);
+    const double savedWidth = lineWidth;
+    const int savedStyle = lineStyle;
+    const int savedColour = lineColour;
+    const bool savedShown = lineShown;
+    const bool savedFromMarker = lineColourFromMarker;
+    lineWidth = 5.0;
+    lineStyle = 0;
+    lineColour = kMaskColour;
+    lineShown = true;
+    lineColourFromMarker = false;
+    if (clear) {
+        renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(0);
+    }
+    DrawLines(renderer);
+    lineWidth = savedWidth;
+    lineStyle = savedStyle;
+    lineColour = savedColour;
+    lineShown = savedShown;
+    lineColourFromMarker = savedFromMarker;
+    renderer.SelectLayer(previousLayer);
+}
+
+}  // namespace Brisol
