@@ -2,6 +2,7 @@
 
 #include "core/ColorSystemExchange.h"
 #include "model/ColorPlotData.h"
+#include "model/DistinctMarker.h"
 #include "model/RelativeSystemBase.h"
 #include "platform/UserPrompt.h"
 
@@ -18,6 +19,20 @@ ColorPlotData* ChromaticityFigure::FindItemById(int staticId) const
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<PlotPointMarking> ChromaticityFigure::MakeDistinctMarker(int outlineMode, bool reseed,
+                                                                        bool defaultsFirst)
+{
+    GeneratorRandomSource source(random);
+    return Brisol::MakeDistinctMarker(items, source, outlineMode, reseed, defaultsFirst);
+}
+
+std::unique_ptr<PlotPointMarking> ChromaticityFigure::TryDistinctMarker(double threshold, bool& success,
+                                                                       int outlineMode, bool defaultsFirst)
+{
+    GeneratorRandomSource source(random);
+    return Brisol::TryDistinctMarker(items, source, threshold, success, outlineMode, defaultsFirst);
 }
 
 namespace {

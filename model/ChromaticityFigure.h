@@ -5,10 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/FloatRandomGen.h"
+
 namespace Brisol {
 
 class ColorPlotData;
 class ColorSystemExchange;
+class PlotPointMarking;
 class RelativeSystemBase;
 
 class ChromaticityFigure {
@@ -35,8 +38,16 @@ public:
     // The fixed value, gain function, primaries, white and transfer curves of an HSV output.
     bool ConfigureHsvProfile(ColorSystemExchange& engine, const RelativeSystemBase& record, int depth);
 
+    // A marker for a new point item that differs from the markers of the point items present,
+    // drawn from the diagram's random generator (see DistinctMarker.h). `outlineMode` is the paint
+    // mode every candidate gets.
+    std::unique_ptr<PlotPointMarking> MakeDistinctMarker(int outlineMode, bool reseed, bool defaultsFirst);
+    std::unique_ptr<PlotPointMarking> TryDistinctMarker(double threshold, bool& success, int outlineMode,
+                                                        bool defaultsFirst);
+
     int significantDigits = 8;  // digits of real numbers in item summaries
     std::vector<std::unique_ptr<ColorPlotData>> items;
+    FloatRandomGen random;  // seeded with 1
 };
 
 }  // namespace Brisol

@@ -5,6 +5,7 @@
 #include "core/ColorFormulas.h"
 #include "core/FloatRandomGen.h"
 #include "core/SrgbTables.h"
+#include "model/ChromaticityFigure.h"
 #include "model/DistinctMarker.h"
 #include "model/PointChromaData.h"
 
@@ -96,6 +97,21 @@ TEST(DistinctMarkerTest, AnIdenticalMarkerIsNeverAcceptedAndTheNextRowsAreTried)
     ASSERT_NE(randomMarker, nullptr);
     EXPECT_GT(more.count, 0);
     EXPECT_EQ(more.count % 3, 0);
+}
+
+TEST(DistinctMarkerTest, TheDiagramDrawsFromItsOwnGenerator)
+{
+    ChromaticityFigure diagram;
+    diagram.items = ItemsWithMarkers({0, 1, 2, 3, 4, 5});
+    auto first = diagram.MakeDistinctMarker(0, false, true);
+    ChromaticityFigure same;
+    same.items = ItemsWithMarkers({0, 1, 2, 3, 4, 5});
+    auto second = same.MakeDistinctMarker(0, false, true);
+    // Both generators start from seed 1: the same draws give the same marker.
+    EXPECT_EQ(first->GetShapeId(), second->GetShapeId());
+    EXPECT_EQ(first->outlineColour, second->outlineColour);
+    bool success = false;
+    EXPECT_NE(diagram.TryDistinctMarker(0.0, success, 1, true), nullptr);
 }
 
 TEST(DistinctMarkerTest, ReseedingUsesTheClockAndTheLowerThresholds)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/DataVersion.h"
 #include "core/QoTextFile.h"
@@ -9,6 +11,7 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/RecordingPorts.h"
 #include "render/GraphBitmap.h"
+#include "render/MonoDashLine.h"
 
 namespace Brisol {
 namespace {
@@ -367,6 +370,101 @@ TEST_F(PointChromaDataTest, SegmentsSubdivideByTheirGainRule)
     EXPECT_NEAR(out[10].x, 0.3, 1e-12);
     EXPECT_NEAR(out[20].x, 0.1 / 11 + 0.2, 1e-12);
     ASSERT_EQ(item.SubdivideSegment(out, 21, a, b, zero, 5), 21);
+}
+
+// A point item that draws one segment as its lines.
+class OneSegmentItem final : public PointChromaData {
+public:
+    void DrawLines(GraphBitmap& renderer) override
+    {
+        seenColour = lineColour;
+        DrawSegment(renderer, 10, 10, 50, 40);
+    }
+    int seenColour = -1;
+};
+
+class PointChromaDrawingTest : public PointChromaDataTest {
+protected:
+    void SetUp() override
+    {
+        PointChromaDataTest::SetUp();
+        ASSERT_TRUE(renderer.SetLayout(200, 150, 0, 0, 199, 149));
+    }
+    const std::vector<CanvasRecord>& Records(GraphBitmap::Layer layer = GraphBitmap::Layer::Main)
+    {
+        return dynamic_cast<RecordingCanvas&>(renderer.LayerDC(layer)).Records();
+    }
+};
+
+TEST_F(PointChromaDrawingTest, SegmentsAreDrawnClippedInTheLineColour)
+{
+    PointChromaData item;
+    item.DrawSegment(renderer, 10, 10, 50, 40);
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records()[0].points, (std::vector<CanvasPoint>{{10, 10}, {50, 40}}));
+    EXPECT_EQ(Records()[0].pen.color, 0x808080U);
+    EXPECT_EQ(Records()[0].pen.width, std::max(1, renderer.LineWidthPixels(7.0)));
+
+    item.lineColourFromMarker = true;
+    item.DrawSegment(renderer, 10, 10, 300, 40);
+    ASSERT_EQ(Records().size(), 2U);
+    EXPECT_EQ(Records()[1].pen.color, 0xFF0000U);  // the marker's outline colour
+    EXPECT_LE(Records()[1].points.back().x, 200);
+    item.marker->paintMode = MarkerPaintMode::Fill;
+    item.DrawSegment(renderer, 10, 10, 20, 20);
+    EXPECT_EQ(Records().back().pen.color, 0x0080FFU);  // fill only: the fill colour
+
+    // Both ends left of the bitmap: nothing; an arrow style adds its head to the line.
+    const std::size_t before = Records().size();
+    item.DrawSegment(renderer, -40, 10, -5, 20);
+    EXPECT_EQ(Records().size(), before);
+    item.lineStyle = 9;
+    item.DrawSegment(renderer, 10, 10, 80, 60);
+    EXPECT_GT(Records().size(), before + 1);
+    item.lineShown = false;
+    const std::size_t hidden = Records().size();
+    item.DrawSegment(renderer, 10, 10, 50, 40);
+    EXPECT_EQ(Records().size(), hidden);
+}
+
+TEST_F(PointChromaDrawingTest, MaskDrawsTheLinesIntoTheFrameLayerAndRestoresTheStyle)
+{
+    OneSegmentItem item;
+    item.lineWidth = 30.0;
+    item.lineStyle = 2;
+    item.lineShown = false;
+    item.lineColourFromMarker = true;
+    renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(0xFF);
+    item.DrawToMask(renderer, true);
+    EXPECT_EQ(item.seenColour, PointChromaData::kMaskColour);
+    ASSERT_EQ(Records(GraphBitmap::Layer::Frame).size(), 1U);
+    EXPECT_EQ(Records(GraphBitmap::Layer::Frame)[0].pen.color, 0x010000U);
+    EXPECT_TRUE(Records(GraphBitmap::Layer::Main).empty());
+    EXPECT_EQ(renderer.LayerImage(GraphBitmap::Layer::Frame).PixelAt(100, 100), (dib_24b{0, 0, 0}));
+    EXPECT_EQ(renderer.CurrentLayer(), GraphBitmap::Layer::Main);
+    EXPECT_EQ(item.lineWidth, 30.0);
+    EXPECT_EQ(item.lineStyle, 2);
+    EXPECT_FALSE(item.lineShown);
+    EXPECT_TRUE(item.lineColourFromMarker);
+    EXPECT_EQ(item.lineColour, 0x808080);
+}
+
+TEST_F(PointChromaDrawingTest, MappedLineRunsThroughAThousandMappedPoints)
+{
+    PointChromaData item;
+    item.engine.SelectPlaneMapper(0, 0);
+    item.engine.SetPixelTransform(100.0, 10.0, -100.0, 120.0);
+    MonoDashLine drawer(0, 1, 1.0);
+    drawer.SetLimits(199, 149);
+    item.DrawMappedLine(renderer, drawer, 0.0, 0.0, 1.0, 1.0);
+    ASSERT_FALSE(Records().empty());
+    EXPECT_EQ(Records().front().points.front(), (CanvasPoint{10, 120}));
+    EXPECT_EQ(Records().back().points.back(), (CanvasPoint{110, 20}));
+    std::size_t points = 0;
+    for (const CanvasRecord& record : Records()) {
+        points += record.points.size();
+    }
+    EXPECT_GE(points, 1000U);
 }
 
 }  // namespace
