@@ -3,6 +3,7 @@
 #include "model/PointAreaFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -37,10 +38,52 @@ bool InsidePolygon(const AreaFillJob& job, int px, int py)
     return IsPointInPolygon(point, job.polygon, static_cast<std::size_t>(job.count));
 }
 
+// The blended byte of a channel depends only on the byte below while the block colour and the
+// dither offset stay the same: a strip keeps them, stamped with the dither offset they were made for.
+class BlendCache {
+public:
+    explicit BlendCache(const AreaFillJob& job)
+        : encode(job.gamma->GetEncoder()), period(std::max(1, job.gamma->Period()))
+    {
+    }
+
+    void SetDither(double d)
+    {
+        if (d != dither_ || generation_ == 0) {
+            dither_ = d;
+            ++generation_;
+        }
+    }
+
+    std::uint8_t Blend(const AreaFillJob& job, int channel, std::uint8_t below)
+    {
+        auto& stamp = stamps_[static_cast<std::size_t>(channel)][below];
+        auto& value = values_[static_cast<std::size_t>(channel)][below];
+        if (stamp != generation_) {
+            const double colour = job.blockColour[2 - channel];
+            const double p = SrgbDecodeTable()[below];
+            const double linear = job.transmittance >= 0.0 ? job.opacity * colour + job.transmittance * p
+                                                           : job.opacity * colour + job.transmittance * (p - 1.0);
+            value = ClampLevel(encode(*job.gamma, linear) + dither_);
+            stamp = generation_;
+        }
+        return value;
+    }
+
+    const GammaTable::Encoder encode;
+    const int period;
+
+private:
+    double dither_ = 0.0;
+    std::uint32_t generation_ = 0;
+    std::array<std::array<std::uint32_t, 256>, 3> stamps_{};
+    std::array<std::array<std::uint8_t, 256>, 3> values_{};
+};
+
 // One block of the strip: rows firstRow..lastRow (already within top..bottom), columns x..x + b - 1.
 // `blockRow` is the block's smallest row before it is cut to the box: it picks the dither entry.
 void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int lastRow,
-               std::vector<CanvasPoint>& taken)
+               std::vector<CanvasPoint>& taken, BlendCache& cache)
 {
     const int lastX = std::min(x + job.blockSize - 1, job.lastColumn);
     bool touchesOutline = false;
@@ -78,23 +121,23 @@ void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int la
         }
         return;
     }
-    const GammaTable& gamma = *job.gamma;
-    const GammaTable::Encoder encode = gamma.GetEncoder();
-    const int period = std::max(1, gamma.Period());
-    const double d = gamma.DitherAt(x % period, blockRow % period);
-    const std::array<double, 256>& decode = SrgbDecodeTable();
+    const double d = job.gamma->DitherAt(x % cache.period, blockRow % cache.period);
+    if (job.opacity == 1.0) {
+        std::uint8_t bytes[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            // Bytes blue, green, red take the third, second and first colour component.
+            bytes[channel] = ClampLevel(cache.encode(*job.gamma, job.blockColour[2 - channel]) + d);
+        }
+        for (const CanvasPoint& p : taken) {
+            std::copy(bytes, bytes + 3, job.mainLayer->Row(p.y) + 3 * p.x);
+        }
+        return;
+    }
+    cache.SetDither(d);
     for (const CanvasPoint& p : taken) {
         std::uint8_t* pixel = job.mainLayer->Row(p.y) + 3 * p.x;
         for (int channel = 0; channel < 3; ++channel) {
-            // Bytes blue, green, red take the third, second and first colour component.
-            const double colour = job.blockColour[2 - channel];
-            double linear = colour;
-            if (job.opacity != 1.0) {
-                const double below = decode[pixel[channel]];
-                linear = job.transmittance >= 0.0 ? job.opacity * colour + job.transmittance * below
-                                                  : job.opacity * colour + job.transmittance * (below - 1.0);
-            }
-            pixel[channel] = ClampLevel(encode(gamma, linear) + d);
+            pixel[channel] = cache.Blend(job, channel, pixel[channel]);
         }
     }
 }
@@ -107,15 +150,16 @@ void FillAreaStrip(const AreaFillJob& job)
     const int stripEnd = job.startColumn + job.stripLength * b;
     std::vector<CanvasPoint> taken;
     taken.reserve(static_cast<std::size_t>(b) * static_cast<std::size_t>(b));
+    BlendCache cache(job);
     for (int x = job.startColumn; x < stripEnd && x <= job.lastColumn; x += b) {
         // The walk alternates its direction from column to column; each block is aligned to b.
         if (x % 2 != 0) {
             for (int y = job.top - job.top % b; y <= job.bottom; y += b) {
-                FillBlock(job, x, y, std::max(y, job.top), std::min(y + b - 1, job.bottom), taken);
+                FillBlock(job, x, y, std::max(y, job.top), std::min(y + b - 1, job.bottom), taken, cache);
             }
         } else {
             for (int y = job.bottom + b - job.bottom % b - 1; y >= job.top; y -= b) {
-                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), std::min(y, job.bottom), taken);
+                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), std::min(y, job.bottom), taken, cache);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CFormat.h"
+#include "core/MultiTriangle2D.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -224,6 +225,31 @@ std::unique_ptr<CpsNode2DList> PointChromaData::MakeOutlineList(bool close) cons
         list->Add(std::move(chain));
     }
     return list;
+}
+
+double ComputeNodePolygonArea(const CpsNode2D* chain)
+{
+    if (chain == nullptr || chain->IsEmpty()) {
+        return 0.0;
+    }
+    const std::unique_ptr<MultiTriangle2D> triangles = MultiTriangle2D::Triangulate(*chain);
+    double area = 0.0;
+    for (int i = 0; triangles != nullptr && i < triangles->Count(); ++i) {
+        area += (*triangles)[i].Area();
+    }
+    return area;
+}
+
+double ComputePointArrayArea(const value2DPointArray& run)
+{
+    if (run.Count() < 2) {
+        return 0.0;
+    }
+    CpsNode2D chain;
+    for (const Point2D& p : run.points) {
+        chain.Append(p.x, p.y);
+    }
+    return ComputeNodePolygonArea(&chain);
 }
 
 }  // namespace Brisol

@@ -121,6 +121,10 @@ private:
     double LightnessOf(const ColorTriple& value) const;
 };
 
+// The area of one run as a simple polygon, the sum of its triangles (0 below 2 points).
+double ComputePointArrayArea(const value2DPointArray& run);
+// The same for a chain the caller owns (0 for none).
+double ComputeNodePolygonArea(const CpsNode2D* chain);
 // The pixel points of diagram points, and their box clamped into the renderer's paint rectangle.
 std::vector<CanvasPoint> DiagramPointsToPixels(const GraphBitmap& renderer, const Point2D* points, int count,
                                                CanvasPoint& topLeft, CanvasPoint& bottomRight);

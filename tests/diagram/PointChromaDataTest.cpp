@@ -293,6 +293,20 @@ TEST_F(PointChromaDataTest, PolylinesAsTextAndOutlineLists)
     EXPECT_EQ(item.MakeOutlineList(false)->Count(), 2);
 }
 
+TEST_F(PointChromaDataTest, AreasOfRunsAndChains)
+{
+    value2DPointArray run;
+    run.points = {{0.0, 0.0}, {2.0, 0.0}, {2.0, 1.0}, {1.0, 0.5}, {0.0, 1.0}};  // concave
+    EXPECT_NEAR(ComputePointArrayArea(run), 1.5, 1e-12);
+    run.points.resize(1);
+    EXPECT_EQ(ComputePointArrayArea(run), 0.0);
+    EXPECT_EQ(ComputeNodePolygonArea(nullptr), 0.0);
+    PointChromaData item;
+    bool valid = true;
+    EXPECT_EQ(item.GetTotalArea(valid), 0.0);
+    EXPECT_FALSE(valid);
+}
+
 TEST_F(PointChromaDataTest, CopyStyleTakesTheStyleAndAMarkerOfItsOwn)
 {
     PointChromaData source;
