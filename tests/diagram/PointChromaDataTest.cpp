@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DataVersion.h"
+#include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PointChromaData.h"
@@ -28,8 +28,8 @@ public:
 
 class PointChromaDataTest : public testing::Test {
 protected:
-    void SetUp() override { SetDataVersion(kCurrentVersion); }
-    void TearDown() override { SetDataVersion(kCurrentVersion); }
+    void SetUp() override { DataVersion.Set(kCurrentVersion); }
+    void TearDown() override { DataVersion.Set(kCurrentVersion); }
 
     static std::string Body(const PointChromaData& item)
     {
@@ -41,7 +41,7 @@ protected:
     // Reads `text` as a body of a file of data version `version`.
     static bool Read(PointChromaData& item, const std::string& text, int version, int* errors = nullptr)
     {
-        SetDataVersion(version);
+        DataVersion.Set(version);
         QoTextFile file(text, QoTextFile::kMemoryText);
         const bool ok = item.ReadBody(file);
         if (errors != nullptr) {
