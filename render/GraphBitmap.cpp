@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ColorSystemExchange.h"
 #include "core/SaturatedInt.h"
 #include "platform/UserPrompt.h"
 #include "render/GammaTable.h"
@@ -24,7 +25,9 @@ bool IsChromaticityScaleType(int type)
 }  // namespace
 
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
-    : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)}
+    : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)},
+      engine_(std::make_unique<ColorSystemExchange>()),
+      labSearchEngine_(std::make_unique<ColorSystemExchange>())
 {
     gamma_.SetGamma(2.2);
 }

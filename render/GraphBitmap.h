@@ -9,10 +9,10 @@
 // draws.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
-#include "core/ColorSystemExchange.h"
 #include "platform/Canvas.h"
 #include "render/Bitmap2DC.h"
 #include "render/BmpTransOverlay.h"
@@ -22,6 +22,7 @@
 
 namespace Brisol {
 
+class ColorSystemExchange;
 class GammaTable;
 class ProgressPort;
 
@@ -180,10 +181,10 @@ public:
     // --- State that items read ----------------------------------------------------------------------
     // The working colour-system engine (reset from the current graph area before each item; items
     // copy it when they prepare) and the engine of the L*a*b* lightness search.
-    ColorSystemExchange& Engine() { return engine_; }
-    const ColorSystemExchange& Engine() const { return engine_; }
-    ColorSystemExchange& LabSearchEngine() { return labSearchEngine_; }
-    const ColorSystemExchange& LabSearchEngine() const { return labSearchEngine_; }
+    ColorSystemExchange& Engine() { return *engine_; }
+    const ColorSystemExchange& Engine() const { return *engine_; }
+    ColorSystemExchange& LabSearchEngine() { return *labSearchEngine_; }
+    const ColorSystemExchange& LabSearchEngine() const { return *labSearchEngine_; }
     // The gain method of the current graph area.
     void SetAreaGainMethod(int method) { areaGainMethod_ = method; }
     int AreaGainMethod() const { return areaGainMethod_; }
@@ -283,8 +284,8 @@ private:
     CanvasRect pointClip_;
     CanvasRect paintRect_;
 
-    ColorSystemExchange engine_;
-    ColorSystemExchange labSearchEngine_;
+    std::unique_ptr<ColorSystemExchange> engine_;
+    std::unique_ptr<ColorSystemExchange> labSearchEngine_;
     int areaGainMethod_ = 0;
     int paintBlockSize_ = 1;
     const GammaTable* displayGamma_ = nullptr;
