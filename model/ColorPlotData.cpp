@@ -1,7 +1,5 @@
 #include "model/ColorPlotData.h"
 
-#include <cmath>
-
 #include "core/CFormat.h"
 #include "core/SaturatedInt.h"
 #include "core/StringTable.h"

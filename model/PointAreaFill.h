@@ -1,6 +1,6 @@
 #pragma once
-// The area fill of point items: one job record per calculation worker, and the band worker that
-// fills one strip of pixel columns of a polygon's pixel box.
+// The area fill of point items: the record of one strip of pixel columns of a polygon's pixel box
+// (each strip handed to a calculation worker gets its own copy), and the band worker that fills it.
 #include <cstdint>
 
 #include "core/Point2D.h"

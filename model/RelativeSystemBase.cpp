@@ -1,6 +1,5 @@
 #include "model/RelativeSystemBase.h"
 
-#include <iterator>
 #include <string_view>
 
 #include "core/CFormat.h"
