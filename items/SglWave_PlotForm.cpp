@@ -1,0 +1,340 @@
+#include "items/SglWave_PlotForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+#include "core/CFormat.h"
+#include "core/ColorMatchingFunctions.h"
+#include "core/Interpolate.h"
+#include "core/Parabola.h"
+#include "core/PlaneNumerics.h"
+#include "core/QoTextFile.h"
+#include "core/SaturatedInt.h"
+#include "core/SpectralTables.h"
+#include "model/DataBlockReader.h"
+#include "render/GraphBitmap.h"
+#include "render/MonoDashLine.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr int kPiecesPerSample = 4;
+constexpr int kMaxPositionsPerRow = 100;
+// The point the wavelength numbers are turned away from.
+constexpr double kReferenceX = 0.3062;
+constexpr double kReferenceY = 0.31;
+constexpr int kOwnListRows = 20;
+constexpr double kOwnListStart = 440.0;
+
+double SampleAt(const std::vector<double>& table, double index)
+{
+    bool inRange = false;
+    return InterpolateSmooth(table, index, inRange);
+}
+
+}  // namespace
+
+SglWave_PlotForm::SglWave_PlotForm()
+{
+    SetDefaults();
+}
+
+void SglWave_PlotForm::SetDefaults()
+{
+    scaleType = 3;
+    mainLineOn = true;
+    mainLineColour = 0;
+    mainLineWidth = GetStandardLineWidth();
+    chromaticityPlanesOnly = true;
+    label.plot = true;
+    label.fontSize = GetStandardFontSize();
+    label.fontColour = 0;
+    label.borderWidth = 20;
+    label.form = LabelForm::HzShift;
+    label.leadLine = true;
+    label.leadWidth = GetStandardTickWidth();
+    label.leadColour = 0;
+    SetMarkType(kPline);
+    SetLabelType(kLandscape);
+    markSize = 1.0;
+    automaticList = true;
+    wavelengths.SetCount(kOwnListRows);
+    wavelengths.Allocate();
+    for (int i = 0; i < kOwnListRows; ++i) {
+        wavelengths.marks[static_cast<std::size_t>(i)] = kOwnListStart + 10.0 * i;
+    }
+}
+
+std::vector<double> SglWave_PlotForm::AutomaticWavelengths(int scale)
+{
+    double lower = 440.0;
+    double upper = 640.0;
+    int rows = 20;
+    if (scale == 0) {
+        lower = 450.0;
+        upper = 650.0;
+    } else if (scale == 1 || scale == 2) {
+        upper = 660.0;
+        rows = 22;
+    }
+    std::vector<double> list;
+    for (int k = 0; k + 1 < rows; ++k) {
+        list.push_back(lower + 10.0 * k);
+    }
+    list.push_back(upper);
+    return list;
+}
+
+bool SglWave_PlotForm::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool /*force*/)
+{
+    if (!BeginLocusPreparation(renderer, diagram, nesting)) {
+        return false;
+    }
+    planeMapper = engine.GetPlaneMapper();
+    return CheckPlottable(renderer);
+}
+
+void SglWave_PlotForm::DrawLines(GraphBitmap& renderer)
+{
+    if (!mainLineOn || !LocusDrawable(renderer)) {
+        return;
+    }
+    S2d_fmap tableX;
+    S2d_fmap tableY;
+    CopySpectrumLocusXy(tableX, tableY);
+    const std::vector<double> x(tableX.Samples().begin(), tableX.Samples().end());
+    const std::vector<double> y(tableY.Samples().begin(), tableY.Samples().end());
+    const int n = static_cast<int>(std::min(x.size(), y.size()));
+    if (n < 1) {
+        return;
+    }
+
+    std::lock_guard lock(GraphBitmap::DrawingLock());
+    renderer.PushClipLevel(1);
+    engine.SelectPlaneMapper(0, renderer.OutputScaleType());
+    Canvas& dc = renderer.CurrentDC();
+    const int width = std::max(1, renderer.LineWidthPixels(mainLineWidth));
+    dc.SetPen(CanvasPen{PenKind::Solid, width, static_cast<ColorRef>(mainLineColour), {}});
+
+    const auto toPixel = [this](double px, double py) {
+        const PixelPoint p = engine.ToPixel(engine.MapToPlane(px, py, 0.0));
+        return CanvasPoint{p.x, p.y};
+    };
+    std::vector<CanvasPoint> outline;
+    outline.reserve(static_cast<std::size_t>((n - 1) * kPiecesPerSample + 1));
+    outline.push_back(toPixel(x[0], y[0]));
+    for (int i = 0; i + 1 < n; ++i) {
+        for (int j = 1; j <= kPiecesPerSample; ++j) {
+            const double t = i + static_cast<double>(j) / kPiecesPerSample;
+            outline.push_back(toPixel(SampleAt(x, t), SampleAt(y, t)));
+        }
+    }
+    dc.Polyline(outline);
+
+    MonoDashLine drawer(kLineSolid, mainLineWidth, renderer.DashBase());
+    drawer.SetLimits(renderer.BitmapWidth(), renderer.BitmapHeight());
+    const auto last = static_cast<std::size_t>(n - 1);
+    DrawMappedLine(renderer, drawer, x[0], y[0], x[last], y[last]);
+    renderer.PopClipLevel();
+}
+
+void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
+{
+    if (!label.plot || !LocusDrawable(renderer) || GetLabelType() == kNoLabel) {
+        return;
+    }
+    S2d_fmap tableX;
+    S2d_fmap tableY;
+    CopySpectrumLocusXy(tableX, tableY);
+    const std::vector<double> x(tableX.Samples().begin(), tableX.Samples().end());
+    const std::vector<double> y(tableY.Samples().begin(), tableY.Samples().end());
+
+    std::vector<double> marks;
+    std::vector<double> steps;
+    if (automaticList) {
+        marks = AutomaticWavelengths(renderer.OutputScaleType());
+        steps.assign(marks.size(), 0.0);
+    } else {
+        const auto rows = std::min({static_cast<std::size_t>(std::max(wavelengths.Count(), 0)),
+                                    wavelengths.marks.size(), wavelengths.steps.size()});
+        marks.assign(wavelengths.marks.begin(), wavelengths.marks.begin() + static_cast<std::ptrdiff_t>(rows));
+        steps.assign(wavelengths.steps.begin(), wavelengths.steps.begin() + static_cast<std::ptrdiff_t>(rows));
+    }
+
+    std::lock_guard lock(GraphBitmap::DrawingLock());
+    renderer.PushClipLevel(1);
+    engine.SelectPlaneMapper(0, renderer.OutputScaleType());
+    // Drawing sets the label's form and marks per number; the stored settings are given back after.
+    const PointLabelSettings stored = label;
+    label.form = GetLabelType() == kFitLine ? LabelForm::Radius : LabelForm::HzShift;
+    label.inverted = fontInversion;
+    SetUpMarkDrawing(renderer);
+    const Point2D reference = engine.MapToPlane(kReferenceX, kReferenceY, 0.0);
+
+    for (std::size_t r = 0; r < marks.size(); ++r) {
+        const double v = marks[r];
+        const double a = steps[r];
+        const double w = r + 1 < marks.size() ? marks[r + 1] : v;
+        if (!(v <= w)) {
+            continue;
+        }
+        for (int k = 0; k < kMaxPositionsPerRow; ++k) {
+            const double p = v + k * a;
+            if (k > 0 && p > w + 1e-9) {
+                break;
+            }
+            DrawPosition(renderer, x, y, reference, p, k == 0);
+            if (!(a > 0.0 && v != w)) {
+                break;
+            }
+        }
+    }
+    static_cast<PointLabelSettings&>(label) = stored;
+    renderer.PopClipLevel();
+}
+
+void SglWave_PlotForm::DrawPosition(GraphBitmap& renderer, const std::vector<double>& x,
+                                    const std::vector<double>& y, const Point2D& reference, double p,
+                                    bool numbered)
+{
+    const int n = static_cast<int>(std::min(x.size(), y.size()));
+    const double c = p - kSpectrumLocusFirstWavelength;
+    // The normal needs the samples on both sides: c - 1 and c + 1 lie in the tables.
+    if (!(c >= 1.0 && c <= n - 2)) {
+        return;
+    }
+    if (!numbered && GetMarkType() != kPline) {
+        return;
+    }
+    const auto planeAt = [&](double t) { return engine.MapToPlane(SampleAt(x, t), SampleAt(y, t), 0.0); };
+    const Point2D q0 = planeAt(c - 1.0);
+    const Point2D q1 = planeAt(c);
+    const Point2D q2 = planeAt(c + 1.0);
+    Point2D normal = ParabolaNormalAtMiddle(q0, q1, q2);
+    if ((q1.x - reference.x) * normal.x + (q1.y - reference.y) * normal.y < 0.0) {
+        normal = {-normal.x, -normal.y};
+    }
+    const double angle = DirectionAngle(normal.x, normal.y) * 180.0 / std::numbers::pi;
+    const double tick = GetStandardTickLength() * markSize;
+
+    std::string text;
+    if (numbered) {
+        text = CFormat("%d", SaturatedRound(p));
+        switch (GetMarkType()) {
+        case kNoMark:
+            label.dot = false;
+            label.leadLine = false;
+            label.box = false;
+            label.distance = 0.0;
+            break;
+        case kCircle:
+            label.dot = true;
+            label.dotSize = 1.5 * markSize;
+            label.distance = 0.75 * markSize;
+            label.leadLine = false;
+            break;
+        default:
+            label.leadLine = true;
+            label.leadStart = 0.0;
+            label.leadEnd = tick;
+            label.distance = tick / 2.0;
+            label.dot = false;
+            label.box = false;
+            break;
+        }
+    } else {
+        label.leadLine = true;
+        label.leadStart = 0.0;
+        label.leadEnd = tick / 2.0;
+        label.distance = 0.0;
+        label.dot = false;
+        label.box = false;
+    }
+    label.DrawString(renderer, angle, text, q1.x, q1.y, false, !numbered);
+}
+
+std::uint8_t SglWave_PlotForm::GetFreeBlueLevel()
+{
+    return LowestFreeBlue({mainLineColour, label.fontColour, MarkColour()});
+}
+
+void SglWave_PlotForm::WriteTag(std::string& out) const
+{
+    out += "WAVELENGTH_FORM\n";
+}
+
+void SglWave_PlotForm::WriteBody(std::string& out) const
+{
+    const auto rows = std::min({static_cast<std::size_t>(std::max(wavelengths.Count(), 0)), wavelengths.marks.size(),
+                                wavelengths.steps.size()});
+    out += CFormat(" %f ", markSize);
+    out += CFormat(" %d\n", automaticList ? 1 : 0);
+    out += CFormat(" %d\n", static_cast<int>(rows));
+    for (std::size_t i = 0; i < rows; ++i) {
+        out += CFormat(" %f  %f\n", wavelengths.marks[i], wavelengths.steps[i]);
+    }
+    out += " \n";
+    NumericLabelForm::WriteBody(out);
+}
+
+bool SglWave_PlotForm::ReadBody(QoTextFile& file)
+{
+    DataBlockReader reader(file, "ColorPlotData");
+    int count = 0;
+    if (!reader.ReadReal(markSize) || !reader.ReadFlag(automaticList) || !reader.ReadNumber(count) || count < 0 ||
+        count > NonlinearGridPoint::kMaxCount) {
+        return reader.Fail();
+    }
+    wavelengths.SetCount(count);
+    wavelengths.Allocate();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        if (!reader.ReadReal(wavelengths.marks[i]) || !reader.ReadReal(wavelengths.steps[i])) {
+            return reader.Fail();
+        }
+    }
+    const bool ok = NumericLabelForm::ReadBody(file);
+    if (reader.Version() < 6) {
+        label.plot = true;
+    }
+    return ok;
+}
+
+bool SglWave_PlotForm::WriteSummary(ChromaDataSummaryConv& /*summary*/, GraphBitmap& /*renderer*/,
+                                    std::string& /*text*/)
+{
+    return true;
+}
+
+std::unique_ptr<ColorPlotData> SglWave_PlotForm::Clone() const
+{
+    auto copy = std::make_unique<SglWave_PlotForm>();
+    copy->CopyFrom(*this);
+    copy->CopyFormSettings(*this);
+    copy->markSize = markSize;
+    copy->wavelengths.CopyFrom(wavelengths);
+    copy->automaticList = automaticList;
+    return copy;
+}
+
+const char* SglWave_PlotForm::GetKindName() const
+{
+    return "Spectrum locus";
+}
+
+ItemKind SglWave_PlotForm::GetKind() const
+{
+    return ItemKind::SpectrumLocus;
+}
+
+int SglWave_PlotForm::GetSummaryItemNames(std::vector<std::string>& names) const
+{
+    names.clear();
+    names.emplace_back(" Tcp duv");
+    names.emplace_back(" Dominant wave length");
+    return -1;
+}
+
+}  // namespace Brisol
