@@ -3,6 +3,8 @@
 // when they are prepared, and the configuration of an item's or area's colour-system engine from
 // its relative-system record.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/FloatRandomGen.h"
@@ -45,6 +47,12 @@ public:
     std::unique_ptr<PlotPointMarking> TryDistinctMarker(double threshold, bool& success, int outlineMode,
                                                         bool defaultsFirst);
 
+    // The one way item lines reach the summary text (ChromaticityFigSummary.cpp): a normal summary
+    // (mode 0) takes `piece` without its '{' and '[' marks, a batch summary (mode 1) without the
+    // passages they open, any other mode nothing.
+    void AppendSummaryText(std::string& text, std::string_view piece) const;
+
+    int summaryMode = 0;        // 0 normal, 1 batch
     int significantDigits = 8;  // digits of real numbers in item summaries
     std::vector<std::unique_ptr<ColorPlotData>> items;
     FloatRandomGen random;  // seeded with 1
