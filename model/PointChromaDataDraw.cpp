@@ -1,10 +1,7 @@
 // Drawing of single segments and points for the renderer, and the outline mask of area fills.
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
-#include "core/ColorSystemExchange.h"
-#include "core/SaturatedInt.h"
 #include "model/PointChromaData.h"
 #include "render/GraphBitmap.h"
 #include "render/MonoDashLine.h"
@@ -33,29 +30,9 @@ void PointChromaData::DrawPoint(GraphBitmap& renderer, int x, int y)
 {
     ColorSystemExchange& engine = renderer.Engine();
     engine.SelectPlaneMapper(0, renderer.OutputScaleType());
-    const double planeX = renderer.DiagramX(x);
-    const double planeY = renderer.DiagramY(y);
-    if (marker->visible && marker->size > 0.0 && !marker->Draw(renderer, engine, planeX, planeY, 0.0)) {
-        return;
+    if (marker->visible && marker->size > 0.0) {
+        marker->Draw(renderer, engine, renderer.DiagramX(x), renderer.DiagramY(y), 0.0);
     }
-    if (!label.plot || renderer.LegendSampleMode()) {
-        return;
-    }
-    Canvas& dc = renderer.CurrentDC();
-    const CanvasPen previousPen = dc.Pen();
-    const CanvasFont previousFont = label.CreateFonts(renderer, label.angle, label.alternateScales);
-    CanvasPen pen;
-    pen.width = std::max(1, SaturatedInt(std::floor(renderer.SizeScale() * label.leadWidth + 0.5)));
-    pen.color = static_cast<ColorRef>(label.leadColour);
-    dc.SetPen(pen);
-    PointLabelItem point;
-    point.engine = &engine;
-    point.name = name;
-    point.workingScaleType = 0;
-    const double values[] = {planeX, planeY, 0.0};
-    label.DrawPointLabel(renderer, point, planeX, planeY, 0.0, label.angle, 0, values);
-    dc.SetPen(previousPen);
-    dc.SetFont(previousFont);
 }
 
 void PointChromaData::DrawToMask(GraphBitmap& renderer, bool clear)

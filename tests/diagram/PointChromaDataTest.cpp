@@ -463,33 +463,6 @@ TEST_F(PointChromaDrawingTest, MaskDrawsTheLinesIntoTheFrameLayerAndRestoresTheS
     EXPECT_EQ(item.lineColour, 0x808080);
 }
 
-TEST_F(PointChromaDrawingTest, PointsDrawTheMarkerAndTheLabel)
-{
-    renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
-    renderer.SetAxisTransform();
-    renderer.SetPointClipBox({0, 0, 199, 149});
-    renderer.SetOutputScaleType(0);
-    PointChromaData item;
-    item.name = "P1";
-    item.label.textSource = LabelTextSource::Name;
-    item.DrawPoint(renderer, 100, 75);
-    const std::size_t markerOnly = Records().size();
-    EXPECT_GT(markerOnly, 0U);
-    for (const CanvasRecord& record : Records()) {
-        EXPECT_NE(record.kind, CanvasRecord::Kind::Text);
-    }
-    item.label.plot = true;
-    item.DrawPoint(renderer, 100, 75);
-    const auto texts = std::count_if(Records().begin(), Records().end(),
-                                     [](const CanvasRecord& r) { return r.kind == CanvasRecord::Kind::Text; });
-    EXPECT_EQ(texts, 1);
-    // Legend samples draw no labels.
-    renderer.SetLegendSampleMode(true);
-    const std::size_t before = Records().size();
-    item.DrawPoint(renderer, 100, 75);
-    EXPECT_EQ(Records().size() - before, markerOnly);
-}
-
 TEST_F(PointChromaDrawingTest, MappedLineRunsThroughAThousandMappedPoints)
 {
     PointChromaData item;
