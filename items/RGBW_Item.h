@@ -21,8 +21,6 @@ namespace Brisol {
 class ChromaticityFigure;
 class GraphBitmap;
 class QoTextFile;
-class ChromaDataSummaryConv;
-struct RgbwSummarySink;
 
 // Which typed values an RGBW item works from: 2 the pairs, 3 the triples; 0 before the first load.
 using RgbwInputMode = int;
@@ -75,6 +73,9 @@ public:
     void WriteTag(std::string& out) const override;
     void WriteBody(std::string& out) const override;
     bool ReadBody(QoTextFile& file) override;
+    // One line per node and the gamut area with its NTSC ratio; false (nothing written) when the
+    // item has no nodes or the summary carries no diagram.
+    bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text) override;
     std::unique_ptr<ColorPlotData> Clone() const override;
     const char* GetKindName() const override;
     ItemKind GetKind() const override;
@@ -118,11 +119,6 @@ public:
     void BuildGamutPolygon(GraphBitmap& renderer);
     void BuildConstantLuminanceOutline(GraphBitmap& renderer);
     void OrderOutlineByAngle(std::vector<PointKeyAngle>& points, int count);
-
-    // The item's lines of the summary text, through the sink's mode and filter; false (nothing
-    // written) when it has no nodes or the summary carries no diagram.
-    bool WriteSummaryText(const ChromaDataSummaryConv& summary, const RgbwSummarySink& sink, GraphBitmap& renderer,
-                          std::string& text);
 
     // The RGBW block of the data file.
     void WriteText(std::string& out) const;

@@ -6,8 +6,8 @@
 #include "core/ColorTemperature.h"
 #include "core/DominantWavelength.h"
 #include "items/RGBW_Item.h"
-#include "items/RgbwSummarySink.h"
 #include "model/ChromaDataSummaryConv.h"
+#include "model/ChromaticityFigure.h"
 #include "model/PrimaryColors.h"
 #include "items/RgbwTriple.h"
 #include "render/GraphBitmap.h"
@@ -32,25 +32,23 @@ std::string WithoutBrackets(std::string_view piece)
 
 }  // namespace
 
-bool RGBW_PlotData::WriteSummaryText(const ChromaDataSummaryConv& summary, const RgbwSummarySink& sink,
-                                     GraphBitmap& renderer, std::string& text)
+bool RGBW_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text)
 {
     if (summary.diagram == nullptr) {
         return false;
     }
+    const ChromaticityFigure& diagram = *summary.diagram;
     LoadInputs();
     if (nodes.empty()) {
         return false;
     }
     const auto direct = [&](std::string_view piece) {
-        if (sink.summaryMode == 0) {
+        if (diagram.summaryMode == 0) {
             text += WithoutBrackets(piece);
         }
     };
     const auto filtered = [&](std::string_view piece) {
-        if (sink.append) {
-            sink.append(text, piece);
-        }
+        diagram.AppendSummaryText(text, piece);
     };
     const std::string numberPattern = ApplyNumberFormat("%.15g");
     const auto number = [&](double value) { return CFormat(numberPattern.c_str(), value); };

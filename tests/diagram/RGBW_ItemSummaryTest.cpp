@@ -5,7 +5,6 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "items/RGBW_Item.h"
-#include "items/RgbwSummarySink.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingCanvas.h"
@@ -49,27 +48,13 @@ protected:
         summary.xyzForm = true;
         summary.areaPercent = true;
         summary.referenceArea = kNtscArea;
-        // The normal filter of the diagram: the piece with its brackets removed; every piece is
-        // also kept for the checks.
-        sink.append = [this](std::string& text, std::string_view piece) {
-            pieces.emplace_back(piece);
-            if (sink.summaryMode != 0) {
-                text += piece;
-                return;
-            }
-            for (char c : piece) {
-                if (c != '[' && c != '{') {
-                    text += c;
-                }
-            }
-        };
     }
 
     std::string Summary()
     {
         std::string text;
         EXPECT_TRUE(item.Prepare(renderer, diagram, 0, true));
-        EXPECT_TRUE(item.WriteSummaryText(summary, sink, renderer, text));
+        EXPECT_TRUE(item.WriteSummary(summary, renderer, text));
         return text;
     }
 
@@ -79,8 +64,6 @@ protected:
     ChromaticityFigure diagram;
     RGBW_PlotData item;
     ChromaDataSummaryConv summary;
-    RgbwSummarySink sink;
-    std::vector<std::string> pieces;
 };
 
 TEST_F(RgbwSummaryTest, SrgbItemInNormalMode)
@@ -115,10 +98,9 @@ TEST_F(RgbwSummaryTest, PlainColumnsAndRatioAsAFraction)
 
 TEST_F(RgbwSummaryTest, BatchModePassesOnlyLineEndsAndAreaPieces)
 {
-    sink.summaryMode = 1;
-    EXPECT_EQ(Summary(), "\n\n\n\n\n \t[Area\t0.11205\t[NTSC [Ratio\t70.8281%\n");
-    EXPECT_EQ(pieces, (std::vector<std::string>{"\n", "\n", "\n", "\n", "\n \t[Area\t0.11205",
-                                                "\t[NTSC [Ratio\t70.8281%\n"}));
+    // The batch filter drops the marked captions "[Area" and "[NTSC [Ratio".
+    diagram.summaryMode = 1;
+    EXPECT_EQ(Summary(), "\n\n\n\n\n \t\t0.11205\t\t70.8281%\n");
 }
 
 TEST_F(RgbwSummaryTest, RedAndGreenOnlyGiveNoAreaAndNoXyz)
@@ -130,14 +112,13 @@ TEST_F(RgbwSummaryTest, RedAndGreenOnlyGiveNoAreaAndNoXyz)
     EXPECT_EQ(Summary(), " \t\tx \ty \t\t x \t y\t\tX \tY\tZ\n"
                          " \tR\t0.64\t0.33\t\t0.64\t0.33\t\t-\t-\t-\n"
                          " \tG\t0.3\t0.6\t\t0.3\t0.6\t\t-\t-\t-\n");
-    EXPECT_EQ(pieces, (std::vector<std::string>{"\n", "\n"}));
 }
 
 TEST_F(RgbwSummaryTest, NoNodesWriteNothing)
 {
     RGBW_PlotData empty;
     std::string text;
-    EXPECT_FALSE(empty.WriteSummaryText(summary, sink, renderer, text));
+    EXPECT_FALSE(empty.WriteSummary(summary, renderer, text));
     EXPECT_TRUE(text.empty());
 }
 
