@@ -1,0 +1,93 @@
+#pragma once
+// Shared set-up of the Multipoint item tests: a renderer on recording canvases bound to one graph
+// area type, and items with points.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "core/ColorMatchingFunctions.h"
+#include "core/DataVersion.h"
+#include "core/QoTextFile.h"
+#include "core/SpectralTables.h"
+#include "items/Multipoint_PlotData.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/RecordingPorts.h"
+#include "render/GraphBitmap.h"
+
+namespace Brisol::testing_multipoint {
+
+inline constexpr int kCurrentVersion = 35;
+inline constexpr ColorTriple kD65{95.047, 100.0, 108.883};
+
+class RecordingFactory final : public CanvasFactory {
+public:
+    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
+    {
+        return std::make_unique<RecordingCanvas>(surface);
+    }
+};
+
+class MultipointFixture : public testing::Test {
+protected:
+    // CCT, dominant wavelength and spectra need the 2-degree observer's tables.
+    static void SetUpTestSuite()
+    {
+        if (!Spectral().tablesReady || Spectral().standardObserver != 2) {
+            LoadColorMatchingFunctions(false, 2);
+        }
+    }
+
+    void SetUp() override
+    {
+        SetDataVersion(kCurrentVersion);
+        ASSERT_TRUE(renderer.SetLayout(400, 400, 0, 0, 399, 399));
+        renderer.Engine().SetWhiteXyz(kD65);
+        renderer.Engine().SetHasWhite(true);
+        renderer.Engine().SetPixelTransform(400.0, 0.0, -400.0, 400.0);
+        SetArea(0);
+    }
+    void TearDown() override { SetDataVersion(kCurrentVersion); }
+
+    // The current graph area's scale type (both the area and the output type of the renderer).
+    void SetArea(int type)
+    {
+        renderer.SetScaleType(type);
+        renderer.SetOutputScaleType(type);
+    }
+
+    // A Multipoint item of input `type` whose points hold (s0, s1) or, for XYZ-like inputs, the
+    // three input numbers.
+    static std::unique_ptr<Multipoint_PlotData> MakeItem(int type,
+                                                         std::initializer_list<std::initializer_list<double>> values)
+    {
+        auto item = std::make_unique<Multipoint_PlotData>();
+        item->scaleType = type;
+        item->ResetNullValues();
+        item->dataForm = (type == 3 || type == 4 || type == 5 || type == 12) ? MultipointDataForm::Point3D
+                                                                              : MultipointDataForm::Point2D;
+        const int base = (type == 3 || type == 4 || type == 12) ? 4 : 0;
+        for (const auto& v : values) {
+            MultipointPoint p;
+            int k = base;
+            for (const double number : v) {
+                p.s[static_cast<std::size_t>(k++)] = number;
+            }
+            item->InsertPoint(item->StoredCount(), p);
+        }
+        return item;
+    }
+
+    bool Prepare(Multipoint_PlotData& item) { return item.Prepare(renderer, diagram, 0, true); }
+
+    RecordingCanvas& MainCanvas() { return static_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Main)); }
+
+    RecordingPorts ports;
+    RecordingFactory factory;
+    GraphBitmap renderer{factory};
+    ChromaticityFigure diagram;
+};
+
+}  // namespace Brisol::testing_multipoint
