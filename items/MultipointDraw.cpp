@@ -1,5 +1,5 @@
 // Drawing of a Multipoint item from its last preparation: the area inside its runs, the runs as
-// lines (whole or piece by piece), and the markers of the drawable points.
+// lines (whole or piece by piece), and the blue level that none of its colours use.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,42 +77,6 @@ void Multipoint_PlotData::DrawLines(GraphBitmap& renderer)
         }
     }
     dc.SetPen(previous);
-}
-
-void Multipoint_PlotData::DrawMarksAndLabels(GraphBitmap& renderer)
-{
-    label.distanceUnit = (1.5 * marker->size + (label.leadLine ? label.fontSize / 3.0 : 0.0)) / 5.0;
-    label.leadStart = 3.0;
-    label.leadEnd = label.distance;
-    if (!marker->visible || marker->size <= 0.0) {
-        return;
-    }
-    std::lock_guard lock(GraphBitmap::DrawingLock());
-    engine.SelectPlaneMapper(workingScaleType, renderer.OutputScaleType());
-    const int count = std::min(preparedCount, StoredCount());
-    for (int j = 0; j < count; ++j) {
-        if (IsNullPoint(j)) {
-            continue;
-        }
-        const auto& s = points[static_cast<std::size_t>(j)].s;
-        switch (dataForm) {
-        case MultipointDataForm::Point2DValue:
-        case MultipointDataForm::Point3DValue:
-            if (addOption == MultipointAddOption::MarkSize) {
-                marker->DrawWithSize(renderer, engine, s[0], s[1], s[2], s[3]);
-            } else {
-                marker->Draw(renderer, engine, s[0], s[1], s[2]);
-            }
-            break;
-        case MultipointDataForm::Point2DEllipse:
-            marker->FillOutline(renderer, engine, s[0], s[1], s[2], s[3], s[4]);
-            break;
-        case MultipointDataForm::Point2D:
-        case MultipointDataForm::Point3D:
-            marker->Draw(renderer, engine, s[0], s[1], s[2]);
-            break;
-        }
-    }
 }
 
 int Multipoint_PlotData::LabelPenColour() const

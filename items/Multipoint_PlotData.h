@@ -111,6 +111,8 @@ private:
     std::vector<Point2D> MakeSubdividedRun(GraphBitmap& renderer, int first, int last, int& stepsPerSegment);
     // The label's pen colour while markers and labels are drawn.
     int LabelPenColour() const;
+    // Draws the marker of prepared point j; false when the marker drew nothing.
+    bool DrawPointMarker(GraphBitmap& renderer, int j);
 };
 
 // The smooth curve through `xs`, `ys` (open: one point after each of 50 steps of every segment;

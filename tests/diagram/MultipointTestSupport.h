@@ -43,10 +43,10 @@ protected:
     void SetUp() override
     {
         SetDataVersion(kCurrentVersion);
-        ASSERT_TRUE(renderer.SetLayout(400, 400, 0, 0, 399, 399));
+        ASSERT_TRUE(renderer.SetLayout(401, 401, 0, 0, 400, 400));
         renderer.Engine().SetWhiteXyz(kD65);
         renderer.Engine().SetHasWhite(true);
-        renderer.Engine().SetPixelTransform(400.0, 0.0, -400.0, 400.0);
+        SetPlaneRange(0.0, 1.0);
         SetArea(0);
     }
     void TearDown() override { SetDataVersion(kCurrentVersion); }
@@ -56,6 +56,15 @@ protected:
     {
         renderer.SetScaleType(type);
         renderer.SetOutputScaleType(type);
+    }
+
+    // Both plane axes run from `low` to `high` across the 400-pixel box (y upwards).
+    void SetPlaneRange(double low, double high)
+    {
+        renderer.SetAxisRanges(low, high, low, high);
+        renderer.SetAxisTransform();
+        renderer.Engine().SetPixelTransform(renderer.ScaleX(), renderer.OriginX(), renderer.ScaleY(),
+                                            renderer.OriginY());
     }
 
     // A Multipoint item of input `type` whose points hold (s0, s1) or, for XYZ-like inputs, the
