@@ -61,18 +61,6 @@ std::vector<Point2D> SmoothCurvePoints(const std::vector<Point2D>& nodes, bool c
     return out;
 }
 
-double PolygonAreaOf(const std::vector<Point2D>& polygon)
-{
-    if (polygon.size() < 3) {
-        return 0.0;
-    }
-    double twice = 0.0;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        twice += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
-    }
-    return std::fabs(twice) / 2.0;
-}
-
 void Multipoint_PlotData::BuildPolylines(GraphBitmap& renderer)
 {
     if (renderer.LegendSampleMode()) {
@@ -240,7 +228,7 @@ double Multipoint_PlotData::GetTotalArea(bool& valid)
     double total = 0.0;
     if (canPaintArea) {
         for (const value2DPointArray& run : polylines) {
-            total += PolygonAreaOf(run.points);
+            total += ComputePointArrayArea(run);
         }
     }
     valid = total > 0.0;

@@ -122,7 +122,4 @@ std::vector<Point2D> SmoothCurvePoints(const std::vector<Point2D>& nodes, bool c
 // X, Y, Z of a luminance Y and chromaticity x, y; zeros when y or Y is 0.
 ColorTriple LxyToXyz(double luminance, double x, double y);
 
-// The enclosed area of a polygon (absolute shoelace sum).
-double PolygonAreaOf(const std::vector<Point2D>& polygon);
-
 }  // namespace Brisol

@@ -26,13 +26,13 @@ std::string PointBody()
 
 bool Read(Multipoint_PlotData& item, const std::string& text, int version, int* errors = nullptr)
 {
-    SetDataVersion(version);
+    DataVersion.Set(version);
     QoTextFile file(text, QoTextFile::kMemoryText);
     const bool ok = item.ReadBody(file);
     if (errors != nullptr) {
         *errors = file.ErrorCount();
     }
-    SetDataVersion(kCurrentVersion);
+    DataVersion.Set(kCurrentVersion);
     return ok;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/ColorMatchingFunctions.h"
-#include "core/DataVersion.h"
+#include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
 #include "core/SpectralTables.h"
 #include "items/Multipoint_PlotData.h"
@@ -42,14 +42,14 @@ protected:
 
     void SetUp() override
     {
-        SetDataVersion(kCurrentVersion);
+        DataVersion.Set(kCurrentVersion);
         ASSERT_TRUE(renderer.SetLayout(401, 401, 0, 0, 400, 400));
         renderer.Engine().SetWhiteXyz(kD65);
         renderer.Engine().SetHasWhite(true);
         SetPlaneRange(0.0, 1.0);
         SetArea(0);
     }
-    void TearDown() override { SetDataVersion(kCurrentVersion); }
+    void TearDown() override { DataVersion.Set(kCurrentVersion); }
 
     // The current graph area's scale type (both the area and the output type of the renderer).
     void SetArea(int type)
