@@ -15,6 +15,7 @@
 namespace Brisol {
 
 class S2d_fmap;
+struct MultipointSummaryContext;
 
 class Multipoint_PlotData : public PointChromaData {
 public:
@@ -34,6 +35,7 @@ public:
     void WriteBody(std::string& out) const override;
     bool ReadBody(QoTextFile& file) override;
     std::unique_ptr<ColorPlotData> Clone() const override;
+    int GetSummaryItemNames(std::vector<std::string>& names) const override;
     const char* GetKindName() const override;
     ItemKind GetKind() const override;
     bool ClearInput() override;
@@ -78,6 +80,12 @@ public:
     // The diagram-plane points of the run from `first` to `last`; empty when the run cannot be
     // mapped. `stepsPerSegment` receives the subdivision of each segment.
     std::vector<Point2D> MakeRunPoints(GraphBitmap& renderer, int first, int last, int& stepsPerSegment);
+    // The item's summary lines (after a preparation in the current graph area); false, with only
+    // the opening line break written, when the item has no runs.
+    bool WriteSummaryText(const MultipointSummaryContext& context, GraphBitmap& renderer, ChromaticityFigure& diagram,
+                          std::string& text);
+    // The "Input data " columns of point `index`, or their header for -1.
+    void WriteInputColumns(int index, std::string& line);
     // The item with `id` when this item's kind may reference its kind; null otherwise.
     ColorPlotData* FindReferencedItem(ChromaticityFigure& diagram, int id) const;
 
