@@ -131,10 +131,8 @@ std::vector<Point2D> Multipoint_PlotData::MakeSubdividedRun(GraphBitmap& rendere
         return {};
     }
     const int segments = last - first + (closed ? 1 : 0);
-    const bool labSpace = area == 5 && (w == 5 || w == 6) && relativeBase.labBaseKind == RelativeSystemBase::kLabExclude;
-    const bool hsvSpace = IsHsv(area) && IsHsv(w) && relativeBase.hsvBaseKind == RelativeSystemBase::kHsvExclude;
     int d = 1;
-    if (!labSpace && !hsvSpace && segments > 0) {
+    if (!ExcludedLabSpace(area) && !ExcludedHsvSpace(area) && segments > 0) {
         d = std::clamp(kRunSteps / segments, 1, kMaxSegmentSteps);
     }
 
@@ -157,29 +155,10 @@ std::vector<Point2D> Multipoint_PlotData::MakeSubdividedRun(GraphBitmap& rendere
         kind = 7;
     }
 
-    ColorSystemExchange space(baseEngine);
-    if (labSpace) {
-        space.SetWhiteXyz({1.0, 1.0, 1.0});
-        space.SetHasWhite(true);
-        if (w == 6) {
-            space.SelectConverter(6, 5);
-        } else {
-            space.SetInputSide(&space);
-        }
-        engine.SelectPlaneMapper(5, 5);
-    } else if (hsvSpace) {
-        if (w != area) {
-            space.SetRgbPrimaries({1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 0.0, 0.0});
-            space.SelectConverter(w, area);
-        }
-        engine.SelectPlaneMapper(area, area);
-    } else {
-        if (w != 3) {
-            space.SelectConverter(w, 3);
-        }
-        engine.SelectPlaneMapper(3, area);
-    }
-    const bool copying = (labSpace && w == 5) || (hsvSpace && w == area) || (!labSpace && !hsvSpace && w == 3);
+    int spaceType = 3;
+    bool copying = false;
+    const ColorSystemExchange space = MakeValueSpace(area, spaceType, copying);
+    engine.SelectPlaneMapper(spaceType, area);
     const auto convert = [&](int index) {
         const auto& s = points[static_cast<std::size_t>(index)].s;
         return copying ? ColorTriple{s[0], s[1], s[2]} : space.Convert(s[0], s[1], s[2]);
@@ -216,6 +195,82 @@ std::vector<Point2D> Multipoint_PlotData::MakeSubdividedRun(GraphBitmap& rendere
     out.resize(at);
     stepsPerSegment = d;
     return out;
+}
+
+bool Multipoint_PlotData::ExcludedLabSpace(int area) const
+{
+    const int w = workingScaleType;
+    return area == 5 && (w == 5 || w == 6) && relativeBase.labBaseKind == RelativeSystemBase::kLabExclude;
+}
+
+bool Multipoint_PlotData::ExcludedHsvSpace(int area) const
+{
+    return IsHsv(area) && IsHsv(workingScaleType) && relativeBase.hsvBaseKind == RelativeSystemBase::kHsvExclude;
+}
+
+ColorSystemExchange Multipoint_PlotData::MakeValueSpace(int area, int& spaceType, bool& copying) const
+{
+    const int w = workingScaleType;
+    ColorSystemExchange space(baseEngine);
+    if (ExcludedLabSpace(area)) {
+        // Values relative to a white of their own: L*a*b* as they are.
+        space.SetWhiteXyz({1.0, 1.0, 1.0});
+        space.SetHasWhite(true);
+        spaceType = 5;
+        copying = w == 5;
+        if (!copying) {
+            space.SelectConverter(6, 5);
+        }
+        return space;
+    }
+    if (ExcludedHsvSpace(area)) {
+        spaceType = area;
+        copying = w == area;
+        if (!copying) {
+            space.SetRgbPrimaries({1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 0.0, 0.0});
+            space.SelectConverter(w, area);
+        }
+        return space;
+    }
+    spaceType = 3;
+    copying = w == 3;
+    if (!copying) {
+        space.SelectConverter(w, 3);
+    }
+    return space;
+}
+
+std::vector<std::vector<ColorTriple>> Multipoint_PlotData::BuildValueOutline(GraphBitmap& renderer,
+                                                                              ChromaticityFigure& diagram,
+                                                                              int& outlineType, bool dedupe)
+{
+    BindDiagram(renderer, diagram);
+    bool copying = false;
+    const ColorSystemExchange space = MakeValueSpace(renderer.OutputScaleType(), outlineType, copying);
+    std::vector<std::vector<ColorTriple>> chains;
+    const auto same = [](const ColorTriple& a, const ColorTriple& b) {
+        return a.first == b.first && a.second == b.second && a.third == b.third;
+    };
+    const int count = std::min(preparedCount, StoredCount());
+    std::vector<ColorTriple>* chain = nullptr;
+    for (int i = 0; i <= count; ++i) {
+        if (i == count || IsNullPoint(i)) {
+            if (chain != nullptr && dedupe && chain->size() > 1 && same(chain->back(), chain->front())) {
+                chain->pop_back();
+            }
+            chain = nullptr;
+            continue;
+        }
+        const auto& s = points[static_cast<std::size_t>(i)].s;
+        const ColorTriple value = copying ? ColorTriple{s[0], s[1], s[2]} : space.Convert(s[0], s[1], s[2]);
+        if (chain == nullptr) {
+            chain = &chains.emplace_back();
+        }
+        if (!dedupe || chain->empty() || !same(chain->back(), value)) {
+            chain->push_back(value);
+        }
+    }
+    return chains;
 }
 
 std::unique_ptr<CpsNode2DList> Multipoint_PlotData::BuildOutline()

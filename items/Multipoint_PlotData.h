@@ -86,6 +86,12 @@ public:
                           std::string& text);
     // The "Input data " columns of point `index`, or their header for -1.
     void WriteInputColumns(int index, std::string& line);
+    // The outline of the runs in colour values (one closed chain of the points of each run): in
+    // L*a*b* for excluded L*a*b* values in an L*a*b* area, in the area's HSV for excluded HSV values
+    // in an HSV area, in XYZ otherwise; `outlineType` receives that scale type. With `dedupe`, a
+    // point equal to the one before it, and a last point equal to the first, are left out.
+    std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
+                                                            int& outlineType, bool dedupe);
     // The item with `id` when this item's kind may reference its kind; null otherwise.
     ColorPlotData* FindReferencedItem(ChromaticityFigure& diagram, int id) const;
 
@@ -116,6 +122,13 @@ private:
     std::vector<int> InputSlots() const;
     // The graph-plane points of a run through the smooth curve of a chromaticity plane.
     std::vector<Point2D> MakeSmoothRun(int first, int last, int& stepsPerSegment) const;
+    // Whether the working values are excluded L*a*b* (HSV) values in an L*a*b* (HSV) area of type
+    // `area`: runs and outlines then stay in that space.
+    bool ExcludedLabSpace(int area) const;
+    bool ExcludedHsvSpace(int area) const;
+    // An engine that takes working values into the space of runs and outlines (see
+    // BuildValueOutline); `copying` is set when the values are in that space already.
+    ColorSystemExchange MakeValueSpace(int area, int& spaceType, bool& copying) const;
     std::vector<Point2D> MakeSubdividedRun(GraphBitmap& renderer, int first, int last, int& stepsPerSegment);
     // The label's pen colour while markers and labels are drawn.
     int LabelPenColour() const;

@@ -282,6 +282,34 @@ TEST_F(MultipointPrepareTest, RunsInALabAreaAreSubdivided)
     EXPECT_TRUE(flat->polylines.empty());
 }
 
+TEST_F(MultipointPrepareTest, OutlinesOfRunsInColourValues)
+{
+    auto item = MakeItem(0, {{0.2, 0.3}, {0.2, 0.3}, {0.4, 0.4}, {0.2, 0.3}, {0.0, 0.0}, {0.5, 0.4}});
+    ASSERT_TRUE(Prepare(*item));
+    int type = -1;
+    auto chains = item->BuildValueOutline(renderer, diagram, type, true);
+    EXPECT_EQ(type, 3);
+    ASSERT_EQ(chains.size(), 2U);
+    ASSERT_EQ(chains[0].size(), 2U);  // the repeated point and the closing point are left out
+    EXPECT_NEAR(chains[0][0].first / chains[0][0].second, 0.2 / 0.3, 1e-12);
+    EXPECT_EQ(item->BuildValueOutline(renderer, diagram, type, false)[0].size(), 4U);
+
+    // L*a*b* values of the item's own white stay L*a*b*.
+    auto lab = MakeItem(3, {{20.0, 21.0, 22.0}, {30.0, 40.0, 50.0}});
+    lab->xyzStdValApply = XyzStdValApply::DValue;
+    SetArea(5);
+    ASSERT_TRUE(Prepare(*lab));
+    chains = lab->BuildValueOutline(renderer, diagram, type, true);
+    EXPECT_EQ(type, 5);
+    ASSERT_EQ(chains.size(), 1U);
+    EXPECT_EQ(chains[0][1].first, lab->points[1].s[0]);
+
+    // The plane outline: one chain per run of more than two points.
+    auto plane = item->BuildOutline();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->Count(), 1);
+}
+
 TEST_F(MultipointPrepareTest, TotalAreaSumsTheRuns)
 {
     auto item = MakeItem(0, {{0.0, 0.5}, {0.5, 0.5}, {0.5, 1.0}, {0.0, 0.0}, {0.1, 0.1}, {0.3, 0.1}, {0.3, 0.3}});
