@@ -15,8 +15,6 @@ namespace Brisol {
 namespace {
 
 constexpr std::size_t kWordBytes = 199;
-// The most samples a spectrum item may declare.
-constexpr int kMaxSpectrumSamples = 100000;
 
 constexpr const char* kFormWords[] = {"POINT2D", "POINT2DP_VAL", "POINT3D", "POINT3DP_VAL", "POINT2DP_ELLIP"};
 constexpr const char* kInterpolationWords[] = {"LINIER", "ADJUST", "MAXPOW", "RADIUS1"};

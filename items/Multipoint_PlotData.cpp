@@ -219,7 +219,10 @@ bool Multipoint_PlotData::SetPointsFromValues(const double* numbers, int count, 
     const int quotient = count / perPoint + (count % perPoint != 0 ? 1 : 0);
     if (scaleType == 13 && !relativeBase.wavelengthPairs) {
         // One sample per point: the spectral settings decide how many points there are.
-        const int samples = std::max(relativeBase.sampleCount, 0);
+        const int samples = relativeBase.sampleCount;
+        if (samples < 0 || samples > kMaxSpectrumSamples) {
+            return false;
+        }
         const int n = dataForm == MultipointDataForm::Point2D ? count : quotient;
         AllocatePoints(samples);
         for (int k = 0; k < std::min(samples, n); ++k) {

@@ -21,6 +21,8 @@ class Multipoint_PlotData : public PointChromaData {
 public:
     // Reference chains of spectrum items end at this depth.
     static constexpr int kMaxSpectrumDepth = 100;
+    // The most samples a spectrum item may declare.
+    static constexpr int kMaxSpectrumSamples = 100000;
 
     Multipoint_PlotData();
     ~Multipoint_PlotData() override;

@@ -75,6 +75,8 @@ TEST(MultipointPointsTest, NumbersFillTheSlotsOfTheInputSystem)
     ASSERT_EQ(spectrum.StoredCount(), 5);
     EXPECT_EQ(spectrum.points[2].s[5], 3.0);
     EXPECT_EQ(spectrum.points[3].s[5], 0.0);
+    spectrum.relativeBase.sampleCount = Multipoint_PlotData::kMaxSpectrumSamples + 1;
+    EXPECT_FALSE(spectrum.SetPointsFromValues(numbers, 3));
 
     Multipoint_PlotData lch;
     lch.scaleType = 6;
