@@ -10,7 +10,8 @@
 #include "core/DominantWavelength.h"
 #include "core/S2d_fmap.h"
 #include "items/Multipoint_PlotData.h"
-#include "items/MultipointSummaryContext.h"
+#include "model/ChromaDataSummaryConv.h"
+#include "model/ChromaticityFigure.h"
 #include "model/PrimaryColors.h"
 #include "render/GraphBitmap.h"
 
@@ -85,27 +86,28 @@ void Multipoint_PlotData::WriteInputColumns(int index, std::string& line)
     }
 }
 
-bool Multipoint_PlotData::WriteSummaryText(const MultipointSummaryContext& context, GraphBitmap& renderer,
-                                           ChromaticityFigure& diagram, std::string& text)
+bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitmap& renderer, std::string& text)
 {
-    const auto direct = [&context, &text](std::string_view piece) {
-        if (context.summaryMode == 0) {
+    if (context.diagram == nullptr) {
+        return false;
+    }
+    ChromaticityFigure& diagram = *context.diagram;
+    const auto direct = [&diagram, &text](std::string_view piece) {
+        if (diagram.summaryMode == 0) {
             std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
                                 [](char c) { return c == '[' || c == '{'; });
         }
     };
-    const auto part = [&context, &text](std::string_view piece) {
-        if (context.append) {
-            context.append(text, piece);
-        }
-    };
+    const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
     // Formats with "%.15g" take the item's number format.
     const auto format = [this](const char* pattern, auto... values) {
         return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
     };
 
     const int w = workingScaleType;
-    const auto group = [this](int position) { return summaryFlags.IsSelected(position); };
+    const auto group = [this](int position) {
+        return summaryFlags.Count() > position && summaryFlags.IsSelected(position);
+    };
 
     std::optional<ColorSystemExchange> xyzSource;
     if (group(1) && w >= 3 && w <= 9) {

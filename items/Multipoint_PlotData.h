@@ -15,7 +15,6 @@
 namespace Brisol {
 
 class S2d_fmap;
-struct MultipointSummaryContext;
 
 class Multipoint_PlotData : public PointChromaData {
 public:
@@ -36,6 +35,9 @@ public:
     void WriteTag(std::string& out) const override;
     void WriteBody(std::string& out) const override;
     bool ReadBody(QoTextFile& file) override;
+    // The item's summary lines (after a preparation in the current graph area); false, with only
+    // the opening line break written, when the item has no runs.
+    bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text) override;
     std::unique_ptr<ColorPlotData> Clone() const override;
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     const char* GetKindName() const override;
@@ -82,10 +84,6 @@ public:
     // The diagram-plane points of the run from `first` to `last`; empty when the run cannot be
     // mapped. `stepsPerSegment` receives the subdivision of each segment.
     std::vector<Point2D> MakeRunPoints(GraphBitmap& renderer, int first, int last, int& stepsPerSegment);
-    // The item's summary lines (after a preparation in the current graph area); false, with only
-    // the opening line break written, when the item has no runs.
-    bool WriteSummaryText(const MultipointSummaryContext& context, GraphBitmap& renderer, ChromaticityFigure& diagram,
-                          std::string& text);
     // The "Input data " columns of point `index`, or their header for -1.
     void WriteInputColumns(int index, std::string& line);
     // The outline of the runs in colour values (one closed chain of the points of each run): in

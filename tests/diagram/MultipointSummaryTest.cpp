@@ -2,7 +2,7 @@
 
 #include "MultipointTestSupport.h"
 #include "core/CFormat.h"
-#include "items/MultipointSummaryContext.h"
+#include "model/ChromaDataSummaryConv.h"
 
 namespace Brisol::testing_multipoint {
 namespace {
@@ -15,26 +15,17 @@ protected:
         diagram.significantDigits = 6;
     }
 
-    // A context of the given mode whose filter keeps data pieces as the diagram does: without
-    // '[' and '{' in normal mode, without the passages they start in batch mode.
-    static MultipointSummaryContext Context(double referenceArea, bool percent, int mode = 0)
+    // The summary record of an x,y area with the given reference area; the diagram's summary mode
+    // decides what reaches the text.
+    ChromaDataSummaryConv Context(double referenceArea, bool percent, int mode = 0)
     {
-        MultipointSummaryContext context;
-        context.componentNames = {"x", "y", ""};
+        ChromaDataSummaryConv context;
+        context.componentNames[0] = "x";
+        context.componentNames[1] = "y";
         context.referenceArea = referenceArea;
         context.areaPercent = percent;
-        context.summaryMode = mode;
-        context.append = [mode](std::string& text, std::string_view piece) {
-            if (mode == 0) {
-                for (const char c : piece) {
-                    if (c != '[' && c != '{') {
-                        text += c;
-                    }
-                }
-            } else if (!piece.empty() && piece.front() != '[' && piece.find("\t[") == std::string_view::npos) {
-                text += piece;
-            }
-        };
+        context.diagram = &diagram;
+        diagram.summaryMode = mode;
         return context;
     }
 
@@ -49,10 +40,10 @@ protected:
         }
     }
 
-    std::string Summary(Multipoint_PlotData& item, const MultipointSummaryContext& context, bool* ok = nullptr)
+    std::string Summary(Multipoint_PlotData& item, ChromaDataSummaryConv context, bool* ok = nullptr)
     {
         std::string text;
-        const bool written = item.WriteSummaryText(context, renderer, diagram, text);
+        const bool written = item.WriteSummary(context, renderer, text);
         if (ok != nullptr) {
             *ok = written;
         }
@@ -138,7 +129,9 @@ TEST_F(MultipointSummaryTest, BatchModeKeepsOnlyDataPieces)
     auto item = MakeItem(0, {{0.1, 0.1}, {0.5, 0.1}, {0.1, 0.5}});
     SelectGroups(*item, {0});
     ASSERT_TRUE(Prepare(*item));
-    EXPECT_EQ(Summary(*item, Context(0.1582, true, 1)), "\t\t x \t y\t\t0.1\t0.1\t\t0.5\t0.1\t\t0.1\t0.5");
+    // Batch summaries leave out the rows' own pieces and the marked captions of the area lines.
+    EXPECT_EQ(Summary(*item, Context(0.1582, true, 1)),
+              "\t\t x \t y\t\t0.1\t0.1\t\t0.5\t0.1\t\t0.1\t0.5\t\t0.08\t\t50.5689%\n\n\n\t\t0.08\t\t50.5689%\n");
 }
 
 TEST_F(MultipointSummaryTest, AnItemWithoutRunsWritesOnlyTheLineBreak)
