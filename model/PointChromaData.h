@@ -11,6 +11,7 @@
 #include "core/CpsNode2DList.h"
 #include "core/MMatrixUt.h"
 #include "core/Point2D.h"
+#include "model/ChromaticAdaptation.h"
 #include "model/ColorPlotData.h"
 #include "model/PlotPointMarking.h"
 #include "model/VisibleColorBackProperty.h"
@@ -63,6 +64,12 @@ public:
     virtual void BuildPointArrays();
 
     // --- Shared operations -------------------------------------------------------------------------
+    // The item adaptation matrix `adaptation` (A, applied to columns): built from a white seen by
+    // the input to the white to adapt to. False, the matrix unchanged, when refused; a first white
+    // with a zero cone response also sets the error text.
+    bool BuildBradfordMatrix(const Tristimulus& first, const Tristimulus& second, WhiteForm form);
+    // xyz becomes A xyz (0 for what an empty or smaller matrix lacks).
+    void TransformByAdaptation(ColorTriple& xyz) const;
     // Takes the drawing style of another item (not the label, not the summary flags).
     void CopyStyle(const PointChromaData& source);
     // One chain per run of more than two points, consecutive equal points merged; with `close` a

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/ChromaticAdaptation.h"
+#include "model/PointChromaData.h"
 
 namespace Brisol {
 namespace {
@@ -84,6 +85,30 @@ TEST(ChromaticAdaptation, MissingEntriesCountAsZero)
     partial(0, 0) = 1.0;
     partial(0, 1) = 10.0;
     EXPECT_EQ(AdaptTristimulus(partial, v), (Tristimulus{32.0, 0, 0}));
+}
+
+TEST(ChromaticAdaptation, PointItemKeepsItsMatrixAndAdaptsTristimulusValues)
+{
+    PointChromaData item;
+    ColorTriple v{0.5, 0.4, 0.3};
+    item.TransformByAdaptation(v);  // no matrix yet
+    EXPECT_EQ(v.first, 0.0);
+    EXPECT_EQ(v.third, 0.0);
+
+    ASSERT_TRUE(item.BuildBradfordMatrix(kD65xy, kD50xy, WhiteForm::Chromaticity));
+    ColorTriple white{0.3127 / 0.3290, 1.0, (1.0 - 0.3127 - 0.3290) / 0.3290};
+    item.TransformByAdaptation(white);
+    EXPECT_NEAR(white.first, 0.3457 / 0.3585, 1e-12);
+    EXPECT_NEAR(white.second, 1.0, 1e-12);
+    EXPECT_NEAR(white.third, (1.0 - 0.3457 - 0.3585) / 0.3585, 1e-12);
+    const double kept = item.adaptation(0, 0);
+
+    // A y of 0 is refused quietly, a white with no cone response with a text; A stays.
+    EXPECT_FALSE(item.BuildBradfordMatrix({0.3, 0.0, 0.0}, kD50xy, WhiteForm::Chromaticity));
+    EXPECT_TRUE(item.errorText.empty());
+    EXPECT_FALSE(item.BuildBradfordMatrix({0, 0, 0}, {0.95, 1, 1.09}, WhiteForm::Tristimulus));
+    EXPECT_EQ(item.errorText, "white has a zero cone response");
+    EXPECT_EQ(item.adaptation(0, 0), kept);
 }
 
 }  // namespace
