@@ -19,10 +19,7 @@ Tristimulus AsTristimulus(const ColorTriple& v)
 
 }  // namespace
 
-RGBW_ExtendData::RGBW_ExtendData()
-{
-    RGBW_PlotData::ClearInput();
-}
+RGBW_ExtendData::RGBW_ExtendData() = default;
 
 RGBW_ExtendData::~RGBW_ExtendData() = default;
 

@@ -72,6 +72,9 @@ protected:
 TEST_F(RgbwExtendTest, MissingSelfAndForeignSourcesAreRefusedWithTheirTexts)
 {
     RGBW_ExtendData fresh;
+    EXPECT_EQ(fresh.sourceId, -1);
+    EXPECT_TRUE(fresh.adaptationOn);
+    EXPECT_EQ(fresh.name, "-");
     EXPECT_FALSE(fresh.Prepare(renderer, diagram, 0, true));
     EXPECT_EQ(fresh.errorText, "there is no data object ID= -1");
     EXPECT_FALSE(fresh.canDrawLines || fresh.canDrawMarks || fresh.canPaintArea);
