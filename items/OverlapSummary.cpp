@@ -1,0 +1,136 @@
+// The summary lines of an Overlap item: the base and target items, the areas of base, target and
+// overlap with the ratios to the base, then the points of each overlap polygon with its area.
+#include <algorithm>
+#include <string_view>
+
+#include "core/CFormat.h"
+#include "model/ChromaDataSummaryConv.h"
+#include "items/OverlapPlotData.h"
+#include "model/ChromaticityFigure.h"
+#include "render/GraphBitmap.h"
+
+namespace Brisol {
+
+namespace {
+
+int ListNumber(const ChromaticityFigure& diagram, int id, bool byStaticId)
+{
+    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
+        if (diagram.items[i] && diagram.items[i]->staticId == id) {
+            return byStaticId ? id : static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text)
+{
+    if (summary.diagram == nullptr) {
+        return false;
+    }
+    ChromaticityFigure& diagram = *summary.diagram;
+    const bool numberByStaticId = summary.numberByStaticId;
+    const auto direct = [&diagram, &text](std::string_view piece) {
+        if (diagram.summaryMode == 0) {
+            std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
+                                [](char c) { return c == '[' || c == '{'; });
+        }
+    };
+    const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
+    const auto format = [this](const char* pattern, auto... values) {
+        return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
+    };
+
+    const int baseNumber = ListNumber(diagram, baseId, numberByStaticId);
+    const int targetNumber = ListNumber(diagram, targetId, numberByStaticId);
+    if (baseNumber < 0 || targetNumber < 0) {
+        return true;
+    }
+    auto* base = dynamic_cast<PointChromaData*>(diagram.FindItemById(baseId));
+    if (base == nullptr) {
+        return false;
+    }
+    direct(CFormat("\t\tBase :\tNo.%d\t%s\n", baseNumber, base->name.c_str()));
+    auto* target = dynamic_cast<PointChromaData*>(diagram.FindItemById(targetId));
+    if (target == nullptr) {
+        return false;
+    }
+    direct(CFormat("\t\tTarget :\tNo.%d\t%s\n\n", targetNumber, target->name.c_str()));
+
+    // The base and target areas are shown even when the overlap is empty (its own preparation
+    // then fails, but the referenced items were prepared).
+    const bool prepared = Prepare(renderer, diagram, 0, true);
+    bool valid = false;
+    double overlapArea = 0.0;
+    if (prepared) {
+        overlapArea = GetTotalArea(valid);
+    }
+    bool baseValid = false;
+    bool targetValid = false;
+    double baseArea = 0.0;
+    double targetArea = 0.0;
+    if (prepared || (base->canPaintArea && target->canPaintArea)) {
+        baseArea = base->GetTotalArea(baseValid);
+        targetArea = target->GetTotalArea(targetValid);
+    }
+    part(format(" \t[Area\t[Base=\t%.15g\t[Target=\t%.15g\t[Overlap=\t%.15g\n\n", baseArea, targetArea, overlapArea));
+    if (baseArea <= 0.0 || !baseValid) {
+        part(" \tno ratio\n");
+    } else if (summary.areaPercent) {
+        part(format(" \t[ratio\t[Target/Base=\t%.15g%%\t[Overlap/Base=\t%.15g%%\n\n", targetArea * 100.0 / baseArea,
+                    overlapArea * 100.0 / baseArea));
+    } else {
+        part(format(" \t[ratio\t[Target/Base=\t%.15g\t[Overlap/Base=\t%.15g\n\n", targetArea / baseArea,
+                    overlapArea / baseArea));
+    }
+
+    const auto& names = summary.componentNames;
+    const int area = renderer.ScaleType();
+    if (!names[2].empty()) {
+        if (area == 5 || area == 21 || area == 6) {
+            direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[1].c_str(), names[2].c_str()));
+        } else if (area == 8 || area == 9 || area == 23) {
+            direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
+        }
+    } else {
+        direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
+    }
+
+    double total = 0.0;
+    if (prepared) {
+        for (const value2DPointArray& run : polylines) {
+            if (run.Count() <= 2) {
+                continue;
+            }
+            const double runArea = ComputePointArrayArea(run);
+            total += runArea;
+            for (int i = 0; i < run.Count(); ++i) {
+                const Point2D& p = run.points[static_cast<std::size_t>(i)];
+                direct(format(" \t%d\t%.15g\t%.15g\n", i, p.x, p.y));
+            }
+            if (summary.referenceArea > 0.0) {
+                part(summary.areaPercent ? format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n\n", runArea,
+                                                  runArea * 100.0 / summary.referenceArea)
+                                         : format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g\n\n", runArea,
+                                                  runArea / summary.referenceArea));
+            } else {
+                part(format("\t[area=\t%.15g\n\n", runArea));
+            }
+        }
+    }
+    if (total > 0.0) {
+        if (summary.referenceArea != 0.0) {
+            part(summary.areaPercent ? format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n", total,
+                                              total * 100.0 / summary.referenceArea)
+                                     : format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g\n", total,
+                                              total / summary.referenceArea));
+        } else {
+            part(format("\n\t[Total Area=\t%.15g\n", total));
+        }
+    }
+    return true;
+}
+
+}  // namespace Brisol
