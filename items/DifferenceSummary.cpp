@@ -8,6 +8,7 @@
 #include "core/CFormat.h"
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
+#include "items/SummaryItemNumber.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -17,18 +18,6 @@ namespace Brisol {
 namespace {
 
 constexpr int kLabType = 5;
-
-// The number under which the summary lists the item with `id`: the id itself, or its list
-// position; -1 when no item has the id.
-int ItemNumber(const ChromaticityFigure& diagram, int id, bool byStaticId)
-{
-    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
-        if (diagram.items[i] && diagram.items[i]->staticId == id) {
-            return byStaticId ? id : static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 bool IsPointFamily(const ColorPlotData& item)
 {
@@ -74,7 +63,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
     };
 
     // 1. The referenced items.
-    const int referenceNumber = ItemNumber(diagram, referenceId, numberByStaticId);
+    const int referenceNumber = SummaryItemNumber(diagram, referenceId, numberByStaticId);
     ColorPlotData* reference = diagram.FindItemById(referenceId);
     ColorPlotData* sample = nullptr;
     if (oneItem) {
@@ -86,7 +75,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
         }
         direct(CFormat("\t\tColor Data :\tNo.%d\t%s\n\n", referenceNumber, reference->name.c_str()));
     } else {
-        const int sampleNumber = ItemNumber(diagram, sampleId, numberByStaticId);
+        const int sampleNumber = SummaryItemNumber(diagram, sampleId, numberByStaticId);
         if (referenceNumber < 0 || sampleNumber < 0) {
             return true;
         }

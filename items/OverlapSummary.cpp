@@ -4,26 +4,13 @@
 #include <string_view>
 
 #include "core/CFormat.h"
-#include "model/ChromaDataSummaryConv.h"
 #include "items/OverlapPlotData.h"
+#include "items/SummaryItemNumber.h"
+#include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {
-
-namespace {
-
-int ListNumber(const ChromaticityFigure& diagram, int id, bool byStaticId)
-{
-    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
-        if (diagram.items[i] && diagram.items[i]->staticId == id) {
-            return byStaticId ? id : static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-}  // namespace
 
 bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text)
 {
@@ -43,8 +30,8 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
         return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
     };
 
-    const int baseNumber = ListNumber(diagram, baseId, numberByStaticId);
-    const int targetNumber = ListNumber(diagram, targetId, numberByStaticId);
+    const int baseNumber = SummaryItemNumber(diagram, baseId, numberByStaticId);
+    const int targetNumber = SummaryItemNumber(diagram, targetId, numberByStaticId);
     if (baseNumber < 0 || targetNumber < 0) {
         return true;
     }
