@@ -190,6 +190,7 @@ std::size_t QoTextFile::NextToken()
     token_.clear();
     int c = SkipSeparators();
     if (c == kEnd) {
+        tokenEnd_ = '\0';
         return 0;
     }
     inToken_ = true;
@@ -209,6 +210,7 @@ std::size_t QoTextFile::NextToken()
         }
     }
     inToken_ = false;
+    tokenEnd_ = c == kEnd ? '\0' : static_cast<char>(c);
     return token_.size();
 }
 

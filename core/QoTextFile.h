@@ -95,6 +95,13 @@ public:
     FieldEnd ReadField();
 
     const std::string& Token() const { return token_; }
+    // The separator consumed after the last token that NextToken read ('\0' when the data ended
+    // it). A reader that takes the line after a keyword skips the LF of a CR LF pair by it.
+    char TokenEnd() const { return tokenEnd_; }
+    // The input block being read (the last read of a file, or the whole memory text) and the reading
+    // position in it, for a message that shows where reading stopped.
+    std::string_view InputBlock() const { return {data_, length_}; }
+    std::size_t InputPosition() const { return position_; }
 
     // True (with the value) when `token` is a number: number characters only, converted whole,
     // finite. "1D5" is 1e5; "--", "1.2.3" and "1e999" are not numbers. The value is 0 otherwise.
@@ -136,6 +143,7 @@ private:
     bool inToken_ = false;        // while set, comments are not recognised
     std::size_t capacity_ = 0;
     std::string token_;
+    char tokenEnd_ = '\0';
     std::array<int, kMaxErrorCodes + 1> errorCodes_{};
     int errorCodeCount_ = 0;
     int errorCount_ = 0;
