@@ -1,15 +1,214 @@
 #include "model/ChromaticityFigure.h"
 
-#include "core/ColorSystemExchange.h"
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/CFormat.h"
+#include "core/SaturatedInt.h"
+#include "core/StandardRgbSystem.h"
+#include "items/RGBW_Item.h"
 #include "model/ColorPlotData.h"
-#include "model/DistinctMarker.h"
-#include "model/RelativeSystemBase.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
 
-ChromaticityFigure::ChromaticityFigure() = default;
+ChromaticityFigure::ChromaticityFigure()
+{
+    init();
+    BuildDefaultGraphAreas();
+    currentArea = AreaCount() - 3;
+}
+
 ChromaticityFigure::~ChromaticityFigure() = default;
+
+void ChromaticityFigure::init()
+{
+    if (!items.empty()) {
+        ShowMessageBox("ChromaticityFigure::init() は\u3000データ空で呼ぶ必要があります");
+        FreeItems();
+    }
+    geometryStale = true;
+    modified = false;
+    fontStyle.faceName = "Arial";
+    mainGrid = true;
+    subGrid = true;
+    fineGridStep = 0.05;
+    defaultLuminance = 1.0;
+    elementSize = 2;
+    gridWidthFactor = 1;
+    significantDigits = 8;
+}
+
+void ChromaticityFigure::CopyFrom(const ChromaticityFigure& source)
+{
+    if (&source == this) {
+        return;
+    }
+    modified = source.modified;
+    geometryStale = source.geometryStale;
+    fontStyle = source.fontStyle;
+    mainGrid = source.mainGrid;
+    subGrid = source.subGrid;
+    elementSize = source.elementSize;
+    fineGridStep = source.fineGridStep;
+    gridWidthFactor = source.gridWidthFactor;
+    defaultLuminance = source.defaultLuminance;
+    significantDigits = source.significantDigits;
+    ditherCell = source.ditherCell;
+    dithering = source.dithering;
+    style.CopyFrom(source.style);
+    drawnItems.Assign(source.drawnItems);
+    filePath = source.filePath;
+    preparingRenderer = nullptr;
+    FreeItems();
+    items.reserve(source.items.size());
+    for (const auto& item : source.items) {
+        items.push_back(item->Clone());
+    }
+    areas = source.areas;
+    const bool inRange = source.currentArea >= 0 && source.currentArea < AreaCount();
+    currentArea = inRange ? source.currentArea : (areas.empty() ? -1 : 0);
+}
+
+// --- Items ------------------------------------------------------------------------------------------
+
+int ChromaticityFigure::LowestFreeStaticId() const
+{
+    std::vector<bool> taken(kMaxStaticId + 1, false);
+    for (const auto& item : items) {
+        if (item->staticId >= 1 && item->staticId <= kMaxStaticId) {
+            taken[static_cast<std::size_t>(item->staticId)] = true;
+        }
+    }
+    for (int id = 1; id <= kMaxStaticId; ++id) {
+        if (!taken[static_cast<std::size_t>(id)]) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+void ChromaticityFigure::RenumberOrder()
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->orderIndex = static_cast<int>(i);
+    }
+}
+
+void ChromaticityFigure::TouchItems()
+{
+    modified = true;
+    geometryStale = true;
+    for (const auto& item : items) {
+        item->geometryKept = false;
+    }
+}
+
+bool ChromaticityFigure::AppendItem(std::unique_ptr<ColorPlotData> item, bool giveId)
+{
+    if (!item) {
+        return false;
+    }
+    if (giveId) {
+        const int id = LowestFreeStaticId();
+        if (id == 0) {
+            ShowMessageBox("Data Number overflow !! : SetColorDataID:ChromaticityFigure ");
+            ShowMessageBox("Faile in Data-ID setting process.  Exit This task");
+            return false;
+        }
+        item->staticId = id;
+    }
+    item->orderIndex = static_cast<int>(items.size());
+    items.push_back(std::move(item));
+    TouchItems();
+    return true;
+}
+
+bool ChromaticityFigure::InsertItem(std::unique_ptr<ColorPlotData> item, int position)
+{
+    const int count = static_cast<int>(items.size());
+    if (count > 0 && (position < 0 || position > count)) {
+        return false;
+    }
+    if (!AppendItem(std::move(item), true)) {
+        return false;
+    }
+    // On an empty list the new item is the first whatever position was asked.
+    const int target = count > 0 ? position : 0;
+    items.back()->orderIndex = target;
+    for (int p = target; p < count; ++p) {
+        items[static_cast<std::size_t>(p)]->orderIndex = p + 1;
+    }
+    SortItemsByOrder();
+    return true;
+}
+
+bool ChromaticityFigure::RemoveItem(int position)
+{
+    if (position < 0 || position >= static_cast<int>(items.size())) {
+        return false;
+    }
+    items.erase(items.begin() + position);
+    RenumberOrder();
+    return true;
+}
+
+bool ChromaticityFigure::RemoveSelectedItems(const SelectNumberList& flags)
+{
+    const int count = static_cast<int>(items.size());
+    int selected = 0;
+    for (int i = 0; i < flags.Count(); ++i) {
+        selected += flags.IsSelected(i) ? 1 : 0;
+    }
+    if (count == 0 || selected == 0 || selected > count) {
+        return false;
+    }
+    bool all = true;
+    for (int i = 0; i < count; ++i) {
+        all = all && flags.IsSelected(i);
+    }
+    if (all) {
+        FreeItems();
+        return true;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        if (flags.IsSelected(i)) {
+            RemoveItem(i);
+        }
+    }
+    return true;
+}
+
+void ChromaticityFigure::FreeItems()
+{
+    items.clear();
+}
+
+bool ChromaticityFigure::SortItemsByOrder()
+{
+    if (items.size() < 2) {
+        return false;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (items[j]->orderIndex < items[i]->orderIndex) {
+                std::swap(items[i], items[j]);
+            }
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<ColorPlotData> ChromaticityFigure::CloneFirstItemOfKind(ItemKind kind) const
+{
+    for (const auto& item : items) {
+        if (item->GetKind() == kind) {
+            return item->Clone();
+        }
+    }
+    return nullptr;
+}
 
 ColorPlotData* ChromaticityFigure::FindItemById(int staticId) const
 {
@@ -21,146 +220,229 @@ ColorPlotData* ChromaticityFigure::FindItemById(int staticId) const
     return nullptr;
 }
 
-std::unique_ptr<PlotPointMarking> ChromaticityFigure::MakeDistinctMarker(int outlineMode, bool reseed,
-                                                                        bool defaultsFirst)
+RGBW_PlotData* ChromaticityFigure::FindRgbwItemById(int staticId) const
 {
-    GeneratorRandomSource source(random);
-    return Brisol::MakeDistinctMarker(items, source, outlineMode, reseed, defaultsFirst);
+    ColorPlotData* item = FindItemById(staticId);
+    if (item == nullptr || (item->GetKind() != ItemKind::Rgbw && item->GetKind() != ItemKind::RgbwExtend)) {
+        return nullptr;
+    }
+    return dynamic_cast<RGBW_PlotData*>(item);
 }
 
-std::unique_ptr<PlotPointMarking> ChromaticityFigure::TryDistinctMarker(double threshold, bool& success,
-                                                                       int outlineMode, bool defaultsFirst)
+void ChromaticityFigure::CollectRgbwPresets(std::vector<RgbwPreset>& presets) const
 {
-    GeneratorRandomSource source(random);
-    return Brisol::TryDistinctMarker(items, source, threshold, success, outlineMode, defaultsFirst);
+    presets.clear();
+    for (const auto& item : items) {
+        if (item->GetKind() != ItemKind::Rgbw) {
+            continue;
+        }
+        auto& rgbw = static_cast<RGBW_PlotData&>(*item);
+        const RgbwInputMode mode = rgbw.LoadInputs();
+        if (mode != kRgbwPairs && mode != kRgbwTriples) {
+            continue;
+        }
+        RgbwPreset preset;
+        preset.scaleType = rgbw.workingScaleType;
+        preset.name = rgbw.name;
+        ColorTriple* values[] = {&preset.r, &preset.g, &preset.b, &preset.w};
+        bool any = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!rgbw.present[i]) {
+                continue;
+            }
+            any = true;
+            if (mode == kRgbwPairs) {
+                *values[i] = {rgbw.pairs[i].x, rgbw.pairs[i].y, 0.0};
+            } else {
+                *values[i] = rgbw.triples[i];
+            }
+        }
+        if (any) {
+            presets.push_back(preset);
+        }
+    }
 }
 
-namespace {
+// --- Graph areas ------------------------------------------------------------------------------------
 
-bool AllNonZero(double a, double b, double c)
+PlotScaleAndArea* ChromaticityFigure::GetCurrentGraphArea()
 {
-    return a != 0.0 && b != 0.0 && c != 0.0;
+    if (areas.empty()) {
+        return nullptr;
+    }
+    if (currentArea < 0) {
+        ShowMessageBox(" Not init  plotForm ");
+        return &areas.front();
+    }
+    if (currentArea >= AreaCount()) {
+        ShowMessageBox(" Over area plotForm ");
+        return &areas.front();
+    }
+    return &areas[static_cast<std::size_t>(currentArea)];
 }
 
-}  // namespace
-
-bool ChromaticityFigure::ConfigureCoordinateProf(ColorSystemExchange& engine, const RelativeSystemBase& record,
-                                                 int outputScaleType, int depth)
+ScaleType ChromaticityFigure::CurrentAreaScaleType() const
 {
-    if (depth > kMaxProfileDepth) {
+    if (currentArea >= 0 && currentArea < AreaCount()) {
+        return areas[static_cast<std::size_t>(currentArea)].scaleType;
+    }
+    return areas.empty() ? kScaleXy : areas.front().scaleType;
+}
+
+void ChromaticityFigure::InsertGraphArea()
+{
+    const int oldCount = AreaCount();
+    const int oldCurrent = currentArea;
+    PlotScaleAndArea area;
+    if (const PlotScaleAndArea* current = GetCurrentGraphArea()) {
+        area = *current;
+        if (oldCount - oldCurrent <= 3) {
+            area.extraSpace[PlotScaleAndArea::kLeft] = 1.0;
+            area.extraSpace[PlotScaleAndArea::kBottom] = 1.0;
+        }
+    } else {
+        area.SetScaleDefaults(kScaleXy);
+        area.commentMode = 1;
+    }
+    areas.insert(areas.begin(), area);
+    currentArea = 0;
+    areas.front().name = MakeGraphAreaName();
+}
+
+void ChromaticityFigure::AppendGraphArea()
+{
+    PlotScaleAndArea area;
+    if (const PlotScaleAndArea* current = GetCurrentGraphArea()) {
+        area = *current;
+    } else {
+        area.SetScaleDefaults(kScaleXy);
+    }
+    areas.push_back(area);
+    currentArea = AreaCount() - 1;
+}
+
+void ChromaticityFigure::RemoveCurrentGraphArea()
+{
+    const PlotScaleAndArea* current = GetCurrentGraphArea();
+    if (current == nullptr) {
+        return;
+    }
+    const ScaleType type = current->scaleType;
+    const auto index = static_cast<std::size_t>(current - areas.data());
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(index));
+    const int count = AreaCount();
+    if (count == 0) {
+        currentArea = -1;
+    } else if (count < 3) {
+        currentArea = 0;
+    } else if (type == kScaleXy) {
+        currentArea = count - 3;
+    } else if (type == kScaleUv) {
+        currentArea = count - 2;
+    } else if (type == kScaleUvPrime) {
+        currentArea = count - 1;
+    } else {
+        currentArea = 0;
+    }
+}
+
+bool ChromaticityFigure::RemoveSelectedGraphAreas(const SelectNumberList& flags)
+{
+    const int count = AreaCount();
+    int selected = 0;
+    for (int i = 0; i < count; ++i) {
+        selected += flags.IsSelected(i) ? 1 : 0;
+    }
+    if (count == 0 || selected == 0) {
         return false;
     }
-    if (outputScaleType == 8 || outputScaleType == 9) {
-        return ConfigureHsvProfile(engine, record, depth + 1);
-    }
-    if (outputScaleType != 5 && outputScaleType != 6) {
-        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
+    if (selected == count) {
+        areas.clear();
+        currentArea = -1;
         return true;
     }
-    switch (record.gainMethod) {
-    case 0:
-    case 2:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
-        break;
-    case 1:
-        engine.SetGainFunction(ColorSystemExchange::GainLightnessConst);
-        break;
-    case 3:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzRadius);
-        break;
-    case 4:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
-        break;
-    case 5:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
-        break;
-    case 6:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
-        engine.SetAssignedPrimaries(ColorSystemExchange::kSrgbAssignedPrimaries);
-        break;
-    case 8: {
-        engine.SetGainFunction(ColorSystemExchange::GainLightnessLinearEq);
-        if (!record.keepEquation) {
-            const double a0 = record.equationA0;
-            const double b0 = record.equationB0;
-            const double c0 = record.c0 + record.cAA * a0 * a0 + record.cAB * a0 * b0 + record.cBB * b0 * b0 -
-                              record.cA * a0 - record.cB * b0;
-            // The engine's order: c_aa, c_ab, c_a, c_b, c_bb, c_0.
-            engine.SetLightnessEquation({record.cAA, record.cAB, record.cA, record.cB, record.cBB, c0});
+    const bool currentValid = currentArea >= 0 && currentArea < count;
+    const ScaleType type = currentValid ? areas[static_cast<std::size_t>(currentArea)].scaleType : kScaleXy;
+    int newCurrent = -1;
+    std::vector<PlotScaleAndArea> kept;
+    kept.reserve(static_cast<std::size_t>(count - selected));
+    for (int i = 0; i < count; ++i) {
+        if (flags.IsSelected(i)) {
+            continue;
         }
-        break;
-    }
-    default:
-        ShowMessageBox("Bad gainMethod : ConfigureCoordinateProf");
-        return false;
-    }
-    engine.SetFixedLightness(record.fixedLightness);
-    switch (record.labBaseKind) {
-    case RelativeSystemBase::kLabDval:
-        if (AllNonZero(record.whiteX, record.whiteY, record.whiteZ)) {
-            engine.SetWhiteXyz({record.whiteX, record.whiteY, record.whiteZ});
-            engine.SetHasWhite(true);
-            return true;
+        if (i == currentArea) {
+            newCurrent = static_cast<int>(kept.size());
         }
-        engine.SetHasWhite(false);
-        return false;
-    case RelativeSystemBase::kLabExclude:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
-        return true;
-    case RelativeSystemBase::kLabRgbOnRgbw:
-    case RelativeSystemBase::kLabWhiteOnRgbw:
-        // The white and primaries of an RGBW item come with that item kind; until the diagram
-        // holds one, the base item is missing.
-        engine.SetHasRgbSystem(false);
-        return false;
-    default:
-        return true;
+        kept.push_back(areas[static_cast<std::size_t>(i)]);
     }
+    areas = std::move(kept);
+    if (newCurrent < 0) {
+        const int c = AreaCount();
+        newCurrent = type == kScaleUv ? c - 2 : type == kScaleUvPrime ? c - 1 : c - 3;
+        // Fewer areas than the defaults: the first, or none.
+        newCurrent = std::max(newCurrent, c > 0 ? 0 : -1);
+    }
+    currentArea = newCurrent;
+    return true;
 }
 
-bool ChromaticityFigure::ConfigureHsvProfile(ColorSystemExchange& engine, const RelativeSystemBase& record,
-                                             int /*depth*/)
+void ChromaticityFigure::BuildDefaultGraphAreas()
 {
-    engine.SetFixedValue(record.hsvValue);
-    switch (record.hsvBaseKind) {
-    case RelativeSystemBase::kHsvDval: {
-        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
-        const auto& p = record.primaries;
-        if (!engine.SetRgbPrimaries({p[0], p[1], p[2]}, {p[3], p[4], p[5]}, {p[6], p[7], p[8]},
-                                    {p[9], p[10], p[11]})) {
-            return false;
+    const int remembered = std::max(currentArea, 0);
+    currentArea = 0;
+    AppendGraphArea();
+    areas.back().SetScaleDefaults(kScaleXy);
+    AppendGraphArea();
+    areas.back().SetScaleDefaults(kScaleUv);
+    AppendGraphArea();
+    areas.back().SetScaleDefaults(kScaleUvPrime);
+    currentArea = remembered;
+    const int divisions = fineGridStep == 0.0 ? 2 : SaturatedInt(0.1 / fineGridStep + 0.5);
+    SetDefaultAreaGrid(mainGrid, subGrid, divisions, elementSize);
+}
+
+bool ChromaticityFigure::SetDefaultAreaGrid(bool mainGridOn, bool subGridOn, int subDivisions, int size)
+{
+    if (AreaCount() < 3) {
+        return false;
+    }
+    struct SizeClass {
+        double factor;
+        double linePattern;
+    };
+    static constexpr SizeClass kSizes[] = {{0.82, 1.0}, {1.0, 1.0}, {1.5, 1.2}, {1.8, 1.5}};
+    const SizeClass sizeClass = size >= 0 && size <= 3 ? kSizes[size] : kSizes[1];
+    for (auto area = areas.end() - 3; area != areas.end(); ++area) {
+        for (GraphGridProperty* grid : {&area->xGrid, &area->yGrid}) {
+            grid->ticks = true;
+            grid->mainGrid = mainGridOn;
+            grid->subGrid = subGridOn;
+            grid->step = 0.1;
+            grid->subDivisions = subDivisions;
         }
-        const auto& m = engine.RgbToXyz();
-        const ColorTriple& black = engine.BlackXyz();
-        engine.SetWhiteXyz({m[0] + m[1] + m[2] + black.first, m[3] + m[4] + m[5] + black.second,
-                            m[6] + m[7] + m[8] + black.third});
-        break;
-    }
-    case RelativeSystemBase::kHsvExclude:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
-        break;
-    case RelativeSystemBase::kHsvRgbOnRgbw:
-        // The primaries of an RGBW item come with that item kind; until then the item is missing.
-        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
-        engine.SetHasRgbSystem(false);
-        return false;
-    default:
-        return false;
-    }
-    switch (record.hsvTransferForm) {
-    case 0:
-        engine.SetTransferSrgb();
-        break;
-    case 1:
-        engine.SetTransferGamma(2.2);
-        break;
-    case 2:
-        engine.SetTransferGamma(record.gamma);
-        break;
-    default:
-        break;
+        area->polarPlot = false;
+        area->yAxisNameRotated = false;
+        area->extraSpace = {style.spaceLeft, style.spaceRight, style.spaceTop, style.spaceBottom};
+        if (area->scaleType == kScaleUv) {
+            area->extraSpace[PlotScaleAndArea::kLeft] *= 0.78;
+            area->extraSpace[PlotScaleAndArea::kBottom] *= 0.78;
+        }
+        area->sizeFactor1 = sizeClass.factor;
+        area->sizeFactor3 = sizeClass.factor;
+        area->linePattern = sizeClass.linePattern;
     }
     return true;
+}
+
+std::string ChromaticityFigure::MakeGraphAreaName() const
+{
+    FloatRandomGen generator;
+    generator.Seed(SaturatedInt(std::abs(static_cast<double>(std::time(nullptr)))));
+    int r = SaturatedRound(generator.Next() * 1000.0);
+    if (r == 1000) {
+        r = 0;
+    }
+    return CFormat("GraphArea_%03d_%03d", r, AreaCount());
 }
 
 }  // namespace Brisol

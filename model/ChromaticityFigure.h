@@ -1,37 +1,97 @@
 #pragma once
-// The diagram: its plot items (owned, in list order) and the diagram-wide settings that items read
-// when they are prepared, and the configuration of an item's or area's colour-system engine from
-// its relative-system record.
+// The diagram: its plot items (owned, in drawing-list order, each with a static id 1 to 9999 that is
+// unique within the diagram and an order index equal to its list position), its graph areas (the
+// last three always the default CIE 1931 x,y, CIE 1960 u,v and CIE 1976 u',v' areas, user areas in
+// front of them) with the index of the current one, and the diagram-wide settings. It writes itself
+// to a data file and reads itself from one.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/FloatRandomGen.h"
+#include "core/SelectNumberList.h"
+#include "model/GraphFontStyle.h"
+#include "model/GraphViewProperty.h"
+#include "model/ItemKind.h"
+#include "model/PlotScaleAndArea.h"
+
+struct RgbwPreset;
 
 namespace Brisol {
 
 class ColorPlotData;
 class ColorSystemExchange;
+class GraphBitmap;
 class PlotPointMarking;
+class QoTextFile;
 class RelativeSystemBase;
+class RGBW_PlotData;
 
 class ChromaticityFigure {
 public:
     // Configuration chains through referenced RGBW items end at this depth.
     static constexpr int kMaxProfileDepth = 100;
+    // Static ids run from 1 to this.
+    static constexpr int kMaxStaticId = 9999;
 
+    // A diagram with the three default areas, the first current, and no items.
     ChromaticityFigure();
-    ~ChromaticityFigure();
+    virtual ~ChromaticityFigure();
     ChromaticityFigure(const ChromaticityFigure&) = delete;
     ChromaticityFigure& operator=(const ChromaticityFigure&) = delete;
 
-    // The scale type of the current graph area, 0 when the diagram has none.
-    int CurrentAreaScaleType() const { return 0; }
+    // Resets the settings (grids, element size, luminance, digits, face name) and the flags. Items
+    // still in the list are freed after the message that asks for an empty list.
+    void init();
+    // Makes the diagram a copy of `source`: settings, style, font, flags, file path, clones of its
+    // items and copies of its areas. The summary mode and the random generator are not copied.
+    void CopyFrom(const ChromaticityFigure& source);
 
+    // --- Items --------------------------------------------------------------------------------------
+    // Appends the item; with `giveId` it gets the lowest static id no other item carries. Sets the
+    // modified and geometry-stale flags and clears every item's geometry-kept flag. False (the item
+    // freed) when all ids are taken.
+    bool AppendItem(std::unique_ptr<ColorPlotData> item, bool giveId);
+    // Inserts the item with a new static id at list position `position` (0 to the item count; any
+    // position on an empty list). True when it was inserted; false (the item freed) otherwise.
+    bool InsertItem(std::unique_ptr<ColorPlotData> item, int position);
+    // Deletes the item at `position`; false for a position outside the list.
+    bool RemoveItem(int position);
+    // Deletes the items whose flags are set; false when none is, or more are set than exist.
+    bool RemoveSelectedItems(const SelectNumberList& flags);
+    void FreeItems();
+    // Orders the list by ascending order index; false for fewer than two items.
+    bool SortItemsByOrder();
+    std::unique_ptr<ColorPlotData> CloneFirstItemOfKind(ItemKind kind) const;
     // The first item with this static id, or null.
     ColorPlotData* FindItemById(int staticId) const;
+    // The first item with this static id when it is an RGBW or RGBW Data Transformation item.
+    RGBW_PlotData* FindRgbwItemById(int staticId) const;
+    // One preset per RGBW item (kind 3) with stored two- or three-dimensional values.
+    void CollectRgbwPresets(std::vector<RgbwPreset>& presets) const;
 
+    // --- Graph areas --------------------------------------------------------------------------------
+    int AreaCount() const { return static_cast<int>(areas.size()); }
+    // The current area; the first one (after a message) when the index is invalid; null without areas.
+    PlotScaleAndArea* GetCurrentGraphArea();
+    // The scale type of the current graph area, 0 when the diagram has none.
+    ScaleType CurrentAreaScaleType() const;
+    // Inserts a copy of the current area (or the x,y defaults) at position 0, names it and makes it
+    // current.
+    void InsertGraphArea();
+    // Appends a copy of the current area (or the x,y defaults) and makes it current.
+    void AppendGraphArea();
+    void RemoveCurrentGraphArea();
+    bool RemoveSelectedGraphAreas(const SelectNumberList& flags);
+    // Appends the three default areas, copies of the first area given the default scales.
+    void BuildDefaultGraphAreas();
+    // Applies the grid settings to the last three areas; false when there are fewer than three.
+    bool SetDefaultAreaGrid(bool mainGridOn, bool subGridOn, int subDivisions, int size);
+    // "GraphArea_%03d_%03d": a random number below 1000 and the area count.
+    std::string MakeGraphAreaName() const;
+
+    // --- Colour-system profiles ---------------------------------------------------------------------
     // Sets up `engine` for the relative record and the output scale type: the gain function, the
     // fixed lightness and the white for L*a*b* and L*C*h outputs, the HSV profile for HSV outputs,
     // only GainXyzSum for every other output. False when the record cannot be applied.
@@ -39,7 +99,11 @@ public:
                                  int depth = 0);
     // The fixed value, gain function, primaries, white and transfer curves of an HSV output.
     bool ConfigureHsvProfile(ColorSystemExchange& engine, const RelativeSystemBase& record, int depth);
+    // The primaries of the RGBW item that the record's HSV base names, prepared through the
+    // preparing renderer.
+    bool SetPrimariesFromRgbwItem(ColorSystemExchange& engine, const RelativeSystemBase& record, int depth);
 
+    // --- Markers for new items ----------------------------------------------------------------------
     // A marker for a new point item that differs from the markers of the point items present,
     // drawn from the diagram's random generator (see DistinctMarker.h). `outlineMode` is the paint
     // mode every candidate gets.
@@ -47,15 +111,58 @@ public:
     std::unique_ptr<PlotPointMarking> TryDistinctMarker(double threshold, bool& success, int outlineMode,
                                                         bool defaultsFirst);
 
+    // --- Summary ------------------------------------------------------------------------------------
     // The one way item lines reach the summary text (ChromaticityFigSummary.cpp): a normal summary
     // (mode 0) takes `piece` without its '{' and '[' marks, a batch summary (mode 1) without the
     // passages they open, any other mode nothing.
     void AppendSummaryText(std::string& text, std::string_view piece) const;
 
-    int summaryMode = 0;        // 0 normal, 1 batch
-    int significantDigits = 8;  // digits of real numbers in item summaries
+    // --- Data file ----------------------------------------------------------------------------------
+    // Appends the whole file; `comment` (may be null) becomes a comment after the version.
+    void WriteText(std::string& out, const char* comment) const;
+    // The property section up to END_PSEC.
+    void WriteProperties(std::string& out, const char* comment) const;
+    // Writes the file through a temporary file renamed into place (with the backup when asked);
+    // false when anything failed, the file then being as it was.
+    bool SaveText(const std::string& path, const char* comment, bool keepBackup) const;
+    // Reads a data file into the diagram, replacing its items, areas and settings. A failed load
+    // leaves the diagram unchanged. `quiet` shows no message at all (a newer version is then not
+    // read).
+    bool LoadText(const std::string& path, bool quiet);
+
+    // --- Fields -------------------------------------------------------------------------------------
+    bool modified = false;
+    bool geometryStale = true;
+    GraphBitmap* preparingRenderer = nullptr;  // not owned
     std::vector<std::unique_ptr<ColorPlotData>> items;
-    FloatRandomGen random;  // seeded with 1
+    GraphFontStyle fontStyle;
+    SelectNumberList drawnItems;
+    std::string filePath;
+    int ditherCell = 1;
+    bool dithering = true;
+    bool mainGrid = true;         // GRID1
+    bool subGrid = true;          // GRID2
+    double fineGridStep = 0.05;   // FINE_GRID
+    int elementSize = 2;          // AXIS_SIZE, 0 to 3
+    int gridWidthFactor = 1;      // GRIDWMAG: written, not read back
+    double defaultLuminance = 1.0;
+    int significantDigits = 8;    // digits of real numbers in item summaries
+    GraphViewProperty style;
+    int currentArea = -1;
+    std::vector<PlotScaleAndArea> areas;
+    int summaryMode = 0;          // 0 normal, 1 batch; not copied
+    FloatRandomGen random;
+
+private:
+    // The frame of a load into this (empty) diagram; false on a failure.
+    bool ReadFile(QoTextFile& file, bool quiet);
+    bool ReadProperties(QoTextFile& file, bool quiet);
+    bool ReadItems(QoTextFile& file);
+    // Takes the items, areas and settings of a loaded diagram.
+    void TakeLoaded(ChromaticityFigure& loaded);
+    int LowestFreeStaticId() const;
+    void RenumberOrder();
+    void TouchItems();
 };
 
 }  // namespace Brisol

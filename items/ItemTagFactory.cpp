@@ -1,0 +1,36 @@
+#include "model/ItemTagFactory.h"
+
+#include "items/RGBW_Item.h"
+
+namespace Brisol {
+namespace {
+
+template <typename Item>
+std::unique_ptr<ColorPlotData> Make()
+{
+    return std::make_unique<Item>();
+}
+
+struct ItemTag {
+    std::string_view tag;
+    std::unique_ptr<ColorPlotData> (*make)();
+};
+
+// One line per tag word; a kind may have more than one word.
+constexpr ItemTag kItemTags[] = {
+    {"RGBW", &Make<RGBW_PlotData>},
+};
+
+}  // namespace
+
+std::unique_ptr<ColorPlotData> CreateItemForTag(std::string_view tag)
+{
+    for (const ItemTag& entry : kItemTags) {
+        if (entry.tag == tag) {
+            return entry.make();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Brisol

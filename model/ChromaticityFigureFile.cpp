@@ -1,0 +1,311 @@
+// The data file of a diagram: the head with the tag and the version, the property section with the
+// settings and the user graph areas, and one record per item.
+#include <string_view>
+
+#include "core/CFormat.h"
+#include "core/CharBuffer.h"
+#include "core/ProcessSharedValues.h"
+#include "core/QoTextFile.h"
+#include "core/SafeFileWriter.h"
+#include "core/StringTable.h"
+#include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+#include "model/DataBlockReader.h"
+#include "model/DataFileName.h"
+#include "model/ItemTagFactory.h"
+#include "model/ReadDataVersion.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+namespace {
+
+constexpr std::size_t kWordBytes = 199;
+constexpr int kFormErrorMessages = 2;
+
+// A real of the frame: "%f" as the file has always held it, or every digit when six decimals
+// would change the value.
+std::string FrameReal(double value)
+{
+    std::string text = CFormat("%f", value);
+    double back = 0.0;
+    if (!QoTextFile::ParseNumber(text, back) || back != value) {
+        text = CFormat("%.17g", value);
+    }
+    return text;
+}
+
+// A comment text cannot end the comment it stands in.
+std::string CommentText(std::string_view comment)
+{
+    std::string text(comment);
+    for (std::size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at)) {
+        text.insert(at + 1, " ");
+    }
+    return text;
+}
+
+bool ReadExactWord(QoTextFile& file, std::string_view word)
+{
+    return file.NextToken() > 0 && file.Token() == word;
+}
+
+}  // namespace
+
+// --- Writing ----------------------------------------------------------------------------------------
+
+void ChromaticityFigure::WriteProperties(std::string& out, const char* comment) const
+{
+    out += CFormat("Velkora%c\n\n", kDataFileVersionCharacter);
+    if (comment != nullptr) {
+        out += CFormat("/* %s */\n\n", CommentText(comment).c_str());
+    }
+    out += "FONT_STYLE\n";
+    out += fontStyle.faceName.empty() ? std::string("_") : NameForLine(fontStyle.faceName);
+    out += '\n';
+    out += CFormat("\t%d\t%d\t%s\n\n", fontStyle.bold ? 1 : 0, fontStyle.italic ? 1 : 0,
+                   FrameReal(fontStyle.sizeRatio).c_str());
+    out += CFormat("GRID1\t%d\n", mainGrid ? 1 : 0);
+    out += CFormat("GRID2\t%d\n", subGrid ? 1 : 0);
+    out += CFormat("AXIS_SIZE\t%d\n", elementSize);
+    out += CFormat("FINE_GRID\t%s\n", FrameReal(fineGridStep).c_str());
+    out += CFormat("GRIDWMAG\t%d\n", gridWidthFactor);
+    out += CFormat("DEFAULT_LUMINANCE\t%s\n", FrameReal(defaultLuminance).c_str());
+    out += "DEFAULT_S_DG\n";
+    (areas.empty() ? ChromaDiagramProperty() : areas.back().background).WriteText(out);
+    style.WriteText(out);
+    out += "\n\n";
+    // User areas from the last to the first: each read inserts in front, which restores the order.
+    for (int i = AreaCount() - 4; i >= 0; --i) {
+        areas[static_cast<std::size_t>(i)].WriteText(out);
+    }
+    out += CFormat("\nCUR_SCALE_INDEX\t%d\n", currentArea);
+    out += "\n\tEND_PSEC\n";
+}
+
+void ChromaticityFigure::WriteText(std::string& out, const char* comment) const
+{
+    WriteProperties(out, comment);
+    out += CFormat("\n\nDATA_NUMBER\t%d\n", static_cast<int>(items.size()));
+    out += "COLOR_DATA\n";
+    for (const auto& item : items) {
+        out += "\n\nPLOT\n";
+        item->WriteTag(out);
+        out += CFormat("\t%d\n", item->plot ? 1 : 0);
+        out += CFormat("STATIC_ID  %d\n", item->staticId);
+        out += "NAME ";
+        out += NameForLine(item->name);
+        out += '\n';
+        item->WriteBody(out);
+    }
+}
+
+bool ChromaticityFigure::SaveText(const std::string& path, const char* comment, bool keepBackup) const
+{
+    SafeFileWriter writer;
+    if (!writer.Open(path, keepBackup ? SafeFileWriter::Backup::Keep : SafeFileWriter::Backup::None)) {
+        return false;
+    }
+    std::string text;
+    WriteText(text, comment);
+    if (std::fwrite(text.data(), 1, text.size(), writer.File()) != text.size()) {
+        writer.Abandon();
+        return false;
+    }
+    return writer.Commit();
+}
+
+// --- Reading ----------------------------------------------------------------------------------------
+
+bool ChromaticityFigure::LoadText(const std::string& path, bool quiet)
+{
+    QoTextFile file(path);
+    if (!file.IsOpen()) {
+        if (!quiet) {
+            ShowMessageBox(LoadResString(102));
+        }
+        return false;
+    }
+    ClearReadError();
+    ChromaticityFigure loaded;
+    if (!loaded.ReadFile(file, quiet)) {
+        return false;
+    }
+    TakeLoaded(loaded);
+    return true;
+}
+
+bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
+{
+    if (!file.FindHeaderTag()) {
+        if (!quiet) {
+            ShowMessageBox("This is not a Velkora-data.");
+        }
+        return false;
+    }
+    const int version = ReadDataVersion(file);
+    DataVersion.Set(version);
+    if (version == -1) {
+        if (!quiet) {
+            ShowMessageBox("Data Version Error ");
+        }
+        return false;
+    }
+    if (version > kDataFileVersion) {
+        // A quiet load asks nothing, so a newer file is not read.
+        if (quiet) {
+            return false;
+        }
+        ShowMessageBox(CFormat("Data version error  \uFF1A Ver.%d", version));
+        if (AskOkCancel(LoadResString(202), {}, MessageIcon::Question) != MessageAnswer::Ok) {
+            return false;
+        }
+    }
+    FreeItems();
+    areas.clear();
+    currentArea = -1;
+    init();
+    DataBlockReader reader(file, "ChromaticityFig");
+    if (!ReadProperties(file, quiet)) {
+        return false;
+    }
+    if (!ReadItems(file)) {
+        return reader.Fail();
+    }
+    if (currentArea < 0 || currentArea >= AreaCount()) {
+        currentArea = 0;
+    }
+    if (!quiet && file.ErrorCount() > 0) {
+        ShowMessageBox(CFormat("Load OK. but Get Error \uFF1A%d", file.ErrorCount()));
+    }
+    return true;
+}
+
+bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
+{
+    DataBlockReader reader(file, "ChromaticityFig");
+    ChromaDiagramProperty defaultBackground;
+    elementSize = 1;  // a file without AXIS_SIZE
+    int currentIndex = -1;
+    int unknownWords = 0;
+    bool ok = true;
+    while (ok && file.NextToken() > 0) {
+        const std::string word = file.Token();
+        if (word == "END_PSEC") {
+            break;
+        }
+        if (word == "FONT_STYLE") {
+            int bold = 0;
+            int italic = 0;
+            ok = file.ReadLine(fontStyle.faceName, kMaxNameBytes, false) && reader.ReadNumber(bold) &&
+                 reader.ReadNumber(italic);
+            fontStyle.bold = bold != 0;
+            fontStyle.italic = italic != 0;
+            fontStyle.sizeRatio = 1.0;
+            if (ok && reader.Version() >= 16) {
+                ok = reader.ReadReal(fontStyle.sizeRatio);
+            }
+        } else if (word == "GRID1") {
+            ok = reader.ReadFlag(mainGrid);
+        } else if (word == "GRID2") {
+            ok = reader.ReadFlag(subGrid);
+        } else if (word == "AXIS_SIZE") {
+            ok = reader.ReadNumber(elementSize);
+        } else if (word == "FINE_GRID") {
+            ok = reader.ReadReal(fineGridStep);
+        } else if (word == "GRIDWMAG") {
+            int ignored = 0;
+            ok = reader.ReadNumber(ignored);
+        } else if (word == "DEFAULT_LUMINANCE") {
+            ok = reader.ReadReal(defaultLuminance);
+        } else if (word == "DEFAULT_S_DG") {
+            ok = defaultBackground.ReadText(file);
+        } else if (word == "GSCALE") {
+            InsertGraphArea();
+            ok = areas.front().ReadText(file);
+        } else if (word == "GRAPH_STYLE") {
+            ok = style.ReadText(file);
+        } else if (word == "CUR_SCALE_INDEX") {
+            ok = reader.ReadNumber(currentIndex);
+        } else if (++unknownWords <= kFormErrorMessages && !quiet) {
+            ShowMessageBox("FORM Error" + word);
+        }
+    }
+    if (!ok) {
+        reader.Fail();
+        if (!quiet) {
+            const std::string_view block = file.InputBlock();
+            const std::size_t at = std::min(file.InputPosition(), block.size());
+            ShowMessageBox(std::string(block) + "######### END ###########\n\n" + std::string(block.substr(at)));
+        }
+        return false;
+    }
+    BuildDefaultGraphAreas();
+    for (auto area = areas.end() - 3; area != areas.end(); ++area) {
+        area->background.CopyFrom(defaultBackground);
+    }
+    if (currentIndex >= 0 && currentIndex < AreaCount()) {
+        currentArea = currentIndex;
+    }
+    return true;
+}
+
+bool ChromaticityFigure::ReadItems(QoTextFile& file)
+{
+    DataBlockReader reader(file, "ChromaticityFig");
+    int declared = 0;
+    if (!ReadExactWord(file, "DATA_NUMBER") || !file.ReadInt(declared) || !ReadExactWord(file, "COLOR_DATA")) {
+        return false;
+    }
+    for (int i = 0;; ++i) {
+        if (!ReadExactWord(file, "PLOT")) {
+            return i == declared;
+        }
+        if (i >= declared) {
+            return false;
+        }
+        std::string tag;
+        if (!reader.ReadWord(tag, kWordBytes)) {
+            return false;
+        }
+        std::unique_ptr<ColorPlotData> created = CreateItemForTag(tag);
+        if (!created) {
+            return false;
+        }
+        ColorPlotData& item = *created;
+        AppendItem(std::move(created), false);
+        item.orderIndex = i;
+        if (!reader.ReadFlag(item.plot) || !ReadExactWord(file, "STATIC_ID") || !reader.ReadNumber(item.staticId) ||
+            !ReadExactWord(file, "NAME")) {
+            return false;
+        }
+        // The name is the rest of the NAME line, which may be empty.
+        item.name.clear();
+        const char end = file.TokenEnd();
+        if (end != '\n' && end != '\r' && !file.ReadLine(item.name, kMaxNameBytes, true)) {
+            return false;
+        }
+        if (!item.ReadBody(file)) {
+            return false;
+        }
+    }
+}
+
+void ChromaticityFigure::TakeLoaded(ChromaticityFigure& loaded)
+{
+    modified = loaded.modified;
+    geometryStale = loaded.geometryStale;
+    items = std::move(loaded.items);
+    fontStyle = loaded.fontStyle;
+    mainGrid = loaded.mainGrid;
+    subGrid = loaded.subGrid;
+    fineGridStep = loaded.fineGridStep;
+    elementSize = loaded.elementSize;
+    gridWidthFactor = loaded.gridWidthFactor;
+    defaultLuminance = loaded.defaultLuminance;
+    significantDigits = loaded.significantDigits;
+    style.CopyFrom(loaded.style);
+    areas = std::move(loaded.areas);
+    currentArea = loaded.currentArea;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,203 @@
+// How a relative-system record of a graph area or an item sets up a colour-system engine for the
+// L*a*b*, L*C*h and HSV scales: stored values, the primaries or white of an RGBW item of the
+// diagram, or nothing.
+#include "core/ColorSystemExchange.h"
+#include "items/RGBW_Item.h"
+#include "model/ChromaticityFigure.h"
+#include "model/RelativeSystemBase.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+namespace {
+
+bool AllNonZero(const ColorTriple& value)
+{
+    return value.first != 0.0 && value.second != 0.0 && value.third != 0.0;
+}
+
+ColorTriple Sum(const ColorTriple& a, const ColorTriple& b)
+{
+    return {a.first + b.first, a.second + b.second, a.third + b.third};
+}
+
+// Installs the gain function of the record's gain method; false (after a message) for a method
+// without one.
+bool InstallGainMethod(ColorSystemExchange& engine, const RelativeSystemBase& record)
+{
+    switch (record.gainMethod) {
+    case 0:
+    case 2:
+        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
+        return true;
+    case 1:
+        engine.SetGainFunction(ColorSystemExchange::GainLightnessConst);
+        return true;
+    case 3:
+        engine.SetGainFunction(ColorSystemExchange::GainXyzRadius);
+        return true;
+    case 4:
+        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
+        return true;
+    case 5:
+        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
+        return true;
+    case 6:
+        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
+        engine.SetAssignedPrimaries(ColorSystemExchange::kSrgbAssignedPrimaries);
+        return true;
+    case 8:
+        engine.SetGainFunction(ColorSystemExchange::GainLightnessLinearEq);
+        if (!record.keepEquation) {
+            // The record's equation is centred on (a0, b0); the engine's on the origin.
+            const double a0 = record.equationA0;
+            const double b0 = record.equationB0;
+            const double c0 = record.c0 + record.cAA * a0 * a0 + record.cAB * a0 * b0 + record.cBB * b0 * b0 -
+                              record.cA * a0 - record.cB * b0;
+            // The engine's order: c_aa, c_ab, c_a, c_b, c_bb, c_0.
+            engine.SetLightnessEquation({record.cAA, record.cAB, record.cA, record.cB, record.cBB, c0});
+        }
+        return true;
+    default:
+        ShowMessageBox("Bad gainMethod : ConfigureCoordinateProf");
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ChromaticityFigure::ConfigureCoordinateProf(ColorSystemExchange& engine, const RelativeSystemBase& record,
+                                                 int outputScaleType, int depth)
+{
+    if (depth > kMaxProfileDepth) {
+        return false;
+    }
+    if (outputScaleType == kScaleHsvCone || outputScaleType == kScaleHsvCylinder) {
+        return ConfigureHsvProfile(engine, record, depth + 1);
+    }
+    if (outputScaleType != kScaleLab && outputScaleType != kScaleLch) {
+        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
+        return true;
+    }
+    if (!InstallGainMethod(engine, record)) {
+        return false;
+    }
+    engine.SetFixedLightness(record.fixedLightness);
+    switch (record.labBaseKind) {
+    case RelativeSystemBase::kLabDval: {
+        const ColorTriple white{record.whiteX, record.whiteY, record.whiteZ};
+        if (!AllNonZero(white)) {
+            engine.SetHasWhite(false);
+            return false;
+        }
+        engine.SetWhiteXyz(white);
+        engine.SetHasWhite(true);
+        return true;
+    }
+    case RelativeSystemBase::kLabExclude:
+        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
+        return true;
+    case RelativeSystemBase::kLabRgbOnRgbw:
+    case RelativeSystemBase::kLabWhiteOnRgbw: {
+        RGBW_PlotData* base = FindRgbwItemById(record.baseItem);
+        if (base == nullptr) {
+            engine.SetHasRgbSystem(false);
+            return false;
+        }
+        ColorTriple r;
+        ColorTriple g;
+        ColorTriple b;
+        ColorTriple w;
+        ColorTriple k;
+        if (!base->GetPrimariesForBase(*this, r, g, b, w, k, depth + 1)) {
+            return false;
+        }
+        const ColorTriple white = Sum(w, k);
+        const bool hasWhite = AllNonZero(white);
+        if (hasWhite) {
+            engine.SetWhiteXyz(white);
+        }
+        engine.SetHasWhite(hasWhite);
+        if (record.applyRgb) {
+            engine.SetRgbPrimaries(r, g, b, k);
+        }
+        return hasWhite;
+    }
+    default:
+        return true;
+    }
+}
+
+bool ChromaticityFigure::ConfigureHsvProfile(ColorSystemExchange& engine, const RelativeSystemBase& record, int depth)
+{
+    engine.SetFixedValue(record.hsvValue);
+    switch (record.hsvBaseKind) {
+    case RelativeSystemBase::kHsvRgbOnRgbw:
+        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
+        if (!SetPrimariesFromRgbwItem(engine, record, depth)) {
+            return false;
+        }
+        break;
+    case RelativeSystemBase::kHsvExclude:
+        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
+        break;
+    case RelativeSystemBase::kHsvDval: {
+        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
+        const auto& p = record.primaries;
+        if (!engine.SetRgbPrimaries({p[0], p[1], p[2]}, {p[3], p[4], p[5]}, {p[6], p[7], p[8]},
+                                    {p[9], p[10], p[11]})) {
+            return false;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (record.hsvBaseKind != RelativeSystemBase::kHsvExclude) {
+        // The white is the sum of the primaries (the columns of RGB-to-XYZ) and the black.
+        const auto& m = engine.RgbToXyz();
+        const ColorTriple& black = engine.BlackXyz();
+        engine.SetWhiteXyz({m[0] + m[1] + m[2] + black.first, m[3] + m[4] + m[5] + black.second,
+                            m[6] + m[7] + m[8] + black.third});
+    }
+    switch (record.hsvTransferForm) {
+    case 0:
+        engine.SetTransferSrgb();
+        break;
+    case 1:
+        engine.SetTransferGamma(2.2);
+        break;
+    case 2:
+        engine.SetTransferGamma(record.gamma);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ChromaticityFigure::SetPrimariesFromRgbwItem(ColorSystemExchange& engine, const RelativeSystemBase& record,
+                                                  int depth)
+{
+    if (depth > kMaxProfileDepth) {
+        return false;
+    }
+    RGBW_PlotData* base = FindRgbwItemById(record.hsvBaseItem);
+    if (base == nullptr) {
+        engine.SetHasRgbSystem(false);
+        return false;
+    }
+    if (preparingRenderer == nullptr || !base->Prepare(*preparingRenderer, *this, depth, true)) {
+        return false;
+    }
+    ColorTriple r;
+    ColorTriple g;
+    ColorTriple b;
+    ColorTriple w;
+    ColorTriple k;
+    if (!base->GetPrimariesForBase(*this, r, g, b, w, k, depth + 1)) {
+        return false;
+    }
+    return engine.SetRgbPrimaries(r, g, b, k);
+}
+
+}  // namespace Brisol
