@@ -1,6 +1,8 @@
 #include "model/ItemTagFactory.h"
 
+#include "items/BBLocus_PlotForm.h"
 #include "items/RGBW_Item.h"
+#include "items/SglWave_PlotForm.h"
 
 namespace Brisol {
 namespace {
@@ -19,6 +21,8 @@ struct ItemTag {
 // One line per tag word; a kind may have more than one word.
 constexpr ItemTag kItemTags[] = {
     {"RGBW", &Make<RGBW_PlotData>},
+    {"WAVELENGTH_FORM", &Make<SglWave_PlotForm>},
+    {"COLORTEMP_FORM", &Make<BBLocus_PlotForm>},
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
+#include "items/BBLocus_PlotForm.h"
 #include "items/RGBW_Item.h"
+#include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 
@@ -54,6 +56,13 @@ public:
             auto item = std::make_unique<RGBW_PlotData>();
             FillItem(*item);
             ASSERT_TRUE(diagram.AppendItem(std::move(item), true));
+        }
+        // The loci with their defaults, in front of or behind the RGBW items.
+        if (Flag()) {
+            ASSERT_TRUE(diagram.InsertItem(std::make_unique<SglWave_PlotForm>(), Int(0, items)));
+        }
+        if (Flag()) {
+            ASSERT_TRUE(diagram.InsertItem(std::make_unique<BBLocus_PlotForm>(), Int(0, items)));
         }
     }
 
@@ -325,6 +334,12 @@ void ExpectSameDiagram(const ChromaticityFigure& a, const ChromaticityFigure& b)
     }
     ASSERT_EQ(a.items.size(), b.items.size());
     for (std::size_t i = 0; i < a.items.size(); ++i) {
+        EXPECT_EQ(a.items[i]->GetKind(), b.items[i]->GetKind());
+        EXPECT_EQ(a.items[i]->staticId, b.items[i]->staticId);
+        EXPECT_EQ(a.items[i]->name, b.items[i]->name);
+        if (a.items[i]->GetKind() != ItemKind::Rgbw) {
+            continue;
+        }
         const auto& x = static_cast<const RGBW_PlotData&>(*a.items[i]);
         const auto& y = static_cast<const RGBW_PlotData&>(*b.items[i]);
         EXPECT_EQ(y.GetKind(), ItemKind::Rgbw);
