@@ -230,7 +230,7 @@ TEST(DataFile, ItemFrameFailuresLeaveTheDiagramUnchanged)
     RecordingPorts ports;
     const std::string good = RgbwRecord(4);
     const std::string head = FileWithItems("DATA_NUMBER 1\nCOLOR_DATA");
-    for (const std::string& bad : {std::string("\n\nPLOT\nMULTIPOINT\n\t1\n"), std::string("\n\nPLOT\nRGBW\nx\n"),
+    for (const std::string& bad : {std::string("\n\nPLOT\nNO_SUCH_KIND\n\t1\n"), std::string("\n\nPLOT\nRGBW\nx\n"),
                                    std::string("\n\nPLOT\nRGBW\n1\nSTATIC 4\n"),
                                    std::string("\n\nPLOT\nRGBW\n1\nSTATIC_ID  4\nNAME " + std::string(1014, 'n'))}) {
         ChromaticityFigure diagram;

@@ -11,6 +11,11 @@
 #include <unistd.h>
 
 #include "items/BBLocus_PlotForm.h"
+#include "items/DifferencePlotData.h"
+#include "items/ExtendPlotItem.h"
+#include "items/MultipointBundling.h"
+#include "items/Multipoint_PlotData.h"
+#include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
@@ -63,6 +68,16 @@ public:
         }
         if (Flag()) {
             ASSERT_TRUE(diagram.InsertItem(std::make_unique<BBLocus_PlotForm>(), Int(0, items)));
+        }
+        // Every other kind with its defaults.
+        std::unique_ptr<ColorPlotData> others[] = {
+            std::make_unique<Multipoint_PlotData>(), std::make_unique<Overlap_PlotData>(),
+            std::make_unique<Difference_PlotData>(), std::make_unique<RGBW_ExtendData>(),
+            std::make_unique<Multi_ExtendData>(),    std::make_unique<MultipointBundle>()};
+        for (auto& other : others) {
+            if (Flag()) {
+                ASSERT_TRUE(diagram.AppendItem(std::move(other), true));
+            }
         }
     }
 
