@@ -1,18 +1,19 @@
-// Saving and loading a diagram of 100 items, in MB/s of data file each way.
+// Saving and loading a diagram of 100 Multipoint items of 1,000 points each, in MB/s of data file
+// each way.
 //   ./scripts/build.sh build/dev && build/dev/bench/bench_DataFileBench
-// The items are RGBW items with their point bodies until an item kind with many points exists.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "items/RGBW_Item.h"
+#include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
 
 namespace {
 
 constexpr int kItems = 100;
+constexpr int kPoints = 1000;
 
 std::string BenchPath()
 {
@@ -26,11 +27,13 @@ std::unique_ptr<Brisol::ChromaticityFigure> MakeDiagram()
         diagram->InsertGraphArea();
     }
     for (int i = 0; i < kItems; ++i) {
-        auto item = std::make_unique<Brisol::RGBW_PlotData>();
+        auto item = std::make_unique<Brisol::Multipoint_PlotData>();
         item->name = "Item " + std::to_string(i);
-        item->scaleType = Brisol::kScaleXyz;
-        for (std::size_t p = 0; p < Brisol::RGBW_PlotData::kPointCount; ++p) {
-            item->triples[p] = {0.1 * static_cast<double>(p) + 1.0 / (i + 3), 0.7 / (i + 1), 1.0 / 3.0};
+        item->AllocatePoints(kPoints);
+        for (int p = 0; p < kPoints; ++p) {
+            const double t = static_cast<double>(p) / kPoints;
+            auto& values = item->points[static_cast<std::size_t>(p)].s;
+            values = {0.2 + 0.4 * t, 0.3 + 0.1 / (i + 3.0), 1.0 / 3.0 + t, 0, 0, 0, 0};
         }
         diagram->AppendItem(std::move(item), true);
     }

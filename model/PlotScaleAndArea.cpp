@@ -293,7 +293,8 @@ bool PlotScaleAndArea::ReadGrid(DataBlockReader& reader)
         return false;
     }
     for (GraphGridProperty* grid : {&xGrid, &yGrid}) {
-        if (!reader.ReadFlag(grid->automaticStep) || !ReadReals(reader, {&grid->fineness, &grid->step, &grid->origin}) ||
+        if (!reader.ReadFlag(grid->automaticStep) ||
+            !ReadReals(reader, {&grid->fineness, &grid->step, &grid->origin}) ||
             !reader.ReadNumber(grid->subDivisions)) {
             return false;
         }

@@ -183,7 +183,8 @@ TEST(ChromaticityFigure, InitFreesTheItemsItDrops)
     diagram.init();
     EXPECT_TRUE(diagram.items.empty());
     EXPECT_EQ(diagram.elementSize, 2);
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"ChromaticityFigure::init() は　データ空で呼ぶ必要があります"}));
+    const std::string message = "ChromaticityFigure::init() は　データ空で呼ぶ必要があります";
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{message});
 }
 
 TEST(ChromaticityFigure, FindsRgbwItemsAndClonesByKind)
