@@ -7,6 +7,8 @@
 #include "core/CFormat.h"
 #include "core/SaturatedInt.h"
 #include "core/StandardRgbSystem.h"
+#include "items/DifferencePlotData.h"
+#include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ColorPlotData.h"
 #include "platform/UserPrompt.h"
@@ -149,8 +151,23 @@ bool ChromaticityFigure::RemoveItem(int position)
     if (position < 0 || position >= static_cast<int>(items.size())) {
         return false;
     }
+    const int removed = items[static_cast<std::size_t>(position)]->staticId;
     items.erase(items.begin() + position);
     RenumberOrder();
+    // Overlap and Color Difference items lose their references to the removed item.
+    for (const auto& item : items) {
+        if (item->GetKind() == ItemKind::Overlap) {
+            auto& overlap = static_cast<Overlap_PlotData&>(*item);
+            for (int* id : {&overlap.baseId, &overlap.targetId}) {
+                *id = *id == removed ? -1 : *id;
+            }
+        } else if (item->GetKind() == ItemKind::ColorDifference) {
+            auto& difference = static_cast<Difference_PlotData&>(*item);
+            for (int* id : {&difference.referenceId, &difference.sampleId}) {
+                *id = *id == removed ? -1 : *id;
+            }
+        }
+    }
     return true;
 }
 

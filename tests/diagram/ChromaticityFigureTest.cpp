@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "items/DifferencePlotData.h"
+#include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
@@ -160,6 +162,28 @@ TEST(ChromaticityFigure, RemovalsKeepOrderAndRefuseBadInput)
     }
     EXPECT_TRUE(diagram.RemoveSelectedItems(all));
     EXPECT_TRUE(diagram.items.empty());
+}
+
+TEST(ChromaticityFigure, RemovingAnItemClearsTheReferencesToIt)
+{
+    ChromaticityFigure diagram;
+    diagram.AppendItem(NewItem(1), false);
+    diagram.AppendItem(NewItem(2), false);
+    auto overlap = std::make_unique<Overlap_PlotData>();
+    overlap->baseId = 1;
+    overlap->targetId = 2;
+    diagram.AppendItem(std::move(overlap), true);
+    auto difference = std::make_unique<Difference_PlotData>();
+    difference->referenceId = 2;
+    difference->sampleId = 1;
+    diagram.AppendItem(std::move(difference), true);
+    ASSERT_TRUE(diagram.RemoveItem(1));  // the item with id 2
+    const auto& o = static_cast<const Overlap_PlotData&>(*diagram.items[1]);
+    const auto& d = static_cast<const Difference_PlotData&>(*diagram.items[2]);
+    EXPECT_EQ(o.baseId, 1);
+    EXPECT_EQ(o.targetId, -1);
+    EXPECT_EQ(d.referenceId, -1);
+    EXPECT_EQ(d.sampleId, 1);
 }
 
 TEST(ChromaticityFigure, SortFollowsTheOrderIndex)
