@@ -156,6 +156,7 @@ bool Multipoint_PlotData::PrepareBase(GraphBitmap& renderer, ChromaticityFigure&
     if (preparedCount <= 0) {
         return false;
     }
+    label.borderMode = diagram.ditherCell;
     areaGainMethod = renderer.AreaGainMethod();
     if (!BindDiagram(renderer, diagram)) {
         canDrawMarks = canDrawLines = canPaintArea = false;

@@ -229,7 +229,9 @@ TEST_F(MultipointPrepareTest, NestingTooDeepFails)
     auto item = MakeItem(0, {{0.1, 0.2}, {0.2, 0.3}});
     EXPECT_FALSE(item->Prepare(renderer, diagram, 21, true));
     EXPECT_EQ(item->errorText, "initial item count overflow 21");
+    diagram.ditherCell = 3;
     EXPECT_TRUE(item->Prepare(renderer, diagram, 20, true));
+    EXPECT_EQ(item->label.borderMode, 3);  // labels follow the diagram's dither cell
 }
 
 TEST_F(MultipointPrepareTest, SmoothCurvesHaveFiftyStepsPerSegment)
