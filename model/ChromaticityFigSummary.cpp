@@ -1,7 +1,17 @@
-// The diagram's summary text: the filter through which every line of an item reaches the text.
+// The diagram's summary text: the head, one section per item with the item's own lines, and the
+// filter through which every line of an item reaches the text.
+#include <ctime>
 #include <string_view>
 
+#include "core/CFormat.h"
+#include "core/ColorSystemExchange.h"
+#include "items/OverlapPlotData.h"
+#include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+#include "model/SummaryTextOptions.h"
+#include "platform/UserPrompt.h"
+#include "render/GraphBitmap.h"
 
 namespace Brisol {
 
@@ -46,6 +56,72 @@ void AppendWithoutPassages(std::string& out, std::string_view text)
     }
 }
 
+std::string LocalDateTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char buffer[64] = "";
+    if (localtime_r(&now, &local) != nullptr) {
+        std::strftime(buffer, sizeof buffer, "%Y/%m/%d %H:%M:%S", &local);
+    }
+    return buffer;
+}
+
+// The names of the coordinates of a summarised area and its head line, or false for a scale type
+// without summary. L*a*b* and HSV areas are described by the caption lines of the renderer.
+bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, int observerField, std::string& line)
+{
+    auto names = [&conv](const char* a, const char* b, const char* c) {
+        conv.componentNames[0] = a;
+        conv.componentNames[1] = b;
+        conv.componentNames[2] = c;
+    };
+    switch (conv.scaleType) {
+    case kScaleXy:
+        names("x", "y", "");
+        line = observerField == 2 ? "Coordinate :\tCIE1931 XYZ\n" : "Coordinate :\tCIE1964 XYZ\n";
+        return true;
+    case kScaleUv:
+        names("u", "v", "");
+        line = "Coordinate :\tCIE1960 UCS\n";
+        return true;
+    case kScaleUvPrime:
+        names("u'", "v'", "");
+        line = "Coordinate :\tCIE1976 UCS\n";
+        return true;
+    case kScaleLab:
+        if (renderer.Polar()) {
+            names("L*", "C*", "h");
+        } else {
+            names("L*", "a*", "b*");
+        }
+        return true;
+    case kScaleHsvCone:
+    case kScaleHsvCylinder:
+        names("H", "S", "V");
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The NTSC (1953) primaries in the renderer's diagram plane; the reference area stays 0 outside
+// the chromaticity planes.
+void SetReferenceTriangle(ChromaDataSummaryConv& conv, const GraphBitmap& renderer)
+{
+    if (!IsChromaticityPlane(renderer.ScaleType())) {
+        return;
+    }
+    ColorSystemExchange engine(renderer.Engine());
+    engine.SelectPlaneMapper(kScaleXy, renderer.ScaleType());
+    if (engine.GetPlaneMapper() == nullptr) {
+        return;
+    }
+    const auto map = [&engine](double x, double y) { return engine.MapToPlane(x, y, 1.0 - x - y); };
+    conv.referenceTriangle.Set(map(0.67, 0.33), map(0.21, 0.71), map(0.14, 0.08));
+    conv.referenceArea = conv.referenceTriangle.Area();
+}
+
 }  // namespace
 
 void ChromaticityFigure::AppendSummaryText(std::string& text, std::string_view piece) const
@@ -55,6 +131,106 @@ void ChromaticityFigure::AppendSummaryText(std::string& text, std::string_view p
     } else if (summaryMode == 1) {
         AppendWithoutPassages(text, piece);
     }
+}
+
+bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& text, const SummaryTextOptions& options)
+{
+    text.clear();
+    const bool normal = summaryMode == 0;
+    const bool head = normal && !options.withoutHeader;
+    // Rows of the head and frame reach only a normal summary.
+    const auto own = [&text, normal](std::string_view row) {
+        if (normal) {
+            text += row;
+        }
+    };
+    if (head) {
+        own(CFormat("*\tSummary : %s\n\n", options.title.c_str()));
+    }
+    own(CFormat("Date :\t %s\n", LocalDateTime().c_str()));
+    if (head) {
+        own(options.fileLine + "\n");
+        own(options.jisCct ? "Calculation of CCT is based on the JIS Z 8725. \n" : "\n");
+    }
+
+    ChromaDataSummaryConv conv;
+    conv.diagram = this;
+    conv.jisCct = options.jisCct;
+    conv.numberByStaticId = options.numberByStaticId;
+    conv.xyzForm = options.xyzForm;
+    conv.areaPercent = options.areaPercent;
+    conv.scaleType = CurrentAreaScaleType();
+    int observerField = 2;
+    if (PlotScaleAndArea* area = areas.empty() ? nullptr : GetCurrentGraphArea()) {
+        ConfigureCoordinateProf(renderer.Engine(), area->relativeBase, area->scaleType, 0);
+        observerField = area->background.observerField;
+        if (head) {
+            own("Area name :\t" + area->name + "\n");
+        }
+    }
+    std::string coordinates;
+    if (!SetCoordinates(conv, renderer, observerField, coordinates)) {
+        ShowMessageBox("This is not effective Coordinate");
+        text.clear();
+        return false;
+    }
+    if (head) {
+        own(coordinates);
+    }
+    SetReferenceTriangle(conv, renderer);
+
+    const int count = static_cast<int>(items.size());
+    const bool one = options.itemIndex >= 0 && options.itemIndex < count;
+    const int first = one ? options.itemIndex : 0;
+    const int end = one ? options.itemIndex + 1 : count;
+    for (int number = first; number < end; ++number) {
+        ColorPlotData& item = *items[static_cast<std::size_t>(number)];
+        if (options.plottedOnly && !item.plot) {
+            continue;
+        }
+        own("\n \n");
+        own(CFormat("Data_No.%d\t%s\t%s\n", options.numberByStaticId ? item.staticId : number, item.GetKindName(),
+                    item.name.c_str()));
+        const bool prepared = item.Prepare(renderer, *this, 0, true);
+        if (prepared && item.canDrawMarks) {
+            item.WriteSummary(conv, renderer, text);
+            continue;
+        }
+        // The error lines reach batch summaries as well: an item that cannot be summarised says why.
+        switch (item.GetKind()) {
+        case ItemKind::Overlap:
+            // The overlap's diagnostic, then its lines all the same.
+            if (auto* overlap = dynamic_cast<Overlap_PlotData*>(&item)) {
+                AppendSummaryText(text, CFormat("!! Initialization error of item : %s\n",
+                                                overlap->overlapDiagnostic.c_str()));
+                item.WriteSummary(conv, renderer, text);
+            }
+            break;
+        case ItemKind::SpectrumLocus:
+        case ItemKind::BlackbodyLocus:
+            break;
+        case ItemKind::Base:
+        case ItemKind::PointBase:
+        case ItemKind::NumericLabel:
+        case ItemKind::MultiBundle:
+            AppendSummaryText(text, "!! Error of item\n");
+            break;
+        default:
+            AppendSummaryText(text, "!! Initialization error of item\n");
+            break;
+        }
+        // A preparation that succeeds leaves no error text when the item only cannot be drawn in
+        // this area's colour system.
+        const std::string reason = !prepared || !item.errorText.empty()
+                                       ? item.errorText
+                                       : std::string("The item is not drawn in this coordinate system");
+        AppendSummaryText(text, CFormat("message: %s\n", reason.c_str()));
+    }
+    own("\n");
+    if (text.empty()) {
+        text = " ";
+    }
+    return true;
 }
 
 }  // namespace Brisol

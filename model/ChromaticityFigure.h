@@ -27,6 +27,7 @@ class PlotPointMarking;
 class QoTextFile;
 class RelativeSystemBase;
 class RGBW_PlotData;
+struct SummaryTextOptions;
 
 class ChromaticityFigure {
 public:
@@ -116,6 +117,10 @@ public:
     // (mode 0) takes `piece` without its '{' and '[' marks, a batch summary (mode 1) without the
     // passages they open, any other mode nothing.
     void AppendSummaryText(std::string& text, std::string_view piece) const;
+    // Builds the summary of the current graph area's items into `text` with the renderer prepared
+    // for that area. False, after the message "This is not effective Coordinate", when the area's
+    // colour system has no summary.
+    bool MakeSummaryText(GraphBitmap& renderer, std::string& text, const SummaryTextOptions& options);
 
     // --- Data file ----------------------------------------------------------------------------------
     // Appends the whole file; `comment` (may be null) becomes a comment after the version.

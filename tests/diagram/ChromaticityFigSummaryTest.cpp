@@ -1,12 +1,77 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "items/OverlapPlotData.h"
+#include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+#include "model/SummaryTextOptions.h"
+#include "platform/RecordingPorts.h"
+#include "render/GraphBitmap.h"
 
 namespace Brisol {
 namespace {
+
+// An item whose preparation answers as told and whose summary is one marked line.
+class SummaryItem final : public ColorPlotData {
+public:
+    SummaryItem(int id, std::string itemName, ItemKind itemKind = ItemKind::Multipoint)
+        : kind(itemKind)
+    {
+        staticId = id;
+        name = std::move(itemName);
+    }
+    bool Prepare(GraphBitmap&, ChromaticityFigure&, int, bool) override
+    {
+        canDrawMarks = drawable;
+        if (!prepares) {
+            errorText = "no input";
+        }
+        return prepares;
+    }
+    bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&, std::string& text) override
+    {
+        seen = summary;
+        summary.diagram->AppendSummaryText(text, "line of " + name + "\t{hidden\t[gone\tkept\n");
+        return true;
+    }
+    const char* GetKindName() const override { return "Kind"; }
+    ItemKind GetKind() const override { return kind; }
+
+    ItemKind kind;
+    bool prepares = true;
+    bool drawable = true;
+    ChromaDataSummaryConv seen;
+};
+
+class ChromaticityFigSummaryTest : public ::testing::Test {
+protected:
+    SummaryItem& Add(int id, const std::string& itemName, ItemKind kind = ItemKind::Multipoint)
+    {
+        auto item = std::make_unique<SummaryItem>(id, itemName, kind);
+        SummaryItem& ref = *item;
+        diagram.items.push_back(std::move(item));
+        return ref;
+    }
+    std::string Summary(int mode)
+    {
+        diagram.summaryMode = mode;
+        renderer.SetScaleType(diagram.CurrentAreaScaleType());
+        renderer.SetOutputScaleType(diagram.CurrentAreaScaleType());
+        std::string text = "stale";
+        EXPECT_TRUE(diagram.MakeSummaryText(renderer, text, options));
+        return text;
+    }
+
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    GraphBitmap renderer;
+    SummaryTextOptions options;
+};
 
 TEST(ChromaticityFigSummary, AppendKeepsOrDropsMarkedPassagesByMode)
 {
@@ -32,6 +97,123 @@ TEST(ChromaticityFigSummary, AppendKeepsOrDropsMarkedPassagesByMode)
         diagram.AppendSummaryText(text, c.piece);
         EXPECT_EQ(text, ">" + std::string(c.appended)) << c.mode << " " << c.piece;
     }
+}
+
+TEST_F(ChromaticityFigSummaryTest, NormalSummaryHasTheHeadAndOneSectionPerItem)
+{
+    Add(7, "first");
+    Add(3, "second");
+    options.title = "Velkora Version 1.000";
+    options.fileLine = "File :\t/tmp/a.vkd";
+    options.numberByStaticId = true;
+    const std::string text = Summary(0);
+    ASSERT_EQ(text.rfind("*\tSummary : Velkora Version 1.000\n\nDate :\t ", 0), 0u) << text;
+    const std::size_t after = text.find('\n', std::string("*\tSummary : Velkora Version 1.000\n\nDate :\t ").size());
+    EXPECT_EQ(text.substr(after + 1),
+              "File :\t/tmp/a.vkd\n\nArea name :\tCIE1931 XYZ\nCoordinate :\tCIE1931 XYZ\n"
+              "\n \nData_No.7\tKind\tfirst\nline of first\thidden\tgone\tkept\n"
+              "\n \nData_No.3\tKind\tsecond\nline of second\thidden\tgone\tkept\n\n");
+}
+
+TEST_F(ChromaticityFigSummaryTest, BatchSummaryHoldsOnlyTheItemLines)
+{
+    Add(1, "a");
+    Add(2, "b");
+    EXPECT_EQ(Summary(1), "line of a\t\tkept\nline of b\t\tkept\n");
+}
+
+TEST_F(ChromaticityFigSummaryTest, EmptyDiagramAndHeaderOff)
+{
+    EXPECT_EQ(Summary(1), " ");
+    options.withoutHeader = true;
+    const std::string text = Summary(0);
+    EXPECT_EQ(text.rfind("Date :\t ", 0), 0u) << text;
+    // The date line and the final line end only.
+    EXPECT_EQ(text.size(), std::string("Date :\t 2026/01/02 03:04:05\n\n").size()) << text;
+}
+
+TEST_F(ChromaticityFigSummaryTest, CoordinateLineNamesTheObserver)
+{
+    diagram.areas[0].background.observerField = 10;
+    EXPECT_NE(Summary(0).find("Coordinate :\tCIE1964 XYZ\n"), std::string::npos);
+    diagram.currentArea = 2;
+    EXPECT_NE(Summary(0).find("Area name :\tCIE1976 UCS\nCoordinate :\tCIE1976 UCS\n"), std::string::npos);
+}
+
+TEST_F(ChromaticityFigSummaryTest, ItemRangeNumberingAndPlottedOnly)
+{
+    Add(11, "a");
+    Add(12, "b").plot = false;
+    Add(13, "c");
+    options.withoutHeader = true;
+    options.itemIndex = 5;  // outside the list: every item
+    std::string text = Summary(0);
+    EXPECT_NE(text.find("Data_No.0\tKind\ta"), std::string::npos);
+    EXPECT_NE(text.find("Data_No.1\tKind\tb"), std::string::npos);
+    EXPECT_NE(text.find("Data_No.2\tKind\tc"), std::string::npos);
+
+    options.plottedOnly = true;
+    text = Summary(0);
+    EXPECT_EQ(text.find("\tb\n"), std::string::npos);
+    EXPECT_NE(text.find("Data_No.2\tKind\tc"), std::string::npos);
+
+    options.itemIndex = 2;
+    EXPECT_EQ(Summary(1), "line of c\t\tkept\n");
+}
+
+TEST_F(ChromaticityFigSummaryTest, ItemsThatCannotBeSummarisedGetErrorLinesInBothModes)
+{
+    Add(1, "failing").prepares = false;
+    Add(2, "undrawable").drawable = false;
+    Add(3, "base", ItemKind::NumericLabel).prepares = false;
+    Add(4, "locus", ItemKind::SpectrumLocus).prepares = false;
+    const std::string expected = "!! Initialization error of item\nmessage: no input\n"
+                                 "!! Initialization error of item\n"
+                                 "message: The item is not drawn in this coordinate system\n"
+                                 "!! Error of item\nmessage: no input\n"
+                                 "message: no input\n";
+    EXPECT_EQ(Summary(1), expected);
+    options.withoutHeader = true;
+    const std::string normal = Summary(0);
+    EXPECT_NE(normal.find("Data_No.0\tKind\tfailing\n!! Initialization error of item\nmessage: no input\n"),
+              std::string::npos)
+        << normal;
+}
+
+TEST_F(ChromaticityFigSummaryTest, OverlapWithoutItsItemsNamesTheCause)
+{
+    diagram.items.push_back(std::make_unique<Overlap_PlotData>());
+    const std::string text = Summary(1);
+    EXPECT_EQ(text.rfind("!! Initialization error of item : ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nmessage: "), std::string::npos) << text;
+}
+
+TEST_F(ChromaticityFigSummaryTest, SummaryContextCarriesTheAreaAndTheNtscTriangle)
+{
+    SummaryItem& item = Add(1, "a");
+    options.jisCct = true;
+    options.areaPercent = true;
+    Summary(1);
+    EXPECT_EQ(item.seen.scaleType, 0);
+    EXPECT_EQ(item.seen.componentNames[0], "x");
+    EXPECT_EQ(item.seen.componentNames[1], "y");
+    EXPECT_TRUE(item.seen.jisCct);
+    EXPECT_TRUE(item.seen.areaPercent);
+    EXPECT_FALSE(item.seen.xyzForm);
+    EXPECT_EQ(item.seen.diagram, &diagram);
+    // Half the cross product of (G - R) and (B - R) in x, y.
+    EXPECT_NEAR(item.seen.referenceArea, 0.1582, 1e-12);
+    EXPECT_NEAR(item.seen.referenceTriangle.A().x, 0.67, 1e-12);
+}
+
+TEST_F(ChromaticityFigSummaryTest, AreaWithoutSummaryIsRefused)
+{
+    diagram.areas[0].scaleType = kScaleXyz;
+    renderer.SetScaleType(kScaleXyz);
+    std::string text;
+    EXPECT_FALSE(diagram.MakeSummaryText(renderer, text, options));
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"This is not effective Coordinate"});
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The data files in examples/ are the program's own writer's output for the diagrams built here.
+// Run this test with VELKORA_WRITE_EXAMPLES=1 to write them again after a change of the writer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StandardRgbSystem.h"
+#include "items/RGBW_Item.h"
+#include "model/ChromaticityFigure.h"
+
+namespace Brisol {
+namespace {
+
+std::unique_ptr<RGBW_PlotData> StandardRgbwItem(const std::string& systemName)
+{
+    std::vector<RgbwPreset> presets;
+    ListStandardRgbSystems(presets);
+    auto item = std::make_unique<RGBW_PlotData>();
+    for (const RgbwPreset& preset : presets) {
+        if (preset.name != systemName) {
+            continue;
+        }
+        item->name = systemName;
+        item->scaleType = kScaleXy;
+        const ColorTriple values[] = {preset.r, preset.g, preset.b, preset.w};
+        for (int i = 0; i < 4; ++i) {
+            item->pairs[static_cast<std::size_t>(i)] = {values[i].first, values[i].second};
+        }
+    }
+    return item;
+}
+
+// Two RGB systems: sRGB (static id 1) and DCI-P3 (static id 2).
+void BuildRgbSystems(ChromaticityFigure& diagram)
+{
+    diagram.AppendItem(StandardRgbwItem("sRGB"), true);
+    diagram.AppendItem(StandardRgbwItem("DCI-P3"), true);
+}
+
+struct Example {
+    const char* file;
+    std::function<void(ChromaticityFigure&)> build;
+};
+
+const std::vector<Example>& Examples()
+{
+    static const std::vector<Example> examples = {
+        {"rgb-systems.vkd", BuildRgbSystems},
+    };
+    return examples;
+}
+
+std::filesystem::path ExamplePath(const char* file)
+{
+    return std::filesystem::path(VELKORA_SOURCE_DIR) / "examples" / file;
+}
+
+TEST(ExampleFiles, AreTheWritersOutput)
+{
+    const bool rewrite = std::getenv("VELKORA_WRITE_EXAMPLES") != nullptr;
+    for (const Example& example : Examples()) {
+        ChromaticityFigure diagram;
+        example.build(diagram);
+        const std::filesystem::path path = ExamplePath(example.file);
+        if (rewrite) {
+            ASSERT_TRUE(diagram.SaveText(path.string(), nullptr, false)) << path;
+        }
+        std::string written;
+        diagram.WriteText(written, nullptr);
+        std::ifstream in(path, std::ios::binary);
+        const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(stored, written) << path << " differs from what the writer writes now";
+        // And the file loads.
+        ChromaticityFigure loaded;
+        EXPECT_TRUE(loaded.LoadText(path.string(), true)) << path;
+        EXPECT_EQ(loaded.items.size(), diagram.items.size()) << path;
+    }
+}
+
+}  // namespace
+}  // namespace Brisol

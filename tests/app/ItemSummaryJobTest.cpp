@@ -1,0 +1,142 @@
+// The command-line job "DT_TEXT_ST", run as the user runs it: the built program without a display.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+class ItemSummaryJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("velkora_summary_job_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs velkora with these arguments under `env -u DISPLAY`.
+    RunResult Run(const std::vector<std::string>& arguments) const
+    {
+        std::string command = "env -u DISPLAY " + Quoted(std::string(VELKORA_BINARY_DIR) + "/velkora");
+        for (const std::string& argument : arguments) {
+            command += " " + Quoted(argument);
+        }
+        const fs::path errors = dir_ / "stderr.txt";
+        command += " >/dev/null 2>" + Quoted(errors.string());
+        const int status = std::system(command.c_str());
+        RunResult result;
+        if (WIFEXITED(status)) {
+            result.exitCode = WEXITSTATUS(status);
+        }
+        result.errors = ReadFile(errors);
+        return result;
+    }
+
+    static std::string Example(const char* file)
+    {
+        return (fs::path(VELKORA_SOURCE_DIR) / "examples" / file).string();
+    }
+    static fs::path Golden(const char* file) { return fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / file; }
+
+    fs::path dir_;
+};
+
+TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
+{
+    struct Case {
+        const char* example;
+        const char* area;
+        const char* id;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {"rgb-systems.vkd", "1", "1", "rgb-systems_area1_id1.csv"},
+        {"rgb-systems.vkd", "3", "2", "rgb-systems_area3_id2.csv"},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = dir_ / "out.csv";
+        const RunResult result = Run({Example(c.example), "DT_TEXT_ST", c.area, out.string(), c.id});
+        EXPECT_EQ(result.exitCode, 0) << c.golden << ": " << result.errors;
+        EXPECT_EQ(result.errors, "") << c.golden;
+        EXPECT_EQ(ReadFile(out), ReadFile(Golden(c.golden))) << c.golden;
+    }
+}
+
+TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
+{
+    const fs::path out = dir_ / "out.csv";
+    const std::string missing = (dir_ / "no such file.vkd").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "99"},
+         "no item with the static id 99"},
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string()}, "no item id was given"},
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 3"},
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "4", out.string(), "1"}, "is not between 1 and 3"},
+        {{missing, "DT_TEXT_ST", "1", out.string(), "1"}, "could not be loaded: " + missing},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = Run(c.arguments);
+        EXPECT_NE(result.exitCode, 0) << c.reason;
+        EXPECT_NE(result.errors.find(c.reason), std::string::npos) << result.errors;
+        EXPECT_FALSE(fs::exists(out)) << c.reason;
+    }
+}
+
+TEST_F(ItemSummaryJob, UnwritableOutputFails)
+{
+    const fs::path out = dir_ / "missing folder" / "out.csv";
+    const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "1"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.errors.find("Couldn't create the file!"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("could not be written to " + out.string()), std::string::npos) << result.errors;
+}
+
+TEST_F(ItemSummaryJob, OtherRunModesStartAndEnd)
+{
+    EXPECT_EQ(Run({}).exitCode, 0);
+    EXPECT_EQ(Run({Example("rgb-systems.vkd"), "BMPOUT", "1"}).exitCode, 0);
+}
+
+}  // namespace
