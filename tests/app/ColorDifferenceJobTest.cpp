@@ -1,0 +1,172 @@
+// The CIEDE2000 test pairs through the whole program: a data file holding a Color Difference item
+// that pairs two L*a*b* Multipoint items is summarised by "DT_TEXT_ST" and every dE2000 of the
+// published table comes back in the CSV.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/ScaleType.h"
+#include "items/DifferencePlotData.h"
+#include "items/Multipoint_PlotData.h"
+#include "model/ChromaticityFigure.h"
+
+namespace Brisol {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A number cell read in the "C" notation; NaN when the cell is not a whole number.
+double Number(const std::string& cell)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return error == std::errc() && end == cell.data() + cell.size() ? value : std::nan("");
+}
+
+struct SharmaTable {
+    std::vector<ColorTriple> references;
+    std::vector<ColorTriple> samples;
+    std::vector<double> dE2000;
+};
+
+SharmaTable ReadSharmaTable()
+{
+    SharmaTable table;
+    std::ifstream csv(VELKORA_TEST_DATA_DIR "/ciede2000_sharma2005.csv");
+    std::string line;
+    std::getline(csv, line);  // the header
+    while (std::getline(csv, line)) {
+        std::vector<double> cells;
+        std::istringstream row(line);
+        std::string cell;
+        while (std::getline(row, cell, ',')) {
+            cells.push_back(Number(cell));
+        }
+        if (cells.size() != 21U) {
+            ADD_FAILURE() << "malformed row: " << line;
+            continue;
+        }
+        table.references.push_back({cells[1], cells[2], cells[3]});
+        table.samples.push_back({cells[4], cells[5], cells[6]});
+        table.dE2000.push_back(cells[20]);
+    }
+    return table;
+}
+
+// A Multipoint item of L*a*b* input whose values stay as they are in an L*a*b* area.
+std::unique_ptr<Multipoint_PlotData> LabItem(const std::string& name, const std::vector<ColorTriple>& values)
+{
+    auto item = std::make_unique<Multipoint_PlotData>();
+    item->name = name;
+    item->scaleType = kScaleLab;
+    item->ResetNullValues();
+    item->dataForm = MultipointDataForm::Point3D;
+    item->relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
+    for (const ColorTriple& v : values) {
+        MultipointPoint p;
+        p.s[0] = v.first;
+        p.s[1] = v.second;
+        p.s[2] = v.third;
+        item->InsertPoint(item->StoredCount(), p);
+    }
+    return item;
+}
+
+// The cells of the CSV rows that hold a pair: an empty first cell, then the pair number.
+std::vector<std::vector<std::string>> PairRows(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        std::string cell;
+        while (std::getline(row, cell, ',')) {
+            cells.push_back(cell);
+        }
+        if (cells.size() > 1 && cells[0].empty() && !cells[1].empty() &&
+            cells[1].find_first_not_of("0123456789") == std::string::npos) {
+            rows.push_back(cells);
+        }
+    }
+    return rows;
+}
+
+TEST(ColorDifferenceJob, ReportsEverySharmaDe2000)
+{
+    const SharmaTable table = ReadSharmaTable();
+    ASSERT_EQ(table.dE2000.size(), 34U);
+
+    ChromaticityFigure diagram;
+    diagram.InsertGraphArea();
+    diagram.areas.front().scaleType = kScaleLab;
+    ASSERT_TRUE(diagram.AppendItem(LabItem("reference", table.references), true));
+    ASSERT_TRUE(diagram.AppendItem(LabItem("sample", table.samples), true));
+    auto difference = std::make_unique<Difference_PlotData>();
+    difference->referenceId = diagram.items[0]->staticId;
+    difference->sampleId = diagram.items[1]->staticId;
+    // The dE2000 column follows the columns of the enabled equations listed before it.
+    std::size_t column = 8;  // empty cell, pair number, L*a*b* of both colours
+    bool found = false;
+    for (ColorDiffEquation& equation : difference->equations) {
+        if (equation.kind == ColorDiffKind::CIE1976Lab_dE2000) {
+            equation.enabled = true;
+            found = true;
+            break;
+        }
+        if (equation.enabled && equation.kind != ColorDiffKind::AdamsNickerson) {
+            ++column;
+        }
+    }
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(diagram.AppendItem(std::move(difference), true));
+    const int differenceId = diagram.items[2]->staticId;
+
+    const fs::path dir = fs::temp_directory_path() / ("velkora_difference_job_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path data = dir / "sharma.vkd";
+    const fs::path out = dir / "out.csv";
+    const fs::path errors = dir / "stderr.txt";
+    ASSERT_TRUE(diagram.SaveText(data.string(), nullptr, false));
+
+    // The L*a*b* area is the first one, numbered from the last: area number = area count.
+    const std::string command = "env -u DISPLAY '" + std::string(VELKORA_BINARY_DIR) + "/velkora' '" + data.string() +
+                                "' DT_TEXT_ST " + std::to_string(diagram.AreaCount()) + " '" + out.string() + "' " +
+                                std::to_string(differenceId) + " >/dev/null 2>'" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream errorFile(errors);
+    const std::string errorText{std::istreambuf_iterator<char>(errorFile), std::istreambuf_iterator<char>()};
+    std::ifstream csvFile(out, std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(csvFile), std::istreambuf_iterator<char>()};
+    fs::remove_all(dir);
+
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errorText;
+    const auto rows = PairRows(csv);
+    ASSERT_EQ(rows.size(), 34U) << csv;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][1], std::to_string(i + 1));
+        ASSERT_GT(rows[i].size(), column) << csv;
+        EXPECT_NEAR(Number(rows[i][column]), table.dE2000[i], 1e-4) << "pair " << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace Brisol
