@@ -8,6 +8,7 @@
 #include "core/SaturatedInt.h"
 #include "core/StandardRgbSystem.h"
 #include "items/DifferencePlotData.h"
+#include "items/MultipointBundling.h"
 #include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ColorPlotData.h"
@@ -244,6 +245,27 @@ RGBW_PlotData* ChromaticityFigure::FindRgbwItemById(int staticId) const
         return nullptr;
     }
     return dynamic_cast<RGBW_PlotData*>(item);
+}
+
+std::vector<std::uint8_t> ChromaticityFigure::MarkBundlerMembers(bool hidingOnly) const
+{
+    std::vector<std::uint8_t> marks(items.size(), 0);
+    for (const auto& item : items) {
+        if (item->GetKind() != ItemKind::MultiBundle) {
+            continue;
+        }
+        const auto* bundle = dynamic_cast<const MultipointBundle*>(item.get());
+        if (bundle == nullptr || (hidingOnly && !bundle->hideMembers)) {
+            continue;
+        }
+        const std::vector<int>& members = bundle->memberIds;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (std::find(members.begin(), members.end(), items[i]->staticId) != members.end()) {
+                marks[i] = 1;
+            }
+        }
+    }
+    return marks;
 }
 
 void ChromaticityFigure::CollectRgbwPresets(std::vector<RgbwPreset>& presets) const

@@ -4,6 +4,7 @@
 // last three always the default CIE 1931 x,y, CIE 1960 u,v and CIE 1976 u',v' areas, user areas in
 // front of them) with the index of the current one, and the diagram-wide settings. It writes itself
 // to a data file and reads itself from one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ public:
     RGBW_PlotData* FindRgbwItemById(int staticId) const;
     // One preset per RGBW item (kind 3) with stored two- or three-dimensional values.
     void CollectRgbwPresets(std::vector<RgbwPreset>& presets) const;
+    // One entry per list position: 1 when some Item Bundler lists the item's static id among its
+    // members, else 0. With `hidingOnly`, bundlers whose hide-members flag is off are not counted.
+    std::vector<std::uint8_t> MarkBundlerMembers(bool hidingOnly) const;
 
     // --- Graph areas --------------------------------------------------------------------------------
     int AreaCount() const { return static_cast<int>(areas.size()); }

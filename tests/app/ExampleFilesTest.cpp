@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 
@@ -37,11 +38,32 @@ std::unique_ptr<RGBW_PlotData> StandardRgbwItem(const std::string& systemName)
     return item;
 }
 
-// Two RGB systems: sRGB (static id 1) and DCI-P3 (static id 2).
+// Six colour-checker patches as a colorimeter reports them: X, Y, Z with Y of the white at 100.
+std::unique_ptr<Multipoint_PlotData> MeasuredPatchesItem()
+{
+    auto item = std::make_unique<Multipoint_PlotData>();
+    item->scaleType = kScaleXyz;
+    item->dataForm = MultipointDataForm::Point3D;
+    item->ResetNullValues();
+    const double xyz[] = {
+        11.54, 10.10, 7.19,   // dark skin
+        39.20, 35.80, 28.89,  // light skin
+        18.96, 19.30, 38.51,  // blue sky
+        10.63, 13.30, 7.59,   // foliage
+        26.84, 24.30, 50.11,  // blue flower
+        32.77, 43.10, 49.78,  // bluish green
+    };
+    const std::string name = "Measured patches";
+    item->SetPointsFromValues(xyz, static_cast<int>(std::size(xyz)), &name);
+    return item;
+}
+
+// Two RGB systems, sRGB (static id 1) and DCI-P3 (static id 2), and measured colours (static id 3).
 void BuildRgbSystems(ChromaticityFigure& diagram)
 {
     diagram.AppendItem(StandardRgbwItem("sRGB"), true);
     diagram.AppendItem(StandardRgbwItem("DCI-P3"), true);
+    diagram.AppendItem(MeasuredPatchesItem(), true);
 }
 
 struct Example {

@@ -100,6 +100,17 @@ TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
     }
 }
 
+TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPoints)
+{
+    const fs::path out = dir_ / "out.csv";
+    const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "3"});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    const std::string csv = ReadFile(out);
+    // The input X, Y, Z of the first and the last measured patch.
+    EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << csv;
+}
+
 TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
 {
     const fs::path out = dir_ / "out.csv";

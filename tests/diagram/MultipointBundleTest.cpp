@@ -51,6 +51,26 @@ TEST_F(BundleTest, ActiveBundlerStylesItsMultipointMembersOnly)
     EXPECT_NE(notMember.lineColour, 0x123456);  // an RGBW item is never a member
 }
 
+TEST_F(BundleTest, MembersAreMarkedByListPosition)
+{
+    EXPECT_TRUE(diagram.MarkBundlerMembers(false).empty());
+
+    Add(MakeItem(0, {{0.3, 0.3}}));          // id 1
+    Add(MakeItem(0, {{0.4, 0.4}}));          // id 2
+    Add(std::make_unique<RGBW_PlotData>());  // id 3
+    auto hiding = std::make_unique<MultipointBundle>();
+    hiding->memberIds = {1, 99};
+    hiding->active = false;  // the marks do not depend on the active flag
+    Add(std::move(hiding));  // id 4
+    auto showing = std::make_unique<MultipointBundle>();
+    showing->memberIds = {3, 2};
+    showing->hideMembers = false;
+    Add(std::move(showing));  // id 5
+
+    EXPECT_EQ(diagram.MarkBundlerMembers(false), (std::vector<std::uint8_t>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(diagram.MarkBundlerMembers(true), (std::vector<std::uint8_t>{1, 0, 0, 0, 0}));
+}
+
 TEST_F(BundleTest, BlockReadsBack)
 {
     MultipointBundle bundle;
