@@ -20,6 +20,7 @@ namespace Brisol {
 
 class ChromaticityFigure;
 class GraphBitmap;
+class Multipoint_PlotData;
 class QoTextFile;
 
 // Which typed values an RGBW item works from: 2 the pairs, 3 the triples; 0 before the first load.
@@ -182,7 +183,10 @@ protected:
 private:
     // Takes the values of the item that the reference id names; false when there is none that can
     // give them.
-    bool TakeReference(ChromaticityFigure& diagram);
+    bool TakeReference(GraphBitmap& renderer, ChromaticityFigure& diagram);
+    // After the typed values were cleared: the white (and the input system) from the first point of a prepared
+    // Multipoint item; nothing when it does not prepare or has no point.
+    void TakeMultipointWhite(GraphBitmap& renderer, ChromaticityFigure& diagram, Multipoint_PlotData& source);
     ColorTriple ConvertWorking(ScaleType output, const ColorTriple& value);
     void BuildChromaticityRuns(GraphBitmap& renderer);
     void BuildMappedRuns(GraphBitmap& renderer);

@@ -5,6 +5,7 @@
 
 #include "core/CFormat.h"
 #include "core/ColorFormulas.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "items/RgbwTriple.h"
 #include "model/ChromaticityFigure.h"
@@ -51,26 +52,56 @@ void SortPointKeyAngles(PointKeyAngle* points, int count)
                      [](const PointKeyAngle& a, const PointKeyAngle& b) { return a.angle < b.angle; });
 }
 
-bool RGBW_PlotData::TakeReference(ChromaticityFigure& diagram)
+bool RGBW_PlotData::TakeReference(GraphBitmap& renderer, ChromaticityFigure& diagram)
 {
     ColorPlotData* source = diagram.FindItemById(referenceId);
     if (source == nullptr) {
         return false;
     }
-    if (source->GetKind() == ItemKind::Rgbw) {
+    const ItemKind kind = source->GetKind();
+    if (kind != ItemKind::Multipoint && kind != ItemKind::Rgbw) {
+        return false;
+    }
+    // Every typed value goes, pairs and triples alike: the working scale type may still be the one
+    // of no preparation or of another input system, and the reference may change the input system.
+    pairs.fill({});
+    triples.fill({});
+    if (kind == ItemKind::Multipoint) {
+        TakeMultipointWhite(renderer, diagram, static_cast<Multipoint_PlotData&>(*source));
+    } else {
         const auto& rgbw = static_cast<const RGBW_PlotData&>(*source);
-        ClearInputPoints();
-        if (rgbw.workingScaleType >= 3 && rgbw.workingScaleType <= 9) {
+        if (IsThreeDimensionalArea(rgbw.workingScaleType)) {
             std::copy_n(rgbw.triples.begin(), 4, triples.begin());
         } else {
             std::copy_n(rgbw.pairs.begin(), 4, pairs.begin());
         }
         scaleType = rgbw.workingScaleType;
-    } else {
-        return false;
     }
     LoadInputs();
     return true;
+}
+
+void RGBW_PlotData::TakeMultipointWhite(GraphBitmap& renderer, ChromaticityFigure& diagram, Multipoint_PlotData& source)
+{
+    if (!source.Prepare(renderer, diagram, 0, false)) {
+        return;
+    }
+    if (IsThreeDimensionalArea(source.workingScaleType)) {
+        // The first point in tristimulus values (or in the relative space the item keeps).
+        int outlineType = kScaleXyz;
+        const auto chains = source.BuildValueOutline(renderer, diagram, outlineType, false);
+        if (!chains.empty() && !chains.front().empty()) {
+            scaleType = outlineType;
+            triples[kWhite] = chains.front().front();
+        }
+        return;
+    }
+    // The first point of the drawn runs, in the coordinates of the current area.
+    const std::unique_ptr<CpsNode2DList> list = source.BuildOutline();
+    if (list != nullptr && list->Count() > 0 && !(*list)[0].IsEmpty()) {
+        scaleType = source.areaScaleType;
+        pairs[kWhite] = Point2D{(*list)[0].x, (*list)[0].y};
+    }
 }
 
 bool RGBW_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force)
@@ -79,7 +110,7 @@ bool RGBW_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, 
     fallbackUsed = false;
     gamutValid = false;
     workPolygon.clear();
-    if (referenceId >= 0 && !TakeReference(diagram)) {
+    if (referenceId >= 0 && !TakeReference(renderer, diagram)) {
         return false;
     }
     // Number format, error text and the nesting limit.
