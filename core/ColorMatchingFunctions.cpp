@@ -5,7 +5,7 @@
 #include "core/Interpolate.h"
 #include "core/PlanckianLocus.h"
 #include "core/ProcessSharedValues.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 namespace {
@@ -64,7 +64,7 @@ void TristimulusChromaticity(double X, double Y, double Z, double& x, double& y)
 
 void LoadColorMatchingFunctions(bool useTenDegree, int observer)
 {
-    SpectralTables& tables = Spectral();
+    ObserverTables& tables = Spectral();
     const std::lock_guard reload(tables.reloadLock);
     // The colour-table lock is held for the whole rebuild, so that a renderer never reads a locus
     // that is half rebuilt.
@@ -90,7 +90,7 @@ void LoadColorMatchingFunctions(bool useTenDegree, int observer)
 
 void CopySpectrumLocusXy(S2d_fmap& x, S2d_fmap& y)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const int count = tables.locusCount;
     x.Allocate(count);
     y.Allocate(count);

@@ -5,7 +5,7 @@
 #include "core/GetColorTemp.h"
 #include "core/PlanckianLocus.h"
 #include "core/RobertsonColorTemp.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/LineCrossPoint_2D.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 namespace {
@@ -18,7 +18,7 @@ Point2D WhiteOrEqualEnergy(double whiteX, double whiteY)
     return {whiteX, whiteY};
 }
 
-Point2D LocusPoint(const SpectralTables& tables, int i)
+Point2D LocusPoint(const ObserverTables& tables, int i)
 {
     return {tables.locusX[i], tables.locusY[i]};
 }
@@ -47,7 +47,7 @@ bool XyToDominantWavelength(double& wavelength, double& purity, double x, double
     if (!InChromaticityRange(x, y) || !InChromaticityRange(whiteX, whiteY)) {
         return false;
     }
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const int count = tables.locusCount;
     if (count < 2) {
         return false;
@@ -91,7 +91,7 @@ bool DominantWavelengthToXy(double& x, double& y, double wavelength, double puri
     if (!(magnitude >= 360.0 && magnitude <= 700.0) || !(purity >= 0.0 && purity <= 100.0)) {
         return false;
     }
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const int k = static_cast<int>(std::floor(magnitude)) - kSpectrumLocusFirstWavelength;
     if (k + 1 >= tables.locusCount) {
         return false;

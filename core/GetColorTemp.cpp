@@ -7,7 +7,7 @@
 
 #include "core/PlaneNumerics.h"
 #include "core/PlanckianLocus.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/ColorFormulas.h"
 #include "core/ColorMatchingFunctions.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 namespace {
@@ -92,7 +92,7 @@ void BlackbodyUv(double& u, double& v, double temperature, bool oldC2)
 
 void BuildPlanckianLocusTable()
 {
-    SpectralTables& tables = Spectral();
+    ObserverTables& tables = Spectral();
     const std::lock_guard colorTables(tables.colorTableLock);
     S2d_fmap& uTable = tables.planckU;
     S2d_fmap& vTable = tables.planckV;

@@ -8,7 +8,7 @@
 #include "core/ColorMatchingFunctions.h"
 #include "core/Interpolate.h"
 #include "core/Point2D.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 namespace {
@@ -89,7 +89,7 @@ std::vector<Point2D> DenseLocus(const S2d_fmap& xTable, const S2d_fmap& yTable)
 
 void BuildSmoothSpectrumLocus()
 {
-    SpectralTables& tables = Spectral();
+    ObserverTables& tables = Spectral();
     const std::lock_guard colorTables(tables.colorTableLock);
     S2d_fmap xTable;
     S2d_fmap yTable;

@@ -11,7 +11,7 @@
 #include "core/PlaneNumerics.h"
 #include "core/QoTextFile.h"
 #include "core/SaturatedInt.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 #include "model/DataBlockReader.h"
 #include "model/LineStyle.h"
 #include "render/GraphBitmap.h"
@@ -213,7 +213,7 @@ Point2D BBLocus_PlotForm::UvToPlane(double u, double v) const
 
 BBLocus_PlotForm::Grid BBLocus_PlotForm::BuildGrid() const
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const std::span<const double> tu = tables.planckU.Samples();
     const std::span<const double> tv = tables.planckV.Samples();
     const int n = static_cast<int>(std::min(tu.size(), tv.size()));
@@ -298,7 +298,7 @@ void BBLocus_PlotForm::DrawDuvLines(GraphBitmap& renderer, const Grid& grid)
 
 void BBLocus_PlotForm::DrawLocus(GraphBitmap& renderer)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const std::span<const double> tu = tables.planckU.Samples();
     const std::span<const double> tv = tables.planckV.Samples();
     const int n = static_cast<int>(std::min(tu.size(), tv.size()));
@@ -422,7 +422,7 @@ void BBLocus_PlotForm::SetUpMarks()
 
 void BBLocus_PlotForm::DrawTemperatureNumbers(GraphBitmap& renderer, const Grid* grid)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const std::span<const double> tu = tables.planckU.Samples();
     const std::span<const double> tv = tables.planckV.Samples();
     const std::size_t rows = RowsOf(working_);

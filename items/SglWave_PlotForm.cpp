@@ -12,7 +12,7 @@
 #include "core/PlaneNumerics.h"
 #include "core/QoTextFile.h"
 #include "core/SaturatedInt.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 #include "model/DataBlockReader.h"
 #include "render/GraphBitmap.h"
 #include "render/MonoDashLine.h"

@@ -8,8 +8,8 @@
 #include "core/ColorMatchingFunctions.h"
 #include "core/PlanckianLocus.h"
 #include "core/ProcessSharedValues.h"
-#include "core/SpectralTables.h"
-#include "SpectralFixture.h"
+#include "core/ObserverTables.h"
+#include "ObserverFixture.h"
 
 namespace Brisol {
 namespace {
@@ -48,7 +48,7 @@ using ColorMatchingFunctions = SpectralTest;
 
 TEST_F(ColorMatchingFunctions, SpectrumLocusOfEachObserver)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     ASSERT_TRUE(tables.tablesReady);
     EXPECT_EQ(StandardObserver(), 2);
     EXPECT_EQ(tables.locusCount, 340);

@@ -5,7 +5,7 @@
 #include "core/ColorTemperature.h"
 #include "core/GetColorTemp.h"
 #include "core/PlanckianLocus.h"
-#include "SpectralFixture.h"
+#include "ObserverFixture.h"
 
 namespace Brisol {
 namespace {

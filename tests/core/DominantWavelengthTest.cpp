@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/DominantWavelength.h"
-#include "core/SpectralTables.h"
-#include "SpectralFixture.h"
+#include "core/ObserverTables.h"
+#include "ObserverFixture.h"
 
 namespace Brisol {
 namespace {
@@ -16,7 +16,7 @@ using DominantWavelength = SpectralTest;
 
 TEST_F(DominantWavelength, LocusPointsAreFullyPure)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     double wavelength = 0.0;
     double purity = 0.0;
     ASSERT_TRUE(XyToDominantWavelength(wavelength, purity, tables.locusX[140], tables.locusY[140], kD65x, kD65y));
@@ -64,7 +64,7 @@ TEST_F(DominantWavelength, MagentasGetTheirComplementaryWavelength)
     EXPECT_LT(purity, 100.0);
 
     // Halfway between the white and the purple line, on the side away from 500 nm.
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     double x = 0.0;
     double y = 0.0;
     ASSERT_TRUE(DominantWavelengthToXy(x, y, -500.0, 50.0, kD65x, kD65y));
@@ -83,7 +83,7 @@ TEST_F(DominantWavelength, MagentasGetTheirComplementaryWavelength)
 
 TEST_F(DominantWavelength, LongEndOfTheLocus)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     double x = 0.0;
     double y = 0.0;
     ASSERT_TRUE(DominantWavelengthToXy(x, y, 698.5, 100.0, kD65x, kD65y));

@@ -4,8 +4,8 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/PlanckianLocus.h"
-#include "core/SpectralTables.h"
-#include "SpectralFixture.h"
+#include "core/ObserverTables.h"
+#include "ObserverFixture.h"
 
 namespace Brisol {
 namespace {
@@ -14,7 +14,7 @@ using PlanckianLocus = SpectralTest;
 
 TEST_F(PlanckianLocus, TableCoversTwoHundredKelvinToTenMillion)
 {
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     ASSERT_EQ(tables.planckU.Columns(), 5001);
     ASSERT_EQ(tables.planckV.Columns(), 5001);
     const S2dAxis& axis = tables.planckU.columnAxis;

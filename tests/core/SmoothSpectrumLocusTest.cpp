@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/SmoothSpectrumLocus.h"
-#include "core/SpectralTables.h"
-#include "SpectralFixture.h"
+#include "core/ObserverTables.h"
+#include "ObserverFixture.h"
 
 namespace Brisol {
 namespace {
@@ -19,7 +19,7 @@ int Count(const S2d_fmap& table)
 void ExpectDenseBranchesFollowTheLocus()
 {
     BuildSmoothSpectrumLocus();
-    const SpectralTables& tables = Spectral();
+    const ObserverTables& tables = Spectral();
     const auto& smooth = tables.smooth;
     const int shortCount = Count(smooth.shortBranchX);
     const int longCount = Count(smooth.longBranchX);
@@ -81,7 +81,7 @@ TEST_F(SmoothSpectrumLocus, DenseBranchesFollowTheLocusOfEachObserver)
 
 TEST_F(SmoothSpectrumLocus, OddLociStayInsideTheirTables)
 {
-    SpectralTables& tables = Spectral();
+    ObserverTables& tables = Spectral();
     struct Shape {
         double x0, dx, y0, dy;
     };

@@ -9,7 +9,7 @@
 #include "core/PlanckianLocus.h"
 #include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"

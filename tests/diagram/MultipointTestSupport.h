@@ -10,7 +10,7 @@
 #include "core/ColorMatchingFunctions.h"
 #include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 #include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingCanvas.h"

@@ -7,7 +7,7 @@
 #include "core/ColorTemperature.h"
 #include "core/PlanckianLocus.h"
 #include "core/SmoothSpectrumLocus.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace {
 

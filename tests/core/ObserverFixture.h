@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ColorMatchingFunctions.h"
-#include "core/SpectralTables.h"
+#include "core/ObserverTables.h"
 
 namespace Brisol {
 
@@ -15,7 +15,7 @@ protected:
     // Loads the observer's tables unless they are already in force.
     static void LoadObserver(int observer)
     {
-        SpectralTables& tables = Spectral();
+        ObserverTables& tables = Spectral();
         if (!tables.tablesReady || tables.standardObserver != observer) {
             LoadColorMatchingFunctions(observer == 10, observer);
         }

@@ -34,7 +34,7 @@ struct SmoothSpectrumLocus {
     S2d_fmap tipY;
 };
 
-struct SpectralTables {
+struct ObserverTables {
     int standardObserver = 2;  // 2 (CIE 1931) or 10 (CIE 1964)
     ColorMatchingSet cmf;      // empty until the first load
     std::array<double, kSpectrumLocusCapacity> locusX{};
@@ -52,7 +52,7 @@ struct SpectralTables {
 };
 
 // The program's one instance.
-SpectralTables& Spectral();
+ObserverTables& Spectral();
 
 // The standard observer in force: 2 or 10.
 inline int StandardObserver()
