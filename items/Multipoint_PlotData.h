@@ -91,7 +91,7 @@ public:
     // in an HSV area, in XYZ otherwise; `outlineType` receives that scale type. With `dedupe`, a
     // point equal to the one before it, and a last point equal to the first, are left out.
     std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
-                                                            int& outlineType, bool dedupe);
+                                                            int& outlineType, bool dedupe) override;
     // The item with `id` when this item's kind may reference its kind; null otherwise.
     ColorPlotData* FindReferencedItem(ChromaticityFigure& diagram, int id) const;
 

@@ -86,6 +86,12 @@ public:
     void SetDefaults() override;
     // The runs of the last preparation as outline chains (diagram coordinates of the current area).
     std::unique_ptr<CpsNode2DList> BuildOutline() override;
+    // One chain of the present points R, G, B, W as colour values, each with the black added:
+    // relative L*a*b* values stay L*a*b* (type 5), relative HSV values take the area's HSV form,
+    // every other value becomes XYZ (type 3). No chain when no point is present, or when the
+    // item's colour system cannot be set up in the current area.
+    std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
+                                                            int& outlineType, bool dedupe) override;
     void BuildPolylines(GraphBitmap& renderer) override;
     double GetTotalArea(bool& valid) override;
 

@@ -530,6 +530,53 @@ std::unique_ptr<CpsNode2DList> RGBW_PlotData::BuildOutline()
     return MakeOutlineList(closedOutline);
 }
 
+std::vector<std::vector<ColorTriple>> RGBW_PlotData::BuildValueOutline(GraphBitmap& renderer,
+                                                                        ChromaticityFigure& diagram,
+                                                                        int& outlineType, bool dedupe)
+{
+    workingScaleType = scaleType;
+    const bool bound = BindDiagram(renderer, diagram);
+    LoadInputs();  // L*C*h values become L*a*b* here
+    const int w = workingScaleType;
+    const bool labValues = w == kScaleLab && relativeBase.labBaseKind == RelativeSystemBase::kLabExclude;
+    const bool hsvValues = (w == kScaleHsvCone || w == kScaleHsvCylinder) &&
+                           relativeBase.hsvBaseKind == RelativeSystemBase::kHsvExclude;
+    if (labValues) {
+        // Relative to a white of their own: the values as they are, in any area.
+        outlineType = kScaleLab;
+    } else if (!bound) {
+        return {};  // no colour system to convert with (relative HSV values outside an HSV area among them)
+    } else {
+        outlineType = hsvValues ? renderer.OutputScaleType() : kScaleXyz;
+    }
+    const bool copying = w == outlineType;
+    const auto convert = [&](const ColorTriple& value) {
+        return copying ? value : ConvertWorking(outlineType, value);
+    };
+    // The black goes into the system of the points before it is added to them.
+    const ColorTriple black = present[kBlack] ? convert(working[kBlack]) : ColorTriple{};
+    const auto same = [](const ColorTriple& a, const ColorTriple& b) {
+        return a.first == b.first && a.second == b.second && a.third == b.third;
+    };
+    std::vector<ColorTriple> chain;
+    for (std::size_t i = kRed; i <= kWhite; ++i) {
+        if (!present[i]) {
+            continue;
+        }
+        const ColorTriple value = Add(convert(working[i]), black);
+        if (!dedupe || chain.empty() || !same(chain.back(), value)) {
+            chain.push_back(value);
+        }
+    }
+    if (dedupe && chain.size() > 1 && same(chain.back(), chain.front())) {
+        chain.pop_back();
+    }
+    if (chain.empty()) {
+        return {};
+    }
+    return {chain};
+}
+
 double RGBW_PlotData::GetTotalArea(bool& valid)
 {
     double sum = 0.0;

@@ -152,6 +152,13 @@ std::unique_ptr<CpsNode2DList> PointChromaData::BuildOutline()
     return nullptr;
 }
 
+std::vector<std::vector<ColorTriple>> PointChromaData::BuildValueOutline(GraphBitmap& /*renderer*/,
+                                                                          ChromaticityFigure& /*diagram*/,
+                                                                          int& /*outlineType*/, bool /*dedupe*/)
+{
+    return {};
+}
+
 void PointChromaData::BuildPolylines(GraphBitmap& /*renderer*/) {}
 
 bool PointChromaData::CheckReferences(ChromaticityFigure& /*diagram*/, std::vector<int>& visited)

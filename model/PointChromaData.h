@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorTriple.h"
 #include "core/CpsNode2DList.h"
 #include "core/MMatrixUt.h"
 #include "core/Point2D.h"
@@ -51,6 +52,12 @@ public:
     // Draws the item's lines into the frame layer as the outline mask of an area fill.
     virtual void DrawToMask(GraphBitmap& renderer, bool clear);
     virtual std::unique_ptr<CpsNode2DList> BuildOutline();
+    // The item's points as colour values (not diagram points): one chain per outline, in the
+    // system that `outlineType` receives (XYZ, or the relative space the item's values stay in).
+    // With `dedupe` a value equal to the one before it, and a last value equal to the first, are
+    // left out. Base: no chain.
+    virtual std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
+                                                                    int& outlineType, bool dedupe);
     virtual void BuildPolylines(GraphBitmap& renderer);
     // Adds the static id to `visited`; false when it was there already (a reference cycle).
     virtual bool CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited);

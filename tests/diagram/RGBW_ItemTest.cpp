@@ -31,6 +31,16 @@ void SetSrgbPairs(RGBW_PlotData& item)
     item.pairs[RGBW_PlotData::kWhite] = {0.3127, 0.3290};
 }
 
+// The sRGB primaries and white (Y of white 1) as XYZ triples.
+void SetSrgbTriples(RGBW_PlotData& item)
+{
+    item.scaleType = kScaleXyz;
+    item.triples[RGBW_PlotData::kRed] = {0.4124, 0.2126, 0.0193};
+    item.triples[RGBW_PlotData::kGreen] = {0.3576, 0.7152, 0.1192};
+    item.triples[RGBW_PlotData::kBlue] = {0.1805, 0.0722, 0.9505};
+    item.triples[RGBW_PlotData::kWhite] = {0.9505, 1.0, 1.089};
+}
+
 class RecordingFactory final : public CanvasFactory {
 public:
     std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
@@ -275,6 +285,17 @@ TEST(RgbwItem, ClearInputAndDefaultsKeepWhatTheyShould)
 
 class RgbwPrepareTest : public testing::Test {
 protected:
+    // The value outline of an item (reached as other items reach it) when it is one chain in
+    // `type`; empty otherwise.
+    std::vector<ColorTriple> OneValueChain(PointChromaData& item, int type, bool dedupe = false)
+    {
+        int outlineType = -1;
+        const auto chains = item.BuildValueOutline(renderer, diagram, outlineType, dedupe);
+        EXPECT_EQ(outlineType, type);
+        EXPECT_EQ(chains.size(), 1U);
+        return chains.size() == 1 && outlineType == type ? chains[0] : std::vector<ColorTriple>{};
+    }
+
     RecordingPorts ports;
     RecordingFactory factory;
     GraphBitmap renderer{factory};
@@ -389,11 +410,7 @@ class RgbwOutlineTest : public RgbwPrepareTest {
 protected:
     void SetUp() override
     {
-        item.scaleType = kScaleXyz;
-        item.triples[RGBW_PlotData::kRed] = {0.4124, 0.2126, 0.0193};
-        item.triples[RGBW_PlotData::kGreen] = {0.3576, 0.7152, 0.1192};
-        item.triples[RGBW_PlotData::kBlue] = {0.1805, 0.0722, 0.9505};
-        item.triples[RGBW_PlotData::kWhite] = {0.9505, 1.0, 1.089};
+        SetSrgbTriples(item);
         item.engine.SetHasWhite(true);
         item.engine.SetWhiteXyz({0.9505, 1.0, 1.089});
         renderer.SetOutputScaleType(kScaleLab);
@@ -504,6 +521,73 @@ TEST_F(RgbwPrepareTest, PrimariesForABaseComeFromTheItemsOwnValues)
     ASSERT_TRUE(item.GetPrimariesForBase(diagram, r, g, b, w, k, 0));
     ExpectTriple(g, 0.35758, 0.71517, 0.11919);
     EXPECT_TRUE(item.engine.IsOwnInputSide());
+}
+
+TEST_F(RgbwPrepareTest, ValueOutlineOfTristimulusInputAddsTheBlackToEveryPoint)
+{
+    RGBW_PlotData item;
+    SetSrgbTriples(item);
+    item.triples[RGBW_PlotData::kBlack] = {0.01, 0.02, 0.03};
+    const std::vector<ColorTriple> chain = OneValueChain(item, kScaleXyz);
+    ASSERT_EQ(chain.size(), 4U);
+    ExpectTriple(chain[0], 0.4224, 0.2326, 0.0493, 1e-15);
+    ExpectTriple(chain[1], 0.3676, 0.7352, 0.1492, 1e-15);
+    ExpectTriple(chain[2], 0.1905, 0.0922, 0.9805, 1e-15);
+    ExpectTriple(chain[3], 0.9605, 1.02, 1.119, 1e-15);
+
+    // Without a white only the primaries; a last point equal to the first goes with de-duplication.
+    item.triples[RGBW_PlotData::kWhite] = {};
+    item.triples[RGBW_PlotData::kBlue] = item.triples[RGBW_PlotData::kRed];
+    EXPECT_EQ(OneValueChain(item, kScaleXyz).size(), 3U);
+    EXPECT_EQ(OneValueChain(item, kScaleXyz, true).size(), 2U);
+
+    // No point at all: no chain.
+    item.triples = {};
+    int type = -1;
+    EXPECT_TRUE(item.BuildValueOutline(renderer, diagram, type, false).empty());
+}
+
+TEST_F(RgbwPrepareTest, ValueOutlineOfChromaticitiesIsInTristimulusValues)
+{
+    RGBW_PlotData item;
+    SetSrgbPairs(item);
+    const std::vector<ColorTriple> chain = OneValueChain(item, kScaleXyz);
+    ASSERT_EQ(chain.size(), 4U);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ColorTriple& v = chain[i];
+        const double sum = v.first + v.second + v.third;
+        ASSERT_GT(sum, 0.0);
+        EXPECT_NEAR(v.first / sum, item.pairs[i].x, 1e-12) << i;
+        EXPECT_NEAR(v.second / sum, item.pairs[i].y, 1e-12) << i;
+    }
+}
+
+TEST_F(RgbwPrepareTest, ValueOutlineKeepsRelativeValuesInTheirOwnSpace)
+{
+    // L*C*h values relative to a white of their own stay L*a*b*, whatever the area.
+    RGBW_PlotData lab;
+    lab.scaleType = kScaleLch;
+    lab.relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
+    lab.triples[RGBW_PlotData::kRed] = {50.0, 20.0, 90.0};
+    lab.triples[RGBW_PlotData::kBlue] = {30.0, 10.0, 180.0};
+    std::vector<ColorTriple> chain = OneValueChain(lab, kScaleLab);
+    ASSERT_EQ(chain.size(), 2U);
+    ExpectTriple(chain[0], 50.0, 0.0, 20.0, 1e-12);
+    ExpectTriple(chain[1], 30.0, -10.0, 0.0, 1e-12);
+
+    // HSV values of their own stay HSV in an HSV area; elsewhere they have no colour values.
+    RGBW_PlotData hsv;
+    hsv.scaleType = kScaleHsvCone;
+    hsv.relativeBase.hsvBaseKind = RelativeSystemBase::kHsvExclude;
+    hsv.triples[RGBW_PlotData::kRed] = {0.0, 1.0, 1.0};
+    hsv.triples[RGBW_PlotData::kGreen] = {120.0, 1.0, 1.0};
+    renderer.SetOutputScaleType(kScaleHsvCone);
+    chain = OneValueChain(hsv, kScaleHsvCone);
+    ASSERT_EQ(chain.size(), 2U);
+    ExpectTriple(chain[1], 120.0, 1.0, 1.0, 0.0);
+    renderer.SetOutputScaleType(kScaleXy);
+    int type = -1;
+    EXPECT_TRUE(hsv.BuildValueOutline(renderer, diagram, type, false).empty());
 }
 
 }  // namespace
