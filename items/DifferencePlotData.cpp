@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "core/CFormat.h"
+#include "items/PrepareReferencedItems.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
 
@@ -112,6 +112,13 @@ std::unique_ptr<CpsNode2DList> Difference_PlotData::BuildOutline()
     return nullptr;
 }
 
+std::vector<std::vector<ColorTriple>> Difference_PlotData::BuildValueOutline(GraphBitmap& /*renderer*/,
+                                                                              ChromaticityFigure& /*diagram*/,
+                                                                              int& /*outlineType*/, bool /*dedupe*/)
+{
+    return {};
+}
+
 bool Difference_PlotData::CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited)
 {
     if (std::find(visited.begin(), visited.end(), staticId) != visited.end()) {
@@ -142,37 +149,20 @@ bool Difference_PlotData::CheckReferences(ChromaticityFigure& diagram, std::vect
 bool Difference_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force)
 {
     workingScaleType = scaleType;
-    BuildNumberFormat(diagram);
-    if (nesting > kMaxNesting) {
-        errorText = CFormat("initial item count overflow %d", nesting);
-        return false;
-    }
-    ++nesting;
-    canDrawMarks = canDrawLines = canPaintArea = false;
-    if (renderer.LegendSampleMode()) {
+    const auto drawsMarks = [](const ColorPlotData& item) { return item.canDrawMarks; };
+    const ReferencesState state =
+        PrepareReferencedItems(*this, renderer, diagram, nesting, busy, objectErrorText, "Difference Object Error",
+                               {referenceId, &referenceItem}, {sampleId, &sampleItem, !oneItem}, drawsMarks);
+    if (state == ReferencesState::LegendSample) {
         workingScaleType = 0;
         return true;
     }
-    if (!busy.TryMarkBusy()) {
-        return false;  // reached again through its own references
+    if (state == ReferencesState::NotReady || state == ReferencesState::Ready) {
+        objectErrorText.clear();  // the items were found
     }
-    referenceItem = FindReferencedItem(diagram, referenceId);
-    sampleItem = oneItem ? nullptr : FindReferencedItem(diagram, sampleId);
-    if (referenceItem == nullptr || (!oneItem && sampleItem == nullptr)) {
-        objectErrorText = "Difference Object Error";
-        busy.ClearBusy();
+    if (state != ReferencesState::Ready) {
         return false;
     }
-    objectErrorText.clear();
-    const auto ready = [&](ColorPlotData* item) {
-        return item->Prepare(renderer, diagram, nesting, true) && item->canDrawMarks;
-    };
-    if (!ready(referenceItem) || (!oneItem && !ready(sampleItem))) {
-        busy.ClearBusy();
-        return false;
-    }
-    busy.ClearBusy();
-    areaGainMethod = renderer.AreaGainMethod();
     if (!force) {
         return true;
     }
@@ -190,7 +180,7 @@ bool Difference_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& dia
 bool Difference_PlotData::TakeValueOutline(ColorPlotData* item, GraphBitmap& renderer, ChromaticityFigure& diagram,
                                            ValueOutline& outline, int& outlineType)
 {
-    auto* points = dynamic_cast<Multipoint_PlotData*>(item);
+    auto* points = dynamic_cast<PointChromaData*>(item);
     if (points == nullptr) {
         return false;
     }

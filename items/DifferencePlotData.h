@@ -29,8 +29,10 @@ public:
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     bool ClearInput() override;
     void SetDefaults() override;
-    // The item offers no outline of its own.
+    // The item offers no outline of its own, neither of diagram points nor of colours.
     std::unique_ptr<CpsNode2DList> BuildOutline() override;
+    std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
+                                                            int& outlineType, bool dedupe) override;
     bool CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited) override;
 
     // Everything of `source` (nothing for the item itself); the pairs are computed again at the

@@ -6,6 +6,7 @@
 
 #include "core/CFormat.h"
 #include "core/CpsNodeOverlapArea.h"
+#include "items/PrepareReferencedItems.h"
 #include "model/ChromaticityFigure.h"
 #include "model/DataBlockReader.h"
 #include "render/GraphBitmap.h"
@@ -132,35 +133,16 @@ bool Overlap_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagra
 {
     scaleType = renderer.ScaleType();
     workingScaleType = OverlapWorkingType(scaleType);
-    BuildNumberFormat(diagram);
-    if (nesting > kMaxNesting) {
-        errorText = CFormat("initial item count overflow %d", nesting);
-        return false;
-    }
-    ++nesting;
-    canDrawMarks = canDrawLines = canPaintArea = false;
-    if (renderer.LegendSampleMode()) {
+    const auto paintsArea = [](const ColorPlotData& item) { return item.canPaintArea; };
+    switch (PrepareReferencedItems(*this, renderer, diagram, nesting, busy, objectErrorText, "Overlap Object Error",
+                                   {baseId, &baseItem}, {targetId, &targetItem}, paintsArea)) {
+    case ReferencesState::LegendSample:
         return true;
-    }
-    if (!busy.TryMarkBusy()) {
-        return false;  // reached again through its own references
-    }
-    baseItem = FindReferencedItem(diagram, baseId);
-    targetItem = FindReferencedItem(diagram, targetId);
-    if (baseItem == nullptr || targetItem == nullptr) {
-        objectErrorText = "Overlap Object Error";
-        busy.ClearBusy();
+    case ReferencesState::Ready:
+        break;
+    default:
         return false;
     }
-    const auto ready = [&](ColorPlotData* item) {
-        return item->Prepare(renderer, diagram, nesting, true) && item->canPaintArea;
-    };
-    if (!ready(baseItem) || !ready(targetItem)) {
-        busy.ClearBusy();
-        return false;
-    }
-    busy.ClearBusy();
-    areaGainMethod = renderer.AreaGainMethod();
     if (!force) {
         return true;
     }
@@ -239,6 +221,13 @@ std::unique_ptr<CpsNode2DList> Overlap_PlotData::ComputeOverlapNodes(Chromaticit
     }
     objectErrorText.clear();
     return result;
+}
+
+std::vector<std::vector<ColorTriple>> Overlap_PlotData::BuildValueOutline(GraphBitmap& /*renderer*/,
+                                                                           ChromaticityFigure& /*diagram*/,
+                                                                           int& /*outlineType*/, bool /*dedupe*/)
+{
+    return {};
 }
 
 void Overlap_PlotData::DrawArea(GraphBitmap& renderer)

@@ -29,6 +29,9 @@ public:
     bool ClearInput() override;
     void SetDefaults() override;
     bool CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited) override;
+    // The overlap is a polygon of the graph plane, not of colours: no chain.
+    std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
+                                                            int& outlineType, bool dedupe) override;
 
     // Everything of `source` (nothing for the item itself); the overlap is computed again at the
     // next preparation.

@@ -1,9 +1,11 @@
 #include "items/DifferencePlotData.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "MultipointTestSupport.h"
+#include "items/RGBW_Item.h"
 #include "model/ChromaDataSummaryConv.h"
 
 namespace Brisol::testing_multipoint {
@@ -45,6 +47,17 @@ protected:
             p.s[1] = v.second;
             p.s[2] = v.third;
             item->InsertPoint(item->StoredCount(), p);
+        }
+        return Add(std::move(item));
+    }
+
+    // An RGBW item of R, G, B, W (and K) triples in input system `type`.
+    RGBW_PlotData& AddRgbw(int type, const std::vector<ColorTriple>& points)
+    {
+        auto item = std::make_unique<RGBW_PlotData>();
+        item->scaleType = type;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            item->triples[i] = points[i];
         }
         return Add(std::move(item));
     }
@@ -210,6 +223,89 @@ TEST_F(DifferenceTest, MissingOrSelfReferenceFails)
 
     EXPECT_FALSE(item.Prepare(renderer, diagram, 21, true));
     EXPECT_EQ(item.errorText, "initial item count overflow 21");
+}
+
+TEST_F(DifferenceTest, RgbwReferenceAgainstALongerSampleInALabArea)
+{
+    SetArea(5);
+    RGBW_PlotData& rgbw = AddRgbw(5, {{50, 60, 40}, {70, -50, 50}, {30, 20, -60}, {100, 0, 0}});
+    rgbw.relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
+    const int sample =
+        AddLab({{55, 60, 40}, {65, -50, 50}, {30, 23, -56}, {100, 3, 4}, {50, 60, 40}, {45, 60, 40}}).staticId;
+    Difference_PlotData& item = AddDifference(rgbw.staticId, sample);
+    ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true)) << item.errorText;
+    EXPECT_EQ(item.referenceOutlineType, 5);
+    EXPECT_EQ(item.workingScaleType, 5);
+    // Four primaries against six sample colours: the last two pair with the red primary again.
+    ASSERT_EQ(item.StoredCount(), 18);
+    EXPECT_EQ(FirstValues(item, 3), (std::pair<double, double>{100, 100}));
+    EXPECT_EQ(FirstValues(item, 4), (std::pair<double, double>{50, 50}));
+    EXPECT_EQ(FirstValues(item, 5), (std::pair<double, double>{50, 45}));
+
+    const std::string summary = Summary(item);
+    EXPECT_NE(summary.find("\t\tReference :\tNo.1\t"), std::string::npos) << summary;
+    const auto rows = PairRows(summary);
+    ASSERT_EQ(rows.size(), 6U) << summary;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 11U) << summary;
+    }
+    // Columns: P, L1 a1 b1, L2 a2 b2, dE*ab, dE00, dE94, CMC. Only the lightness differs in pairs
+    // 1, 2 and 6, so dE00 = |dL| / SL with SL = 1 + 0.015 (Lm - 50)^2 / sqrt(20 + (Lm - 50)^2):
+    // Lm 52.5 and 47.5 give 5 / 1.0182983 = 4.9101534, Lm 67.5 gives 5 / 1.2543262 = 3.9862021;
+    // dE94 = |dL| = 5 and CMC = |dL| / SL with SL = 0.040975 L1 / (1 + 0.01765 L1) of the reference:
+    // L1 50 gives 4.5942648, L1 70 gives 3.8969755.
+    const double expected[6][4] = {{5, 4.9101534, 5, 4.5942648},
+                                   {5, 3.9862021, 5, 3.8969755},
+                                   // a*, b* change by (3, 4) at C1 = sqrt(4000) = 63.245553, C2 = sqrt(3665):
+                                   // dC = 2.7063098, dH^2 = 25 - dC^2, SC = 3.8460499, SH = 1.9486833.
+                                   {5, -1, 2.2693417, -1},
+                                   // Against the grey white: C1 = 0, so SC = SH = 1 and dE94 = dE*ab.
+                                   {5, -1, 5, -1},
+                                   {0, 0, 0, 0},
+                                   {5, 4.9101534, 5, 4.5942648}};
+    for (std::size_t p = 0; p < 6; ++p) {
+        EXPECT_EQ(rows[p][0], static_cast<double>(p + 1));
+        for (std::size_t e = 0; e < 4; ++e) {
+            if (expected[p][e] >= 0) {
+                EXPECT_NEAR(rows[p][7 + e], expected[p][e], 1e-6) << "pair " << p + 1 << " column " << e;
+            }
+        }
+    }
+    EXPECT_EQ(rows[2][1], 30);  // the blue primary ...
+    EXPECT_EQ(rows[2][5], 23);  // ... against the third sample colour
+}
+
+TEST_F(DifferenceTest, RgbwTristimulusReferenceWithBlackInAChromaticityArea)
+{
+    SetArea(0);
+    const ColorTriple k{1, 1, 1};
+    RGBW_PlotData& rgbw =
+        AddRgbw(3, {{41.24, 21.26, 1.93}, {35.76, 71.52, 11.92}, {18.05, 7.22, 95.05}, {95.05, 100, 108.9}, k});
+    auto sampleItem = MakeItem(3, {{20, 20, 20}, {30, 40, 30}, {10, 10, 50}});
+    const int sample = Add(std::move(sampleItem)).staticId;
+    Difference_PlotData& item = AddDifference(rgbw.staticId, sample);
+    ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true)) << item.errorText;
+    EXPECT_EQ(item.referenceOutlineType, 3);
+    EXPECT_EQ(item.sampleOutlineType, 3);
+    ASSERT_EQ(item.StoredCount(), 9);  // three pairs: R, G and B (the white has no partner)
+    // The reference colours carry the black.
+    EXPECT_EQ(item.points[0].s[0], 42.24);
+    EXPECT_EQ(item.points[3].s[1], 72.52);
+    EXPECT_EQ(item.points[7].s[2], 50.0);
+
+    const auto rows = PairRows(Summary(item));
+    ASSERT_EQ(rows.size(), 3U);
+    // P, x1, y1, x2, y2 and the distance: R + K = (42.24, 22.26, 2.93) has x = 42.24 / 67.43 =
+    // 0.62642740, y = 22.26 / 67.43 = 0.33012012; the grey sample is (1/3, 1/3).
+    ASSERT_EQ(rows[0].size(), 6U);
+    EXPECT_NEAR(rows[0][1], 0.62642740, 1e-8);
+    EXPECT_NEAR(rows[0][2], 0.33012012, 1e-8);
+    EXPECT_NEAR(rows[0][3], 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(rows[0][4], 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(rows[0][5], std::hypot(0.62642740 - 1.0 / 3.0, 0.33012012 - 1.0 / 3.0), 1e-8);
+    // B + K = (19.05, 8.22, 96.05): x = 19.05 / 123.32 = 0.15447616 against (1/7, 1/7).
+    EXPECT_NEAR(rows[2][1], 0.15447616, 1e-8);
+    EXPECT_NEAR(rows[2][3], 1.0 / 7.0, 1e-9);
 }
 
 TEST_F(DifferenceTest, BlockReadsBack)
