@@ -10,6 +10,7 @@
 #include "core/DominantWavelength.h"
 #include "core/S2d_fmap.h"
 #include "items/Multipoint_PlotData.h"
+#include "items/SummaryAreaLines.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PrimaryColors.h"
@@ -166,13 +167,7 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
         }
         const double area = ComputePointArrayArea(*run);
         total += area;
-        if (context.referenceArea > 0.0) {
-            part(context.areaPercent
-                     ? format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n\n", area, area * 100.0 / context.referenceArea)
-                     : format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g\n\n", area, area / context.referenceArea));
-        } else {
-            part(format("\t[area=\t%.15g\n\n", area));
-        }
+        part(SummaryRunAreaLine(*this, context, area));
     };
     // The run that ends before a null point or at the end gets its area line when it had more
     // than two rows (the header row counts with the first run).
@@ -283,14 +278,7 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
     endRun();
 
     if (total > 0.0) {
-        if (context.referenceArea != 0.0) {
-            part(context.areaPercent ? format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n", total,
-                                              total * 100.0 / context.referenceArea)
-                                     : format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g\n", total,
-                                              total / context.referenceArea));
-        } else {
-            part(format("\n\t[Total Area=\t%.15g\n", total));
-        }
+        part(SummaryTotalAreaLine(*this, context, total));
     }
     return true;
 }

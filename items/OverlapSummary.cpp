@@ -5,6 +5,7 @@
 
 #include "core/CFormat.h"
 #include "items/OverlapPlotData.h"
+#include "items/SummaryAreaLines.h"
 #include "items/SummaryItemNumber.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
@@ -97,25 +98,11 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
                 const Point2D& p = run.points[static_cast<std::size_t>(i)];
                 direct(format(" \t%d\t%.15g\t%.15g\n", i, p.x, p.y));
             }
-            if (summary.referenceArea > 0.0) {
-                part(summary.areaPercent ? format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n\n", runArea,
-                                                  runArea * 100.0 / summary.referenceArea)
-                                         : format("\t[area=\t%.15g\t[NTSC Ratio=\t%.15g\n\n", runArea,
-                                                  runArea / summary.referenceArea));
-            } else {
-                part(format("\t[area=\t%.15g\n\n", runArea));
-            }
+            part(SummaryRunAreaLine(*this, summary, runArea));
         }
     }
     if (total > 0.0) {
-        if (summary.referenceArea != 0.0) {
-            part(summary.areaPercent ? format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g%%\n", total,
-                                              total * 100.0 / summary.referenceArea)
-                                     : format("\n\t[Total Area=\t%.15g\t[NTSC Ratio=\t%.15g\n", total,
-                                              total / summary.referenceArea));
-        } else {
-            part(format("\n\t[Total Area=\t%.15g\n", total));
-        }
+        part(SummaryTotalAreaLine(*this, summary, total));
     }
     return true;
 }
