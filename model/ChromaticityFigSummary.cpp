@@ -67,10 +67,23 @@ std::string LocalDateTime()
     return buffer;
 }
 
-// The names of the coordinates of a summarised area and its head line, or false for a scale type
+// The caption lines of an L*a*b* or HSV area, one text line each, without marks.
+std::string CaptionRows(const GraphBitmap::CaptionLines& lines)
+{
+    std::string rows;
+    for (const std::string& line : lines) {
+        AppendWithoutMarks(rows, line);
+        rows += '\n';
+    }
+    return rows;
+}
+
+// The names of the coordinates of a summarised area and its head lines, or false for a scale type
 // without summary. L*a*b* and HSV areas are described by the caption lines of the renderer.
 bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, int observerField, std::string& line)
 {
+    const std::string field = GraphBitmap::ObserverFieldText(observerField);
+    GraphBitmap::CaptionLines caption;
     auto names = [&conv](const char* a, const char* b, const char* c) {
         conv.componentNames[0] = a;
         conv.componentNames[1] = b;
@@ -95,10 +108,15 @@ bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, in
         } else {
             names("L*", "a*", "b*");
         }
+        // A lightness rule that the caption does not describe leaves its last lines empty.
+        renderer.FormatLabCaption(field, caption);
+        line = CaptionRows(caption);
         return true;
     case kScaleHsvCone:
     case kScaleHsvCylinder:
         names("H", "S", "V");
+        renderer.FormatHsvCaption(field, conv.scaleType == kScaleHsvCylinder, caption);
+        line = CaptionRows(caption);
         return true;
     default:
         return false;

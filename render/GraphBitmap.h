@@ -12,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/Canvas.h"
 #include "render/Bitmap2DC.h"
@@ -228,6 +230,24 @@ public:
     // Where the render reports progress; none when no window shows it.
     void SetProgress(ProgressPort* progress) { progress_ = progress; }
     ProgressPort* Progress() const { return progress_; }
+
+    // --- Captions of L*a*b* and HSV areas ---------------------------------------------------------
+    // The five lines that describe an L*a*b* or HSV plot (under the graph, and in the summary's
+    // head); an unused line is empty.
+    using CaptionLines = std::array<std::string, 5>;
+    // The observer's part of a title or caption: empty for the 2-degree observer, otherwise
+    // "       field N deg. ".
+    static std::string ObserverFieldText(int observerField);
+    // The caption of an L*a*b* area, or of its L*C*h form when Polar() is on: the plot kind with
+    // `fieldText`, the white of the working engine, and for lightness rules (AreaGainMethod) 1 to
+    // 6 the caution that chromaticities get their luminance from the rule, with the rule and, for
+    // the rules of the RGB system, its primaries. False, with only the first two lines, for a rule
+    // above 6.
+    bool FormatLabCaption(std::string_view fieldText, CaptionLines& lines) const;
+    // The caption of an HSV area (cone or cylinder model): the model, the value of its HS plane
+    // and `fieldText`, then the X, Y, Z of the working engine's red, green and blue primaries with
+    // the black offset.
+    bool FormatHsvCaption(std::string_view fieldText, bool cylinder, CaptionLines& lines) const;
 
 private:
     template <class E>

@@ -140,6 +140,69 @@ TEST_F(ChromaticityFigSummaryTest, CoordinateLineNamesTheObserver)
     EXPECT_NE(Summary(0).find("Area name :\tCIE1976 UCS\nCoordinate :\tCIE1976 UCS\n"), std::string::npos);
 }
 
+// The head of an L*a*b* or HSV area describes the area with the renderer's caption lines, in
+// which the white and the primaries are those of the area's relative-system settings.
+TEST_F(ChromaticityFigSummaryTest, LabAreaHeadHoldsTheCaptionOfItsBase)
+{
+    SummaryItem& item = Add(1, "a");
+    PlotScaleAndArea& area = diagram.areas[0];
+    area.scaleType = kScaleLab;
+    area.name = "Lab area";
+    area.relativeBase.labBaseKind = RelativeSystemBase::kLabDval;
+    area.relativeBase.whiteX = 95.047;
+    area.relativeBase.whiteY = 100.0;
+    area.relativeBase.whiteZ = 108.883;
+    area.relativeBase.gainMethod = 1;
+    area.relativeBase.fixedLightness = 60.0;
+    renderer.SetAreaGainMethod(1);
+    std::string text = Summary(0);
+    const std::string head = "Area name :\tLab area\n"
+                             "CIE1976 L*a*b*     a*,b* Plot\n"
+                             "   base Tristimulus   Xm= 95.047  Ym= 100  Zm= 108.883\n\n"
+                             "  Caution: Plot No-Luminance Chromatic DATA\n"
+                             "         by Lightness is constant  L* = 60  \n"
+                             "\n"
+                             "\n \nData_No.0\tKind\ta\n";
+    EXPECT_NE(text.find(head), std::string::npos) << text;
+    EXPECT_EQ(item.seen.componentNames[1], "a*");
+    EXPECT_EQ(item.seen.referenceArea, 0.0);
+
+    // Shown as L*C*h, with the 10-degree observer.
+    area.background.observerField = 10;
+    renderer.SetPolar(true);
+    text = Summary(0);
+    EXPECT_NE(text.find("Area name :\tLab area\nCIE L*C*h     h,C* Plot       field 10 deg. \n"), std::string::npos)
+        << text;
+    EXPECT_EQ(item.seen.componentNames[1], "C*");
+    EXPECT_EQ(item.seen.componentNames[2], "h");
+
+    // A batch summary keeps only the item's lines.
+    EXPECT_EQ(Summary(1), "line of a\t\tkept\n");
+}
+
+TEST_F(ChromaticityFigSummaryTest, HsvAreaHeadListsItsPrimaries)
+{
+    Add(1, "a");
+    PlotScaleAndArea& area = diagram.areas[0];
+    area.scaleType = kScaleHsvCylinder;
+    area.name = "HSV area";
+    area.relativeBase.hsvBaseKind = RelativeSystemBase::kHsvDval;
+    area.relativeBase.primaries = {41.24, 21.26, 1.93, 35.76, 71.52, 11.92, 18.05, 7.22, 95.05, 0.0, 0.0, 0.0};
+    area.relativeBase.hsvValue = 0.75;
+    const std::string expected = "Area name :\tHSV area\n"
+                                 "HSV cylinder model  HS Plot  Valu=0.75\n"
+                                 "    Primary RGB Tristimulus\n"
+                                 "     R :  X= 41.24  Y= 21.26  Z= 1.93\n"
+                                 "     G :  X= 35.76  Y= 71.52  Z= 11.92\n"
+                                 "     B :  X= 18.05  Y= 7.22  Z= 95.05\n"
+                                 "\n \nData_No.0\tKind\ta\n";
+    std::string text = Summary(0);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    area.scaleType = kScaleHsvCone;
+    text = Summary(0);
+    EXPECT_NE(text.find("Area name :\tHSV area\nHSV cone model  HS Plot  Valu=0.75\n"), std::string::npos) << text;
+}
+
 TEST_F(ChromaticityFigSummaryTest, ItemRangeNumberingAndPlottedOnly)
 {
     Add(11, "a");
