@@ -58,12 +58,44 @@ std::unique_ptr<Multipoint_PlotData> MeasuredPatchesItem()
     return item;
 }
 
-// Two RGB systems, sRGB (static id 1) and DCI-P3 (static id 2), and measured colours (static id 3).
+// A graph area of `type` inserted in front of the list (so that the areas after it keep their
+// numbers counted from the end), with both axes from -range to range; the current area stays.
+PlotScaleAndArea& InsertArea(ChromaticityFigure& diagram, ScaleType type, const std::string& name, double range)
+{
+    const int current = diagram.currentArea;
+    diagram.InsertGraphArea();
+    diagram.currentArea = current + 1;
+    PlotScaleAndArea& area = diagram.areas.front();
+    area.scaleType = type;
+    area.name = name;
+    area.xMin = -range;
+    area.yMin = -range;
+    area.xMax = range;
+    area.yMax = range;
+    return area;
+}
+
+// Two RGB systems, sRGB (static id 1) and DCI-P3 (static id 2), and measured colours (static id 3);
+// besides the default areas, the a*b* plane of the D65 white with Y = 100 (area 4 counted from the
+// end) and the HS plane of the HSV cylinder of sRGB (area 5).
 void BuildRgbSystems(ChromaticityFigure& diagram)
 {
     diagram.AppendItem(StandardRgbwItem("sRGB"), true);
     diagram.AppendItem(StandardRgbwItem("DCI-P3"), true);
     diagram.AppendItem(MeasuredPatchesItem(), true);
+
+    RelativeSystemBase& lab = InsertArea(diagram, kScaleLab, "CIELAB D65", 120.0).relativeBase;
+    lab.labBaseKind = RelativeSystemBase::kLabDval;
+    lab.whiteX = 95.047;
+    lab.whiteY = 100.0;
+    lab.whiteZ = 108.883;
+
+    RelativeSystemBase& hsv = InsertArea(diagram, kScaleHsvCylinder, "HSV of sRGB", 1.2).relativeBase;
+    hsv.hsvBaseKind = RelativeSystemBase::kHsvDval;
+    // X, Y, Z of the sRGB red, green and blue with the white at Y = 100, and no black.
+    hsv.primaries = {41.24, 21.26, 1.93, 35.76, 71.52, 11.92, 18.05, 7.22, 95.05, 0.0, 0.0, 0.0};
+    hsv.hsvValue = 1.0;
+    hsv.hsvTransferForm = 0;  // "sRGB"
 }
 
 struct Example {

@@ -90,6 +90,9 @@ TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
     const Case cases[] = {
         {"rgb-systems.vkd", "1", "1", "rgb-systems_area1_id1.csv"},
         {"rgb-systems.vkd", "3", "2", "rgb-systems_area3_id2.csv"},
+        // The sRGB gamut in the HS plane of the sRGB HSV cylinder: its edges have one channel at 0,
+        // so saturation 1, and the outline runs round the unit circle (area just below pi).
+        {"rgb-systems.vkd", "5", "1", "rgb-systems_area5_id1.csv"},
     };
     for (const Case& c : cases) {
         const fs::path out = dir_ / "out.csv";
@@ -100,15 +103,21 @@ TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
     }
 }
 
-TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPoints)
+TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPointsInEveryArea)
 {
-    const fs::path out = dir_ / "out.csv";
-    const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "3"});
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    const std::string csv = ReadFile(out);
-    // The input X, Y, Z of the first and the last measured patch.
-    EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << csv;
+    // u',v'; x,y; CIELAB; HSV cylinder.
+    for (const char* area : {"1", "3", "4", "5"}) {
+        const fs::path out = dir_ / "out.csv";
+        const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", area, out.string(), "3"});
+        EXPECT_EQ(result.exitCode, 0) << area << ": " << result.errors;
+        EXPECT_EQ(result.errors, "") << area;
+        const std::string csv = ReadFile(out);
+        // The input X, Y, Z of the first and the last measured patch, and the run's area.
+        EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << area << ": " << csv;
+        EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << area << ": " << csv;
+        EXPECT_EQ(csv.find("error"), std::string::npos) << area << ": " << csv;
+        fs::remove(out);
+    }
 }
 
 TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
@@ -123,8 +132,8 @@ TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
         {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "99"},
          "no item with the static id 99"},
         {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string()}, "no item id was given"},
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 3"},
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "4", out.string(), "1"}, "is not between 1 and 3"},
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 5"},
+        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "6", out.string(), "1"}, "is not between 1 and 5"},
         {{missing, "DT_TEXT_ST", "1", out.string(), "1"}, "could not be loaded: " + missing},
     };
     for (const Case& c : cases) {
