@@ -1,12 +1,11 @@
 // Feeds arbitrary bytes to every read of the tokenizer, chosen by the input itself, over a
-// memory text and over a file.
+// memory text and over a file (held in memory).
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/QoTextFile.h"
+#include "fuzz/MemoryFile.h"
 
 namespace {
 
@@ -45,16 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Brisol::QoTextFile memory(bytes, Brisol::QoTextFile::kMemoryText);
     Exercise(memory, script);
 
-    char path[] = "/tmp/velkora-fuzz-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) {
-        return 0;
+    static Brisol::MemoryFile file;
+    if (file.Set(bytes)) {
+        Brisol::QoTextFile reader(file.Path());
+        Exercise(reader, script);
     }
-    if (write(fd, data, size) == static_cast<ssize_t>(size)) {
-        Brisol::QoTextFile file{std::string(path)};
-        Exercise(file, script);
-    }
-    close(fd);
-    unlink(path);
     return 0;
 }

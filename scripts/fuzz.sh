@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS] [HARNESS...]: builds the libFuzzer harnesses of fuzz/ with clang (AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60) on a working copy of its
-# seed corpus fuzz/corpus/NAME. A crash, leak, hang or sanitizer report fails the run and leaves the
-# input in build/fuzz/artifacts/.
+# and UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60; 0 for no time limit) on a
+# working copy of its seed corpus fuzz/corpus/NAME. A crash, leak, hang or sanitizer report fails the
+# run and leaves the input in build/fuzz/artifacts/.
+# For long runs: FUZZ_RUNS=N stops each harness after N executions, FUZZ_FORK=N fuzzes in N worker
+# processes (libFuzzer's fork mode), FUZZ_LOGS=DIR puts the logs in DIR instead of build/fuzz.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -18,19 +20,25 @@ if ((${#harnesses[@]} == 0)); then
   done
 fi
 
-mkdir -p "$dir/artifacts"
+logs=${FUZZ_LOGS:-$dir}
+extra=()
+if [ -n "${FUZZ_RUNS:-}" ]; then extra+=(-runs="$FUZZ_RUNS"); fi
+if [ -n "${FUZZ_FORK:-}" ]; then extra+=(-fork="$FUZZ_FORK"); fi
+
+mkdir -p "$dir/artifacts" "$logs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for name in "${harnesses[@]}"; do
   work="$dir/corpus/$name"
   mkdir -p "$work"
   seeds="$root/fuzz/corpus/$name"
-  echo "== fuzz $name for ${seconds}s"
+  log="$logs/$name.log"
+  echo "== fuzz $name for ${seconds}s ${extra[*]}"
   "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$dir/artifacts/$name-" "$work" "$seeds" 2>"$dir/$name.log" || {
-      tail -n 60 "$dir/$name.log"
+    "${extra[@]}" -artifact_prefix="$dir/artifacts/$name-" "$work" "$seeds" 2>"$log" || {
+      tail -n 60 "$log"
       echo "fuzz: $name failed (input in $dir/artifacts/)" >&2
       exit 1
     }
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$dir/$name.log" | sed "s/^/$name /"
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | sed "s/^/$name /"
 done
