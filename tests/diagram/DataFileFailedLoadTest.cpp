@@ -15,20 +15,13 @@
 namespace Brisol {
 namespace {
 
-std::string Text(const ChromaticityFigure& diagram)
-{
-    std::string text;
-    diagram.WriteText(text, nullptr);
-    return text;
-}
-
 class DataFileFailedLoad : public testing::Test {
 protected:
     void SetUp() override
     {
         ChromaticityFigure source;
         RandomDiagram(7).Fill(source, true);
-        file_ = Text(source);
+        file_ = FileText(source);
         RenewTarget();
     }
 
@@ -36,7 +29,7 @@ protected:
     {
         target_ = std::make_unique<ChromaticityFigure>();
         RandomDiagram(8).Fill(*target_, true);
-        before_ = Text(*target_);
+        before_ = FileText(*target_);
     }
 
     // Loads `text` into the target; false when the load failed and changed the target. A load
@@ -53,7 +46,7 @@ protected:
             return true;
         }
         ++failures;
-        return Text(*target_) == before_;
+        return FileText(*target_) == before_;
     }
 
     // The offsets at which the file's lines start.

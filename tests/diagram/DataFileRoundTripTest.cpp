@@ -16,13 +16,6 @@ namespace {
 constexpr unsigned kShards = 20;
 constexpr unsigned kDiagramsPerShard = 500;
 
-std::string Text(const ChromaticityFigure& diagram)
-{
-    std::string text;
-    diagram.WriteText(text, "Velkora Version 1.000");
-    return text;
-}
-
 // Empty when the texts are equal; else the lines around the first difference in each.
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
@@ -50,11 +43,11 @@ TEST_P(DataFileRoundTrip, RandomDiagramsReadBackEqualAndWriteTheSameFile)
         SCOPED_TRACE("seed " + std::to_string(seed));
         ChromaticityFigure saved;
         RandomDiagram(seed).Fill(saved);
-        const std::string text = Text(saved);
+        const std::string text = FileText(saved);
         ASSERT_TRUE(file.Set(text));
         ChromaticityFigure loaded;
         ASSERT_TRUE(loaded.LoadText(file.Path(), false));
-        EXPECT_EQ(FirstDifference(text, Text(loaded)), "");
+        EXPECT_EQ(FirstDifference(text, FileText(loaded)), "");
         ExpectSameDiagram(saved, loaded);
         EXPECT_TRUE(ports.MessageTexts().empty());
         if (HasFailure()) {

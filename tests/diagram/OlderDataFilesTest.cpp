@@ -13,16 +13,10 @@
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
+#include "tests/diagram/RandomDiagram.h"
 
 namespace Brisol {
 namespace {
-
-std::string Text(const ChromaticityFigure& diagram)
-{
-    std::string text;
-    diagram.WriteText(text, nullptr);
-    return text;
-}
 
 template <typename Item>
 const Item& First(const ChromaticityFigure& diagram)
@@ -164,11 +158,11 @@ TEST(OlderDataFiles, LoadByTheirVersionsRulesAndWriteBackStably)
         ChromaticityFigure diagram;
         ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/fuzz/corpus/datafile/" + older.name, false));
         older.check(diagram);
-        const std::string text = Text(diagram);
+        const std::string text = FileText(diagram);
         ASSERT_TRUE(memory.Set(text));
         ChromaticityFigure again;
         ASSERT_TRUE(again.LoadText(memory.Path(), false));
-        EXPECT_EQ(Text(again), text);
+        EXPECT_EQ(FileText(again), text);
     }
     EXPECT_TRUE(ports.MessageTexts().empty());
 }

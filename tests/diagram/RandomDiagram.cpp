@@ -460,6 +460,13 @@ std::unique_ptr<ColorPlotData> RandomDiagram::MakeItem(int kind)
     }
 }
 
+std::string FileText(const ChromaticityFigure& diagram)
+{
+    std::string text;
+    diagram.WriteText(text, nullptr);
+    return text;
+}
+
 // --- Comparison ---------------------------------------------------------------------------------------
 
 namespace {

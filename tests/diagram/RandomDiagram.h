@@ -51,6 +51,9 @@ private:
     std::mt19937 engine_;
 };
 
+// The data file of the diagram, without a comment.
+std::string FileText(const ChromaticityFigure& diagram);
+
 // Every field the file keeps of `saved` equals that of `loaded`, with gtest failures naming the
 // field that differs.
 void ExpectSameDiagram(const ChromaticityFigure& saved, const ChromaticityFigure& loaded);
