@@ -9,6 +9,7 @@
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
 #include "items/SummaryItemNumber.h"
+#include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -51,12 +52,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
     }
     ChromaticityFigure& diagram = *summary.diagram;
     const bool numberByStaticId = summary.numberByStaticId;
-    const auto direct = [&diagram, &text](std::string_view piece) {
-        if (diagram.summaryMode == 0) {
-            std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
-                                [](char c) { return c == '[' || c == '{'; });
-        }
-    };
+    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
     const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
     const auto format = [this](const char* pattern, auto... values) {
         return CFormat(ApplyNumberFormat(pattern).c_str(), values...);

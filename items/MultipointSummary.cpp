@@ -10,7 +10,7 @@
 #include "core/DominantWavelength.h"
 #include "core/S2d_fmap.h"
 #include "items/Multipoint_PlotData.h"
-#include "items/SummaryAreaLines.h"
+#include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PrimaryColors.h"
@@ -93,12 +93,7 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
         return false;
     }
     ChromaticityFigure& diagram = *context.diagram;
-    const auto direct = [&diagram, &text](std::string_view piece) {
-        if (diagram.summaryMode == 0) {
-            std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
-                                [](char c) { return c == '[' || c == '{'; });
-        }
-    };
+    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
     const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
     // Formats with "%.15g" take the item's number format.
     const auto format = [this](const char* pattern, auto... values) {

@@ -1,12 +1,11 @@
 // The summary lines of an Overlap item: the base and target items, the areas of base, target and
 // overlap with the ratios to the base, then the points of each overlap polygon with its area.
-#include <algorithm>
 #include <string_view>
 
 #include "core/CFormat.h"
 #include "items/OverlapPlotData.h"
-#include "items/SummaryAreaLines.h"
 #include "items/SummaryItemNumber.h"
+#include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -20,12 +19,7 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
     }
     ChromaticityFigure& diagram = *summary.diagram;
     const bool numberByStaticId = summary.numberByStaticId;
-    const auto direct = [&diagram, &text](std::string_view piece) {
-        if (diagram.summaryMode == 0) {
-            std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
-                                [](char c) { return c == '[' || c == '{'; });
-        }
-    };
+    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
     const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
     const auto format = [this](const char* pattern, auto... values) {
         return CFormat(ApplyNumberFormat(pattern).c_str(), values...);

@@ -6,6 +6,7 @@
 #include "core/ColorTemperature.h"
 #include "core/DominantWavelength.h"
 #include "items/RGBW_Item.h"
+#include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PrimaryColors.h"
@@ -17,18 +18,6 @@ namespace Brisol {
 namespace {
 
 enum SummaryColumn : int { kInputData = 0, kXyz = 1, kCct = 2, kDominant = 3 };
-
-std::string WithoutBrackets(std::string_view piece)
-{
-    std::string out;
-    out.reserve(piece.size());
-    for (char c : piece) {
-        if (c != '[' && c != '{') {
-            out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -42,11 +31,7 @@ bool RGBW_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& re
     if (nodes.empty()) {
         return false;
     }
-    const auto direct = [&](std::string_view piece) {
-        if (diagram.summaryMode == 0) {
-            text += WithoutBrackets(piece);
-        }
-    };
+    const auto direct = [&](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
     const auto filtered = [&](std::string_view piece) {
         diagram.AppendSummaryText(text, piece);
     };

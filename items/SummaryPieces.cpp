@@ -1,7 +1,11 @@
-#include "items/SummaryAreaLines.h"
+#include "items/SummaryPieces.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "core/CFormat.h"
 #include "model/ChromaDataSummaryConv.h"
+#include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 
 namespace Brisol {
@@ -22,6 +26,14 @@ std::string AreaLine(ColorPlotData& item, const ChromaDataSummaryConv& summary, 
 }
 
 }  // namespace
+
+void AppendDirectSummaryPiece(const ChromaticityFigure& diagram, std::string& text, std::string_view piece)
+{
+    if (diagram.summaryMode == 0) {
+        std::remove_copy_if(piece.begin(), piece.end(), std::back_inserter(text),
+                            [](char c) { return c == '[' || c == '{'; });
+    }
+}
 
 std::string SummaryRunAreaLine(ColorPlotData& item, const ChromaDataSummaryConv& summary, double area)
 {
