@@ -308,6 +308,31 @@ TEST_F(DifferenceTest, RgbwTristimulusReferenceWithBlackInAChromaticityArea)
     EXPECT_NEAR(rows[2][3], 1.0 / 7.0, 1e-9);
 }
 
+TEST_F(DifferenceTest, RgbwLabReferenceAndTristimulusSampleMeetInXyz)
+{
+    SetArea(5);
+    RGBW_PlotData& rgbw = AddRgbw(5, {{50, 0, 0}});
+    rgbw.relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
+    const int sample = Add(MakeItem(3, {{95.047 / 2, 50, 108.883 / 2}})).staticId;
+    Difference_PlotData& item = AddDifference(rgbw.staticId, sample);
+    ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true)) << item.errorText;
+    EXPECT_EQ(item.referenceOutlineType, 5);
+    EXPECT_EQ(item.sampleOutlineType, 3);
+    EXPECT_EQ(item.workingScaleType, 3);
+    // L* 50 against the area's D65 white: Y = 100 ((50 + 16) / 116)^3 = 18.418652.
+    ASSERT_EQ(item.StoredCount(), 3);
+    EXPECT_NEAR(item.points[0].s[1], 18.418652, 1e-6);
+    EXPECT_NEAR(item.points[0].s[0], 17.506376, 1e-6);
+    // Back in L*a*b*: the grey at L* 50 against the grey at half the white, L* = 116 0.5^(1/3) - 16.
+    const auto rows = PairRows(Summary(item));
+    ASSERT_EQ(rows.size(), 1U);
+    ASSERT_EQ(rows[0].size(), 11U);
+    EXPECT_NEAR(rows[0][1], 50.0, 1e-9);
+    EXPECT_NEAR(rows[0][2], 0.0, 1e-9);
+    EXPECT_NEAR(rows[0][4], 76.069261, 1e-6);
+    EXPECT_NEAR(rows[0][7], 26.069261, 1e-6);  // dE*ab
+}
+
 TEST_F(DifferenceTest, BlockReadsBack)
 {
     Difference_PlotData item;
