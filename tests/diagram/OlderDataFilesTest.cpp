@@ -7,11 +7,15 @@
 #include <string>
 
 #include "fuzz/MemoryFile.h"
+#include "items/BBLocus_PlotForm.h"
 #include "items/DifferencePlotData.h"
+#include "items/ExtendPlotItem.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
+#include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
+#include "model/LineStyle.h"
 #include "platform/RecordingPorts.h"
 #include "tests/diagram/RandomDiagram.h"
 
@@ -54,6 +58,12 @@ const OlderFile kOlderFiles[] = {
          EXPECT_EQ(item.GammaFormValue(), 0);
          EXPECT_EQ(item.referenceId, -1);
      }},
+    {"v5-spectrum-locus",
+     [](const ChromaticityFigure& d) {
+         const auto& item = First<SglWave_PlotForm>(d);
+         EXPECT_TRUE(item.label.plot);  // always on before version 6
+         EXPECT_EQ(item.wavelengths.Count(), 3);
+     }},
     {"v9-multipoint",
      [](const ChromaticityFigure& d) {
          const auto& item = First<Multipoint_PlotData>(d);
@@ -92,6 +102,17 @@ const OlderFile kOlderFiles[] = {
          EXPECT_EQ(area.relativeBase.sampleCount, 480);
          EXPECT_DOUBLE_EQ(area.relativeBase.rgbLevelMax[1], 255.0);
      }},
+    {"v12-blackbody-locus",
+     [](const ChromaticityFigure& d) {
+         const auto& item = First<BBLocus_PlotForm>(d);
+         EXPECT_EQ(item.GetNumberLabels(), BBLocus_PlotForm::kDuvAndTemperature);
+         EXPECT_TRUE(item.majorIsotemperature.visible);  // no visible flag before version 13
+         EXPECT_EQ(item.majorIsotemperature.colour, 255);
+         EXPECT_EQ(item.minorIsotemperature.style, kLineDot);
+         EXPECT_EQ(item.label.borderWidth, 0);  // FONT without border width
+         EXPECT_FALSE(item.label.boxFilled);
+         EXPECT_EQ(item.temperatures.Count(), 3);
+     }},
     {"v19-color-diff",
      [](const ChromaticityFigure& d) {
          const auto& item = First<Difference_PlotData>(d);
@@ -117,6 +138,14 @@ const OlderFile kOlderFiles[] = {
          EXPECT_DOUBLE_EQ(item.triples[RGBW_PlotData::kWhite].third, 108.9);
          EXPECT_DOUBLE_EQ(item.triples[RGBW_PlotData::kBlack].first, 0.0);
          EXPECT_FALSE(item.whiteSum);
+     }},
+    {"v23-rgbw-extend",
+     [](const ChromaticityFigure& d) {
+         const auto& item = First<RGBW_ExtendData>(d);
+         EXPECT_TRUE(item.adaptationOn);  // no adaptation flag before version 24
+         EXPECT_FALSE(item.whiteFromSource);
+         EXPECT_EQ(item.whiteForm, WhiteForm::Chromaticity);
+         EXPECT_DOUBLE_EQ(item.targetWhite[0], 0.3457);
      }},
     {"v26-intraspace",
      [](const ChromaticityFigure& d) {
