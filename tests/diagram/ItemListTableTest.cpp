@@ -246,28 +246,27 @@ TEST_F(ItemListTableTest, OverlapAndColorDifferenceNameTheirItems)
 {
     Add(MakeItem(0, {{0.3, 0.3}}));  // 1
     Add(MakeItem(0, {{0.3, 0.3}}));  // 2
-    auto overlap = std::make_unique<Overlap_PlotData>();
-    overlap->baseId = 1;
-    overlap->targetId = 2;
-    Add(std::move(overlap));
-    auto lost = std::make_unique<Overlap_PlotData>();
-    lost->baseId = 1;
-    Add(std::move(lost));
-    auto broken = std::make_unique<Overlap_PlotData>();
-    broken->objectErrorText = "Overlap Object Error";
-    Add(std::move(broken));
-    auto difference = std::make_unique<Difference_PlotData>();
-    difference->referenceId = 1;
-    difference->sampleId = 2;
-    Add(std::move(difference));
-    auto oneItem = std::make_unique<Difference_PlotData>();
-    oneItem->referenceId = 2;
-    oneItem->oneItem = true;
-    Add(std::move(oneItem));
-    auto failed = std::make_unique<Difference_PlotData>();
-    failed->referenceId = 1;
-    failed->objectErrorText = "Difference Object Error";
-    Add(std::move(failed));
+    const auto overlap = [&](int base, int target, const char* error) {
+        auto item = std::make_unique<Overlap_PlotData>();
+        item->baseId = base;
+        item->targetId = target;
+        item->objectErrorText = error;
+        Add(std::move(item));
+    };
+    const auto difference = [&](int reference, int sample, bool oneItem, const char* error) {
+        auto item = std::make_unique<Difference_PlotData>();
+        item->referenceId = reference;
+        item->sampleId = sample;
+        item->oneItem = oneItem;
+        item->objectErrorText = error;
+        Add(std::move(item));
+    };
+    overlap(1, 2, "");
+    overlap(1, -1, "");
+    overlap(-1, -1, "Overlap Object Error");
+    difference(1, 2, false, "");
+    difference(2, -1, true, "");
+    difference(1, -1, false, "Difference Object Error");
 
     const std::vector<ItemListRow> rows = Fill();
     ASSERT_EQ(rows.size(), 8U);
