@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "core/CFormat.h"
 #include "items/DifferencePlotData.h"
@@ -387,13 +388,16 @@ private:
 
     void FillStyle(const PointChromaData& item)
     {
-        Set(13, CFormat("%f", item.lineWidth));
-        Set(14, CFormat("%#08X", static_cast<unsigned>(item.lineColour)));
         const PlotPointMarking& marker = *item.marker;
-        Set(15, MarkerShapeName(marker.GetShapeId()));
-        Set(16, CFormat("%f", marker.size));
-        Set(17, CFormat("%#08X", static_cast<unsigned>(marker.outlineColour)));
-        Set(18, CFormat("%#08X", static_cast<unsigned>(marker.fillColour)));
+        const std::string style[] = {
+            CFormat("%f", item.lineWidth),
+            CFormat("%#08X", static_cast<unsigned>(item.lineColour)),
+            MarkerShapeName(marker.GetShapeId()),
+            CFormat("%f", marker.size),
+            CFormat("%#08X", static_cast<unsigned>(marker.outlineColour)),
+            CFormat("%#08X", static_cast<unsigned>(marker.fillColour)),
+        };
+        std::copy(std::begin(style), std::end(style), cells_.begin() + kFirstStyleColumn);
     }
 
     ChromaticityFigure& diagram_;
