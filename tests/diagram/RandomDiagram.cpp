@@ -39,14 +39,7 @@ void RandomDiagram::Fill(ChromaticityFigure& diagram, bool everyKind)
     diagram.fontStyle.bold = Flag();
     diagram.fontStyle.italic = Flag();
     diagram.fontStyle.sizeRatio = Real(0.1, 4.0);
-    GraphViewProperty& style = diagram.style;
-    style.spaceLeft = Sixths(3);
-    style.spaceRight = Sixths(3);
-    style.spaceTop = Sixths(3);
-    style.spaceBottom = Sixths(3);
-    style.frameWidth = Sixths(20);
-    style.mainGridColour = Int(0, 0xFFFFFF);
-    style.clipLevel = Int(0, 3);
+    FillStyle(diagram.style);
     diagram.SetDefaultAreaGrid(diagram.mainGrid, diagram.subGrid, 2, diagram.elementSize);
     FillBackground(diagram.areas.back().background);
     const int userAreas = Int(0, 4);
@@ -74,6 +67,36 @@ std::string RandomDiagram::Name(int maxPieces)
         name += kPieces[Int(0, static_cast<int>(std::size(kPieces)) - 1)];
     }
     return name;
+}
+
+// The style block keeps its reals with six decimals.
+void RandomDiagram::FillStyle(GraphViewProperty& style)
+{
+    style.framePlot = Flag();
+    style.fringePlot = Flag();
+    style.clipLevel = Int(0, 3);
+    style.axisPlot = Flag();
+    style.legendFringe = Flag();
+    style.legendLineOverMark = Flag();
+    style.legendReverseOrder = Flag();
+    style.legendBackgroundAsGraph = Flag();
+    for (double* value : {&style.legendSpacing, &style.legendItemHeight, &style.legendSymbolWidth, &style.spaceLeft,
+                          &style.spaceRight, &style.spaceBottom, &style.spaceTop}) {
+        *value = Sixths(3);
+    }
+    for (double* value : {&style.axisWidth, &style.xAxisNumberSize, &style.xAxisLabelSize, &style.yAxisNumberSize,
+                          &style.yAxisLabelSize, &style.legendTextSize, &style.notesSize, &style.mainGridWidth,
+                          &style.subGridWidth, &style.frameWidth, &style.fringeWidth}) {
+        *value = Sixths(40);
+    }
+    for (int* colour : {&style.legendBackgroundColour, &style.graphAreaColour, &style.outsideColour, &style.axisColour,
+                        &style.xAxisTextColour, &style.yAxisTextColour, &style.legendTextColour, &style.notesColour,
+                        &style.mainGridColour, &style.subGridColour, &style.frameColour, &style.fringeColour}) {
+        *colour = Int(0, 0xFFFFFF);
+    }
+    style.mainGridStyle = kSelectableLineStyles[Int(0, static_cast<int>(std::size(kSelectableLineStyles)) - 1)];
+    style.subGridStyle = kSelectableLineStyles[Int(0, static_cast<int>(std::size(kSelectableLineStyles)) - 1)];
+    style.shadow = static_cast<LegendShadow>(Int(0, 4));
 }
 
 void RandomDiagram::FillBackground(ChromaDiagramProperty& background)
@@ -568,6 +591,51 @@ void ExpectSameArea(const PlotScaleAndArea& a, const PlotScaleAndArea& b)
     ExpectSameRgbwValues(a.RenderSpace(), b.RenderSpace());
 }
 
+void ExpectSameStyle(const GraphViewProperty& a, const GraphViewProperty& b)
+{
+    EXPECT_EQ(a.framePlot, b.framePlot);
+    EXPECT_EQ(a.fringePlot, b.fringePlot);
+    EXPECT_EQ(a.clipLevel, b.clipLevel);
+    EXPECT_EQ(a.axisPlot, b.axisPlot);
+    EXPECT_EQ(a.legendFringe, b.legendFringe);
+    EXPECT_EQ(a.legendLineOverMark, b.legendLineOverMark);
+    EXPECT_EQ(a.legendReverseOrder, b.legendReverseOrder);
+    EXPECT_EQ(a.legendBackgroundAsGraph, b.legendBackgroundAsGraph);
+    EXPECT_EQ(a.legendSpacing, b.legendSpacing);
+    EXPECT_EQ(a.legendItemHeight, b.legendItemHeight);
+    EXPECT_EQ(a.legendSymbolWidth, b.legendSymbolWidth);
+    EXPECT_EQ(a.spaceLeft, b.spaceLeft);
+    EXPECT_EQ(a.spaceRight, b.spaceRight);
+    EXPECT_EQ(a.spaceBottom, b.spaceBottom);
+    EXPECT_EQ(a.spaceTop, b.spaceTop);
+    EXPECT_EQ(a.axisWidth, b.axisWidth);
+    EXPECT_EQ(a.xAxisNumberSize, b.xAxisNumberSize);
+    EXPECT_EQ(a.xAxisLabelSize, b.xAxisLabelSize);
+    EXPECT_EQ(a.yAxisNumberSize, b.yAxisNumberSize);
+    EXPECT_EQ(a.yAxisLabelSize, b.yAxisLabelSize);
+    EXPECT_EQ(a.legendTextSize, b.legendTextSize);
+    EXPECT_EQ(a.notesSize, b.notesSize);
+    EXPECT_EQ(a.mainGridWidth, b.mainGridWidth);
+    EXPECT_EQ(a.subGridWidth, b.subGridWidth);
+    EXPECT_EQ(a.frameWidth, b.frameWidth);
+    EXPECT_EQ(a.fringeWidth, b.fringeWidth);
+    EXPECT_EQ(a.legendBackgroundColour, b.legendBackgroundColour);
+    EXPECT_EQ(a.graphAreaColour, b.graphAreaColour);
+    EXPECT_EQ(a.outsideColour, b.outsideColour);
+    EXPECT_EQ(a.axisColour, b.axisColour);
+    EXPECT_EQ(a.xAxisTextColour, b.xAxisTextColour);
+    EXPECT_EQ(a.yAxisTextColour, b.yAxisTextColour);
+    EXPECT_EQ(a.legendTextColour, b.legendTextColour);
+    EXPECT_EQ(a.notesColour, b.notesColour);
+    EXPECT_EQ(a.mainGridColour, b.mainGridColour);
+    EXPECT_EQ(a.subGridColour, b.subGridColour);
+    EXPECT_EQ(a.frameColour, b.frameColour);
+    EXPECT_EQ(a.fringeColour, b.fringeColour);
+    EXPECT_EQ(a.mainGridStyle, b.mainGridStyle);
+    EXPECT_EQ(a.subGridStyle, b.subGridStyle);
+    EXPECT_EQ(a.shadow, b.shadow);
+}
+
 void ExpectSameLabel(const PlotPointString& a, const PlotPointString& b)
 {
     EXPECT_EQ(a.plot, b.plot);
@@ -792,13 +860,7 @@ void ExpectSameDiagram(const ChromaticityFigure& a, const ChromaticityFigure& b)
     EXPECT_EQ(a.fontStyle.bold, b.fontStyle.bold);
     EXPECT_EQ(a.fontStyle.italic, b.fontStyle.italic);
     EXPECT_EQ(a.fontStyle.sizeRatio, b.fontStyle.sizeRatio);
-    EXPECT_EQ(a.style.spaceLeft, b.style.spaceLeft);
-    EXPECT_EQ(a.style.spaceRight, b.style.spaceRight);
-    EXPECT_EQ(a.style.spaceTop, b.style.spaceTop);
-    EXPECT_EQ(a.style.spaceBottom, b.style.spaceBottom);
-    EXPECT_EQ(a.style.frameWidth, b.style.frameWidth);
-    EXPECT_EQ(a.style.mainGridColour, b.style.mainGridColour);
-    EXPECT_EQ(a.style.clipLevel, b.style.clipLevel);
+    ExpectSameStyle(a.style, b.style);
     EXPECT_EQ(a.currentArea, b.currentArea);
     ASSERT_EQ(a.AreaCount(), b.AreaCount());
     for (int i = 0; i < a.AreaCount() - 3; ++i) {

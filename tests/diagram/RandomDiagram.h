@@ -12,6 +12,7 @@ namespace Brisol {
 class ChromaDiagramProperty;
 class ChromaticityFigure;
 class ColorPlotData;
+class GraphViewProperty;
 class Multipoint_PlotData;
 class NumericLabelForm;
 class PlotPointString;
@@ -37,6 +38,7 @@ private:
     double Sixths(int high) { return Int(0, high * 64) / 64.0; }
     std::string Name(int maxPieces);
 
+    void FillStyle(GraphViewProperty& style);
     void FillBackground(ChromaDiagramProperty& background);
     void FillRelative(RelativeSystemBase& base);
     void FillRgbwValues(RGBW_PlotData& item);
