@@ -33,6 +33,8 @@ void BindRendererToArea(GraphBitmap& renderer, const PlotScaleAndArea& area)
     renderer.SetOutputScaleType(area.scaleType);
     renderer.SetPolar(area.scaleType == kScaleLab && area.polarPlot);
     renderer.SetAreaGainMethod(area.relativeBase.gainMethod);
+    // As a render sets it: a CIELAB area without a lightness rule lifts no chromaticity to 3-D.
+    renderer.SetLift(!(area.scaleType == kScaleLab && area.relativeBase.gainMethod == 0));
 }
 
 }  // namespace

@@ -125,6 +125,22 @@ bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, in
 
 // The NTSC (1953) primaries in the renderer's diagram plane; the reference area stays 0 outside
 // the chromaticity planes.
+// The kinds whose summary lists colour values; the loci, labels and bundlers write no lines.
+bool HasSummaryLines(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::Rgbw:
+    case ItemKind::Multipoint:
+    case ItemKind::Overlap:
+    case ItemKind::ColorDifference:
+    case ItemKind::RgbwExtend:
+    case ItemKind::MultiExtend:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void SetReferenceTriangle(ChromaDataSummaryConv& conv, const GraphBitmap& renderer)
 {
     if (!IsChromaticityPlane(renderer.ScaleType())) {
@@ -210,8 +226,21 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
         own(CFormat("Data_No.%d\t%s\t%s\n", options.numberByStaticId ? item.staticId : number, item.GetKindName(),
                     item.name.c_str()));
         const bool prepared = item.Prepare(renderer, *this, 0, true);
+        // A preparation that succeeds leaves no error text when the item only cannot be drawn in
+        // this area's colour system.
+        const auto messageLine = [&item, prepared]() {
+            const std::string reason = !prepared || !item.errorText.empty()
+                                           ? item.errorText
+                                           : std::string("The item is not drawn in this coordinate system");
+            return CFormat("message: %s\n", reason.c_str());
+        };
         if (prepared && item.canDrawMarks) {
-            item.WriteSummary(conv, renderer, text);
+            const std::size_t before = text.size();
+            if (!item.WriteSummary(conv, renderer, text) && text.size() == before && HasSummaryLines(item.GetKind())) {
+                // Prepared, yet nothing to list (no point reached this area): say so, not an empty section.
+                AppendSummaryText(text, "!! Initialization error of item\n");
+                AppendSummaryText(text, messageLine());
+            }
             continue;
         }
         // The error lines reach batch summaries as well: an item that cannot be summarised says why.
@@ -237,12 +266,7 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
             AppendSummaryText(text, "!! Initialization error of item\n");
             break;
         }
-        // A preparation that succeeds leaves no error text when the item only cannot be drawn in
-        // this area's colour system.
-        const std::string reason = !prepared || !item.errorText.empty()
-                                       ? item.errorText
-                                       : std::string("The item is not drawn in this coordinate system");
-        AppendSummaryText(text, CFormat("message: %s\n", reason.c_str()));
+        AppendSummaryText(text, messageLine());
     }
     own("\n");
     if (text.empty()) {

@@ -36,6 +36,9 @@ public:
     bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&, std::string& text) override
     {
         seen = summary;
+        if (!lists) {
+            return false;
+        }
         summary.diagram->AppendSummaryText(text, "line of " + name + "\t{hidden\t[gone\tkept\n");
         return true;
     }
@@ -45,6 +48,7 @@ public:
     ItemKind kind;
     bool prepares = true;
     bool drawable = true;
+    bool lists = true;  // false: prepares, yet its summary has nothing to list
     ChromaDataSummaryConv seen;
 };
 
@@ -230,11 +234,15 @@ TEST_F(ChromaticityFigSummaryTest, ItemsThatCannotBeSummarisedGetErrorLinesInBot
     Add(2, "undrawable").drawable = false;
     Add(3, "base", ItemKind::NumericLabel).prepares = false;
     Add(4, "locus", ItemKind::SpectrumLocus).prepares = false;
+    Add(5, "empty").lists = false;
+    Add(6, "bundler", ItemKind::MultiBundle).lists = false;
     const std::string expected = "!! Initialization error of item\nmessage: no input\n"
                                  "!! Initialization error of item\n"
                                  "message: The item is not drawn in this coordinate system\n"
                                  "!! Error of item\nmessage: no input\n"
-                                 "message: no input\n";
+                                 "message: no input\n"
+                                 "!! Initialization error of item\n"
+                                 "message: The item is not drawn in this coordinate system\n";
     EXPECT_EQ(Summary(1), expected);
     options.withoutHeader = true;
     const std::string normal = Summary(0);
