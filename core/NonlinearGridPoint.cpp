@@ -1,5 +1,7 @@
 #include "core/NonlinearGridPoint.h"
 
+#include <algorithm>
+
 namespace Brisol {
 
 bool NonlinearGridPoint::Allocate()
@@ -12,6 +14,11 @@ bool NonlinearGridPoint::Allocate()
     marks.assign(static_cast<std::size_t>(count_), 0.0);
     steps.assign(static_cast<std::size_t>(count_), 0.0);
     return true;
+}
+
+std::size_t NonlinearGridPoint::Rows() const
+{
+    return std::min({static_cast<std::size_t>(std::max(count_, 0)), marks.size(), steps.size()});
 }
 
 void NonlinearGridPoint::CopyFrom(const NonlinearGridPoint& other)

@@ -48,12 +48,6 @@ void FillList(NonlinearGridPoint& list, std::span<const TemperatureRow> rows)
     }
 }
 
-// The rows a list really holds.
-std::size_t RowsOf(const NonlinearGridPoint& list)
-{
-    return std::min({static_cast<std::size_t>(std::max(list.Count(), 0)), list.marks.size(), list.steps.size()});
-}
-
 double RecipAt(double index)
 {
     return kPlanckianStart + index * kPlanckianStep;
@@ -128,27 +122,16 @@ BBLocus_PlotForm::BBLocus_PlotForm()
 
 void BBLocus_PlotForm::SetDefaults()
 {
-    scaleType = 3;
-    mainLineOn = true;
-    mainLineColour = 0;
-    mainLineWidth = GetStandardLineWidth();
-    chromaticityPlanesOnly = true;
-    label.plot = true;
-    label.fontColour = 0;
-    label.fontSize = GetStandardFontSize();
+    SetLocusDefaults();
     label.automaticDirection = true;
     label.distance = GetStandardTickLength();
     label.distanceFlag = false;
     label.fixedDigits = true;
     label.digits = 0;
     label.form = LabelForm::Radius;
-    label.leadLine = true;
     label.box = false;
     label.dot = false;
-    label.leadWidth = GetStandardTickWidth();
-    label.leadColour = 0;
     label.borderWidth = 0;
-    SetMarkType(kPline);
     SetLabelType(kFitLine);
     duvStart = -0.01;
     duvStep = 0.01;
@@ -172,7 +155,7 @@ void BBLocus_PlotForm::ChooseTemperatures()
 {
     if (ownList) {
         working_.CopyFrom(temperatures);
-        const std::size_t rows = RowsOf(working_);
+        const std::size_t rows = working_.Rows();
         if (rows > 0) {
             const auto [lo, hi] = std::minmax_element(working_.marks.begin(),
                                                       working_.marks.begin() + static_cast<std::ptrdiff_t>(rows));
@@ -330,7 +313,7 @@ void BBLocus_PlotForm::DrawLocus(GraphBitmap& renderer)
 
 void BBLocus_PlotForm::DrawIsotemperatureLines(GraphBitmap& renderer, const Grid& grid)
 {
-    const std::size_t rows = RowsOf(working_);
+    const std::size_t rows = working_.Rows();
     std::vector<Point2D> line(static_cast<std::size_t>(grid.rows));
     const auto drawAt = [&](double p, const gLineProp& style) {
         const double m = grid.ColumnOf(p);
@@ -394,38 +377,12 @@ void BBLocus_PlotForm::DrawLines(GraphBitmap& renderer)
     renderer.PopClipLevel();
 }
 
-void BBLocus_PlotForm::SetUpMarks()
-{
-    switch (GetMarkType()) {
-    case kNoMark:
-        label.box = false;
-        label.dot = false;
-        label.leadLine = false;
-        label.distance = 0.0;
-        break;
-    case kCircle:
-        label.dot = true;
-        label.distance = label.dotSize / 2.0;
-        label.leadLine = false;
-        label.leadStart = 0.0;
-        label.leadEnd = 0.4 * label.distance;
-        break;
-    default:
-        label.box = false;
-        label.leadLine = true;
-        label.leadStart = 0.0;
-        label.leadEnd = GetStandardTickLength();
-        label.distance = GetStandardTickLength();
-        break;
-    }
-}
-
 void BBLocus_PlotForm::DrawTemperatureNumbers(GraphBitmap& renderer, const Grid* grid)
 {
     const ObserverTables& tables = Spectral();
     const std::span<const double> tu = tables.planckU.Samples();
     const std::span<const double> tv = tables.planckV.Samples();
-    const std::size_t rows = RowsOf(working_);
+    const std::size_t rows = working_.Rows();
     label.inverted = fontInversion;
     for (std::size_t r = 0; r < rows; ++r) {
         const double t = working_.marks[r];
@@ -491,7 +448,7 @@ void BBLocus_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
     // Drawing sets the label's marks and digits; the stored settings are given back after.
     const PointLabelSettings stored = label;
     SetUpMarkDrawing(renderer);
-    SetUpMarks();
+    SetUpNumberMark(GetStandardTickLength(), GetStandardTickLength());
     const bool withGrid = gridOn && duvCount > 0;
     Grid grid;
     if (withGrid) {
@@ -531,13 +488,7 @@ void BBLocus_PlotForm::WriteBody(std::string& out) const
     majorDuv.WriteText(out);
     minorDuv.WriteText(out);
     out += CFormat("  %d\n", ownList ? 1 : 0);
-    const std::size_t rows = RowsOf(temperatures);
-    out += CFormat(" %d\n", static_cast<int>(rows));
-    for (std::size_t i = 0; i < rows; ++i) {
-        out += CFormat(" %.17g  %.17g\n", temperatures.marks[i], temperatures.steps[i]);
-    }
-    out += " \n";
-    NumericLabelForm::WriteBody(out);
+    WriteListAndBody(out, temperatures, " %.17g  %.17g\n");
 }
 
 bool BBLocus_PlotForm::ReadBody(QoTextFile& file)
@@ -568,22 +519,10 @@ bool BBLocus_PlotForm::ReadBody(QoTextFile& file)
         !minorDuv.ReadText(file)) {
         return reader.Fail();
     }
-    int count = 0;
-    if (!reader.ReadFlag(ownList) || !reader.ReadNumber(count) || count < 0 || count > NonlinearGridPoint::kMaxCount) {
+    if (!reader.ReadFlag(ownList)) {
         return reader.Fail();
     }
-    temperatures.SetCount(count);
-    temperatures.Allocate();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        if (!reader.ReadReal(temperatures.marks[i]) || !reader.ReadReal(temperatures.steps[i])) {
-            return reader.Fail();
-        }
-    }
-    const bool ok = NumericLabelForm::ReadBody(file);
-    if (reader.Version() < 6) {
-        label.plot = true;
-    }
-    return ok;
+    return ReadListAndBody(reader, file, temperatures);
 }
 
 bool BBLocus_PlotForm::WriteSummary(ChromaDataSummaryConv& /*summary*/, GraphBitmap& /*renderer*/,
@@ -634,10 +573,7 @@ ItemKind BBLocus_PlotForm::GetKind() const
 
 int BBLocus_PlotForm::GetSummaryItemNames(std::vector<std::string>& names) const
 {
-    names.clear();
-    names.emplace_back(" Tcp duv");
-    names.emplace_back(" Dominant wave length");
-    return -1;
+    return CommonSummaryItemNames(names);
 }
 
 }  // namespace Brisol

@@ -74,7 +74,6 @@ private:
     void DrawIsotemperatureLines(GraphBitmap& renderer, const Grid& grid);
     void DrawTemperatureNumbers(GraphBitmap& renderer, const Grid* grid);
     void DrawDuvNumbers(GraphBitmap& renderer, const Grid& grid);
-    void SetUpMarks();
     // CIE 1960 u, v to the item's plane.
     Point2D UvToPlane(double u, double v) const;
     // Draws a pixel line in a line style: nothing when the style is not visible.

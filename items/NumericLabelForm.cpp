@@ -6,6 +6,7 @@
 
 #include "core/BlankNumberSelect.h"
 #include "core/CFormat.h"
+#include "core/NonlinearGridPoint.h"
 #include "core/QoTextFile.h"
 #include "model/DataBlockReader.h"
 #include "model/ItemKind.h"
@@ -184,6 +185,77 @@ void NumericLabelForm::SetUpMarkDrawing(GraphBitmap& renderer)
     const auto colour = static_cast<ColorRef>(MarkColour());
     dc.SetBrush(CanvasBrush{BrushKind::Solid, colour});
     dc.SetPen(CanvasPen{PenKind::Solid, renderer.LineWidthPixels(label.leadWidth), colour, {}});
+}
+
+void NumericLabelForm::SetLocusDefaults()
+{
+    scaleType = 3;
+    mainLineOn = true;
+    mainLineColour = 0;
+    mainLineWidth = GetStandardLineWidth();
+    chromaticityPlanesOnly = true;
+    label.plot = true;
+    label.fontSize = GetStandardFontSize();
+    label.fontColour = 0;
+    label.leadLine = true;
+    label.leadWidth = GetStandardTickWidth();
+    label.leadColour = 0;
+    SetMarkType(kPline);
+}
+
+void NumericLabelForm::SetUpNumberMark(double tick, double tickDistance)
+{
+    switch (markType_) {
+    case kNoMark:
+        label.box = false;
+        label.dot = false;
+        label.leadLine = false;
+        label.distance = 0.0;
+        break;
+    case kCircle:
+        label.dot = true;
+        label.distance = label.dotSize / 2.0;
+        label.leadLine = false;
+        break;
+    default:
+        label.box = false;
+        label.leadLine = true;
+        label.leadStart = 0.0;
+        label.leadEnd = tick;
+        label.distance = tickDistance;
+        break;
+    }
+}
+
+void NumericLabelForm::WriteListAndBody(std::string& out, const NonlinearGridPoint& list, const char* rowFormat) const
+{
+    const std::size_t rows = list.Rows();
+    out += CFormat(" %d\n", static_cast<int>(rows));
+    for (std::size_t i = 0; i < rows; ++i) {
+        out += CFormat(rowFormat, list.marks[i], list.steps[i]);
+    }
+    out += " \n";
+    NumericLabelForm::WriteBody(out);
+}
+
+bool NumericLabelForm::ReadListAndBody(DataBlockReader& reader, QoTextFile& file, NonlinearGridPoint& list)
+{
+    int count = 0;
+    if (!reader.ReadNumber(count) || count < 0 || count > NonlinearGridPoint::kMaxCount) {
+        return reader.Fail();
+    }
+    list.SetCount(count);
+    list.Allocate();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        if (!reader.ReadReal(list.marks[i]) || !reader.ReadReal(list.steps[i])) {
+            return reader.Fail();
+        }
+    }
+    const bool ok = NumericLabelForm::ReadBody(file);
+    if (reader.Version() < 6) {
+        label.plot = true;
+    }
+    return ok;
 }
 
 std::uint8_t NumericLabelForm::LowestFreeBlue(std::initializer_list<int> colours)

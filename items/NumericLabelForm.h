@@ -12,6 +12,9 @@
 
 namespace Brisol {
 
+class DataBlockReader;
+class NonlinearGridPoint;
+
 class NumericLabelForm : public ColorPlotData {
 public:
     // What is drawn at each numbered position.
@@ -71,6 +74,19 @@ protected:
     // Prepares the label for numbering: the main line colour as its own colour, brush and solid pen
     // of the mark colour with the lead-line width on the current canvas.
     void SetUpMarkDrawing(GraphBitmap& renderer);
+    // The defaults both loci share: on CIE 1931 x,y, the main line on, black and of the standard
+    // width, kept to chromaticity planes, the numbers shown in black at the standard font size with
+    // black lead lines of the standard tick width, marks of type pline.
+    void SetLocusDefaults();
+    // Sets the label's mark at a numbered position by the mark type: none (the number at the
+    // point), a dot of the label's dot size with the number half that size away, or a lead line of
+    // length `tick` with the number `tickDistance` away. The dot flag stays as it is with a lead line.
+    void SetUpNumberMark(double tick, double tickDistance);
+    // The end of a locus body: the count and rows of `list` (each row written by `rowFormat` from
+    // the mark and the step), a blank line and the numbered-line body.
+    void WriteListAndBody(std::string& out, const NonlinearGridPoint& list, const char* rowFormat) const;
+    // Reads what WriteListAndBody writes. A body of a file before version 6 shows the numbers.
+    bool ReadListAndBody(DataBlockReader& reader, QoTextFile& file, NonlinearGridPoint& list);
     // The lowest blue level that none of `colours` (0x00BBGGRR) has.
     static std::uint8_t LowestFreeBlue(std::initializer_list<int> colours);
 

@@ -44,20 +44,9 @@ SglWave_PlotForm::SglWave_PlotForm()
 
 void SglWave_PlotForm::SetDefaults()
 {
-    scaleType = 3;
-    mainLineOn = true;
-    mainLineColour = 0;
-    mainLineWidth = GetStandardLineWidth();
-    chromaticityPlanesOnly = true;
-    label.plot = true;
-    label.fontSize = GetStandardFontSize();
-    label.fontColour = 0;
+    SetLocusDefaults();
     label.borderWidth = 20;
     label.form = LabelForm::HzShift;
-    label.leadLine = true;
-    label.leadWidth = GetStandardTickWidth();
-    label.leadColour = 0;
-    SetMarkType(kPline);
     SetLabelType(kLandscape);
     markSize = 1.0;
     automaticList = true;
@@ -158,8 +147,7 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
         marks = AutomaticWavelengths(renderer.OutputScaleType());
         steps.assign(marks.size(), 0.0);
     } else {
-        const auto rows = std::min({static_cast<std::size_t>(std::max(wavelengths.Count(), 0)),
-                                    wavelengths.marks.size(), wavelengths.steps.size()});
+        const std::size_t rows = wavelengths.Rows();
         marks.assign(wavelengths.marks.begin(), wavelengths.marks.begin() + static_cast<std::ptrdiff_t>(rows));
         steps.assign(wavelengths.steps.begin(), wavelengths.steps.begin() + static_cast<std::ptrdiff_t>(rows));
     }
@@ -171,6 +159,9 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
     const PointLabelSettings stored = label;
     label.form = GetLabelType() == kFitLine ? LabelForm::Radius : LabelForm::HzShift;
     label.inverted = fontInversion;
+    // A circle mark is a dot of 1.5 mark sizes; the other marks and the unnumbered positions have none.
+    label.dot = false;
+    label.dotSize = 1.5 * markSize;
     SetUpMarkDrawing(renderer);
     const Point2D reference = engine.MapToPlane(kReferenceX, kReferenceY, 0.0);
 
@@ -220,39 +211,9 @@ void SglWave_PlotForm::DrawPosition(GraphBitmap& renderer, const std::vector<dou
     const double angle = DirectionAngle(normal.x, normal.y) * 180.0 / std::numbers::pi;
     const double tick = GetStandardTickLength() * markSize;
 
-    std::string text;
-    if (numbered) {
-        text = CFormat("%d", SaturatedRound(p));
-        switch (GetMarkType()) {
-        case kNoMark:
-            label.dot = false;
-            label.leadLine = false;
-            label.box = false;
-            label.distance = 0.0;
-            break;
-        case kCircle:
-            label.dot = true;
-            label.dotSize = 1.5 * markSize;
-            label.distance = 0.75 * markSize;
-            label.leadLine = false;
-            break;
-        default:
-            label.leadLine = true;
-            label.leadStart = 0.0;
-            label.leadEnd = tick;
-            label.distance = tick / 2.0;
-            label.dot = false;
-            label.box = false;
-            break;
-        }
-    } else {
-        label.leadLine = true;
-        label.leadStart = 0.0;
-        label.leadEnd = tick / 2.0;
-        label.distance = 0.0;
-        label.dot = false;
-        label.box = false;
-    }
+    // An unnumbered position (drawn for pline marks only) has a lead line of half the length.
+    SetUpNumberMark(numbered ? tick : tick / 2.0, numbered ? tick / 2.0 : 0.0);
+    const std::string text = numbered ? CFormat("%d", SaturatedRound(p)) : std::string();
     label.DrawString(renderer, angle, text, q1.x, q1.y, false, !numbered);
 }
 
@@ -268,38 +229,18 @@ void SglWave_PlotForm::WriteTag(std::string& out) const
 
 void SglWave_PlotForm::WriteBody(std::string& out) const
 {
-    const auto rows = std::min({static_cast<std::size_t>(std::max(wavelengths.Count(), 0)), wavelengths.marks.size(),
-                                wavelengths.steps.size()});
     out += CFormat(" %f ", markSize);
     out += CFormat(" %d\n", automaticList ? 1 : 0);
-    out += CFormat(" %d\n", static_cast<int>(rows));
-    for (std::size_t i = 0; i < rows; ++i) {
-        out += CFormat(" %f  %f\n", wavelengths.marks[i], wavelengths.steps[i]);
-    }
-    out += " \n";
-    NumericLabelForm::WriteBody(out);
+    WriteListAndBody(out, wavelengths, " %f  %f\n");
 }
 
 bool SglWave_PlotForm::ReadBody(QoTextFile& file)
 {
     DataBlockReader reader(file, "ColorPlotData");
-    int count = 0;
-    if (!reader.ReadReal(markSize) || !reader.ReadFlag(automaticList) || !reader.ReadNumber(count) || count < 0 ||
-        count > NonlinearGridPoint::kMaxCount) {
+    if (!reader.ReadReal(markSize) || !reader.ReadFlag(automaticList)) {
         return reader.Fail();
     }
-    wavelengths.SetCount(count);
-    wavelengths.Allocate();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        if (!reader.ReadReal(wavelengths.marks[i]) || !reader.ReadReal(wavelengths.steps[i])) {
-            return reader.Fail();
-        }
-    }
-    const bool ok = NumericLabelForm::ReadBody(file);
-    if (reader.Version() < 6) {
-        label.plot = true;
-    }
-    return ok;
+    return ReadListAndBody(reader, file, wavelengths);
 }
 
 bool SglWave_PlotForm::WriteSummary(ChromaDataSummaryConv& /*summary*/, GraphBitmap& /*renderer*/,
@@ -331,10 +272,7 @@ ItemKind SglWave_PlotForm::GetKind() const
 
 int SglWave_PlotForm::GetSummaryItemNames(std::vector<std::string>& names) const
 {
-    names.clear();
-    names.emplace_back(" Tcp duv");
-    names.emplace_back(" Dominant wave length");
-    return -1;
+    return CommonSummaryItemNames(names);
 }
 
 }  // namespace Brisol

@@ -110,6 +110,12 @@ int ColorPlotData::GetSummaryItemNames(std::vector<std::string>& /*names*/) cons
     return -1;
 }
 
+int ColorPlotData::CommonSummaryItemNames(std::vector<std::string>& names)
+{
+    names = {" Tcp duv", " Dominant wave length"};
+    return -1;
+}
+
 bool ColorPlotData::ClearInput()
 {
     return true;
