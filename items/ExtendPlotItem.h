@@ -19,15 +19,46 @@ namespace Brisol {
 // How a black point is given: as tristimulus values or as RGB signal offsets (stored only).
 enum class BlackValueForm : int { BLACK_VAL_XYZ = 0, BLACK_VAL_RGB = 1 };
 
-class RGBW_ExtendData : public RGBW_PlotData {
+// What both items share over the kind they are drawn as (`Drawn`): the source and the whites of
+// the adaptation, and the preparation around the kind's own transformation step.
+template <class Drawn>
+class ExtendPlotItem : public Drawn {
+public:
+    // Within the nesting limit: a legend sample shows the source's own values on CIE 1931 x,y;
+    // otherwise the transformation step fills the inputs (a failure leaves nothing to draw). The
+    // item is then prepared as its drawn kind, one nesting level deeper.
+    bool Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force) override;
+    // The kind's block, then the point-item body.
+    void WriteBody(std::string& out) const override;
+    bool ReadBody(QoTextFile& file) override;
+
+    // The kind's block (RGBW_EXT or MULTI_EXT).
+    virtual void WriteText(std::string& out) const = 0;
+    virtual bool ReadText(QoTextFile& file) = 0;
+
+    int sourceId = -1;
+    Tristimulus sourceWhite{};
+    Tristimulus targetWhite{};
+    WhiteForm whiteForm = WhiteForm::Chromaticity;
+
+protected:
+    // Copies the source id, the white form and both whites.
+    void CopySourceSettings(const ExtendPlotItem& source);
+    // No source, chromaticity whites of zero.
+    void ResetSourceSettings();
+
+private:
+    // The source's own values as the item's inputs, or no inputs when there is no such source.
+    virtual void TakeSourceValues(ChromaticityFigure& diagram) = 0;
+    virtual bool TransformSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting) = 0;
+};
+
+class RGBW_ExtendData : public ExtendPlotItem<RGBW_PlotData> {
 public:
     RGBW_ExtendData();
     ~RGBW_ExtendData() override;
 
-    bool Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force) override;
     void WriteTag(std::string& out) const override;
-    void WriteBody(std::string& out) const override;
-    bool ReadBody(QoTextFile& file) override;
     bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text) override;
     std::unique_ptr<ColorPlotData> Clone() const override;
     const char* GetKindName() const override;
@@ -54,15 +85,11 @@ public:
     bool ApplyTransformation(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting);
 
     // The RGBW_EXT block.
-    void WriteText(std::string& out) const;
-    bool ReadText(QoTextFile& file);
+    void WriteText(std::string& out) const override;
+    bool ReadText(QoTextFile& file) override;
 
-    int sourceId = -1;
     bool adaptationOn = true;
-    Tristimulus sourceWhite{};
-    Tristimulus targetWhite{};
     bool whiteFromSource = false;
-    WhiteForm whiteForm = WhiteForm::Chromaticity;
     bool blackCorrectionOn = false;
     int blackMode = static_cast<int>(BlackCorrectionMode::BLACK_SMP_ADD);
     BlackValueForm blackValueForm = BlackValueForm::BLACK_VAL_XYZ;
@@ -70,21 +97,20 @@ public:
     ColorTriple blackRgb;
 
 private:
+    void TakeSourceValues(ChromaticityFigure& diagram) override;
+    bool TransformSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting) override;
     // Zeroes every two- and three-component input and the W-sum flag.
     void ClearTransformedInputs();
     // Finds and prepares the source; null (inputs cleared, error text set) when either fails.
     RGBW_PlotData* PrepareSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting);
 };
 
-class Multi_ExtendData : public Multipoint_PlotData {
+class Multi_ExtendData : public ExtendPlotItem<Multipoint_PlotData> {
 public:
     Multi_ExtendData();
     ~Multi_ExtendData() override;
 
-    bool Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force) override;
     void WriteTag(std::string& out) const override;
-    void WriteBody(std::string& out) const override;
-    bool ReadBody(QoTextFile& file) override;
     bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text) override;
     std::unique_ptr<ColorPlotData> Clone() const override;
     const char* GetKindName() const override;
@@ -98,13 +124,17 @@ public:
     bool TransformSourcePoints(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting);
 
     // The MULTI_EXT block.
-    void WriteText(std::string& out) const;
-    bool ReadText(QoTextFile& file);
+    void WriteText(std::string& out) const override;
+    bool ReadText(QoTextFile& file) override;
 
-    int sourceId = -1;
-    Tristimulus sourceWhite{};
-    Tristimulus targetWhite{};
-    WhiteForm whiteForm = WhiteForm::Chromaticity;
+private:
+    void TakeSourceValues(ChromaticityFigure& diagram) override;
+    bool TransformSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting) override;
+    // The source's null point, outline switches and interpolation.
+    void TakeSourceStyle(const Multipoint_PlotData& source);
 };
+
+extern template class ExtendPlotItem<RGBW_PlotData>;
+extern template class ExtendPlotItem<Multipoint_PlotData>;
 
 }  // namespace Brisol

@@ -110,12 +110,6 @@ void RGBW_ExtendData::WriteText(std::string& out) const
     out += " END_EXTEND_ITEM\n";
 }
 
-void RGBW_ExtendData::WriteBody(std::string& out) const
-{
-    WriteText(out);
-    PointChromaData::WriteBody(out);
-}
-
 bool RGBW_ExtendData::ReadText(QoTextFile& file)
 {
     DataBlockReader reader(file, kModule);
@@ -152,11 +146,6 @@ bool RGBW_ExtendData::ReadText(QoTextFile& file)
     });
 }
 
-bool RGBW_ExtendData::ReadBody(QoTextFile& file)
-{
-    return ReadText(file) && PointChromaData::ReadBody(file);
-}
-
 void Multi_ExtendData::WriteTag(std::string& out) const
 {
     out += "MULTI_EXT\n";
@@ -170,23 +159,12 @@ void Multi_ExtendData::WriteText(std::string& out) const
     out += " END_EXTEND_ITEM\n";
 }
 
-void Multi_ExtendData::WriteBody(std::string& out) const
-{
-    WriteText(out);
-    PointChromaData::WriteBody(out);
-}
-
 bool Multi_ExtendData::ReadText(QoTextFile& file)
 {
     DataBlockReader reader(file, kModule);
     return ReadSections(reader, sourceId, [&](const std::string& word) {
         return word != "CHROMATIC_ADAPTATION" || ReadWhites(reader, whiteForm, sourceWhite, targetWhite);
     });
-}
-
-bool Multi_ExtendData::ReadBody(QoTextFile& file)
-{
-    return ReadText(file) && PointChromaData::ReadBody(file);
 }
 
 }  // namespace Brisol

@@ -39,19 +39,13 @@ void Multi_ExtendData::CopyFrom(const Multi_ExtendData& source)
         return;
     }
     Multipoint_PlotData::CopyFrom(source);
-    sourceId = source.sourceId;
-    sourceWhite = source.sourceWhite;
-    targetWhite = source.targetWhite;
-    whiteForm = source.whiteForm;
+    CopySourceSettings(source);
 }
 
 void Multi_ExtendData::SetDefaults()
 {
     Multipoint_PlotData::SetDefaults();
-    sourceId = -1;
-    whiteForm = WhiteForm::Chromaticity;
-    sourceWhite = {};
-    targetWhite = {};
+    ResetSourceSettings();
 }
 
 int Multi_ExtendData::GetSummaryItemNames(std::vector<std::string>& names) const
@@ -62,6 +56,15 @@ int Multi_ExtendData::GetSummaryItemNames(std::vector<std::string>& names) const
     return -1;
 }
 
+void Multi_ExtendData::TakeSourceStyle(const Multipoint_PlotData& source)
+{
+    defaultPoint = source.defaultPoint;
+    closed = source.closed;
+    curved = source.curved;
+    split = source.split;
+    interpolation = source.interpolation;
+}
+
 bool Multi_ExtendData::TransformSourcePoints(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting)
 {
     auto* source = static_cast<Multipoint_PlotData*>(FindReferencedItem(diagram, sourceId));
@@ -69,11 +72,7 @@ bool Multi_ExtendData::TransformSourcePoints(GraphBitmap& renderer, Chromaticity
         AllocatePoints(0);
         return false;
     }
-    defaultPoint = source->defaultPoint;
-    closed = source->closed;
-    curved = source->curved;
-    split = source->split;
-    interpolation = source->interpolation;
+    TakeSourceStyle(*source);
     scaleType = workingScaleType = kScaleXyz;
     switch (source->dataForm) {
     case MultipointDataForm::Point2D:
@@ -154,37 +153,22 @@ bool Multi_ExtendData::TransformSourcePoints(GraphBitmap& renderer, Chromaticity
     return true;
 }
 
-bool Multi_ExtendData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force)
+bool Multi_ExtendData::TransformSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting)
 {
-    BuildNumberFormat(diagram);
-    if (nesting > kMaxNesting) {
-        errorText = CFormat("initial item count overflow %d", nesting);
-        return false;
+    return TransformSourcePoints(renderer, diagram, nesting);
+}
+
+void Multi_ExtendData::TakeSourceValues(ChromaticityFigure& diagram)
+{
+    auto* source = static_cast<Multipoint_PlotData*>(FindReferencedItem(diagram, sourceId));
+    if (source == nullptr) {
+        AllocatePoints(0);
+        return;
     }
-    ++nesting;
-    if (renderer.LegendSampleMode()) {
-        // The legend sample shows the source's own points.
-        auto* source = static_cast<Multipoint_PlotData*>(FindReferencedItem(diagram, sourceId));
-        if (source != nullptr) {
-            defaultPoint = source->defaultPoint;
-            closed = source->closed;
-            curved = source->curved;
-            split = source->split;
-            interpolation = source->interpolation;
-            dataForm = source->dataForm;
-            points = source->points;
-            preparedCount = source->StoredCount();
-        } else {
-            AllocatePoints(0);
-        }
-        scaleType = workingScaleType = kScaleXy;
-        return Multipoint_PlotData::Prepare(renderer, diagram, nesting, force);
-    }
-    if (!TransformSourcePoints(renderer, diagram, nesting)) {
-        canDrawMarks = canDrawLines = canPaintArea = false;
-        return false;
-    }
-    return Multipoint_PlotData::Prepare(renderer, diagram, nesting, force);
+    TakeSourceStyle(*source);
+    dataForm = source->dataForm;
+    points = source->points;
+    preparedCount = source->StoredCount();
 }
 
 bool Multi_ExtendData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap& renderer, std::string& text)

@@ -6,7 +6,6 @@
 #include "core/CFormat.h"
 #include "items/ExtendPlotItem.h"
 #include "model/ChromaticityFigure.h"
-#include "render/GraphBitmap.h"
 
 namespace Brisol {
 
@@ -48,12 +47,9 @@ void RGBW_ExtendData::CopyFrom(const RGBW_ExtendData& source)
         return;
     }
     RGBW_PlotData::CopyFrom(source);
-    sourceId = source.sourceId;
+    CopySourceSettings(source);
     adaptationOn = source.adaptationOn;
     whiteFromSource = source.whiteFromSource;
-    sourceWhite = source.sourceWhite;
-    targetWhite = source.targetWhite;
-    whiteForm = source.whiteForm;
     blackCorrectionOn = source.blackCorrectionOn;
     blackXyz = source.blackXyz;
     blackMode = source.blackMode;
@@ -66,12 +62,9 @@ void RGBW_ExtendData::SetDefaults()
 {
     RGBW_PlotData::SetDefaults();
     // The black settings stay as they are.
-    sourceId = -1;
+    ResetSourceSettings();
     adaptationOn = true;
     whiteFromSource = false;
-    whiteForm = WhiteForm::Chromaticity;
-    sourceWhite = {};
-    targetWhite = {};
 }
 
 void RGBW_ExtendData::ClearTransformedInputs()
@@ -226,34 +219,23 @@ bool RGBW_ExtendData::ApplyTransformation(GraphBitmap& renderer, ChromaticityFig
     return false;
 }
 
-bool RGBW_ExtendData::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force)
+bool RGBW_ExtendData::TransformSource(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting)
 {
-    BuildNumberFormat(diagram);
-    if (nesting > kMaxNesting) {
-        errorText = CFormat("initial item count overflow %d", nesting);
-        return false;
+    return ApplyTransformation(renderer, diagram, nesting);
+}
+
+void RGBW_ExtendData::TakeSourceValues(ChromaticityFigure& diagram)
+{
+    ColorPlotData* item = diagram.FindItemById(sourceId);
+    const bool rgbwSource =
+        item != nullptr && (item->GetKind() == ItemKind::Rgbw || item->GetKind() == ItemKind::RgbwExtend);
+    if (rgbwSource) {
+        const auto& source = static_cast<const RGBW_PlotData&>(*item);
+        std::copy_n(source.pairs.begin(), kBlack, pairs.begin());
+        triples = source.triples;
+    } else {
+        ClearTransformedInputs();
     }
-    ++nesting;
-    if (renderer.LegendSampleMode()) {
-        // The legend sample shows the source's own values.
-        ColorPlotData* item = diagram.FindItemById(sourceId);
-        const bool rgbwSource =
-            item != nullptr && (item->GetKind() == ItemKind::Rgbw || item->GetKind() == ItemKind::RgbwExtend);
-        if (rgbwSource) {
-            const auto& source = static_cast<const RGBW_PlotData&>(*item);
-            std::copy_n(source.pairs.begin(), kBlack, pairs.begin());
-            triples = source.triples;
-        } else {
-            ClearTransformedInputs();
-        }
-        scaleType = workingScaleType = kScaleXy;
-        return RGBW_PlotData::Prepare(renderer, diagram, nesting, force);
-    }
-    if (!ApplyTransformation(renderer, diagram, nesting)) {
-        canDrawMarks = canDrawLines = canPaintArea = false;
-        return false;
-    }
-    return RGBW_PlotData::Prepare(renderer, diagram, nesting, force);
 }
 
 }  // namespace Brisol
