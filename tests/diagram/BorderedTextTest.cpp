@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/RecordingCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/BorderedText.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
+using test::RecordingFactory;
 
 TEST(BorderedText, RingDirectionsAndSteps)
 {

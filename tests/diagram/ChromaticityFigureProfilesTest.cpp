@@ -6,23 +6,12 @@
 
 #include "core/ColorSystemExchange.h"
 #include "items/RGBW_Item.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
-class ProfilesTest : public testing::Test {
+class ProfilesTest : public test::RecordingRendererTest {
 protected:
     // An sRGB RGBW item with static id `id`, given as XYZ tristimulus values.
     RGBW_PlotData& AddSrgbItem(int id)
@@ -39,10 +28,6 @@ protected:
         return added;
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
     ColorSystemExchange engine;
     RelativeSystemBase record;
 };

@@ -5,23 +5,12 @@
 
 #include "core/ColorSystemExchange.h"
 #include "core/QoTextFile.h"
-#include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/PointChromaData.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 // An item that takes its values from other items: it prepares each of them first, one level deeper.
 class ReferringItem final : public ColorPlotData {
@@ -48,7 +37,7 @@ public:
     ItemKind kind = ItemKind::Overlap;
 };
 
-class ColorPlotDataTest : public testing::Test {
+class ColorPlotDataTest : public test::RecordingRendererTest {
 protected:
     ReferringItem& Add(int id, std::vector<int> references)
     {
@@ -60,10 +49,6 @@ protected:
         return kept;
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
 };
 
 TEST_F(ColorPlotDataTest, NewBaseItemAnswersTheBaseDefaults)

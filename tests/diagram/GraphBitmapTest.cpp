@@ -3,31 +3,18 @@
 #include <cmath>
 
 #include "core/SrgbTables.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
 // A 200 x 150 renderer with the graph box (60, 20) .. (180, 120) on recording canvases.
-class GraphBitmapTest : public testing::Test {
+class GraphBitmapTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override { ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120)); }
 
     std::optional<CanvasRect> Clip(GraphBitmap::Layer layer) { return renderer.LayerDC(layer).ClipRect(); }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
 };
 
 TEST_F(GraphBitmapTest, LayoutMakesThreeLayersAndTheRegions)

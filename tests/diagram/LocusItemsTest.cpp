@@ -12,23 +12,12 @@
 #include "core/ObserverTables.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
 constexpr int kCurrentVersion = 35;
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 std::string Trim(const std::string& text)
 {
@@ -38,7 +27,7 @@ std::string Trim(const std::string& text)
 
 // A 400 x 400 renderer over CIE 1931 x from 0 to 0.8 and y from 0 to 0.9 on recording canvases,
 // labels without borders.
-class LocusItemsTest : public testing::Test {
+class LocusItemsTest : public test::RecordingRendererTest {
 protected:
     static void SetUpTestSuite() { LoadColorMatchingFunctions(false, 2); }
 
@@ -114,10 +103,6 @@ protected:
                 static_cast<int>(y * renderer.ScaleY() + renderer.OriginY())};
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
 };
 
 std::vector<std::string> Numbers(std::initializer_list<int> values)

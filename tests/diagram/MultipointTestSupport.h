@@ -12,25 +12,14 @@
 #include "core/QoTextFile.h"
 #include "core/ObserverTables.h"
 #include "items/Multipoint_PlotData.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol::testing_multipoint {
 
 inline constexpr int kCurrentVersion = 35;
 inline constexpr ColorTriple kD65{95.047, 100.0, 108.883};
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
-class MultipointFixture : public testing::Test {
+class MultipointFixture : public test::RecordingRendererTest {
 protected:
     // CCT, dominant wavelength and spectra need the 2-degree observer's tables.
     static void SetUpTestSuite()
@@ -92,11 +81,6 @@ protected:
     bool Prepare(Multipoint_PlotData& item) { return item.Prepare(renderer, diagram, 0, true); }
 
     RecordingCanvas& MainCanvas() { return static_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Main)); }
-
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
 };
 
 }  // namespace Brisol::testing_multipoint

@@ -7,25 +7,15 @@
 #include "core/ColorSystemExchange.h"
 #include "core/ScaleType.h"
 #include "model/PlotPointMarkingNode.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
 // A 200 x 150 renderer on recording canvases whose graph box (60, 20) .. (180, 120) shows x and y
 // from 0 to 1; the exchange maps x,y input onto the x,y plane with the same pixel transform, so
 // (0.5, 0.5) is the pixel (120, 70). All scales are 1.
-class MarkerTest : public testing::Test {
+class MarkerTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
@@ -37,22 +27,6 @@ protected:
         exchange.SetPixelTransform(120.0, 60.0, -100.0, 120.0);
     }
 
-    RecordingCanvas& Canvas() { return static_cast<RecordingCanvas&>(renderer.CurrentDC()); }
-
-    std::vector<CanvasRecord> RecordsOf(CanvasRecord::Kind kind)
-    {
-        std::vector<CanvasRecord> found;
-        for (const auto& record : Canvas().Records()) {
-            if (record.kind == kind) {
-                found.push_back(record);
-            }
-        }
-        return found;
-    }
-
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
     ColorSystemExchange exchange;
 };
 

@@ -3,25 +3,15 @@
 #include <cmath>
 
 #include "model/PlotPointString.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
 // A 200 x 150 renderer on recording canvases: the graph box (60, 20) .. (180, 120) shows x and y
 // from 0 to 1, so the plane point (0.5, 0.5) is the pixel (120, 70). All scales are 1; the
 // recording canvas measures a text of n characters at cell height c as n c / 2 by c pixels.
-class LabelDrawingTest : public testing::Test {
+class LabelDrawingTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
@@ -32,22 +22,6 @@ protected:
         label.box = true;  // the box shows where the label was placed
     }
 
-    RecordingCanvas& Canvas() { return static_cast<RecordingCanvas&>(renderer.CurrentDC()); }
-
-    std::vector<CanvasRecord> RecordsOf(CanvasRecord::Kind kind)
-    {
-        std::vector<CanvasRecord> found;
-        for (const auto& record : Canvas().Records()) {
-            if (record.kind == kind) {
-                found.push_back(record);
-            }
-        }
-        return found;
-    }
-
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
     PlotPointString label;
 };
 

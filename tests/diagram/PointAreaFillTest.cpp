@@ -10,21 +10,11 @@
 #include "model/PointAreaFill.h"
 #include "model/PointChromaData.h"
 #include "platform/ProgressPort.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
 #include "render/GammaTable.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 class PercentLog final : public ProgressPort {
 public:
@@ -39,7 +29,7 @@ constexpr int kHeight = 160;
 const dib_24b kBackground{40, 50, 60};
 
 // A renderer of 240 x 160 pixels mapping the unit square onto the whole bitmap (y up).
-class PointAreaFillTest : public testing::Test {
+class PointAreaFillTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
@@ -96,9 +86,6 @@ protected:
         return bytes;
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
     PointChromaData item;
     const std::vector<Point2D> diamond{{0.5, 0.1}, {0.9, 0.5}, {0.5, 0.9}, {0.12, 0.47}};
     const std::vector<Point2D> square{{0.3, 0.3}, {0.7, 0.3}, {0.7, 0.7}, {0.3, 0.7}};

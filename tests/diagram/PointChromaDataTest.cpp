@@ -6,27 +6,16 @@
 
 #include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
-#include "model/ChromaticityFigure.h"
 #include "model/PointChromaData.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
 #include "render/MonoDashLine.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
 constexpr int kCurrentVersion = 35;
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
-class PointChromaDataTest : public testing::Test {
+class PointChromaDataTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override { DataVersion.Set(kCurrentVersion); }
     void TearDown() override { DataVersion.Set(kCurrentVersion); }
@@ -50,9 +39,6 @@ protected:
         return ok;
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
 };
 
 TEST_F(PointChromaDataTest, NewItemWritesTheDefaultBody)

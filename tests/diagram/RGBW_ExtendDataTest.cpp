@@ -8,23 +8,12 @@
 #include "core/QoTextFile.h"
 #include "items/ExtendPlotItem.h"
 #include "model/ChromaDataSummaryConv.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
 using P = RGBW_PlotData;
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 void ExpectTriple(const ColorTriple& actual, const ColorTriple& expected, double tolerance)
 {
@@ -43,7 +32,7 @@ constexpr ColorTriple kBlack{0.002, 0.0021, 0.0023};
 constexpr Tristimulus kD65xy{0.3127, 0.3290, 1.0 - 0.3127 - 0.3290};
 constexpr Tristimulus kD50xy{0.3457, 0.3585, 1.0 - 0.3457 - 0.3585};
 
-class RgbwExtendTest : public testing::Test {
+class RgbwExtendTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
@@ -61,10 +50,6 @@ protected:
         diagram.items.push_back(std::move(own));
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
     RGBW_PlotData* source = nullptr;
     RGBW_ExtendData* item = nullptr;
 };

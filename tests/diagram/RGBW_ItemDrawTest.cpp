@@ -5,23 +5,12 @@
 
 #include "core/SaturatedInt.h"
 #include "items/RGBW_Item.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
-class RgbwDrawTest : public testing::Test {
+class RgbwDrawTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
@@ -38,28 +27,11 @@ protected:
         item.pairs[RGBW_PlotData::kWhite] = {0.3127, 0.3290};
     }
 
-    RecordingCanvas& Canvas() { return dynamic_cast<RecordingCanvas&>(renderer.CurrentDC()); }
-
-    std::vector<CanvasRecord> RecordsOf(CanvasRecord::Kind kind)
-    {
-        std::vector<CanvasRecord> found;
-        for (const CanvasRecord& r : Canvas().Records()) {
-            if (r.kind == kind) {
-                found.push_back(r);
-            }
-        }
-        return found;
-    }
-
     CanvasPoint Pixel(double x, double y) const
     {
         return {SaturatedInt(renderer.PixelX(x)), SaturatedInt(renderer.PixelY(y))};
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
     RGBW_PlotData item;
 };
 

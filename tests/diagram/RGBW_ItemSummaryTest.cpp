@@ -6,26 +6,15 @@
 #include "core/ColorMatchingFunctions.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaDataSummaryConv.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
 
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
-
 // Area of the NTSC (1953) triangle in CIE 1931 x, y.
 constexpr double kNtscArea = 0.1582;
 
-class RgbwSummaryTest : public testing::Test {
+class RgbwSummaryTest : public test::RecordingRendererTest {
 protected:
     static void SetUpTestSuite() { LoadColorMatchingFunctions(false, 2); }
 
@@ -58,10 +47,6 @@ protected:
         return text;
     }
 
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
     RGBW_PlotData item;
     ChromaDataSummaryConv summary;
 };

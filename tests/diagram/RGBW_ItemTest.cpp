@@ -5,10 +5,7 @@
 #include "core/ColorFormulas.h"
 #include "items/RGBW_Item.h"
 #include "items/StandardLuminance.h"
-#include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
-#include "platform/RecordingPorts.h"
-#include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
@@ -40,14 +37,6 @@ void SetSrgbTriples(RGBW_PlotData& item)
     item.triples[RGBW_PlotData::kBlue] = {0.1805, 0.0722, 0.9505};
     item.triples[RGBW_PlotData::kWhite] = {0.9505, 1.0, 1.089};
 }
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 TEST(RgbwItem, NewItemHasTheDefaults)
 {
@@ -283,7 +272,7 @@ TEST(RgbwItem, ClearInputAndDefaultsKeepWhatTheyShould)
     EXPECT_EQ(item.pairs[RGBW_PlotData::kBlack], (Point2D{}));
 }
 
-class RgbwPrepareTest : public testing::Test {
+class RgbwPrepareTest : public test::RecordingRendererTest {
 protected:
     // The value outline of an item (reached as other items reach it) when it is one chain in
     // `type`; empty otherwise.
@@ -295,11 +284,6 @@ protected:
         EXPECT_EQ(chains.size(), 1U);
         return chains.size() == 1 && outlineType == type ? chains[0] : std::vector<ColorTriple>{};
     }
-
-    RecordingPorts ports;
-    RecordingFactory factory;
-    GraphBitmap renderer{factory};
-    ChromaticityFigure diagram;
 };
 
 TEST_F(RgbwPrepareTest, SingularPrimariesLeaveTheRgbSystemUnsetAndReportWhy)
@@ -405,7 +389,6 @@ TEST_F(RgbwPrepareTest, AnRgbwReferenceGivesItsPrimariesButNotItsBlack)
     EXPECT_FALSE(item.Prepare(renderer, diagram, 0, true));
 }
 
-
 class RgbwOutlineTest : public RgbwPrepareTest {
 protected:
     void SetUp() override
@@ -479,7 +462,6 @@ TEST_F(RgbwOutlineTest, ThreeDimensionalAreaGetsXyzNodesAndSubdividedSides)
     EXPECT_EQ(item.polylines[1].Count(), 1);
 }
 
-
 TEST(RgbwItemLoad, ClearedLchWhiteIsAbsentAfterAnEarlierLoad)
 {
     RGBW_PlotData item;
@@ -491,7 +473,6 @@ TEST(RgbwItemLoad, ClearedLchWhiteIsAbsentAfterAnEarlierLoad)
     item.LoadInputs();
     EXPECT_FALSE(item.present[RGBW_PlotData::kWhite]);
 }
-
 
 TEST_F(RgbwPrepareTest, BlueAndRedGiveAnOpenSideFromBlueToRed)
 {
