@@ -81,6 +81,35 @@ bool StrictlyBetween(double y, double a, double b)
     return (a < y && y < b) || (b < y && y < a);
 }
 
+enum class SegmentSearch { NotFound, Found, Refused };
+
+// The search both inverse interpolations share (n >= 2): the first and the last segment hold a
+// value linearly (ends included), an inner sample is found exactly, and an inner segment that holds
+// the value strictly gives its position by `inner(k, x)`, which may refuse (false).
+template <typename Inner>
+SegmentSearch SearchSegments(std::span<const double> v, double value, double& x, Inner inner)
+{
+    const std::size_t n = v.size();
+    if (Between(value, At(v, 0), At(v, 1))) {
+        x = LinearPosition(v, 0, value);
+        return SegmentSearch::Found;
+    }
+    for (std::size_t k = 1; k + 2 < n; ++k) {
+        if (value == At(v, k)) {
+            x = static_cast<double>(k);
+            return SegmentSearch::Found;
+        }
+        if (StrictlyBetween(value, At(v, k), At(v, k + 1))) {
+            return inner(k, x) ? SegmentSearch::Found : SegmentSearch::Refused;
+        }
+    }
+    if (Between(value, At(v, n - 2), At(v, n - 1))) {
+        x = LinearPosition(v, n - 2, value);
+        return SegmentSearch::Found;
+    }
+    return SegmentSearch::NotFound;
+}
+
 }  // namespace
 
 double InterpolateLinear(std::span<const double> v, double x, bool& inRange)
@@ -139,23 +168,12 @@ bool InverseInterpolateLinear(std::span<const double> v, double value, double& x
     if (n < 2 || !std::isfinite(value)) {
         return false;
     }
-    if (Between(value, At(v, 0), At(v, 1))) {
-        x = LinearPosition(v, 0, value);
+    const SegmentSearch found = SearchSegments(v, value, x, [&](std::size_t k, double& at) {
+        at = LinearPosition(v, k, value);
         return true;
-    }
-    for (std::size_t k = 1; k + 2 < n; ++k) {
-        if (value == At(v, k)) {
-            x = static_cast<double>(k);
-            return true;
-        }
-        if (StrictlyBetween(value, At(v, k), At(v, k + 1))) {
-            x = LinearPosition(v, k, value);
-            return true;
-        }
-    }
-    if (Between(value, At(v, n - 2), At(v, n - 1))) {
-        x = LinearPosition(v, n - 2, value);
-        return true;
+    });
+    if (found != SegmentSearch::NotFound) {
+        return found == SegmentSearch::Found;
     }
     const double first = At(v, 0);
     const double last = At(v, n - 1);
@@ -196,28 +214,17 @@ bool InverseInterpolateSmooth(std::span<const double> v, double value, double& x
     if (n < 3 || !std::isfinite(value)) {
         return false;
     }
-    if (Between(value, At(v, 0), At(v, 1))) {
-        x = LinearPosition(v, 0, value);
-        return true;
-    }
-    for (std::size_t k = 1; k + 2 < n; ++k) {
-        if (value == At(v, k)) {
-            x = static_cast<double>(k);
-            return true;
+    const SegmentSearch found = SearchSegments(v, value, x, [&](std::size_t k, double& at) {
+        int roots = 0;
+        const double t = SolveCatmullRomSegment(v.subspan(k - 1).first<4>(), value, roots);
+        if (t < 0.0) {
+            return false;
         }
-        if (StrictlyBetween(value, At(v, k), At(v, k + 1))) {
-            int roots = 0;
-            const double t = SolveCatmullRomSegment(v.subspan(k - 1).first<4>(), value, roots);
-            if (t < 0.0) {
-                return false;
-            }
-            x = static_cast<double>(k) + t;
-            return true;
-        }
-    }
-    if (Between(value, At(v, n - 2), At(v, n - 1))) {
-        x = LinearPosition(v, n - 2, value);
+        at = static_cast<double>(k) + t;
         return true;
+    });
+    if (found != SegmentSearch::NotFound) {
+        return found == SegmentSearch::Found;
     }
     if (value == At(v, n - 1)) {
         x = static_cast<double>(n - 1);
