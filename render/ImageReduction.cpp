@@ -46,47 +46,45 @@ const std::array<int, 256>& ThirdsDecodeTable()
     return table;
 }
 
-}  // namespace
-
-bool Bitmap2DC<dib_24b>::Halve(Bitmap2DC& destination) const
+// Halves both sides of `source` into `destination`: each byte is `combine` of the four bytes of
+// its 2 x 2 block (upper left, upper right, lower left, lower right). False when the source is too
+// small or is the destination, or the destination cannot be sized.
+template <typename Combine>
+bool ReduceByTwo(const Bitmap2DC<dib_24b>& source, Bitmap2DC<dib_24b>& destination, Combine combine)
 {
-    if (width_ <= 1 || height_ <= 1 || rows_.empty() || &destination == this) {
+    if (source.Width() <= 1 || source.Height() <= 1 || !source.HasRows() || &destination == &source) {
         return false;
     }
-    if (!destination.Resize(width_ / 2, height_ / 2)) {
+    if (!destination.Resize(source.Width() / 2, source.Height() / 2)) {
         return false;
     }
-    for (int i = 0; i < destination.height_; ++i) {
-        const std::uint8_t* upper = Row(2 * i);
-        const std::uint8_t* lower = Row(2 * i + 1);
+    for (int i = 0; i < destination.Height(); ++i) {
+        const std::uint8_t* upper = source.Row(2 * i);
+        const std::uint8_t* lower = source.Row(2 * i + 1);
         std::uint8_t* out = destination.Row(i);
-        for (int k = 0; k < destination.width_ * 3; ++k) {
+        for (int k = 0; k < destination.Width() * 3; ++k) {
             const int j = (k / 3) * 6 + k % 3;
-            out[k] = static_cast<std::uint8_t>((upper[j] + upper[j + 3] + lower[j] + lower[j + 3]) / 4);
+            out[k] = combine(upper[j], upper[j + 3], lower[j], lower[j + 3]);
         }
     }
     return true;
 }
 
+}  // namespace
+
+bool Bitmap2DC<dib_24b>::Halve(Bitmap2DC& destination) const
+{
+    return ReduceByTwo(*this, destination, [](int a, int b, int c, int d) {
+        return static_cast<std::uint8_t>((a + b + c + d) / 4);
+    });
+}
+
 bool Bitmap2DC<dib_24b>::Downsample2(Bitmap2DC& destination) const
 {
-    if (width_ <= 1 || height_ <= 1 || rows_.empty() || &destination == this) {
-        return false;
-    }
-    if (!destination.Resize(width_ / 2, height_ / 2)) {
-        return false;
-    }
     const auto& mean = PairMeanTable();
-    for (int i = 0; i < destination.height_; ++i) {
-        const std::uint8_t* upper = Row(2 * i);
-        const std::uint8_t* lower = Row(2 * i + 1);
-        std::uint8_t* out = destination.Row(i);
-        for (int k = 0; k < destination.width_ * 3; ++k) {
-            const int j = (k / 3) * 6 + k % 3;
-            out[k] = mean[mean[upper[j]][upper[j + 3]]][mean[lower[j]][lower[j + 3]]];
-        }
-    }
-    return true;
+    return ReduceByTwo(*this, destination, [&mean](int a, int b, int c, int d) {
+        return mean[mean[a][b]][mean[c][d]];
+    });
 }
 
 bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const
