@@ -3,17 +3,12 @@
 #include <vector>
 
 #include "core/CpsNodeOverlapArea.h"
+#include "tests/core/ChainSupport.h"
 
 namespace Brisol {
 namespace {
 
-void FillChain(CpsNode2D& chain, const std::vector<Point2D>& points)
-{
-    CpsNode2D* last = &chain;
-    for (const Point2D& p : points) {
-        last = last->Append(p.x, p.y);
-    }
-}
+using test::FillChain;
 
 std::vector<Point2D> ChainPoints(const CpsNode2D& chain)
 {

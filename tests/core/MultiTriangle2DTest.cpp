@@ -5,17 +5,12 @@
 
 #include "core/MultiTriangle2D.h"
 #include "core/SimplePolygon2D.h"
+#include "tests/core/ChainSupport.h"
 
 namespace Brisol {
 namespace {
 
-void FillChain(CpsNode2D& chain, const std::vector<Point2D>& points)
-{
-    CpsNode2D* last = &chain;
-    for (const Point2D& p : points) {
-        last = last->Append(p.x, p.y);
-    }
-}
+using test::FillChain;
 
 // The area of a triangle set as its users sum it.
 double SetArea(const MultiTriangle2D& set)
