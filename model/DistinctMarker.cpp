@@ -37,24 +37,6 @@ int Rgb(const int (&c)[3])
     return c[0] | (c[1] << 8) | (c[2] << 16);
 }
 
-std::unique_ptr<PlotPointMarking> MakeShape(MarkerShape shape)
-{
-    switch (shape) {
-    case MarkerShape::Square:
-        return std::make_unique<PlotSquareMarking>();
-    case MarkerShape::Triangle:
-        return std::make_unique<PlotTriangleMarking>();
-    case MarkerShape::X:
-        return std::make_unique<PlotXMarking>();
-    case MarkerShape::Asterisk:
-        return std::make_unique<PlotAsteriskMarking>();
-    case MarkerShape::Star5:
-        return std::make_unique<PlotStar5Marking>();
-    default:
-        return std::make_unique<PlotCircleMarking>();
-    }
-}
-
 double ShapeAngleDegrees(MarkerShape shape)
 {
     switch (shape) {
@@ -103,7 +85,7 @@ std::unique_ptr<PlotPointMarking> MakeDefaultMarker(int index)
         return nullptr;
     }
     const DefaultMarkerRow& row = kDefaultMarkers[index];
-    auto marker = MakeShape(row.shape);
+    auto marker = MakePlotPointMarking(row.shape);
     marker->fillColour = Rgb(row.fill);
     marker->outlineColour = Rgb(row.line);
     return marker;
@@ -114,7 +96,7 @@ std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double 
     static constexpr MarkerShape kShapes[] = {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
                                               MarkerShape::X,      MarkerShape::Asterisk, MarkerShape::Star5};
     const int k = SaturatedRound(u3 * 6.0);
-    auto marker = MakeShape(k >= 1 && k <= 5 ? kShapes[k] : MarkerShape::Circle);
+    auto marker = MakePlotPointMarking(k >= 1 && k <= 5 ? kShapes[k] : MarkerShape::Circle);
 
     double hue = u2 * 360.0;
     if (hue >= 360.0) {

@@ -396,4 +396,31 @@ const PlotPointMarkingNode& PlotStar3Marking::NodeTable() const { return Star3No
 const PlotPointMarkingNode& PlotStar5Marking::NodeTable() const { return Star5NodeTable(); }
 const PlotPointMarkingNode& PlotStar6Marking::NodeTable() const { return Star6NodeTable(); }
 
+std::unique_ptr<PlotPointMarking> MakePlotPointMarking(MarkerShape shape)
+{
+    switch (shape) {
+    case MarkerShape::Circle:
+        return std::make_unique<PlotCircleMarking>();
+    case MarkerShape::Square:
+        return std::make_unique<PlotSquareMarking>();
+    case MarkerShape::Triangle:
+        return std::make_unique<PlotTriangleMarking>();
+    case MarkerShape::X:
+        return std::make_unique<PlotXMarking>();
+    case MarkerShape::Asterisk:
+        return std::make_unique<PlotAsteriskMarking>();
+    case MarkerShape::Star3:
+        return std::make_unique<PlotStar3Marking>();
+    case MarkerShape::Star5:
+        return std::make_unique<PlotStar5Marking>();
+    case MarkerShape::Star6:
+        return std::make_unique<PlotStar6Marking>();
+    case MarkerShape::Pentagon:
+        return std::make_unique<PlotPentagonMarking>();
+    case MarkerShape::Hexagon:
+        return std::make_unique<PlotHexagonMarking>();
+    }
+    return nullptr;
+}
+
 }  // namespace Brisol

@@ -30,6 +30,11 @@ enum class MarkerShape : int {
     Hexagon = 11,
 };
 
+class PlotPointMarking;
+
+// A new marker of `shape` with the defaults of its kind; null for a value outside the list.
+std::unique_ptr<PlotPointMarking> MakePlotPointMarking(MarkerShape shape);
+
 // How a marker is painted: 0 fill and outline ("PenBrush"), 1 outline only ("Pen"), 2 fill only
 // ("Brush").
 enum class MarkerPaintMode : int { FillAndOutline = 0, Outline = 1, Fill = 2 };

@@ -49,6 +49,18 @@ TEST_F(MarkerTest, DefaultsAndClone)
     EXPECT_EQ(copy->reserved[1], 3.0);
 }
 
+TEST(MakePlotPointMarking, EveryShapeOfTheListAndNoneOutsideIt)
+{
+    for (const MarkerShape shape :
+         {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle, MarkerShape::X, MarkerShape::Asterisk,
+          MarkerShape::Star3, MarkerShape::Star5, MarkerShape::Star6, MarkerShape::Pentagon, MarkerShape::Hexagon}) {
+        const auto marker = MakePlotPointMarking(shape);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetShapeId(), shape);
+    }
+    EXPECT_EQ(MakePlotPointMarking(static_cast<MarkerShape>(5)), nullptr);
+}
+
 TEST_F(MarkerTest, CircleOfSize5)
 {
     PlotCircleMarking circle;
