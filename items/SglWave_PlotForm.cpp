@@ -35,6 +35,16 @@ double SampleAt(const std::vector<double>& table, double index)
     return InterpolateSmooth(table, index, inRange);
 }
 
+// The spectrum locus x and y of the current observer, a row per tabulated wavelength.
+void CopyLocusTables(std::vector<double>& x, std::vector<double>& y)
+{
+    S2d_fmap tableX;
+    S2d_fmap tableY;
+    CopySpectrumLocusXy(tableX, tableY);
+    x.assign(tableX.Samples().begin(), tableX.Samples().end());
+    y.assign(tableY.Samples().begin(), tableY.Samples().end());
+}
+
 }  // namespace
 
 SglWave_PlotForm::SglWave_PlotForm()
@@ -91,11 +101,9 @@ void SglWave_PlotForm::DrawLines(GraphBitmap& renderer)
     if (!mainLineOn || !LocusDrawable(renderer)) {
         return;
     }
-    S2d_fmap tableX;
-    S2d_fmap tableY;
-    CopySpectrumLocusXy(tableX, tableY);
-    const std::vector<double> x(tableX.Samples().begin(), tableX.Samples().end());
-    const std::vector<double> y(tableY.Samples().begin(), tableY.Samples().end());
+    std::vector<double> x;
+    std::vector<double> y;
+    CopyLocusTables(x, y);
     const int n = static_cast<int>(std::min(x.size(), y.size()));
     if (n < 1) {
         return;
@@ -135,11 +143,9 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
     if (!label.plot || !LocusDrawable(renderer) || GetLabelType() == kNoLabel) {
         return;
     }
-    S2d_fmap tableX;
-    S2d_fmap tableY;
-    CopySpectrumLocusXy(tableX, tableY);
-    const std::vector<double> x(tableX.Samples().begin(), tableX.Samples().end());
-    const std::vector<double> y(tableY.Samples().begin(), tableY.Samples().end());
+    std::vector<double> x;
+    std::vector<double> y;
+    CopyLocusTables(x, y);
 
     std::vector<double> marks;
     std::vector<double> steps;
