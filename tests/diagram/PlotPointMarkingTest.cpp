@@ -19,10 +19,7 @@ class MarkerTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120));
-        renderer.SetScales(1.0, 1.0, 1.0);
-        renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
-        renderer.SetAxisTransform();
+        test::UseUnitSquareBox(renderer);
         exchange.SelectPlaneMapper(kScaleXy, kScaleXy);
         exchange.SetPixelTransform(120.0, 60.0, -100.0, 120.0);
     }

@@ -15,10 +15,7 @@ class LabelDrawingTest : public test::RecordingRendererTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120));
-        renderer.SetScales(1.0, 1.0, 1.0);
-        renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
-        renderer.SetAxisTransform();
+        test::UseUnitSquareBox(renderer);
         label.box = true;  // the box shows where the label was placed
     }
 

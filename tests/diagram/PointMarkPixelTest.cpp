@@ -10,6 +10,7 @@
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
+#include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
 namespace {
@@ -19,10 +20,7 @@ protected:
     void SetUp() override
     {
         InstallCanvasFactory(&QtCanvasFactory());
-        ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120));
-        renderer.SetScales(1.0, 1.0, 1.0);
-        renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
-        renderer.SetAxisTransform();
+        test::UseUnitSquareBox(renderer);
         renderer.ComputeClipRegions(2);
         renderer.PushClipLevel(0);
         renderer.FillMainLayer(MakeColorRef(128, 128, 128));

@@ -22,6 +22,16 @@ public:
     }
 };
 
+// Lays out a 200 x 150 picture whose graph box (60, 20) .. (180, 120) shows x and y from 0 to 1,
+// so that the plane point (0.5, 0.5) is the pixel (120, 70); all scales are 1.
+inline void UseUnitSquareBox(GraphBitmap& renderer)
+{
+    ASSERT_TRUE(renderer.SetLayout(200, 150, 60, 20, 180, 120));
+    renderer.SetScales(1.0, 1.0, 1.0);
+    renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
+    renderer.SetAxisTransform();
+}
+
 // A renderer on recording canvases and a diagram to prepare items in.
 class RecordingRendererTest : public testing::Test {
 protected:
