@@ -1,7 +1,6 @@
 // The preparation and the source settings that both Data Transformation items share.
 #include "items/ExtendPlotItem.h"
 
-#include "core/CFormat.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {
@@ -9,9 +8,7 @@ namespace Brisol {
 template <class Drawn>
 bool ExtendPlotItem<Drawn>::Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force)
 {
-    this->BuildNumberFormat(diagram);
-    if (nesting > ColorPlotData::kMaxNesting) {
-        this->errorText = CFormat("initial item count overflow %d", nesting);
+    if (!this->BeginPreparation(diagram, nesting)) {
         return false;
     }
     ++nesting;

@@ -154,9 +154,7 @@ void NumericLabelForm::SetLabelType(int type)
 bool NumericLabelForm::BeginLocusPreparation(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting)
 {
     workingScaleType = scaleType;
-    BuildNumberFormat(diagram);
-    if (nesting > kMaxNesting) {
-        errorText = CFormat("initial item count overflow %d", nesting);
+    if (!BeginPreparation(diagram, nesting)) {
         return false;
     }
     canDrawMarks = false;

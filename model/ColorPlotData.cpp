@@ -47,11 +47,19 @@ void ColorPlotData::BuildNumberFormat(const ChromaticityFigure& diagram)
     errorText.clear();
 }
 
-bool ColorPlotData::Prepare(GraphBitmap& /*renderer*/, ChromaticityFigure& diagram, int nesting, bool /*force*/)
+bool ColorPlotData::BeginPreparation(const ChromaticityFigure& diagram, int nesting)
 {
     BuildNumberFormat(diagram);
     if (nesting > kMaxNesting) {
         errorText = CFormat("initial item count overflow %d", nesting);
+        return false;
+    }
+    return true;
+}
+
+bool ColorPlotData::Prepare(GraphBitmap& /*renderer*/, ChromaticityFigure& diagram, int nesting, bool /*force*/)
+{
+    if (!BeginPreparation(diagram, nesting)) {
         return false;
     }
     canDrawMarks = true;

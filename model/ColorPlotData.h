@@ -130,6 +130,9 @@ protected:
     virtual bool HasPrimariesForLab() const { return false; }
     // Sets the number format from the diagram's significant digits and clears the error text.
     void BuildNumberFormat(const ChromaticityFigure& diagram);
+    // The start of every preparation: builds the number format and clears the error text; false,
+    // with the error "initial item count overflow %d", above kMaxNesting.
+    bool BeginPreparation(const ChromaticityFigure& diagram, int nesting);
     // The summary column captions that the loci, Overlap and Color Difference items share:
     // " Tcp duv" and " Dominant wave length"; answers -1.
     static int CommonSummaryItemNames(std::vector<std::string>& names);
