@@ -56,6 +56,21 @@ bool DataBlockReader::ReadWord(std::string& word, std::size_t maxBytes)
     return file_.ReadString(word, maxBytes);
 }
 
+bool DataBlockReader::ReadScaleKeyword(ScaleType& type)
+{
+    constexpr std::size_t kKeywordBytes = 199;
+    std::string keyword;
+    if (!ReadWord(keyword, kKeywordBytes)) {
+        return false;
+    }
+    const ScaleType found = FindScaleTypeByKeyword(keyword.c_str());
+    if (found == kScaleUnknown) {
+        return false;
+    }
+    type = found;
+    return true;
+}
+
 bool DataBlockReader::Fail(int line)
 {
     file_.AddErrors();

@@ -5,6 +5,8 @@
 // failure position).
 #include <string>
 
+#include "core/ScaleType.h"
+
 namespace Brisol {
 
 class QoTextFile;
@@ -29,6 +31,9 @@ public:
     // The next token when it has at most `maxBytes` bytes; false at the end of the data or for a
     // longer token.
     bool ReadWord(std::string& word, std::size_t maxBytes);
+    // The next word (at most 199 bytes) as a scale-type keyword; false, the type unchanged, when it
+    // is missing or names no scale type.
+    bool ReadScaleKeyword(ScaleType& type);
 
     // Counts one error in the tokenizer, records the position as the load's first failure when
     // none is recorded yet (with the caller's line), and answers false.

@@ -317,12 +317,8 @@ bool PlotScaleAndArea::ReadRenderSpace(DataBlockReader& reader, QoTextFile& file
     if (!renderSpace_->ReadText(file)) {
         return false;
     }
-    std::string keyword;
-    if (!reader.ReadWord(keyword, kWordBytes)) {
-        return reader.Fail();
-    }
-    const ScaleType type = FindScaleTypeByKeyword(keyword.c_str());
-    if (type == kScaleUnknown) {
+    ScaleType type = kScaleUnknown;
+    if (!reader.ReadScaleKeyword(type)) {
         return reader.Fail();
     }
     renderSpace_->scaleType = type;
