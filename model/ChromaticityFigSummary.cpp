@@ -125,22 +125,6 @@ bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, in
 
 // The NTSC (1953) primaries in the renderer's diagram plane; the reference area stays 0 outside
 // the chromaticity planes.
-// The kinds whose summary lists colour values; the loci, labels and bundlers write no lines.
-bool HasSummaryLines(ItemKind kind)
-{
-    switch (kind) {
-    case ItemKind::Rgbw:
-    case ItemKind::Multipoint:
-    case ItemKind::Overlap:
-    case ItemKind::ColorDifference:
-    case ItemKind::RgbwExtend:
-    case ItemKind::MultiExtend:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void SetReferenceTriangle(ChromaDataSummaryConv& conv, const GraphBitmap& renderer)
 {
     if (!IsChromaticityPlane(renderer.ScaleType())) {
@@ -236,7 +220,7 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
         };
         if (prepared && item.canDrawMarks) {
             const std::size_t before = text.size();
-            if (!item.WriteSummary(conv, renderer, text) && text.size() == before && HasSummaryLines(item.GetKind())) {
+            if (!item.WriteSummary(conv, renderer, text) && text.size() == before && IsPointItemKind(item.GetKind())) {
                 // Prepared, yet nothing to list (no point reached this area): say so, not an empty section.
                 AppendSummaryText(text, "!! Initialization error of item\n");
                 AppendSummaryText(text, messageLine());

@@ -155,7 +155,7 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
         candidate->paintMode = static_cast<MarkerPaintMode>(outlineMode);
         smallest = 1e305;
         for (const auto& item : items) {
-            if (!HasPointMarker(item->GetKind())) {
+            if (!IsPointItemKind(item->GetKind())) {
                 continue;
             }
             if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {

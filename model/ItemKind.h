@@ -18,9 +18,9 @@ enum class ItemKind : int {
     MultiBundle = 11,      // "MultiBundling"
 };
 
-// Kinds drawn from colour points with a marker of their own (the kinds whose markers new markers
-// must differ from).
-constexpr bool HasPointMarker(ItemKind kind)
+// The point item kinds: drawn from colour points with a marker of their own (the kinds whose markers
+// new markers must differ from), and listing colour values in their summaries.
+constexpr bool IsPointItemKind(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::Rgbw:
