@@ -34,6 +34,11 @@ public:
     std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
                                                             int& outlineType, bool dedupe) override;
     bool CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited) override;
+    // In one-item mode the sample id names nothing that is used.
+    std::vector<int*> ItemReferences() override
+    {
+        return oneItem ? std::vector<int*>{&referenceId} : std::vector<int*>{&referenceId, &sampleId};
+    }
 
     // Everything of `source` (nothing for the item itself); the pairs are computed again at the
     // next preparation.

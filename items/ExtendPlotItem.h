@@ -65,6 +65,7 @@ public:
     ItemKind GetKind() const override;
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     void SetDefaults() override;
+    std::vector<int*> ItemReferences() override { return {&referenceId, &sourceId}; }
 
     // Everything of `source` except its black value form and black RGB (nothing for the item
     // itself).
@@ -117,6 +118,7 @@ public:
     ItemKind GetKind() const override;
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     void SetDefaults() override;
+    std::vector<int*> ItemReferences() override { return {&sourceId}; }
 
     void CopyFrom(const Multi_ExtendData& source);
 

@@ -80,6 +80,16 @@ int MultipointBundle::GetSummaryItemNames(std::vector<std::string>& names) const
     return -1;
 }
 
+std::vector<int*> MultipointBundle::ItemReferences()
+{
+    std::vector<int*> references;
+    references.reserve(memberIds.size());
+    for (int& id : memberIds) {
+        references.push_back(&id);
+    }
+    return references;
+}
+
 void MultipointBundle::SetDefaults()
 {
     memberIds.clear();

@@ -28,6 +28,7 @@ public:
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     // Empties the member list; everything else stays.
     void SetDefaults() override;
+    std::vector<int*> ItemReferences() override;
 
     // Everything of `source` (nothing for the item itself).
     void CopyFrom(const MultipointBundle& source);

@@ -32,6 +32,7 @@ public:
     // The overlap is a polygon of the graph plane, not of colours: no chain.
     std::vector<std::vector<ColorTriple>> BuildValueOutline(GraphBitmap& renderer, ChromaticityFigure& diagram,
                                                             int& outlineType, bool dedupe) override;
+    std::vector<int*> ItemReferences() override { return {&baseId, &targetId}; }
 
     // Everything of `source` (nothing for the item itself); the overlap is computed again at the
     // next preparation.

@@ -84,6 +84,7 @@ public:
     int GetSummaryItemNames(std::vector<std::string>& names) const override;
     bool ClearInput() override;
     void SetDefaults() override;
+    std::vector<int*> ItemReferences() override { return {&referenceId}; }
     // The runs of the last preparation as outline chains (diagram coordinates of the current area).
     std::unique_ptr<CpsNode2DList> BuildOutline() override;
     // One chain of the present points R, G, B, W as colour values, each with the black added:

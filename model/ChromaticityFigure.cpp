@@ -76,7 +76,7 @@ void ChromaticityFigure::CopyFrom(const ChromaticityFigure& source)
 
 // --- Items ------------------------------------------------------------------------------------------
 
-int ChromaticityFigure::LowestFreeStaticId() const
+std::vector<bool> ChromaticityFigure::TakenStaticIds() const
 {
     std::vector<bool> taken(kMaxStaticId + 1, false);
     for (const auto& item : items) {
@@ -84,12 +84,22 @@ int ChromaticityFigure::LowestFreeStaticId() const
             taken[static_cast<std::size_t>(item->staticId)] = true;
         }
     }
-    for (int id = 1; id <= kMaxStaticId; ++id) {
+    return taken;
+}
+
+int ChromaticityFigure::NextFreeStaticId(const std::vector<bool>& taken, int from)
+{
+    for (int id = std::max(from, 1); id <= kMaxStaticId; ++id) {
         if (!taken[static_cast<std::size_t>(id)]) {
             return id;
         }
     }
     return 0;
+}
+
+int ChromaticityFigure::LowestFreeStaticId() const
+{
+    return NextFreeStaticId(TakenStaticIds(), 1);
 }
 
 void ChromaticityFigure::RenumberOrder()

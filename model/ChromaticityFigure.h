@@ -76,6 +76,19 @@ public:
     // members, else 0. With `hidingOnly`, bundlers whose hide-members flag is off are not counted.
     std::vector<std::uint8_t> MarkBundlerMembers(bool hidingOnly) const;
 
+    // --- Import from another diagram ---------------------------------------------------------------
+    // Adds copies of the flagged items and graph areas of `source` (one flag per item and per area
+    // of `source`; a count that differs is refused with a message). The copies of the items stand
+    // at the front of the list in their order in `source`, their static ids given from the last to
+    // the first as the lowest free ones; the copied areas stand at the front of the area list and
+    // the first of them becomes current. The RGBW items that the L*a*b* or HSV bases of chosen items
+    // and areas name come along; `withReferences` also brings every item a chosen item refers to,
+    // and the items those refer to. References are rewritten to the copies' ids; one that names an
+    // item that did not come along becomes -1. Either everything chosen is added or nothing (too few
+    // free static ids: a message). True when something was added.
+    bool ImportFrom(ChromaticityFigure& source, const SelectNumberList& itemFlags, const SelectNumberList& areaFlags,
+                    bool withReferences);
+
     // --- Graph areas --------------------------------------------------------------------------------
     int AreaCount() const { return static_cast<int>(areas.size()); }
     // The current area; the first one (after a message) when the index is invalid; null without areas.
@@ -170,6 +183,10 @@ private:
     // Takes the items, areas and settings of a loaded diagram.
     void TakeLoaded(ChromaticityFigure& loaded);
     int LowestFreeStaticId() const;
+    // taken[id] for every static id (1 to kMaxStaticId) that an item carries.
+    std::vector<bool> TakenStaticIds() const;
+    // The lowest id from `from` up that is not taken; 0 when there is none.
+    static int NextFreeStaticId(const std::vector<bool>& taken, int from);
     void RenumberOrder();
     void TouchItems();
 };

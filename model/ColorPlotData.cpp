@@ -134,6 +134,11 @@ void ColorPlotData::SetDefaults()
     staticId = 0;
 }
 
+std::vector<int*> ColorPlotData::ItemReferences()
+{
+    return {};
+}
+
 void ColorPlotData::CopyFrom(const ColorPlotData& source)
 {
     if (&source == this) {

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every plot item of a diagram. The diagram owns its items through this class and
-// reaches them only through its twenty virtual operations; the renderer prepares and draws items
-// through the same operations, the data file writes and reads them through the tag and body
-// operations, and the summary through WriteSummary.
+// reaches them only through its twenty virtual operations (and, to import them, the list of their
+// references to other items); the renderer prepares and draws items through the same operations,
+// the data file writes and reads them through the tag and body operations, and the summary through
+// WriteSummary.
 //
 // Every item owns two colour-system engines: its working engine (a copy of the graph area's engine,
 // set up to convert from the item's working scale type to the area's) and its base engine (the
@@ -66,6 +67,12 @@ public:
     virtual int GetSummaryItemNames(std::vector<std::string>& names) const;
     virtual bool ClearInput();
     virtual void SetDefaults();
+
+    // --- References ------------------------------------------------------------------------------
+    // The fields that name other items of the diagram by static id (an Overlap's base and target,
+    // a Data Transformation's source, a bundler's members, ...); an id below 1 names none. Import
+    // follows them and rewrites them to the new ids. Most kinds have none.
+    virtual std::vector<int*> ItemReferences();
 
     // --- Shared operations -----------------------------------------------------------------------
     // Copies the base fields of another item (nothing for the item itself); see the .cpp for what
