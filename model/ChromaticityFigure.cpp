@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "core/CFormat.h"
 #include "core/SaturatedInt.h"
@@ -353,7 +354,7 @@ void ChromaticityFigure::InsertGraphArea()
         area.SetScaleDefaults(kScaleXy);
         area.commentMode = 1;
     }
-    areas.insert(areas.begin(), area);
+    areas.insert(areas.begin(), std::move(area));
     currentArea = 0;
     areas.front().name = MakeGraphAreaName();
 }
@@ -366,7 +367,7 @@ void ChromaticityFigure::AppendGraphArea()
     } else {
         area.SetScaleDefaults(kScaleXy);
     }
-    areas.push_back(area);
+    areas.push_back(std::move(area));
     currentArea = AreaCount() - 1;
 }
 
@@ -439,6 +440,7 @@ void ChromaticityFigure::BuildDefaultGraphAreas()
 {
     const int remembered = std::max(currentArea, 0);
     currentArea = 0;
+    areas.reserve(areas.size() + 3);
     AppendGraphArea();
     areas.back().SetScaleDefaults(kScaleXy);
     AppendGraphArea();

@@ -111,6 +111,9 @@ PlotScaleAndArea::PlotScaleAndArea(const PlotScaleAndArea& source) : PlotScaleAn
     *this = source;
 }
 
+PlotScaleAndArea::PlotScaleAndArea(PlotScaleAndArea&& source) noexcept = default;
+PlotScaleAndArea& PlotScaleAndArea::operator=(PlotScaleAndArea&& source) noexcept = default;
+
 PlotScaleAndArea& PlotScaleAndArea::operator=(const PlotScaleAndArea& source)
 {
     if (&source == this) {

@@ -28,6 +28,9 @@ public:
     // Copies every field; copying an area onto itself does nothing.
     PlotScaleAndArea(const PlotScaleAndArea& source);
     PlotScaleAndArea& operator=(const PlotScaleAndArea& source);
+    // Moving hands the render-space item over; the moved-from area may only be assigned or destroyed.
+    PlotScaleAndArea(PlotScaleAndArea&& source) noexcept;
+    PlotScaleAndArea& operator=(PlotScaleAndArea&& source) noexcept;
     virtual ~PlotScaleAndArea();
 
     // Sets the grids of both axes to their defaults (ticks, main grid, automatic step 0.1, sub grid
