@@ -141,6 +141,10 @@ PlotScaleAndArea& PlotScaleAndArea::operator=(const PlotScaleAndArea& source)
     commentMode = source.commentMode;
     reserve = source.reserve;
     relativeBase.CopyFrom(source.relativeBase);
+    if (!renderSpace_) {
+        // A moved-from area takes a render-space item again.
+        renderSpace_ = std::make_unique<RGBW_PlotData>();
+    }
     renderSpace_->CopyFrom(*source.renderSpace_);
     return *this;
 }

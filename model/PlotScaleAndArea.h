@@ -28,7 +28,8 @@ public:
     // Copies every field; copying an area onto itself does nothing.
     PlotScaleAndArea(const PlotScaleAndArea& source);
     PlotScaleAndArea& operator=(const PlotScaleAndArea& source);
-    // Moving hands the render-space item over; the moved-from area may only be assigned or destroyed.
+    // Moving hands the render-space item over; the moved-from area may only be assigned or destroyed
+    // (a copy assigned to it makes its own again).
     PlotScaleAndArea(PlotScaleAndArea&& source) noexcept;
     PlotScaleAndArea& operator=(PlotScaleAndArea&& source) noexcept;
     virtual ~PlotScaleAndArea();
