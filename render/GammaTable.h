@@ -21,8 +21,10 @@ public:
     // An initialised table (period 8, no dither) with no curve and no encoder yet.
     GammaTable();
     virtual ~GammaTable();
-    GammaTable(const GammaTable&) = delete;
-    GammaTable& operator=(const GammaTable&) = delete;
+    // A copy holds the same curve, tables, dither and encoder (each worker of a parallel fill
+    // encodes through its own).
+    GammaTable(const GammaTable&) = default;
+    GammaTable& operator=(const GammaTable&) = default;
 
     // Clears the tables and the base matrix and sets dither cell 0.
     void Initialize();

@@ -1,0 +1,160 @@
+// The visible area of the display-colour engine: the locus it is bounded by, the test of one
+// chromaticity and the byte mask of the whole area.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Interpolate.h"
+#include "render/ChromaScaleColor.h"
+
+namespace Brisol {
+namespace {
+
+// Bounds of the spectrum locus of one observer.
+struct LocusBounds {
+    double maxY;
+    double redEndX;
+    double redEndY;
+    double lowestY;
+};
+constexpr LocusBounds kCie1931Bounds{0.8341242, 0.7347, 0.2653, 0.004774};
+constexpr LocusBounds kCie1964Bounds{0.8169756, 0.72036, 0.27964, 0.01772115};
+// The violet end of the CIE 1931 locus; the CIE 1964 locus starts elsewhere.
+constexpr double kCie1931FirstX = 0.17556;
+
+// Left of x = 0.01 the locus runs almost vertically and is looked up by y.
+constexpr double kLeftEdgeX = 0.01;
+
+}  // namespace
+
+void ChromaScaleColor::SetLocusTables(std::span<const double> upperX, std::span<const double> upperY,
+                                      std::span<const double> lowerX, std::span<const double> lowerY,
+                                      std::span<const double> leftX, std::span<const double> leftY)
+{
+    locus_ = {upperX, upperY, lowerX, lowerY, leftX, leftY};
+}
+
+void ChromaScaleColor::SetLocusBounds(double firstX, double firstY)
+{
+    const LocusBounds& bounds = std::fabs(firstX - kCie1931FirstX) <= 0.001 ? kCie1931Bounds : kCie1964Bounds;
+    maxY_ = bounds.maxY;
+    redEndX_ = bounds.redEndX;
+    redEndY_ = bounds.redEndY;
+    lowestY_ = bounds.lowestY;
+    firstX_ = firstX;
+    firstY_ = firstY;
+}
+
+bool ChromaScaleColor::RefreshVisibleMask()
+{
+    if (!maskStale_ && firstX_ == cachedLocusValue_) {
+        return false;
+    }
+    BuildVisibleMask();
+    BuildMaskEdges();
+    cachedLocusValue_ = firstX_;
+    maskStale_ = false;
+    return true;
+}
+
+bool ChromaScaleColor::IsInsideVisibleArea(double x, double y) const
+{
+    if (!(y <= 1.0 - x && x >= 0.0 && x <= redEndX_ && y >= lowestY_ && y <= maxY_)) {
+        return false;
+    }
+    bool inRange = false;
+    double p = 0.0;
+    if (x < kLeftEdgeX) {
+        return InverseInterpolateSmooth(locus_.leftY, y, p) && x > InterpolateSmooth(locus_.leftX, p, inRange);
+    }
+    if (!InverseInterpolateSmooth(locus_.upperX, x, p) || y > InterpolateSmooth(locus_.upperY, p, inRange)) {
+        return false;
+    }
+    double q = 0.0;
+    if (!InverseInterpolateSmooth(locus_.lowerX, x, q)) {
+        return false;
+    }
+    // The first segment of the lower boundary is the straight purple line.
+    if (q <= 1.0) {
+        if (!InverseInterpolateLinear(locus_.lowerX, x, q)) {
+            q = 0.0;
+        }
+        return y >= InterpolateLinear(locus_.lowerY, q, inRange);
+    }
+    return y >= InterpolateSmooth(locus_.lowerY, q, inRange);
+}
+
+int ChromaScaleColor::RightEndColumn(double y, int first) const
+{
+    const auto columnX = [](int column) { return column * kMaskStepX; };
+    int right = -1;
+    if (y < redEndY_) {
+        // Below the red end the area ends at the purple line.
+        const double purpleX = redEndY_ == firstY_
+                                   ? redEndX_
+                                   : firstX_ + (y - firstY_) * (redEndX_ - firstX_) / (redEndY_ - firstY_);
+        for (int column = first; column < kMaskSize && columnX(column) < purpleX; ++column) {
+            right = column;
+        }
+        return right;
+    }
+    for (int column = first; column < kMaskSize && columnX(column) + y < 1.0; ++column) {
+        right = column;
+    }
+    while (right >= first && !IsInsideVisibleArea(columnX(right), y)) {
+        --right;
+    }
+    return right;
+}
+
+void ChromaScaleColor::BuildVisibleMask()
+{
+    mask_.assign(static_cast<std::size_t>(kMaskSize) * kMaskSize, kMaskOutside);
+    for (int row = 0; row < kMaskSize; ++row) {
+        const double y = row * kMaskStepY;
+        if (y < lowestY_ || y > maxY_) {
+            continue;
+        }
+        int first = 0;
+        while (first < kMaskSize && !IsInsideVisibleArea(first * kMaskStepX, y)) {
+            ++first;
+        }
+        if (first == kMaskSize) {
+            continue;
+        }
+        const int right = RightEndColumn(y, first);
+        if (right < first) {
+            continue;
+        }
+        std::uint8_t* cells = &mask_[static_cast<std::size_t>(row) * kMaskSize];
+        cells[first] = kMaskEdge;
+        std::fill(cells + first + 1, cells + right + 1, kMaskInside);
+    }
+}
+
+void ChromaScaleColor::BuildMaskEdges()
+{
+    const std::vector<std::uint8_t> rows = mask_;
+    const auto at = [&rows](int column, int row) -> int {
+        if (column >= kMaskSize || row >= kMaskSize) {
+            return 0;
+        }
+        return rows[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)];
+    };
+    for (int row = 0; row < kMaskSize; ++row) {
+        for (int column = 0; column < kMaskSize; ++column) {
+            const int sum = at(column, row) + at(column + 1, row) + at(column, row + 1) + at(column + 1, row + 1);
+            mask_[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)] =
+                sum == 0 ? kMaskOutside : sum == 4 * kMaskInside ? kMaskInside : kMaskEdge;
+        }
+    }
+}
+
+std::uint8_t ChromaScaleColor::MaskCell(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= kMaskSize || row >= kMaskSize) {
+        return kMaskOutside;
+    }
+    return mask_[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)];
+}
+
+}  // namespace Brisol
