@@ -63,12 +63,20 @@ void CMultiThreadArray::StopAll()
 void RunParallelLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                      const std::function<void(int)>& beforeHandOut)
 {
+    RunParallelLoopByWorker(
+        workerCount, priority, chunkCount, [&task](int, int chunk) { task(chunk); }, beforeHandOut);
+}
+
+void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
+                             const std::function<void(int worker, int chunk)>& task,
+                             const std::function<void(int)>& beforeHandOut)
+{
     const auto count = static_cast<std::size_t>(std::max(workerCount, 1));
     // Each worker reads the chunk it was handed from its own slot.
     std::vector<int> chunkOfWorker(count, 0);
     const auto workers = std::make_unique<CTaskProcessingThread[]>(count);
     for (std::size_t i = 0; i < count; ++i) {
-        workers[i].SetTask([&task, &chunkOfWorker, i] { task(chunkOfWorker[i]); });
+        workers[i].SetTask([&task, &chunkOfWorker, i] { task(static_cast<int>(i), chunkOfWorker[i]); });
     }
     CMultiThreadArray pool;
     pool.Start({workers.get(), count}, priority);

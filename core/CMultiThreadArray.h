@@ -42,5 +42,10 @@ private:
 // (progress reports). Chunks that no worker thread can take run on the calling thread.
 void RunParallelLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                      const std::function<void(int)>& beforeHandOut = {});
+// The same loop, telling the task which worker (0 .. workerCount - 1) runs the chunk, so that each
+// worker can use state of its own. A worker runs one chunk at a time.
+void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
+                             const std::function<void(int worker, int chunk)>& task,
+                             const std::function<void(int)>& beforeHandOut = {});
 
 }  // namespace Brisol

@@ -11,9 +11,11 @@
 #include "core/PlaneNumerics.h"
 #include "core/ProcessSharedValues.h"
 #include "core/SaturatedInt.h"
+#include "core/ScaleType.h"
 #include "core/SrgbTables.h"
 #include "model/PointChromaData.h"
 #include "platform/ProgressPort.h"
+#include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
 #include "render/GraphBitmap.h"
 
@@ -39,18 +41,21 @@ bool InsidePolygon(const AreaFillJob& job, int px, int py)
 }
 
 // The blended byte of a channel depends only on the byte below while the block colour and the
-// dither offset stay the same: a strip keeps them, stamped with the dither offset they were made for.
+// dither offset stay the same: a strip keeps them, stamped with the colour and offset they were
+// made for.
 class BlendCache {
 public:
     explicit BlendCache(const AreaFillJob& job)
-        : encode(job.gamma->GetEncoder()), period(std::max(1, job.gamma->Period()))
+        : gamma(job.display->Gamma()), encode(gamma.GetEncoder()), period(std::max(1, gamma.Period()))
     {
     }
 
-    void SetDither(double d)
+    void SetBlock(const ColorTriple& colour, double d)
     {
-        if (d != dither_ || generation_ == 0) {
+        if (generation_ == 0 || d != dither_ || colour.first != colour_[0] || colour.second != colour_[1] ||
+            colour.third != colour_[2]) {
             dither_ = d;
+            colour_ = {colour.first, colour.second, colour.third};
             ++generation_;
         }
     }
@@ -60,30 +65,81 @@ public:
         auto& stamp = stamps_[static_cast<std::size_t>(channel)][below];
         auto& value = values_[static_cast<std::size_t>(channel)][below];
         if (stamp != generation_) {
-            const double colour = job.blockColour[2 - channel];
+            const double colour = colour_[static_cast<std::size_t>(2 - channel)];
             const double p = SrgbDecodeTable()[below];
             const double linear = job.transmittance >= 0.0 ? job.opacity * colour + job.transmittance * p
                                                            : job.opacity * colour + job.transmittance * (p - 1.0);
-            value = ClampLevel(encode(*job.gamma, linear) + dither_);
+            value = ClampLevel(encode(gamma, linear) + dither_);
             stamp = generation_;
         }
         return value;
     }
 
+    const GammaTable& gamma;
     const GammaTable::Encoder encode;
     const int period;
 
 private:
     double dither_ = 0.0;
+    std::array<double, 3> colour_{};
     std::uint32_t generation_ = 0;
     std::array<std::array<std::uint32_t, 256>, 3> stamps_{};
     std::array<std::array<std::uint8_t, 256>, 3> values_{};
 };
 
+// The pixels of one block that the fill takes, with the sums of their columns and rows.
+struct TakenPixels {
+    std::vector<CanvasPoint> points;
+    double sumX = 0.0;
+    double sumY = 0.0;
+};
+
+// The x, y, u, v and u', v' planes show the visible-colour area.
+bool HasVisibleColourRegion(int scaleType)
+{
+    return scaleType == kScaleXy || scaleType == kScaleUv || scaleType == kScaleUvPrime;
+}
+
+// The colour of a block that takes no fixed colour; false skips the block. `startRow` is the row
+// where the walk enters the block.
+bool BlockColour(const AreaFillJob& job, int x, int startRow, const TakenPixels& taken, ColorTriple& colour)
+{
+    const GraphBitmap& r = *job.renderer;
+    if (job.outputScaleType == kScaleLab) {
+        // Without a lightness rule no a*, b* point has a colour; the visible-area clip needs the
+        // lightness search of the L*a*b* background.
+        if (job.gainMethod == 0 || job.labClip) {
+            return false;
+        }
+        const double count = static_cast<double>(taken.points.size());
+        const double a = r.DiagramX(taken.sumX / count);
+        const double b = r.DiagramY(taken.sumY / count);
+        // The chroma is compressed to 80 (1 - exp(-2 r^2 / 6400)) before it is converted.
+        const double r2 = a * a + b * b;
+        double scale = 0.0;
+        if (r2 != 0.0) {
+            const double e = std::exp(-2.0 * r2 / 6400.0);
+            scale = std::sqrt(6400.0 * (1.0 - e) * (1.0 - e) / r2);
+        }
+        const ColorTriple xy = ColorSystemExchange::ConvertLabToXy(*job.labToXy, 100.0, a * scale, b * scale);
+        colour = job.display->ComputeLabDisplayColor(xy.first, xy.second, a, b);
+        return true;
+    }
+    if (!HasVisibleColourRegion(job.outputScaleType)) {
+        return false;  // no visible-colour region on this plane
+    }
+    const ColorTriple xy = job.planeToXy->Convert(r.DiagramX(x), r.DiagramY(startRow), 0.0);
+    if (!job.display->IsInsideVisibleArea(xy.first, xy.second)) {
+        return false;
+    }
+    colour = job.display->ComputeDisplayColor(xy.first, xy.second);
+    return true;
+}
+
 // One block of the strip: rows firstRow..lastRow (already within top..bottom), columns x..x + b - 1.
 // `blockRow` is the block's smallest row before it is cut to the box: it picks the dither entry.
-void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int lastRow,
-               std::vector<CanvasPoint>& taken, BlendCache& cache)
+void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int lastRow, int startRow,
+               TakenPixels& taken, BlendCache& cache)
 {
     const int lastX = std::min(x + job.blockSize - 1, job.lastColumn);
     bool touchesOutline = false;
@@ -96,7 +152,8 @@ void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int la
             }
         }
     }
-    taken.clear();
+    taken.points.clear();
+    taken.sumX = taken.sumY = 0.0;
     const bool wholeBlock = !touchesOutline && InsidePolygon(job, x, (firstRow + lastRow) / 2);
     if (!touchesOutline && !wholeBlock) {
         return;
@@ -108,33 +165,40 @@ void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int la
                 continue;
             }
             if (wholeBlock || InsidePolygon(job, px, y)) {
-                taken.push_back({px, y});
+                taken.points.push_back({px, y});
+                taken.sumX += px;
+                taken.sumY += y;
             }
         }
     }
-    if (taken.empty()) {
+    if (taken.points.empty()) {
         return;
     }
     if (job.markOnly) {
-        for (const CanvasPoint& p : taken) {
+        for (const CanvasPoint& p : taken.points) {
             job.frameLayer->Row(p.y)[3 * p.x + 2] |= kClaimedBit;
         }
         return;
     }
-    const double d = job.gamma->DitherAt(x % cache.period, blockRow % cache.period);
+    ColorTriple colour{job.blockColour[0], job.blockColour[1], job.blockColour[2]};
+    if (!job.fixedColour && !BlockColour(job, x, startRow, taken, colour)) {
+        return;
+    }
+    const double d = cache.gamma.DitherAt(x % cache.period, blockRow % cache.period);
     if (job.opacity == 1.0) {
+        // Bytes blue, green, red take the third, second and first colour component.
+        const double components[3] = {colour.third, colour.second, colour.first};
         std::uint8_t bytes[3];
         for (int channel = 0; channel < 3; ++channel) {
-            // Bytes blue, green, red take the third, second and first colour component.
-            bytes[channel] = ClampLevel(cache.encode(*job.gamma, job.blockColour[2 - channel]) + d);
+            bytes[channel] = ClampLevel(cache.encode(cache.gamma, components[channel]) + d);
         }
-        for (const CanvasPoint& p : taken) {
+        for (const CanvasPoint& p : taken.points) {
             std::copy(bytes, bytes + 3, job.mainLayer->Row(p.y) + 3 * p.x);
         }
         return;
     }
-    cache.SetDither(d);
-    for (const CanvasPoint& p : taken) {
+    cache.SetBlock(colour, d);
+    for (const CanvasPoint& p : taken.points) {
         std::uint8_t* pixel = job.mainLayer->Row(p.y) + 3 * p.x;
         for (int channel = 0; channel < 3; ++channel) {
             pixel[channel] = cache.Blend(job, channel, pixel[channel]);
@@ -148,18 +212,20 @@ void FillAreaStrip(const AreaFillJob& job)
 {
     const int b = job.blockSize;
     const int stripEnd = job.startColumn + job.stripLength * b;
-    std::vector<CanvasPoint> taken;
-    taken.reserve(static_cast<std::size_t>(b) * static_cast<std::size_t>(b));
+    TakenPixels taken;
+    taken.points.reserve(static_cast<std::size_t>(b) * static_cast<std::size_t>(b));
     BlendCache cache(job);
     for (int x = job.startColumn; x < stripEnd && x <= job.lastColumn; x += b) {
         // The walk alternates its direction from column to column; each block is aligned to b.
         if (x % 2 != 0) {
             for (int y = job.top - job.top % b; y <= job.bottom; y += b) {
-                FillBlock(job, x, y, std::max(y, job.top), std::min(y + b - 1, job.bottom), taken, cache);
+                const int first = std::max(y, job.top);
+                FillBlock(job, x, y, first, std::min(y + b - 1, job.bottom), first, taken, cache);
             }
         } else {
             for (int y = job.bottom + b - job.bottom % b - 1; y >= job.top; y -= b) {
-                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), std::min(y, job.bottom), taken, cache);
+                const int last = std::min(y, job.bottom);
+                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), last, last, taken, cache);
             }
         }
     }
@@ -191,16 +257,33 @@ std::vector<CanvasPoint> DiagramPointsToPixels(const GraphBitmap& renderer, cons
 
 namespace Brisol {
 
+namespace {
+
+// The engines one worker of a fill converts and colours with.
+struct FillEngines {
+    ChromaScaleColor display;
+    ColorSystemExchange planeToXy;
+    ColorSystemExchange labToXy;
+};
+
+// The scale type whose values a diagram plane holds: the a*, b* plane of L*a*b* and L*C*h areas and
+// the H, S disc of HSV areas; every other area its own type.
+ScaleType PlaneScaleType(ScaleType output)
+{
+    if (output == kScaleLab || output == kScaleLch) {
+        return kScaleAb;
+    }
+    if (output == kScaleHsvCone || output == kScaleHsvCylinder) {
+        return kScaleHs;
+    }
+    return output;
+}
+
+}  // namespace
+
 void PointChromaData::PaintAreaColors(GraphBitmap& renderer, const Point2D* points, int count)
 {
     if (points == nullptr || count < 1) {
-        return;
-    }
-    // The visible-colour fills (chromatic, triangle shade, intra space, centre mono colour) take
-    // their colours from the display-colour engine; this fill paints the solid area colour and
-    // marks the pixels of the Overlap item.
-    const bool markOnly = fillKind == ItemFillKind::Overlap;
-    if (fillKind != ItemFillKind::Solid && !markOnly) {
         return;
     }
     Bitmap24& mainLayer = renderer.LayerImage(GraphBitmap::Layer::Main);
@@ -208,6 +291,16 @@ void PointChromaData::PaintAreaColors(GraphBitmap& renderer, const Point2D* poin
     if (!mainLayer.HasRows() || !frameLayer.HasRows()) {
         return;
     }
+    // The fill colours with the item's own settings on a copy of the display-colour engine; the
+    // renderer's engine keeps its settings.
+    const int outputType = renderer.OutputScaleType();
+    FillEngines engines{renderer.DisplayColorEngine(), engine, renderer.LabSearchEngine()};
+    engines.display.CurrentProperty().CopyFrom(fillSettings);
+    engines.display.ApplyProperty();
+    if (outputType == kScaleLab && !fillSettings.cielabClip) {
+        engines.display.SetLabBackgroundMode(true);
+    }
+
     CanvasPoint topLeft;
     CanvasPoint bottomRight;
     DiagramPointsToPixels(renderer, points, count, topLeft, bottomRight);
@@ -227,30 +320,62 @@ void PointChromaData::PaintAreaColors(GraphBitmap& renderer, const Point2D* poin
     const int priority = WorkerThreadPriority.Get();
     job.stripLength = std::max(10, width / (10 * workers * b));
     job.lastColumn = job.right;
+    job.gainMethod = renderer.AreaGainMethod();
+    job.labClip = fillSettings.cielabClip;
     job.renderer = &renderer;
     job.mainLayer = &mainLayer;
     job.frameLayer = &frameLayer;
-    job.gamma = &renderer.DisplayGamma();
     job.polygon = points;
     job.count = count;
+    job.outputScaleType = outputType;
     job.transmittance = fillSettings.transmittance;
     job.opacity = 1.0 - std::fabs(fillSettings.transmittance);
-    job.markOnly = markOnly;
-    const std::array<double, 256>& decode = SrgbDecodeTable();
-    const auto area = static_cast<unsigned>(fillSettings.areaColour);
-    for (int i = 0; i < 3; ++i) {
-        const unsigned v = (area >> (8 * i)) & 0xFFU;
-        job.blockColour[i] = v == 255 ? 1.0 : decode[v];
+    job.markOnly = fillKind == ItemFillKind::Overlap;
+    job.fixedColour = fillKind == ItemFillKind::Solid || job.markOnly || fillSettings.centreMonoColour;
+
+    // Diagram-plane values become chromaticities for the centre colour and the chromatic blocks.
+    const bool centreColour = job.fixedColour && fillKind != ItemFillKind::Solid && !job.markOnly;
+    if (centreColour || (!job.fixedColour && HasVisibleColourRegion(outputType))) {
+        engines.planeToXy.SelectConverter(PlaneScaleType(outputType), kScaleXy);
+    }
+    if (fillKind == ItemFillKind::Solid) {
+        const std::array<double, 256>& decode = SrgbDecodeTable();
+        const auto area = static_cast<unsigned>(fillSettings.areaColour);
+        for (int i = 0; i < 3; ++i) {
+            const unsigned v = (area >> (8 * i)) & 0xFFU;
+            job.blockColour[i] = v == 255 ? 1.0 : decode[v];
+        }
+    } else if (centreColour && engines.planeToXy.GetConverter() != nullptr) {
+        Point2D mean;
+        for (int i = 0; i < count; ++i) {
+            mean.x += points[i].x;
+            mean.y += points[i].y;
+        }
+        const ColorTriple xy = engines.planeToXy.Convert(mean.x / count, mean.y / count, 0.0);
+        const ColorTriple c = engines.display.ComputeDisplayColor(xy.first, xy.second);
+        job.blockColour[0] = c.first;
+        job.blockColour[1] = c.second;
+        job.blockColour[2] = c.third;
+    }
+    if (outputType == kScaleLab) {
+        renderer.LabSearchEngine() = renderer.Engine();
+        engines.labToXy = renderer.LabSearchEngine();
     }
 
+    // Every worker converts and encodes with engines of its own.
+    std::vector<FillEngines> workerEngines(static_cast<std::size_t>(workers), engines);
     const int stripWidth = job.stripLength * b;
     const int strips = width / stripWidth + 1;  // x0 = start, start + strip width, ... while x0 <= right
     ProgressPort* progress = renderer.Progress();
-    RunParallelLoop(
+    RunParallelLoopByWorker(
         workers, priority, strips,
-        [&job, startColumn, stripWidth](int strip) {
+        [&job, &workerEngines, startColumn, stripWidth](int worker, int strip) {
+            const FillEngines& own = workerEngines[static_cast<std::size_t>(worker)];
             AreaFillJob record = job;  // each strip works on its own record
             record.startColumn = startColumn + strip * stripWidth;
+            record.display = &own.display;
+            record.planeToXy = &own.planeToXy;
+            record.labToXy = &own.labToXy;
             FillAreaStrip(record);
         },
         [progress, stripWidth, width](int strip) {

@@ -8,7 +8,8 @@
 
 namespace Brisol {
 
-class GammaTable;
+class ChromaScaleColor;
+class ColorSystemExchange;
 class GraphBitmap;
 class PointChromaData;
 
@@ -21,26 +22,34 @@ struct AreaFillJob {
     int startColumn = 0;  // first column of the strip (set for each strip)
     int blockSize = 1;    // b: the fill tests and paints blocks of b x b pixels
     int lastColumn = 0;   // right edge of the polygon's pixel box
-    double blockColour[3] = {0.0, 0.0, 0.0};  // linear display colour of every block
-    int left = 0;         // the polygon's pixel box, inclusive
+    int gainMethod = 0;   // of the current graph area: 0 gives an L*a*b* point no lightness
+    double blockColour[3] = {0.0, 0.0, 0.0};  // linear display colour of every block (fixed colour)
+    bool labClip = false;  // L*a*b* output: only colours of the visible area
+    int left = 0;          // the polygon's pixel box, inclusive
     int top = 0;
     int right = 0;
     int bottom = 0;
     int stripLength = 10;  // blocks per strip
     const GraphBitmap* renderer = nullptr;
+    // The worker's own engines: display colours and their encoder, diagram plane to x, y, and
+    // L*a*b* to x, y.
+    const ChromaScaleColor* display = nullptr;
+    const ColorSystemExchange* planeToXy = nullptr;
+    const ColorSystemExchange* labToXy = nullptr;
     Bitmap24* mainLayer = nullptr;
     Bitmap24* frameLayer = nullptr;
-    const GammaTable* gamma = nullptr;
     const Point2D* polygon = nullptr;
     int count = 0;
+    int outputScaleType = 0;
     double transmittance = 0.0;  // t
     double opacity = 1.0;        // k = 1 - |t|
+    bool fixedColour = true;     // every block takes blockColour
     bool markOnly = false;       // fill kind 4: claim the covered pixels, paint nothing
 };
 
 // Fills the columns startColumn .. startColumn + stripLength x blockSize - 1 (not beyond the last
-// column). Called on a worker thread; reads the renderer's mapping and the polygon, writes only the
-// pixels of its strip.
+// column). Called on a worker thread; reads the renderer's mapping, the polygon and the job's
+// engines, writes only the pixels of its strip.
 void FillAreaStrip(const AreaFillJob& job);
 
 }  // namespace Brisol

@@ -83,8 +83,10 @@ public:
     // last point equal to the first is dropped.
     std::unique_ptr<CpsNode2DList> MakeOutlineList(bool close) const;
     // Fills the inside of one closed polygon (diagram coordinates of the current graph area) on
-    // the calculation workers: the solid area colour, or, for the Overlap item's marking kind, the
-    // claimed bit of every covered pixel. The outline must be in the frame layer (DrawToMask).
+    // the calculation workers: the solid area colour, the display colour of the polygon's mean
+    // (centre mono colour) or of each block (the visible-colour kinds), with the item's fill
+    // settings; for the Overlap item's marking kind, the claimed bit of every covered pixel. The
+    // outline must be in the frame layer (DrawToMask).
     void PaintAreaColors(GraphBitmap& renderer, const Point2D* points, int count);
 
     // Segment subdivision between two triples A and B of the working scale type, each

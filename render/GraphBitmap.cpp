@@ -6,6 +6,7 @@
 #include "core/ColorSystemExchange.h"
 #include "core/SaturatedInt.h"
 #include "platform/UserPrompt.h"
+#include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
 
 namespace Brisol {
@@ -270,9 +271,9 @@ void GraphBitmap::RaiseMemoryFailure(int level)
     memoryFailure_ = std::max(memoryFailure_, level);
 }
 
-const GammaTable& GraphBitmap::DisplayGamma() const
+const ChromaScaleColor& GraphBitmap::DisplayColorEngine() const
 {
-    return displayGamma_ != nullptr ? *displayGamma_ : ProcessGammaTable();
+    return displayColor_ != nullptr ? *displayColor_ : ProcessChromaScaleColor();
 }
 
 }  // namespace Brisol

@@ -24,6 +24,7 @@
 
 namespace Brisol {
 
+class ChromaScaleColor;
 class ColorSystemExchange;
 class GammaTable;
 class ProgressPort;
@@ -194,10 +195,10 @@ public:
     // square (1 without over-sampling).
     void SetPaintBlockSize(int size) { paintBlockSize_ = size; }
     int PaintBlockSize() const { return paintBlockSize_; }
-    // The gamma encoder of the display colours that area fills encode with (by default the
-    // process-wide sRGB table).
-    void SetDisplayGamma(const GammaTable* table) { displayGamma_ = table; }
-    const GammaTable& DisplayGamma() const;
+    // The display-colour engine whose settings, locus, mask and encoder area fills start from (by
+    // default the process-wide engine); a fill works on copies of it.
+    void SetDisplayColorEngine(const ChromaScaleColor* engine) { displayColor_ = engine; }
+    const ChromaScaleColor& DisplayColorEngine() const;
     void SetScaleType(int type) { scaleType_ = type; }
     int ScaleType() const { return scaleType_; }
     // The output scale type (the current area's scale type; an item preparing a source may set
@@ -308,7 +309,7 @@ private:
     std::unique_ptr<ColorSystemExchange> labSearchEngine_;
     int areaGainMethod_ = 0;
     int paintBlockSize_ = 1;
-    const GammaTable* displayGamma_ = nullptr;
+    const ChromaScaleColor* displayColor_ = nullptr;
     int scaleType_ = 0;
     int outputScaleType_ = 0;
     bool legendSample_ = false;

@@ -157,5 +157,29 @@ TEST(RunParallelLoop, RunsEveryChunkOnceAndReportsEachHandOutInOrder)
     }
 }
 
+TEST(RunParallelLoop, ByWorkerNamesAWorkerThatRunsOneChunkAtATime)
+{
+    constexpr int kWorkers = 4;
+    std::vector<std::atomic<int>> busy(kWorkers);
+    std::atomic<int> overlaps{0};
+    std::atomic<int> outOfRange{0};
+    std::atomic<int> done{0};
+    RunParallelLoopByWorker(kWorkers, 0, 100, [&](int worker, int) {
+        if (worker < 0 || worker >= kWorkers) {
+            ++outOfRange;
+            return;
+        }
+        if (++busy[static_cast<std::size_t>(worker)] != 1) {
+            ++overlaps;
+        }
+        std::this_thread::yield();
+        --busy[static_cast<std::size_t>(worker)];
+        ++done;
+    });
+    EXPECT_EQ(outOfRange, 0);
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(done, 100);
+}
+
 }  // namespace
 }  // namespace Brisol

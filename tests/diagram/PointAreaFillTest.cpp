@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "core/ColorMatchingFunctions.h"
+#include "core/ColorSystemExchange.h"
+#include "core/ObserverTables.h"
 #include "core/PlaneNumerics.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "core/ProcessSharedValues.h"
+#include "core/ScaleType.h"
+#include "core/SmoothSpectrumLocus.h"
 #include "model/PointAreaFill.h"
 #include "model/PointChromaData.h"
 #include "platform/ProgressPort.h"
+#include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
 #include "tests/diagram/RecordingRendererSupport.h"
 
@@ -142,7 +150,7 @@ TEST_F(PointAreaFillTest, TransmittanceBlendsWithThePixelsBelow)
     MarkOutline(square);
     item.fillSettings.transmittance = 1.0;  // k = 0: the pixel below, encoded again
     Fill(square);
-    const GammaTable& gamma = renderer.DisplayGamma();
+    const GammaTable& gamma = renderer.DisplayColorEngine().Gamma();
     const auto again = [&](std::uint8_t v) {
         const double level = gamma.GetEncoder()(gamma, SrgbDecodeTable()[v]);
         return static_cast<std::uint8_t>(std::clamp(level, 0.0, 255.0));
@@ -156,11 +164,9 @@ TEST_F(PointAreaFillTest, TransmittanceBlendsWithThePixelsBelow)
 
 TEST_F(PointAreaFillTest, OneWorkerAndSeveralWorkersGiveTheSameBytes)
 {
-    GammaTable dithered;
-    dithered.SetSrgb();
-    dithered.SetEncoder(GammaTable::EncodeSrgbExact);
-    dithered.SetDither(2);
-    renderer.SetDisplayGamma(&dithered);
+    ChromaScaleColor dithered;
+    dithered.Gamma().SetDither(2);
+    renderer.SetDisplayColorEngine(&dithered);
     renderer.SetPaintBlockSize(2);
     item.fillSettings.transmittance = 0.3;
     item.fillSettings.areaColour = 0x3080C0;
@@ -217,6 +223,151 @@ TEST_F(PointAreaFillTest, DiagramPointsToPixelsClampsTheBox)
     EXPECT_EQ(topLeft, (CanvasPoint{10, 20}));
     EXPECT_EQ(bottomRight.x, SaturatedInt(renderer.PixelX(0.3)));
     EXPECT_EQ(bottomRight.y, SaturatedInt(renderer.PixelY(0.25)));
+}
+
+// The fills that take display colours: an engine that knows the CIE 1931 locus stands for the
+// renderer's display-colour engine.
+class VisibleColourFillTest : public PointAreaFillTest {
+protected:
+    void SetUp() override
+    {
+        PointAreaFillTest::SetUp();
+        LoadColorMatchingFunctions(false, 2);
+        BuildSmoothSpectrumLocus();
+        const SmoothSpectrumLocus& s = Spectral().smooth;
+        display.SetLocusTables(s.longBranchX.Samples(), s.longBranchY.Samples(), s.shortBranchX.Samples(),
+                               s.shortBranchY.Samples(), s.tipX.Samples(), s.tipY.Samples());
+        display.SetLocusBounds(Spectral().locusX[0], Spectral().locusY[0]);
+        renderer.SetDisplayColorEngine(&display);
+        item.fillKind = ItemFillKind::Chromatic;
+    }
+
+    // The engine as the fill sets it up from the item's settings.
+    ChromaScaleColor ItemEngine(bool labMode = false) const
+    {
+        ChromaScaleColor engine = display;
+        engine.CurrentProperty().CopyFrom(item.fillSettings);
+        engine.ApplyProperty();
+        engine.SetLabBackgroundMode(labMode);
+        return engine;
+    }
+
+    static dib_24b Encoded(const ChromaScaleColor& engine, const ColorTriple& c)
+    {
+        const GammaTable& g = engine.Gamma();
+        const auto byte = [&g](double v) {
+            return static_cast<std::uint8_t>(std::clamp(g.GetEncoder()(g, v), 0.0, 255.0));
+        };
+        return {byte(c.third), byte(c.second), byte(c.first)};
+    }
+
+    ChromaScaleColor display;
+};
+
+TEST_F(VisibleColourFillTest, ChromaticFillPaintsTheVisibleColourOfEachPixel)
+{
+    item.fillSettings.paintGain = 1;  // the item's own curve: power 1.6
+    MarkOutline(diamond);
+    Fill(diamond);
+    const ChromaScaleColor engine = ItemEngine();
+    ASSERT_DOUBLE_EQ(engine.Gamma().Gamma(), 1.6);
+    Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+    int painted = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double cx = renderer.DiagramX(x);
+            const double cy = renderer.DiagramY(y);
+            const bool visible = Inside(diamond, x, y) && engine.IsInsideVisibleArea(cx, cy);
+            painted += visible ? 1 : 0;
+            const dib_24b expected = visible ? Encoded(engine, engine.ComputeDisplayColor(cx, cy)) : kBackground;
+            ASSERT_EQ(main.PixelAt(x, y), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(painted, 3000);
+    // Near the paint white the fill is a light grey.
+    const dib_24b grey = main.PixelAt(SaturatedInt(renderer.PixelX(0.3127)), SaturatedInt(renderer.PixelY(0.329)));
+    EXPECT_NEAR(grey.red, grey.green, 3);
+    EXPECT_GT(grey.blue, 220);
+    // The renderer's engine keeps its own settings.
+    EXPECT_DOUBLE_EQ(display.Gamma().Gamma(), 2.2);
+}
+
+TEST_F(VisibleColourFillTest, CentreMonoColourPaintsTheColourOfTheMeanChromaticity)
+{
+    item.fillSettings.centreMonoColour = true;
+    MarkOutline(square);
+    Fill(square);
+    const ChromaScaleColor engine = ItemEngine();
+    const dib_24b expected = Encoded(engine, engine.ComputeDisplayColor(0.5, 0.5));
+    EXPECT_GT(expected.red, expected.blue);
+    Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(main.PixelAt(x, y), Inside(square, x, y) ? expected : kBackground) << x << ", " << y;
+        }
+    }
+
+    // A plane that no converter brings to x, y: the message, and black.
+    renderer.SetOutputScaleType(kScaleSpectrum);
+    Fill(square);
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Function have not prepared was called."});
+    EXPECT_EQ(main.PixelAt(120, 80), (dib_24b{0, 0, 0}));
+}
+
+TEST_F(VisibleColourFillTest, LabFillSaturatesByChromaInTheLabMode)
+{
+    // a*, b* from -100 to 100 over the bitmap; a lightness rule of constant L*.
+    renderer.SetAxisRanges(-100.0, 100.0, -100.0, 100.0);
+    renderer.SetAxisTransform();
+    renderer.SetOutputScaleType(kScaleLab);
+    renderer.SetAreaGainMethod(0);
+    renderer.Engine().SetWhiteXyz({0.9505, 1.0, 1.089});
+    renderer.Engine().SetHasWhite(true);
+    const std::vector<Point2D> patch{{-60.0, -50.0}, {70.0, -40.0}, {40.0, 80.0}, {-50.0, 60.0}};
+    MarkOutline(patch);
+    const std::vector<std::uint8_t> before = MainBytes();
+    Fill(patch);
+    EXPECT_EQ(MainBytes(), before);  // "2D_NotEffective": no a*, b* point has a lightness
+
+    renderer.SetAreaGainMethod(1);
+    Fill(patch);
+    const ChromaScaleColor engine = ItemEngine(true);
+    Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            dib_24b expected = kBackground;
+            if (Inside(patch, x, y)) {
+                const double a = renderer.DiagramX(x);
+                const double b = renderer.DiagramY(y);
+                const double r2 = a * a + b * b;
+                const double chroma = 80.0 * (1.0 - std::exp(-2.0 * r2 / 6400.0));
+                const double scale = r2 != 0.0 ? chroma / std::sqrt(r2) : 0.0;
+                const ColorTriple xy =
+                    ColorSystemExchange::ConvertLabToXy(renderer.Engine(), 100.0, a * scale, b * scale);
+                expected = Encoded(engine, engine.ComputeLabDisplayColor(xy.first, xy.second, a, b));
+            }
+            ASSERT_EQ(main.PixelAt(x, y), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(display.ClipNegatives());
+    EXPECT_FALSE(display.SkipShaping());
+}
+
+TEST_F(VisibleColourFillTest, OneWorkerAndSeveralWorkersGiveTheSameVisibleColours)
+{
+    display.Gamma().SetDither(2);
+    renderer.SetPaintBlockSize(2);
+    item.fillSettings.transmittance = 0.4;
+    item.fillSettings.centreWhity = true;
+    MarkOutline(diamond);
+    Fill(diamond);
+    const std::vector<std::uint8_t> single = MainBytes();
+    for (const int workers : {2, 3, 8}) {
+        renderer.LayerImage(GraphBitmap::Layer::Main).FillRect(kBackground, 0, 0, kWidth - 1, kHeight - 1);
+        WorkerThreadCount.Set(workers);
+        Fill(diamond);
+        EXPECT_EQ(MainBytes(), single) << workers << " workers";
+    }
 }
 
 }  // namespace
