@@ -1,16 +1,20 @@
 // Area fill of a point item: a polygon covering about 1000 x 1000 pixels, filled on 1, 2, 4 and all
-// calculation workers.
+// calculation workers, in a solid colour and in the visible colours.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <thread>
 #include <vector>
 
+#include "core/ColorMatchingFunctions.h"
+#include "core/ObserverTables.h"
 #include "core/ProcessSharedValues.h"
 #include "core/SaturatedInt.h"
+#include "core/SmoothSpectrumLocus.h"
 #include "model/PointAreaFill.h"
 #include "model/PointChromaData.h"
 #include "platform/RecordingCanvas.h"
+#include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
 
 namespace {
@@ -27,18 +31,13 @@ public:
 
 constexpr int kSize = 1100;
 
-void BM_PointAreaFill(benchmark::State& state)
+// A renderer of kSize x kSize pixels over the unit square, with the outline of `polygon` in its mask.
+void SetUpRenderer(GraphBitmap& renderer, const std::vector<Point2D>& polygon)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
     renderer.SetLayout(kSize, kSize, 0, 0, kSize - 1, kSize - 1);
     renderer.SetAxisRanges(0.0, 1.0, 0.0, 1.0);
     renderer.SetAxisTransform();
     renderer.SetPaintRect({0, 0, kSize - 1, kSize - 1});
-    // An octagon inside the square from 0.04 to 0.96: about 1000 x 1000 pixels of box.
-    const std::vector<Point2D> polygon{{0.3, 0.04}, {0.7, 0.04}, {0.96, 0.3}, {0.96, 0.7},
-                                       {0.7, 0.96}, {0.3, 0.96}, {0.04, 0.7}, {0.04, 0.3}};
-    // Its outline in the mask, as the item's outline drawing leaves it.
     Bitmap24& frame = renderer.LayerImage(GraphBitmap::Layer::Frame);
     frame.FillBytes(0);
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -57,9 +56,10 @@ void BM_PointAreaFill(benchmark::State& state)
             }
         }
     }
-    PointChromaData item;
-    item.fillSettings.areaColour = 0x4080C0;
-    item.fillSettings.transmittance = 0.25;
+}
+
+void RunFill(benchmark::State& state, PointChromaData& item, GraphBitmap& renderer, const std::vector<Point2D>& polygon)
+{
     WorkerThreadCount.Set(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         item.PaintAreaColors(renderer, polygon.data(), static_cast<int>(polygon.size()));
@@ -69,12 +69,55 @@ void BM_PointAreaFill(benchmark::State& state)
     state.counters["workers"] = static_cast<double>(state.range(0));
 }
 
+// An octagon inside the square from 0.04 to 0.96: about 1000 x 1000 pixels of box.
+const std::vector<Point2D> kOctagon{{0.3, 0.04}, {0.7, 0.04}, {0.96, 0.3}, {0.96, 0.7},
+                                    {0.7, 0.96}, {0.3, 0.96}, {0.04, 0.7}, {0.04, 0.3}};
+
+// Solid area colour blended with the pixels below.
+void BM_PointAreaFill(benchmark::State& state)
+{
+    RecordingFactory factory;
+    GraphBitmap renderer(factory);
+    SetUpRenderer(renderer, kOctagon);
+    PointChromaData item;
+    item.fillSettings.areaColour = 0x4080C0;
+    item.fillSettings.transmittance = 0.25;
+    RunFill(state, item, renderer, kOctagon);
+}
+
+// Visible colours of the x, y plane: one display colour per block of 2 x 2 pixels.
+void BM_PointAreaFillChromatic(benchmark::State& state)
+{
+    RecordingFactory factory;
+    GraphBitmap renderer(factory);
+    SetUpRenderer(renderer, kOctagon);
+    renderer.SetPaintBlockSize(2);
+    LoadColorMatchingFunctions(false, 2);
+    BuildSmoothSpectrumLocus();
+    const SmoothSpectrumLocus& s = Spectral().smooth;
+    ChromaScaleColor display;
+    display.SetLocusTables(s.longBranchX.Samples(), s.longBranchY.Samples(), s.shortBranchX.Samples(),
+                           s.shortBranchY.Samples(), s.tipX.Samples(), s.tipY.Samples());
+    display.SetLocusBounds(Spectral().locusX[0], Spectral().locusY[0]);
+    renderer.SetDisplayColorEngine(&display);
+    PointChromaData item;
+    item.fillKind = ItemFillKind::Chromatic;
+    RunFill(state, item, renderer, kOctagon);
+}
+
 int AllWorkers()
 {
     return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
 BENCHMARK(BM_PointAreaFill)->Arg(1)->Arg(2)->Arg(4)->Arg(AllWorkers())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PointAreaFillChromatic)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(AllWorkers())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -133,8 +133,8 @@ TEST(ChromaScaleColor, LocusShapingClearsTheChannelsThatDoNotBelongToTheHue)
     light.CurrentProperty().density = 0.7;  // identity mixing, no locus shaping
     light.ApplyProperty();
     EXPECT_FALSE(light.DensityShaping());
-    const ColorTriple unshaped = light.ComputeDisplayColor(0.0743, 0.8338);
-    EXPECT_GT(unshaped.first, 0.05);
+    // Without it the red and the blue keep what the green corner left them.
+    ExpectColour(light.ComputeDisplayColor(0.0743, 0.8338), 0.01888548143348424, 1.0, 0.0162400188931426);
 }
 
 TEST(ChromaScaleColor, CornersKeepOnlyTheirOwnChannel)
@@ -232,29 +232,40 @@ TEST(ChromaScaleColor, PaintGainChoosesCurveEncoderAndCondition)
 TEST(ChromaScaleColor, LabColourSaturatesWithChroma)
 {
     ChromaScaleColor engine;
-    const ColorTriple plain = engine.ComputeDisplayColor(0.25, 0.4);
-    ExpectColour(engine.ComputeLabDisplayColor(0.25, 0.4, 0.0, 0.0), plain.first, plain.second, plain.third, 0.0);
+    const ColorTriple plain = engine.ComputeDisplayColor(0.45, 0.42);
+    ExpectColour(engine.ComputeLabDisplayColor(0.45, 0.42, 0.0, 0.0), plain.first, plain.second, plain.third, 0.0);
 
-    // At the white (grey 10/11, hue 0): a huge chroma gives full saturation, (10/11, 0, 0) in HSV,
-    // then divided by (R + G + B + 1)/2 = 21/22 and crossed with the fourth powers.
-    const double r = 20.0 / 21;
-    const double r4 = std::pow(r, 4);
-    ExpectColour(engine.ComputeLabDisplayColor(0.3127, 0.3290, 3000.0, 4000.0), r - 0.1 * r4, 0.1 * r4, 0.1 * r4);
-
-    // Chroma 50: f = 1 - e^-1, w = 0.98319...; the saturation becomes 1 - w.
+    // An orange: red largest, blue smallest. The chroma rule keeps the hue (the middle channel's
+    // place between the others) and the largest channel and raises the saturation to 1 - w (1 - w
+    // of the way from the plain saturation to full); then the channels are divided by
+    // (R + G + B + 1)/2 and crossed with their fourth powers.
+    ASSERT_GT(plain.first, plain.second);
+    ASSERT_GT(plain.second, plain.third);
+    const double place = (plain.second - plain.third) / (plain.first - plain.third);
+    const double s = (plain.first - plain.third) / plain.first;
+    const auto expected = [&](double w) {
+        const double lowest = plain.first * (1.0 - (1.0 + (s - 1.0) * w));
+        const double rgb[3] = {plain.first, lowest + place * (plain.first - lowest), lowest};
+        const double v = (rgb[0] + rgb[1] + rgb[2] + 1.0) / 2.0;
+        double p[3];
+        double p4[3];
+        for (int i = 0; i < 3; ++i) {
+            p[i] = rgb[i] / v;
+            p4[i] = std::pow(p[i], 4);
+        }
+        return ColorTriple{p[0] + 0.1 * (p4[1] + p4[2] - p4[0]), p[1] + 0.1 * (p4[0] + p4[2] - p4[1]),
+                           p[2] + 0.1 * (p4[0] + p4[1] - p4[2])};
+    };
+    // A huge chroma: w = 0, full saturation.
+    const ColorTriple full = expected(0.0);
+    ExpectColour(engine.ComputeLabDisplayColor(0.45, 0.42, 3000.0, 4000.0), full.first, full.second, full.third);
+    // Chroma 50: f = 1 - e^-1, w = 0.98319...
     const double f = 1.0 - std::exp(-1.0);
     const double w = (std::exp(-10.0 * std::exp(-8.0 * std::sqrt(1.0 - f * f))) - std::exp(-10.0)) /
                      (std::exp(-10.0 * std::exp(-8.0)) - std::exp(-10.0));
     EXPECT_NEAR(w, 0.98319, 1e-5);
-    const double grey = 10.0 / 11;
-    const double rest = grey * w;
-    const double v = (grey + 2.0 * rest + 1.0) / 2.0;
-    const double a = grey / v;
-    const double b = rest / v;
-    const double a4 = std::pow(a, 4);
-    const double b4 = std::pow(b, 4);
-    ExpectColour(engine.ComputeLabDisplayColor(0.3127, 0.3290, 30.0, 40.0), a + 0.1 * (2 * b4 - a4), b + 0.1 * a4,
-                 b + 0.1 * a4);
+    const ColorTriple mild = expected(w);
+    ExpectColour(engine.ComputeLabDisplayColor(0.45, 0.42, 30.0, 40.0), mild.first, mild.second, mild.third);
 }
 
 TEST(ChromaScaleColor, HsvToBytes)

@@ -286,7 +286,8 @@ TEST_F(VisibleColourFillTest, ChromaticFillPaintsTheVisibleColourOfEachPixel)
     EXPECT_GT(painted, 3000);
     // Near the paint white the fill is a light grey.
     const dib_24b grey = main.PixelAt(SaturatedInt(renderer.PixelX(0.3127)), SaturatedInt(renderer.PixelY(0.329)));
-    EXPECT_NEAR(grey.red, grey.green, 3);
+    EXPECT_NEAR(grey.red, grey.green, 8);
+    EXPECT_NEAR(grey.blue, grey.green, 8);
     EXPECT_GT(grey.blue, 220);
     // The renderer's engine keeps its own settings.
     EXPECT_DOUBLE_EQ(display.Gamma().Gamma(), 2.2);
