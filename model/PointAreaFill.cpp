@@ -100,30 +100,68 @@ bool HasVisibleColourRegion(int scaleType)
     return scaleType == kScaleXy || scaleType == kScaleUv || scaleType == kScaleUvPrime;
 }
 
+// The lightness that an L*a*b* walk keeps from block to block, and whether the walk has just
+// entered a new column.
+struct LabWalk {
+    double lightness = 10.0;
+    bool columnStart = true;
+
+    void Keep(double l)
+    {
+        if (l >= 0.0) {
+            lightness = l;
+        }
+    }
+};
+
+// The chromaticity of an L*a*b* block and its colour. With the clip the block takes the display
+// colour of its point's chromaticity at the lightness of the area's rule, sought from 100, 75, 50, 25
+// and 0 at a column's first block; without it the colour of the compressed chroma at L* = 100,
+// saturated by the point's own chroma.
+bool LabBlockColour(const AreaFillJob& job, double a, double b, LabWalk& walk, ColorTriple& colour)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (job.labClip && walk.columnStart) {
+        for (const double start : {100.0, 75.0, 50.0, 25.0, 0.0}) {
+            double l = start;
+            if (GraphBitmap::ResolveLabLightness(*job.labToXy, job.gainMethod, true, a, b, l, x, y)) {
+                walk.Keep(l);
+                break;
+            }
+        }
+    }
+    walk.columnStart = false;
+    double l = walk.lightness;
+    if (!GraphBitmap::ResolveLabLightness(*job.labToXy, job.gainMethod, job.labClip, a, b, l, x, y)) {
+        return false;
+    }
+    walk.Keep(l);
+    if (job.labClip) {
+        colour = job.display->ComputeDisplayColor(x, y);
+        return true;
+    }
+    // The chroma is compressed to 80 (1 - exp(-2 r^2 / 6400)) before it is converted.
+    const double r2 = a * a + b * b;
+    double scale = 0.0;
+    if (r2 != 0.0) {
+        const double e = std::exp(-2.0 * r2 / 6400.0);
+        scale = std::sqrt(6400.0 * (1.0 - e) * (1.0 - e) / r2);
+    }
+    const ColorTriple xy = ColorSystemExchange::ConvertLabToXy(*job.labToXy, 100.0, a * scale, b * scale);
+    colour = job.display->ComputeLabDisplayColor(xy.first, xy.second, a, b);
+    return true;
+}
+
 // The colour of a block that takes no fixed colour; false skips the block. `startRow` is the row
 // where the walk enters the block.
-bool BlockColour(const AreaFillJob& job, int x, int startRow, const TakenPixels& taken, ColorTriple& colour)
+bool BlockColour(const AreaFillJob& job, int x, int startRow, const TakenPixels& taken, LabWalk& walk,
+                 ColorTriple& colour)
 {
     const GraphBitmap& r = *job.renderer;
     if (job.outputScaleType == kScaleLab) {
-        // Without a lightness rule no a*, b* point has a colour; the visible-area clip needs the
-        // lightness search of the L*a*b* background.
-        if (job.gainMethod == 0 || job.labClip) {
-            return false;
-        }
         const double count = static_cast<double>(taken.points.size());
-        const double a = r.DiagramX(taken.sumX / count);
-        const double b = r.DiagramY(taken.sumY / count);
-        // The chroma is compressed to 80 (1 - exp(-2 r^2 / 6400)) before it is converted.
-        const double r2 = a * a + b * b;
-        double scale = 0.0;
-        if (r2 != 0.0) {
-            const double e = std::exp(-2.0 * r2 / 6400.0);
-            scale = std::sqrt(6400.0 * (1.0 - e) * (1.0 - e) / r2);
-        }
-        const ColorTriple xy = ColorSystemExchange::ConvertLabToXy(*job.labToXy, 100.0, a * scale, b * scale);
-        colour = job.display->ComputeLabDisplayColor(xy.first, xy.second, a, b);
-        return true;
+        return LabBlockColour(job, r.DiagramX(taken.sumX / count), r.DiagramY(taken.sumY / count), walk, colour);
     }
     if (!HasVisibleColourRegion(job.outputScaleType)) {
         return false;  // no visible-colour region on this plane
@@ -139,7 +177,7 @@ bool BlockColour(const AreaFillJob& job, int x, int startRow, const TakenPixels&
 // One block of the strip: rows firstRow..lastRow (already within top..bottom), columns x..x + b - 1.
 // `blockRow` is the block's smallest row before it is cut to the box: it picks the dither entry.
 void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int lastRow, int startRow,
-               TakenPixels& taken, BlendCache& cache)
+               TakenPixels& taken, LabWalk& walk, BlendCache& cache)
 {
     const int lastX = std::min(x + job.blockSize - 1, job.lastColumn);
     bool touchesOutline = false;
@@ -181,7 +219,7 @@ void FillBlock(const AreaFillJob& job, int x, int blockRow, int firstRow, int la
         return;
     }
     ColorTriple colour{job.blockColour[0], job.blockColour[1], job.blockColour[2]};
-    if (!job.fixedColour && !BlockColour(job, x, startRow, taken, colour)) {
+    if (!job.fixedColour && !BlockColour(job, x, startRow, taken, walk, colour)) {
         return;
     }
     const double d = cache.gamma.DitherAt(x % cache.period, blockRow % cache.period);
@@ -215,17 +253,19 @@ void FillAreaStrip(const AreaFillJob& job)
     TakenPixels taken;
     taken.points.reserve(static_cast<std::size_t>(b) * static_cast<std::size_t>(b));
     BlendCache cache(job);
+    LabWalk walk{job.startLightness, true};
     for (int x = job.startColumn; x < stripEnd && x <= job.lastColumn; x += b) {
+        walk.columnStart = true;
         // The walk alternates its direction from column to column; each block is aligned to b.
         if (x % 2 != 0) {
             for (int y = job.top - job.top % b; y <= job.bottom; y += b) {
                 const int first = std::max(y, job.top);
-                FillBlock(job, x, y, first, std::min(y + b - 1, job.bottom), first, taken, cache);
+                FillBlock(job, x, y, first, std::min(y + b - 1, job.bottom), first, taken, walk, cache);
             }
         } else {
             for (int y = job.bottom + b - job.bottom % b - 1; y >= job.top; y -= b) {
                 const int last = std::min(y, job.bottom);
-                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), last, last, taken, cache);
+                FillBlock(job, x, y - b + 1, std::max(y - b + 1, job.top), last, last, taken, walk, cache);
             }
         }
     }
@@ -322,6 +362,8 @@ void PointChromaData::PaintAreaColors(GraphBitmap& renderer, const Point2D* poin
     job.lastColumn = job.right;
     job.gainMethod = renderer.AreaGainMethod();
     job.labClip = fillSettings.cielabClip;
+    const double fixedLightness = renderer.Engine().FixedLightness();
+    job.startLightness = fixedLightness >= 0.0 && fixedLightness <= 1000.0 ? fixedLightness : 10.0;
     job.renderer = &renderer;
     job.mainLayer = &mainLayer;
     job.frameLayer = &frameLayer;

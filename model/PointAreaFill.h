@@ -25,6 +25,7 @@ struct AreaFillJob {
     int gainMethod = 0;   // of the current graph area: 0 gives an L*a*b* point no lightness
     double blockColour[3] = {0.0, 0.0, 0.0};  // linear display colour of every block (fixed colour)
     bool labClip = false;  // L*a*b* output: only colours of the visible area
+    double startLightness = 10.0;  // where the lightness of the first L*a*b* block is sought
     int left = 0;          // the polygon's pixel box, inclusive
     int top = 0;
     int right = 0;

@@ -188,6 +188,15 @@ public:
     const ColorSystemExchange& Engine() const { return *engine_; }
     ColorSystemExchange& LabSearchEngine() { return *labSearchEngine_; }
     const ColorSystemExchange& LabSearchEngine() const { return *labSearchEngine_; }
+    // The lightness of the a*, b* point under lightness rule `rule` (the area's gain method) with
+    // the conversions of `engine`, and the chromaticity (x, y) of the point at that lightness.
+    // 0 ("2D_NotEffective") has none (false); 1 takes the engine's fixed L*; 8 its lightness
+    // equation; any other rule iterates from `lightness` to the L* that the area's gain gives the
+    // point's chromaticity (at most kLabLightnessRounds rounds). With `clip` the iterated point must
+    // come back to a*, b* (within 0.1 together with the last relative change), else false.
+    static constexpr int kLabLightnessRounds = 100;
+    static bool ResolveLabLightness(const ColorSystemExchange& engine, int rule, bool clip, double a, double b,
+                                    double& lightness, double& x, double& y);
     // The gain method of the current graph area.
     void SetAreaGainMethod(int method) { areaGainMethod_ = method; }
     int AreaGainMethod() const { return areaGainMethod_; }

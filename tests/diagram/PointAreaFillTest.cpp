@@ -354,6 +354,34 @@ TEST_F(VisibleColourFillTest, LabFillSaturatesByChromaInTheLabMode)
     EXPECT_FALSE(display.SkipShaping());
 }
 
+TEST_F(VisibleColourFillTest, ClippedLabFillTakesTheColourOfEachPointsLightness)
+{
+    renderer.SetAxisRanges(-100.0, 100.0, -100.0, 100.0);
+    renderer.SetAxisTransform();
+    renderer.SetOutputScaleType(kScaleLab);
+    renderer.SetAreaGainMethod(1);  // constant L*
+    renderer.Engine().SetWhiteXyz({0.9505, 1.0, 1.089});
+    renderer.Engine().SetHasWhite(true);
+    renderer.Engine().SetFixedLightness(50.0);
+    item.fillSettings.cielabClip = true;
+    const std::vector<Point2D> patch{{-60.0, -50.0}, {70.0, -40.0}, {40.0, 80.0}, {-50.0, 60.0}};
+    MarkOutline(patch);
+    Fill(patch);
+    const ChromaScaleColor engine = ItemEngine();
+    Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            dib_24b expected = kBackground;
+            if (Inside(patch, x, y)) {
+                const ColorTriple xy = ColorSystemExchange::ConvertLabToXy(renderer.Engine(), 50.0,
+                                                                           renderer.DiagramX(x), renderer.DiagramY(y));
+                expected = Encoded(engine, engine.ComputeDisplayColor(xy.first, xy.second));
+            }
+            ASSERT_EQ(main.PixelAt(x, y), expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(VisibleColourFillTest, OneWorkerAndSeveralWorkersGiveTheSameVisibleColours)
 {
     display.Gamma().SetDither(2);
