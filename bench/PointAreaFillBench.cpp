@@ -94,11 +94,8 @@ void BM_PointAreaFillChromatic(benchmark::State& state)
     renderer.SetPaintBlockSize(2);
     LoadColorMatchingFunctions(false, 2);
     BuildSmoothSpectrumLocus();
-    const SmoothSpectrumLocus& s = Spectral().smooth;
     ChromaScaleColor display;
-    display.SetLocusTables(s.longBranchX.Samples(), s.longBranchY.Samples(), s.shortBranchX.Samples(),
-                           s.shortBranchY.Samples(), s.tipX.Samples(), s.tipY.Samples());
-    display.SetLocusBounds(Spectral().locusX[0], Spectral().locusY[0]);
+    display.SetSpectrumLocus(Spectral().smooth, Spectral().locusX[0], Spectral().locusY[0]);
     renderer.SetDisplayColorEngine(&display);
     PointChromaData item;
     item.fillKind = ItemFillKind::Chromatic;

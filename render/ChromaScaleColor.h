@@ -26,6 +26,8 @@
 
 namespace Brisol {
 
+struct SmoothSpectrumLocus;
+
 class ChromaScaleColor : public CSpaceXY {
 public:
     // Visible mask: 256 x 256 cells from (0, 0) in steps of 0.7348/255 in x and 0.8342/255 in y.
@@ -88,6 +90,8 @@ public:
     void SetLocusTables(std::span<const double> upperX, std::span<const double> upperY,
                         std::span<const double> lowerX, std::span<const double> lowerY,
                         std::span<const double> leftX, std::span<const double> leftY);
+    // The tables of the program's smooth locus and the bounds of a locus starting at (firstX, firstY).
+    void SetSpectrumLocus(const SmoothSpectrumLocus& smooth, double firstX, double firstY);
     // The bounds of the locus whose first (violet) point is (firstX, firstY): those of the CIE 1931
     // observer when firstX lies within 0.001 of 0.17556, those of the CIE 1964 observer otherwise.
     void SetLocusBounds(double firstX, double firstY);

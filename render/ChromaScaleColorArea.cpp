@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Interpolate.h"
+#include "core/ObserverTables.h"
 #include "render/ChromaScaleColor.h"
 
 namespace Brisol {
@@ -31,6 +32,13 @@ void ChromaScaleColor::SetLocusTables(std::span<const double> upperX, std::span<
                                       std::span<const double> leftX, std::span<const double> leftY)
 {
     locus_ = {upperX, upperY, lowerX, lowerY, leftX, leftY};
+}
+
+void ChromaScaleColor::SetSpectrumLocus(const SmoothSpectrumLocus& smooth, double firstX, double firstY)
+{
+    SetLocusTables(smooth.longBranchX.Samples(), smooth.longBranchY.Samples(), smooth.shortBranchX.Samples(),
+                   smooth.shortBranchY.Samples(), smooth.tipX.Samples(), smooth.tipY.Samples());
+    SetLocusBounds(firstX, firstY);
 }
 
 void ChromaScaleColor::SetLocusBounds(double firstX, double firstY)

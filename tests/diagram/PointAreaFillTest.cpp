@@ -234,10 +234,7 @@ protected:
         PointAreaFillTest::SetUp();
         LoadColorMatchingFunctions(false, 2);
         BuildSmoothSpectrumLocus();
-        const SmoothSpectrumLocus& s = Spectral().smooth;
-        display.SetLocusTables(s.longBranchX.Samples(), s.longBranchY.Samples(), s.shortBranchX.Samples(),
-                               s.shortBranchY.Samples(), s.tipX.Samples(), s.tipY.Samples());
-        display.SetLocusBounds(Spectral().locusX[0], Spectral().locusY[0]);
+        display.SetSpectrumLocus(Spectral().smooth, Spectral().locusX[0], Spectral().locusY[0]);
         renderer.SetDisplayColorEngine(&display);
         item.fillKind = ItemFillKind::Chromatic;
     }
