@@ -84,6 +84,26 @@ TEST(ChromaScaleColor, PaintWhiteIsGreyDarkenedByThePaintCondition)
     ExpectColour(other.ComputeDisplayColor(0.35, 0.36), 50.0 / 51, 50.0 / 51, 50.0 / 51);
 }
 
+TEST(ChromaScaleColor, DegeneratePaintWhitesGiveFiniteColours)
+{
+    // A white with y = 0 keeps the last primaries; a white on the red corner has no corner distance.
+    for (const Point2D white : {Point2D{0.5, 0.0}, Point2D{0.7368, 0.2632}, Point2D{0.08, 0.82}}) {
+        ChromaScaleColor engine;
+        engine.CurrentProperty().paintWhiteX = white.x;
+        engine.CurrentProperty().paintWhiteY = white.y;
+        engine.CurrentProperty().centreWhity = true;
+        engine.ApplyProperty();
+        for (const Point2D p : {white, Point2D{0.3127, 0.329}, Point2D{0.2, 0.6}}) {
+            const ColorTriple c = engine.ComputeDisplayColor(p.x, p.y);
+            for (const double v : {c.first, c.second, c.third}) {
+                EXPECT_TRUE(std::isfinite(v)) << white.x << ", " << white.y << " at " << p.x << ", " << p.y;
+                EXPECT_GE(v, 0.0);
+                EXPECT_LE(v, 1.0);
+            }
+        }
+    }
+}
+
 TEST(ChromaScaleColor, HueWarpTurnsTheBluishPurplesAndLeavesGreenAndCyan)
 {
     ChromaScaleColor engine;
