@@ -344,7 +344,7 @@ bool RGBW_PlotData::SetInputsFromPasteRow(const std::vector<double>& row, int pa
     ClearInputPoints();
     std::size_t next = 0;
     const auto take = [&](double& component) {
-        if (next < row.size() && next < 8) {
+        if (next < row.size()) {
             component = row[next++];
         }
     };

@@ -119,7 +119,8 @@ public:
     void ComputeSlicePrimaries(ColorTriple& r, ColorTriple& g, ColorTriple& b, ColorTriple& w);
     // The typed value of a node's label; (0, 0, 0) outside the node array.
     ColorTriple GetNodeInputPoint(int nodeIndex) const;
-    // Fills the typed values from one row of a pasted table of up to 8 numbers.
+    // Fills the typed values from one row of pasted numbers: a pair or a triple per point, in the
+    // order R, G, B, W (forms 1 and 3) or W, R, G, B (forms 2 and 4); missing numbers leave 0.
     bool SetInputsFromPasteRow(const std::vector<double>& row, int pasteForm);
     // Sets the gamma form and value; a form outside 0 to 2 is refused (false, nothing changed).
     bool SetGamma(int form, double value);

@@ -6,6 +6,7 @@
 // to a data file and reads itself from one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,12 @@ namespace Brisol {
 class ColorPlotData;
 class ColorSystemExchange;
 class GraphBitmap;
+class Multipoint_PlotData;
 class PlotPointMarking;
 class QoTextFile;
 class RelativeSystemBase;
 class RGBW_PlotData;
+struct RgbwMultiPasteForm;
 struct SummaryTextOptions;
 
 class ChromaticityFigure {
@@ -128,6 +131,31 @@ public:
     std::unique_ptr<PlotPointMarking> MakeDistinctMarker(int outlineMode, bool reseed, bool defaultsFirst);
     std::unique_ptr<PlotPointMarking> TryDistinctMarker(double threshold, bool& success, int outlineMode,
                                                         bool defaultsFirst);
+
+    // --- Paste of items from clipboard text (ChromaticityFigurePaste.cpp) ----------------------------
+    struct PasteOptions {
+        bool fillAllowed = false;      // new markers are filled and outlined, else outlined only
+        bool names = false;            // Multipoint paste: the first line or column holds the names
+        bool distinctMarkers = false;  // each new item gets a marker unlike those present
+        bool randomLines = false;      // each new item gets a random line pattern, width and colour
+        std::optional<int> seed;       // the random draws' seed; without one the clock's seconds
+    };
+    // One RGBW item per row of the clipboard text read into the RGBW paste table: row 0 fills the
+    // RGBW item with `staticId`, every further row a copy of it; they end in row order from its
+    // list position on, and the status text tells how many rows were pasted. False, with nothing
+    // changed, when there is no RGBW item with that id or no row was read.
+    bool PasteRgbwItems(int staticId, const RgbwMultiPasteForm& form, const PasteOptions& options);
+    // One Multipoint item per column of the clipboard's text: column 0 fills `templateItem` (the
+    // item at list position `position`), every further column a copy inserted at `position`, so
+    // the copies stand in reverse column order in front of it. Items are named "paste %d" by column
+    // unless the first line holds names. False, with nothing changed, when the clipboard holds no
+    // text ("fail in getting clipboard (NULL)") or `templateItem` is not at `position`.
+    bool PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
+    // One Multipoint item per line of the clipboard's text (at most kMaxPasteLineValues numbers a
+    // line, fields that are not numbers count 0): line 0 fills `templateItem`, every further line a
+    // copy; they end in line order from its list position on. Fails as PasteMultipointByColumns.
+    bool PasteMultipointByRows(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
+    static constexpr int kMaxPasteLineValues = 3000;
 
     // --- Summary ------------------------------------------------------------------------------------
     // The one way item lines reach the summary text (ChromaticityFigSummary.cpp): a normal summary

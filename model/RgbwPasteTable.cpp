@@ -1,0 +1,95 @@
+#include "model/RgbwPasteTable.h"
+
+#include "core/commDataContainerList.h"
+
+namespace Brisol {
+
+namespace {
+
+bool IsNumber(const commDataContainer& cell)
+{
+    return cell.kind == commDataContainer::kNumber;
+}
+
+}  // namespace
+
+void RgbwPasteTable::Clear()
+{
+    rows_.clear();
+    valueSlot_ = 0;
+}
+
+bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn)
+{
+    if (RowCount() >= kMaxRows || line.Count() == 0) {
+        return false;
+    }
+    Row row;
+    int first = 0;
+    if (line[0].kind == commDataContainer::kEmpty) {
+        return false;
+    }
+    if (nameColumn && line[0].kind == commDataContainer::kText) {
+        row.name = line[0].text;
+        first = 1;
+    }
+    for (int k = 0; k < kValuesPerRow && first + k < line.Count(); ++k) {
+        const commDataContainer& cell = line[first + k];
+        row.values[static_cast<std::size_t>(k)] = IsNumber(cell) ? cell.value : 0.0;
+    }
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
+{
+    if (rows_.empty()) {
+        if (line.Count() == 0) {
+            return true;
+        }
+        const bool names = line[0].kind == commDataContainer::kText;
+        const int wanted = names ? commDataContainer::kText : commDataContainer::kNumber;
+        for (int c = 0; c < line.Count() && c < kMaxRows && line[c].kind == wanted; ++c) {
+            Row& row = rows_.emplace_back();
+            if (names) {
+                row.name = line[c].text;
+            } else {
+                row.values[0] = line[c].value;
+            }
+        }
+        valueSlot_ = names || rows_.empty() ? 0 : 1;
+        return true;
+    }
+    if (valueSlot_ < kValuesPerRow) {
+        for (int c = 0; c < RowCount(); ++c) {
+            const bool number = c < line.Count() && IsNumber(line[c]);
+            rows_[static_cast<std::size_t>(c)].values[static_cast<std::size_t>(valueSlot_)] =
+                number ? line[c].value : 0.0;
+        }
+        ++valueSlot_;
+    }
+    return true;
+}
+
+RgbwPasteTable& TheRgbwPasteTable()
+{
+    static RgbwPasteTable table;
+    return table;
+}
+
+void ClearRgbwPasteTable()
+{
+    TheRgbwPasteTable().Clear();
+}
+
+bool StoreRgbwPasteRow(const commDataContainerList& line, bool nameColumn)
+{
+    return TheRgbwPasteTable().StoreRow(line, nameColumn);
+}
+
+bool StoreRgbwPasteColumn(const commDataContainerList& line)
+{
+    return TheRgbwPasteTable().StoreColumn(line);
+}
+
+}  // namespace Brisol

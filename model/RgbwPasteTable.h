@@ -1,0 +1,64 @@
+#pragma once
+// The table that clipboard text is read into when several RGBW items are pasted at once: one row
+// per data set, each with an optional name and a fixed row of values (the coordinates of R, G, B
+// and W in the item's colour system, missing numbers 0). Twelve values a row hold four colours of
+// three components, so XYZ, L*a*b* and the other three-component systems paste whole.
+//
+// The process keeps one table, filled and read on the user-interface thread only: a paste clears
+// it, the clipboard line reader fills it through one of the two Store functions, and the paste
+// turns its rows into items. It keeps the last paste's rows until the next clear.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brisol {
+
+class commDataContainerList;
+
+// How the pasted text is laid out: form 1 and 2 one line per item ([name] R G B W, and W R G B),
+// form 3 and 4 one line per coordinate with one column per item (R G B W, and W R G B), an optional
+// line or column of names first.
+struct RgbwMultiPasteForm {
+    int form = 1;
+    bool nameColumn = true;
+};
+
+class RgbwPasteTable {
+public:
+    static constexpr int kMaxRows = 999;
+    static constexpr int kValuesPerRow = 12;
+
+    struct Row {
+        std::optional<std::string> name;
+        std::vector<double> values = std::vector<double>(kValuesPerRow, 0.0);
+    };
+
+    // Drops every row and restarts the value slot.
+    void Clear();
+    // One line of the row layout becomes a new row: with `nameColumn` a text first cell is the
+    // row's name, otherwise the first cell is the first value (text gives 0). At most kValuesPerRow
+    // values are taken; missing ones are 0. False (reading stops) when the table is full, the line
+    // has no cell or its first cell is empty, so an empty line ends the data.
+    bool StoreRow(const commDataContainerList& line, bool nameColumn);
+    // One line of the column layout. The first line that has cells makes the rows, one per leading
+    // text cell (their names) or per leading number cell (their first values). Each later line
+    // fills the next value of every row: the row's cell when it is a number, else 0. Lines after the
+    // last value are read and ignored. Always true.
+    bool StoreColumn(const commDataContainerList& line);
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const Row& GetRow(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+
+private:
+    std::vector<Row> rows_;
+    int valueSlot_ = 0;
+};
+
+// The process-wide table.
+RgbwPasteTable& TheRgbwPasteTable();
+void ClearRgbwPasteTable();
+// The clipboard-line callbacks of the two layouts on the process-wide table.
+bool StoreRgbwPasteRow(const commDataContainerList& line, bool nameColumn);
+bool StoreRgbwPasteColumn(const commDataContainerList& line);
+
+}  // namespace Brisol

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ScaleType.h"
+#include "items/Multipoint_PlotData.h"
+#include "items/RGBW_Item.h"
+#include "model/ChromaticityFigure.h"
+#include "model/RgbwPasteTable.h"
+#include "platform/RecordingPorts.h"
+
+namespace Brisol {
+namespace {
+
+using PasteOptions = ChromaticityFigure::PasteOptions;
+
+std::unique_ptr<Multipoint_PlotData> NewMultipoint(const std::string& name)
+{
+    auto item = std::make_unique<Multipoint_PlotData>();
+    item->name = name;
+    item->scaleType = kScaleXy;
+    item->dataForm = MultipointDataForm::Point2D;
+    item->ResetNullValues();
+    return item;
+}
+
+PasteOptions NamesFirst()
+{
+    PasteOptions options;
+    options.names = true;
+    return options;
+}
+
+std::vector<std::string> Names(const ChromaticityFigure& diagram)
+{
+    std::vector<std::string> names;
+    for (const auto& item : diagram.items) {
+        names.push_back(item->name);
+    }
+    return names;
+}
+
+std::vector<int> Ids(const ChromaticityFigure& diagram)
+{
+    std::vector<int> ids;
+    for (const auto& item : diagram.items) {
+        ids.push_back(item->staticId);
+    }
+    return ids;
+}
+
+void ExpectOrderIsPosition(const ChromaticityFigure& diagram)
+{
+    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
+        EXPECT_EQ(diagram.items[i]->orderIndex, static_cast<int>(i));
+    }
+}
+
+// The first two numbers of each point.
+std::vector<double> PointXy(const ColorPlotData& item)
+{
+    std::vector<double> values;
+    for (const MultipointPoint& point : static_cast<const Multipoint_PlotData&>(item).points) {
+        values.push_back(point.s[0]);
+        values.push_back(point.s[1]);
+    }
+    return values;
+}
+
+void ExpectTriple(const ColorTriple& actual, const ColorTriple& expected)
+{
+    EXPECT_EQ(actual.first, expected.first);
+    EXPECT_EQ(actual.second, expected.second);
+    EXPECT_EQ(actual.third, expected.third);
+}
+
+// A diagram of four items, "a" and "b" (ids 1, 2), the template "t" (id 3) at position 2, and "z"
+// (id 4).
+class PasteFixture : public testing::Test {
+protected:
+    void SetUp() override { ClearRgbwPasteTable(); }
+    void TearDown() override { ClearRgbwPasteTable(); }
+
+    template <class Template>
+    Template& MakeDiagram(ChromaticityFigure& target, std::unique_ptr<Template> templateItem)
+    {
+        Template& result = *templateItem;
+        templateItem->name = "t";
+        EXPECT_TRUE(target.AppendItem(NewMultipoint("a"), true));
+        EXPECT_TRUE(target.AppendItem(NewMultipoint("b"), true));
+        EXPECT_TRUE(target.AppendItem(std::move(templateItem), true));
+        EXPECT_TRUE(target.AppendItem(NewMultipoint("z"), true));
+        target.modified = false;
+        return result;
+    }
+
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+};
+
+std::unique_ptr<RGBW_PlotData> NewRgbw(ScaleType type)
+{
+    auto item = std::make_unique<RGBW_PlotData>();
+    item->scaleType = type;
+    item->workingScaleType = type;
+    return item;
+}
+
+TEST_F(PasteFixture, RgbwRowsFollowTheTemplateInRowOrder)
+{
+    RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    ports.SetClipboard("sRGB\t0.64\t0.33\t0.30\t0.60\t0.15\t0.06\t0.3127\t0.3290\r\n"
+                       "P3\t0.68\t0.32\t0.265\t0.69\t0.15\t0.06\t0.314\t0.351\r\n"
+                       "\t0.1\t0.2\r\n");  // a leading TAB is no empty cell: 0.1 stands as the name
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, true}, {}));
+
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "sRGB", "P3", "0.1", "z"}));
+    EXPECT_EQ(Ids(diagram), (std::vector<int>{1, 2, 3, 5, 6, 4}));
+    EXPECT_EQ(diagram.items[2].get(), &templateItem);
+    ExpectOrderIsPosition(diagram);
+    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 3 items"}));
+    EXPECT_TRUE(diagram.modified);
+
+    EXPECT_EQ(templateItem.pairs[RGBW_PlotData::kWhite], (Point2D{0.3127, 0.3290}));
+    const auto& p3 = static_cast<const RGBW_PlotData&>(*diagram.items[3]);
+    EXPECT_EQ(p3.pairs[RGBW_PlotData::kGreen], (Point2D{0.265, 0.69}));
+    const auto& third = static_cast<const RGBW_PlotData&>(*diagram.items[4]);
+    EXPECT_EQ(third.pairs[RGBW_PlotData::kRed], (Point2D{0.2, 0.0}));
+}
+
+TEST_F(PasteFixture, RgbwRowsWithoutNamesAreNamedByRow)
+{
+    MakeDiagram(diagram, NewRgbw(kScaleXy));
+    ports.SetClipboard("0.64 0.33\n0.68 0.32\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {2, false}, {}));
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "paste 0", "paste 1", "z"}));
+    // Form 2 takes the white first.
+    const auto& second = static_cast<const RGBW_PlotData&>(*diagram.items[3]);
+    EXPECT_EQ(second.pairs[RGBW_PlotData::kWhite], (Point2D{0.68, 0.32}));
+}
+
+TEST_F(PasteFixture, TwelveXyzValuesFillEveryPointInBothLayouts)
+{
+    RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXyz));
+    ports.SetClipboard("41.24 21.26 1.93 35.76 71.52 11.92 18.05 7.22 95.05 95.05 100 108.9\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
+    ExpectTriple(templateItem.triples[RGBW_PlotData::kRed], {41.24, 21.26, 1.93});
+    ExpectTriple(templateItem.triples[RGBW_PlotData::kBlue], {18.05, 7.22, 95.05});
+    ExpectTriple(templateItem.triples[RGBW_PlotData::kWhite], {95.05, 100, 108.9});
+
+    // Form 4: one line per value, white first, one column per item under a line of names.
+    std::string text = "D65\tE\n";
+    for (int line = 1; line <= 12; ++line) {
+        text += std::to_string(line) + "\t" + std::to_string(line * 10) + "\n";
+    }
+    ports.SetClipboard(text);
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {4, true}, {}));
+    EXPECT_EQ(templateItem.name, "D65");
+    ExpectTriple(templateItem.triples[RGBW_PlotData::kWhite], {1, 2, 3});
+    ExpectTriple(templateItem.triples[RGBW_PlotData::kBlue], {10, 11, 12});
+    const auto& copy = static_cast<const RGBW_PlotData&>(*diagram.items[3]);
+    EXPECT_EQ(copy.name, "E");
+    ExpectTriple(copy.triples[RGBW_PlotData::kRed], {40, 50, 60});
+}
+
+TEST_F(PasteFixture, RgbwPasteKeepsAtMostTheTableRows)
+{
+    MakeDiagram(diagram, NewRgbw(kScaleXy));
+    std::string text;
+    for (int line = 0; line < 1200; ++line) {
+        text += "0.3 0.3\n";
+    }
+    ports.SetClipboard(text);
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
+    EXPECT_EQ(diagram.items.size(), 4U + RgbwPasteTable::kMaxRows - 1);
+    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 999 items"}));
+}
+
+TEST_F(PasteFixture, RgbwPasteRefusesAMissingOrWrongTemplateAndAnEmptyClipboard)
+{
+    RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    ports.SetClipboard("0.64 0.33\n");
+    EXPECT_FALSE(diagram.PasteRgbwItems(9, {1, false}, {}));
+    EXPECT_FALSE(diagram.PasteRgbwItems(1, {1, false}, {}));  // a Multipoint item
+    EXPECT_TRUE(ports.StatusTexts().empty());
+
+    ports.SetClipboard(std::nullopt);
+    EXPECT_FALSE(diagram.PasteRgbwItems(3, {1, false}, {}));
+    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 0 items"}));
+    EXPECT_EQ(templateItem.name, "t");
+    EXPECT_EQ(diagram.items.size(), 4U);
+    EXPECT_FALSE(diagram.modified);
+}
+
+TEST_F(PasteFixture, RandomMarkersAndLinesRepeatWithTheSeed)
+{
+    const auto paste = [](ChromaticityFigure& target, RecordingPorts& clipboard, bool fillAllowed) {
+        clipboard.SetClipboard("0.64 0.33\n0.68 0.32\n0.7 0.3\n");
+        PasteOptions options;
+        options.fillAllowed = fillAllowed;
+        options.distinctMarkers = true;
+        options.randomLines = true;
+        options.seed = 42;
+        EXPECT_TRUE(target.PasteRgbwItems(3, {1, false}, options));
+    };
+    const RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    const MarkerShape templateShape = templateItem.marker->GetShapeId();
+    paste(diagram, ports, false);
+    ChromaticityFigure other;
+    MakeDiagram(other, NewRgbw(kScaleXy));
+    paste(other, ports, true);
+
+    // The template keeps its marker and line; the copies' markers and lines repeat with the seed.
+    EXPECT_EQ(templateItem.marker->GetShapeId(), templateShape);
+    for (std::size_t i = 3; i < 5; ++i) {
+        const auto& first = static_cast<const PointChromaData&>(*diagram.items[i]);
+        const auto& second = static_cast<const PointChromaData&>(*other.items[i]);
+        EXPECT_EQ(first.marker->GetShapeId(), second.marker->GetShapeId());
+        EXPECT_EQ(first.marker->outlineColour, second.marker->outlineColour);
+        EXPECT_EQ(first.lineColour, first.marker->outlineColour);
+        EXPECT_EQ(first.lineStyle, second.lineStyle);
+        EXPECT_EQ(first.lineWidth, second.lineWidth);
+        // Only with fill allowed may the new markers be filled.
+        EXPECT_EQ(first.marker->paintMode, MarkerPaintMode::Outline);
+        EXPECT_EQ(second.marker->paintMode, MarkerPaintMode::FillAndOutline);
+    }
+}
+
+TEST_F(PasteFixture, ColumnsMakeOneItemEachInFrontOfTheTemplate)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    ports.SetClipboard("0.1\t0.2\t0.3\n0.4\t0.5\t0.6\n0.7\t0.8\n");
+    ASSERT_TRUE(diagram.PasteMultipointByColumns(2, templateItem, {}));
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "paste 2", "paste 1", "paste 0", "z"}));
+    EXPECT_EQ(diagram.items[4].get(), &templateItem);
+    ExpectOrderIsPosition(diagram);
+    EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4, 0.7, templateItem.defaultPoint.s[1]}));
+    EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, 0.5, 0.8, templateItem.defaultPoint.s[1]}));
+    EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.6}));
+    EXPECT_TRUE(diagram.modified);
+}
+
+TEST_F(PasteFixture, ColumnsTakeNamesFromTheFirstLine)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    templateItem.AllocatePoints(5);
+    ports.SetClipboard("red,,blue\n0.1,0.2,0.3\n\n0.4,,0.6x\n");
+    ASSERT_TRUE(diagram.PasteMultipointByColumns(2, templateItem, NamesFirst()));
+    // An empty name cell leaves the column's item its "paste" name; an empty value cell is skipped,
+    // a blank line is no row, and a value is read as far as it is a number.
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "blue", "paste 1", "red", "z"}));
+    EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4}));
+    EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, templateItem.defaultPoint.s[1]}));
+    EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.6}));
+}
+
+TEST_F(PasteFixture, SpectrumColumnsHoldOnePointPerSample)
+{
+    auto spectrum = NewMultipoint("t");
+    spectrum->scaleType = kScaleSpectrum;
+    spectrum->relativeBase.sampleCount = 4;
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, std::move(spectrum));
+    ports.SetClipboard("1 5\n2 6\n3 7\n4 8\n9 10\n");
+    ASSERT_TRUE(diagram.PasteMultipointByColumns(2, templateItem, {}));
+    ASSERT_EQ(templateItem.StoredCount(), 4);
+    EXPECT_EQ(templateItem.points[3].s[5], 4.0);
+    const auto& copy = static_cast<const Multipoint_PlotData&>(*diagram.items[2]);
+    ASSERT_EQ(copy.StoredCount(), 4);
+    EXPECT_EQ(copy.points[0].s[5], 5.0);
+}
+
+TEST_F(PasteFixture, RowsFollowTheTemplateInLineOrder)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    ports.SetClipboard("first 0.1 0.2 0.3 0.4\r\n\r\n,abc 1D-1 1.2.3 +2\r\nthird\r\n");
+    ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, NamesFirst()));
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "first", "paste 1", "third", "z"}));
+    EXPECT_EQ(Ids(diagram), (std::vector<int>{1, 2, 3, 5, 6, 4}));
+    EXPECT_EQ(diagram.items[2].get(), &templateItem);
+    ExpectOrderIsPosition(diagram);
+    EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
+    // A blank line is no item; an empty name field gives no name; fields that are no numbers count 0.
+    EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.0, 0.1, 0.0, 2.0}));
+    EXPECT_TRUE(PointXy(*diagram.items[4]).empty());
+}
+
+TEST_F(PasteFixture, RowsKeepTheFirst3000NumbersOfALine)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    std::string line;
+    for (int i = 1; i <= 3001; ++i) {
+        line += std::to_string(i) + "\t";
+    }
+    ports.SetClipboard(line + "\n");
+    ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, {}));
+    ASSERT_EQ(templateItem.StoredCount(), 1500);
+    EXPECT_EQ(templateItem.points.back().s[1], 3000.0);
+    EXPECT_EQ(templateItem.name, "paste 0");
+    EXPECT_EQ(diagram.items.size(), 4U);
+}
+
+TEST_F(PasteFixture, MultipointPasteNeedsTextAndTheTemplateAtItsPosition)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    templateItem.AllocatePoints(2);
+    ports.SetClipboard("0.1 0.2\n");
+    EXPECT_FALSE(diagram.PasteMultipointByRows(1, templateItem, {}));
+    EXPECT_FALSE(diagram.PasteMultipointByColumns(4, templateItem, {}));
+    EXPECT_TRUE(ports.MessageTexts().empty());
+
+    for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                   std::optional<std::string>{" \n\n"}}) {
+        ports.Clear();
+        ports.SetClipboard(text);
+        EXPECT_FALSE(diagram.PasteMultipointByRows(2, templateItem, {}));
+        EXPECT_FALSE(diagram.PasteMultipointByColumns(2, templateItem, {}));
+        EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>(2, "fail in getting clipboard (NULL)")));
+    }
+    EXPECT_EQ(templateItem.name, "t");
+    EXPECT_EQ(templateItem.StoredCount(), 2);
+    EXPECT_EQ(diagram.items.size(), 4U);
+    EXPECT_FALSE(diagram.modified);
+}
+
+}  // namespace
+}  // namespace Brisol

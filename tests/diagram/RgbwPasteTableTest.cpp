@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/SelectNumberList.h"
+#include "core/commDataContainerList.h"
+#include "model/RgbwPasteTable.h"
+
+namespace Brisol {
+namespace {
+
+using Values = std::vector<double>;
+
+// The values of a row padded with zeros to the row length.
+Values Padded(Values values)
+{
+    values.resize(RgbwPasteTable::kValuesPerRow, 0.0);
+    return values;
+}
+
+// Reads `text` into `table` as the RGBW paste does: column 0 a number column unless names are
+// present, the value columns numbers, one row per line (row layout) or one value per line.
+void Read(RgbwPasteTable& table, const std::string& text, bool rowLayout, bool nameColumn)
+{
+    table.Clear();
+    SelectNumberList numbers(1 + RgbwPasteTable::kValuesPerRow);
+    for (int column = 0; column < numbers.Count(); ++column) {
+        numbers.SetFlag(column, column > 0 || !nameColumn ? 1 : 0);
+    }
+    numbers.ReadLines(text, !rowLayout, [&](commDataContainerList& line) {
+        return rowLayout ? table.StoreRow(line, nameColumn) : table.StoreColumn(line);
+    });
+}
+
+std::string Lines(int count, const std::string& line)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(RgbwPasteTable, RowLayoutKeepsNameAndTwelveValues)
+{
+    RgbwPasteTable table;
+    Read(table, "red\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\n0.64 0.33 0.3\n", true, true);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetRow(0).name, "red");
+    EXPECT_EQ(table.GetRow(0).values, (Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    // The name column is read as text, whatever it holds.
+    EXPECT_EQ(table.GetRow(1).name, "0.64");
+    EXPECT_EQ(table.GetRow(1).values, Padded({0.33, 0.3}));
+}
+
+TEST(RgbwPasteTable, RowLayoutWithoutNamesReadsAWordAsZero)
+{
+    RgbwPasteTable table;
+    Read(table, "red 1 2\n3 x 4\n", true, false);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_FALSE(table.GetRow(0).name.has_value());
+    EXPECT_EQ(table.GetRow(0).values, Padded({0, 1, 2}));
+    EXPECT_EQ(table.GetRow(1).values, Padded({3, 0, 4}));
+}
+
+TEST(RgbwPasteTable, RowLayoutEndsAtAnEmptyLineOrAFullTable)
+{
+    RgbwPasteTable table;
+    Read(table, "1 2\n3 4\n\n5 6\n", true, false);
+    EXPECT_EQ(table.RowCount(), 2);
+    Read(table, ",1 2\n", true, false);
+    EXPECT_EQ(table.RowCount(), 0);
+
+    Read(table, Lines(1200, "n 0.64 0.33"), true, true);
+    EXPECT_EQ(table.RowCount(), RgbwPasteTable::kMaxRows);
+    EXPECT_EQ(table.GetRow(998).values, Padded({0.64, 0.33}));
+}
+
+TEST(RgbwPasteTable, ColumnLayoutFillsOneValueOfEveryRowPerLine)
+{
+    RgbwPasteTable table;
+    // Five rows from the first line; a short line leaves 0 in the rows it does not reach; after the
+    // twelfth value the lines are ignored.
+    std::string text = "1 2 3 4 5\n10 20 30\n";
+    for (int line = 2; line < 14; ++line) {
+        text += std::to_string(line * 100) + " 7 7 7 7\n";
+    }
+    Read(table, text, false, false);
+    ASSERT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.GetRow(0).values, (Values{1, 10, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100}));
+    EXPECT_EQ(table.GetRow(2).values[1], 30.0);
+    EXPECT_EQ(table.GetRow(3).values[1], 0.0);
+    EXPECT_EQ(table.GetRow(4).values[11], 7.0);
+    EXPECT_FALSE(table.GetRow(0).name.has_value());
+}
+
+TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
+{
+    RgbwPasteTable table;
+    std::string text = "sRGB\tP3\n";
+    for (int line = 1; line <= 13; ++line) {
+        text += std::to_string(line) + "\tx\n";
+    }
+    Read(table, text, false, true);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetRow(0).name, "sRGB");
+    EXPECT_EQ(table.GetRow(1).name, "P3");
+    EXPECT_EQ(table.GetRow(0).values, (Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(table.GetRow(1).values, Padded({}));
+}
+
+TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRows)
+{
+    RgbwPasteTable table;
+    std::string first;
+    for (int i = 0; i < 1500; ++i) {
+        first += "1 ";
+    }
+    Read(table, first + "\n", false, false);
+    EXPECT_EQ(table.RowCount(), RgbwPasteTable::kMaxRows);
+    table.Clear();
+    EXPECT_EQ(table.RowCount(), 0);
+}
+
+TEST(RgbwPasteTable, ProcessTableIsFilledByTheStoreFunctions)
+{
+    ClearRgbwPasteTable();
+    SelectNumberList numbers;
+    // An empty line of the column layout makes no rows.
+    numbers.ReadLines("\n", true, [](commDataContainerList& line) { return StoreRgbwPasteColumn(line); });
+    EXPECT_EQ(TheRgbwPasteTable().RowCount(), 0);
+    numbers.ReadLines("5 6\n", false, [](commDataContainerList& line) { return StoreRgbwPasteRow(line, false); });
+    ASSERT_EQ(TheRgbwPasteTable().RowCount(), 1);
+    EXPECT_EQ(TheRgbwPasteTable().GetRow(0).values, Padded({5, 6}));
+    ClearRgbwPasteTable();
+    EXPECT_EQ(TheRgbwPasteTable().RowCount(), 0);
+}
+
+}  // namespace
+}  // namespace Brisol
