@@ -148,8 +148,9 @@ public:
     // One Multipoint item per column of the clipboard's text: column 0 fills `templateItem` (the
     // item at list position `position`), every further column a copy inserted at `position`, so
     // the copies stand in reverse column order in front of it. Items are named "paste %d" by column
-    // unless the first line holds names. False, with nothing changed, when the clipboard holds no
-    // text ("fail in getting clipboard (NULL)") or `templateItem` is not at `position`.
+    // unless the first line holds names. Blank lines are passed over. False, with nothing changed,
+    // when the clipboard holds no text ("fail in getting clipboard (NULL)") or `templateItem` is not
+    // at `position`.
     bool PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     // One Multipoint item per line of the clipboard's text (at most kMaxPasteLineValues numbers a
     // line, fields that are not numbers count 0): line 0 fills `templateItem`, every further line a
@@ -217,6 +218,9 @@ private:
     static int NextFreeStaticId(const std::vector<bool>& taken, int from);
     void RenumberOrder();
     void TouchItems();
+    // The copies of a paste were each inserted in front of the item pasted onto: the block of
+    // `count` items from `position` on is turned into paste order (that item first).
+    void FinishPasteBlock(int position, int count);
 };
 
 }  // namespace Brisol

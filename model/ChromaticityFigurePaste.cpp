@@ -42,60 +42,77 @@ private:
     int seed_;
 };
 
-// The random draws of one paste: markers from the diagram's generator, line styles from a
-// generator of the paste's own, both from the options' seed or else the clock's seconds.
-class PasteDraws {
+// The copies of one paste. Their random draws: markers from the diagram's generator, line styles
+// from a generator of the paste's own, both from the options' seed or else the clock's seconds.
+class PasteCopies {
 public:
-    PasteDraws(FloatRandomGen& diagramGenerator, const PasteOptions& options)
-        : seed_(options.seed.value_or(SaturatedInt(std::fabs(static_cast<double>(std::time(nullptr)))))),
-          markers_(diagramGenerator, seed_),
+    PasteCopies(ChromaticityFigure& diagram, const PasteOptions& options)
+        : diagram_(diagram),
+          options_(options),
+          seed_(options.seed.value_or(SaturatedInt(std::fabs(static_cast<double>(std::time(nullptr)))))),
+          markers_(diagram.random, seed_),
           lines_(lineGenerator_)
     {
         lineGenerator_.Seed(seed_);
     }
-    PasteDraws(const PasteDraws&) = delete;
-    PasteDraws& operator=(const PasteDraws&) = delete;
+    PasteCopies(const PasteCopies&) = delete;
+    PasteCopies& operator=(const PasteCopies&) = delete;
 
-    MarkerRandomSource& Markers() { return markers_; }
-    MarkerRandomSource& Lines() { return lines_; }
+    // Inserts a copy of `source` at `position` with, as the options ask, a marker unlike those of
+    // the diagram's items (`reseed` restarts the marker draws) and a random line style. Null once
+    // the diagram has no static id left.
+    template <class Item>
+    Item* Insert(const Item& source, int position, bool reseed)
+    {
+        if (!idsLeft_) {
+            return nullptr;
+        }
+        std::unique_ptr<ColorPlotData> copy = source.Clone();
+        auto* item = static_cast<Item*>(copy.get());
+        if (options_.distinctMarkers) {
+            const MarkerPaintMode mode =
+                options_.fillAllowed ? MarkerPaintMode::FillAndOutline : MarkerPaintMode::Outline;
+            item->marker = MakeDistinctMarker(diagram_.items, markers_, static_cast<int>(mode), reseed, true);
+        }
+        if (options_.randomLines) {
+            RandomizeItemStyle(*item, item->marker->outlineColour, lines_);
+        }
+        idsLeft_ = diagram_.InsertItem(std::move(copy), position);
+        return idsLeft_ ? item : nullptr;
+    }
 
 private:
+    ChromaticityFigure& diagram_;
+    const PasteOptions& options_;
     int seed_;
     PasteMarkerSource markers_;
     FloatRandomGen lineGenerator_;
     GeneratorRandomSource lines_;
+    bool idsLeft_ = true;
 };
-
-// Inserts a copy of `source` at `position` with, as the options ask, a marker unlike those of the
-// diagram's items and a random line style. Null when the diagram has no static id left.
-template <class Item>
-Item* InsertPasteCopy(ChromaticityFigure& diagram, const Item& source, int position, const PasteOptions& options,
-                      PasteDraws& draws, bool reseed)
-{
-    std::unique_ptr<ColorPlotData> copy = source.Clone();
-    auto* item = static_cast<Item*>(copy.get());
-    if (options.distinctMarkers) {
-        const int paintMode = static_cast<int>(options.fillAllowed ? MarkerPaintMode::FillAndOutline
-                                                                   : MarkerPaintMode::Outline);
-        item->marker = MakeDistinctMarker(diagram.items, draws.Markers(), paintMode, reseed, true);
-    }
-    if (options.randomLines) {
-        RandomizeItemStyle(*item, item->marker->outlineColour, draws.Lines());
-    }
-    return diagram.InsertItem(std::move(copy), position) ? item : nullptr;
-}
 
 std::string PasteName(int index)
 {
     return CFormat("paste %d", index);
 }
 
-// The clipboard's text; nothing, after the message, when it holds none.
-std::optional<std::string> PasteText()
+void ReportNoClipboardText()
 {
+    ShowMessageBox("fail in getting clipboard (NULL)");
+}
+
+// The clipboard's text for a Multipoint paste onto the item at `position`. Nothing when that item
+// is not `templateItem`, or, after the message, when the clipboard holds no text.
+std::optional<std::string> MultipointPasteText(const ChromaticityFigure& diagram, int position,
+                                               const Multipoint_PlotData& templateItem)
+{
+    if (position < 0 || position >= static_cast<int>(diagram.items.size()) ||
+        diagram.items[static_cast<std::size_t>(position)].get() != &templateItem) {
+        return std::nullopt;
+    }
     std::optional<std::string> text = GetClipboardText();
     if (!text || text->empty()) {
-        ShowMessageBox("fail in getting clipboard (NULL)");
+        ReportNoClipboardText();
         return std::nullopt;
     }
     return text;
@@ -169,6 +186,13 @@ void FitToSampleCount(Multipoint_PlotData& item)
 
 }  // namespace
 
+void ChromaticityFigure::FinishPasteBlock(int position, int count)
+{
+    std::reverse(items.begin() + position, items.begin() + position + count);
+    RenumberOrder();
+    TouchItems();
+}
+
 bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& form, const PasteOptions& options)
 {
     ColorPlotData* found = FindItemById(staticId);
@@ -190,12 +214,12 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     const RgbwPasteTable& table = TheRgbwPasteTable();
     const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == found; });
     const int position = static_cast<int>(at - items.begin());
-    PasteDraws draws(random, options);
+    PasteCopies copies(*this, options);
     int pasted = 0;
     for (int k = 0; k < table.RowCount(); ++k) {
         RGBW_PlotData* item = &templateItem;
         if (k > 0) {
-            item = InsertPasteCopy(*this, templateItem, position, options, draws, k == 1);
+            item = copies.Insert(templateItem, position, k == 1);
             if (item == nullptr) {
                 break;
             }
@@ -209,36 +233,25 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     if (pasted == 0) {
         return false;
     }
-    // The copies were each inserted in front of the item: turn the block into row order.
-    std::reverse(items.begin() + position, items.begin() + position + pasted);
-    RenumberOrder();
-    TouchItems();
+    FinishPasteBlock(position, pasted);
     return true;
 }
 
 bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem,
                                                   const PasteOptions& options)
 {
-    if (position < 0 || position >= static_cast<int>(items.size()) ||
-        items[static_cast<std::size_t>(position)].get() != &templateItem) {
-        return false;
-    }
-    const std::optional<std::string> text = PasteText();
+    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem);
     if (!text) {
         return false;
     }
-    PasteDraws draws(random, options);
+    PasteCopies copies(*this, options);
     std::vector<Multipoint_PlotData*> columnItems;  // null for a column whose copy could not be made
-    bool idsLeft = true;
     PasteFieldReader reader(*text);
     PasteField field;
     while (reader.Next(field)) {
         if (field.line == 0) {
-            Multipoint_PlotData* item = &templateItem;
-            if (field.column > 0) {
-                item = idsLeft ? InsertPasteCopy(*this, templateItem, position, options, draws, false) : nullptr;
-                idsLeft = item != nullptr;
-            }
+            Multipoint_PlotData* item =
+                field.column == 0 ? &templateItem : copies.Insert(templateItem, position, false);
             if (item != nullptr) {
                 item->name = PasteName(field.column);
                 item->AllocatePoints(0);
@@ -260,7 +273,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
         }
     }
     if (columnItems.empty()) {
-        ShowMessageBox("fail in getting clipboard (NULL)");
+        ReportNoClipboardText();
         return false;
     }
     for (Multipoint_PlotData* item : columnItems) {
@@ -275,27 +288,18 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
 bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData& templateItem,
                                                const PasteOptions& options)
 {
-    if (position < 0 || position >= static_cast<int>(items.size()) ||
-        items[static_cast<std::size_t>(position)].get() != &templateItem) {
-        return false;
-    }
-    const std::optional<std::string> text = PasteText();
+    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem);
     if (!text) {
         return false;
     }
-    PasteDraws draws(random, options);
+    PasteCopies copies(*this, options);
     std::vector<double> numbers;
     numbers.reserve(kMaxPasteLineValues);
     std::optional<std::string> lineName;
     int pasted = 0;
-    bool idsLeft = true;
     // Makes the item of line `pasted` from the numbers and the name gathered for it.
     const auto finishLine = [&] {
-        Multipoint_PlotData* item = &templateItem;
-        if (pasted > 0) {
-            item = idsLeft ? InsertPasteCopy(*this, templateItem, position, options, draws, false) : nullptr;
-            idsLeft = item != nullptr;
-        }
+        Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, position, false);
         if (item != nullptr) {
             item->name = PasteName(pasted);
             item->SetPointsFromValues(numbers.data(), static_cast<int>(numbers.size()),
@@ -332,14 +336,11 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
         numbers.push_back(value);
     }
     if (!lineOpen) {
-        ShowMessageBox("fail in getting clipboard (NULL)");
+        ReportNoClipboardText();
         return false;
     }
     finishLine();
-    // The copies were each inserted in front of the item: turn the block into line order.
-    std::reverse(items.begin() + position, items.begin() + position + pasted);
-    RenumberOrder();
-    TouchItems();
+    FinishPasteBlock(position, pasted);
     return true;
 }
 

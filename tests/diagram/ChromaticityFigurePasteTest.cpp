@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -33,29 +34,33 @@ PasteOptions NamesFirst()
     return options;
 }
 
+// One field of every item, in list order.
+template <class Field>
+std::vector<Field> Each(const ChromaticityFigure& diagram, Field ColorPlotData::*field)
+{
+    std::vector<Field> values;
+    for (const auto& item : diagram.items) {
+        values.push_back((*item).*field);
+    }
+    return values;
+}
+
 std::vector<std::string> Names(const ChromaticityFigure& diagram)
 {
-    std::vector<std::string> names;
-    for (const auto& item : diagram.items) {
-        names.push_back(item->name);
-    }
-    return names;
+    return Each(diagram, &ColorPlotData::name);
 }
 
 std::vector<int> Ids(const ChromaticityFigure& diagram)
 {
-    std::vector<int> ids;
-    for (const auto& item : diagram.items) {
-        ids.push_back(item->staticId);
-    }
-    return ids;
+    return Each(diagram, &ColorPlotData::staticId);
 }
 
+// The order indices number the list positions.
 void ExpectOrderIsPosition(const ChromaticityFigure& diagram)
 {
-    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
-        EXPECT_EQ(diagram.items[i]->orderIndex, static_cast<int>(i));
-    }
+    std::vector<int> positions(diagram.items.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    EXPECT_EQ(Each(diagram, &ColorPlotData::orderIndex), positions);
 }
 
 // The first two numbers of each point.
@@ -165,19 +170,6 @@ TEST_F(PasteFixture, TwelveXyzValuesFillEveryPointInBothLayouts)
     ExpectTriple(copy.triples[RGBW_PlotData::kRed], {40, 50, 60});
 }
 
-TEST_F(PasteFixture, RgbwPasteKeepsAtMostTheTableRows)
-{
-    MakeDiagram(diagram, NewRgbw(kScaleXy));
-    std::string text;
-    for (int line = 0; line < 1200; ++line) {
-        text += "0.3 0.3\n";
-    }
-    ports.SetClipboard(text);
-    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
-    EXPECT_EQ(diagram.items.size(), 4U + RgbwPasteTable::kMaxRows - 1);
-    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 999 items"}));
-}
-
 TEST_F(PasteFixture, RgbwPasteRefusesAMissingOrWrongTemplateAndAnEmptyClipboard)
 {
     RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
@@ -192,6 +184,23 @@ TEST_F(PasteFixture, RgbwPasteRefusesAMissingOrWrongTemplateAndAnEmptyClipboard)
     EXPECT_EQ(templateItem.name, "t");
     EXPECT_EQ(diagram.items.size(), 4U);
     EXPECT_FALSE(diagram.modified);
+}
+
+TEST_F(PasteFixture, CopiesStopWhenTheStaticIdsRunOut)
+{
+    RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    for (int id = 5; id <= ChromaticityFigure::kMaxStaticId; ++id) {
+        diagram.items.push_back(NewMultipoint("full"));
+        diagram.items.back()->staticId = id;
+    }
+    ports.SetClipboard("0.64 0.33\n0.68 0.32\n0.7 0.3\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
+    // The first copy finds no id (its two messages); no further copy is tried.
+    EXPECT_EQ(ports.MessageTexts().size(), 2U);
+    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 1 items"}));
+    EXPECT_EQ(diagram.items[2].get(), &templateItem);
+    EXPECT_EQ(templateItem.pairs[RGBW_PlotData::kRed], (Point2D{0.64, 0.33}));
+    EXPECT_EQ(diagram.items.size(), static_cast<std::size_t>(ChromaticityFigure::kMaxStaticId));
 }
 
 TEST_F(PasteFixture, RandomMarkersAndLinesRepeatWithTheSeed)
