@@ -98,8 +98,7 @@ ItemKind Difference_PlotData::GetKind() const
 
 int Difference_PlotData::GetSummaryItemNames(std::vector<std::string>& names) const
 {
-    names = {" Tcp duv", " Dominant wave length"};
-    return -1;
+    return CommonSummaryItemNames(names);
 }
 
 void Difference_PlotData::ResizeEquations(int n)

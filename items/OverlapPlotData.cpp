@@ -104,8 +104,7 @@ ItemKind Overlap_PlotData::GetKind() const
 
 int Overlap_PlotData::GetSummaryItemNames(std::vector<std::string>& names) const
 {
-    names = {" Tcp duv", " Dominant wave length"};
-    return -1;
+    return CommonSummaryItemNames(names);
 }
 
 bool Overlap_PlotData::CheckReferences(ChromaticityFigure& diagram, std::vector<int>& visited)
