@@ -30,6 +30,19 @@ bool InputIsNull(const MultipointPoint& point, const MultipointPoint& nulls)
     return point.s[4] == nulls.s[0] && point.s[5] == nulls.s[1] && point.s[6] == nulls.s[2];
 }
 
+// A point whose two converted inputs (slots 2 and 4) are the null values stays null: the null values
+// become its working pair, and the caller skips the conversion.
+bool KeepNullPair(MultipointPoint& point, const MultipointPoint& nulls)
+{
+    auto& s = point.s;
+    if (s[2] != nulls.s[0] || s[4] != nulls.s[1]) {
+        return false;
+    }
+    s[0] = s[2];
+    s[1] = s[4];
+    return true;
+}
+
 }  // namespace
 
 ColorTriple LxyToXyz(double luminance, double x, double y)
@@ -94,12 +107,11 @@ bool Multipoint_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& dia
     case 16: {
         const bool mpcd = scaleType == 16;
         for (int i = 0; i < prepared(); ++i) {
-            auto& s = points[static_cast<std::size_t>(i)].s;
-            if (s[2] == defaultPoint.s[0] && s[4] == defaultPoint.s[1]) {
-                s[0] = s[2];
-                s[1] = s[4];
+            MultipointPoint& point = points[static_cast<std::size_t>(i)];
+            if (KeepNullPair(point, defaultPoint)) {
                 continue;
             }
+            auto& s = point.s;
             const double duv = mpcd ? s[4] * 0.0005 : s[4];
             double u = s[0];
             double v = s[1];
@@ -120,12 +132,11 @@ bool Multipoint_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& dia
     }
     case 14:
         for (int i = 0; i < prepared(); ++i) {
-            auto& s = points[static_cast<std::size_t>(i)].s;
-            if (s[2] == defaultPoint.s[0] && s[4] == defaultPoint.s[1]) {
-                s[0] = s[2];
-                s[1] = s[4];
+            MultipointPoint& point = points[static_cast<std::size_t>(i)];
+            if (KeepNullPair(point, defaultPoint)) {
                 continue;
             }
+            auto& s = point.s;
             double x = 0.0;
             double y = 0.0;
             if (!DominantWavelengthToXy(x, y, s[2], s[4], s[5], s[6])) {
