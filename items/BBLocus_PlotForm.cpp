@@ -21,7 +21,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr std::size_t kWordBytes = 199;
 constexpr const char* kNumberLabelWords[] = {"STRING_DUV", "STRING_TEMP", "STRING_DUVTEMP"};
 
 struct TemperatureRow {
@@ -506,7 +505,7 @@ bool BBLocus_PlotForm::ReadBody(QoTextFile& file)
     numberLabels_ = kDuvAndTemperature;
     if (reader.Version() >= 13) {
         std::string word;
-        if (!reader.ReadWord(word, kWordBytes)) {
+        if (!reader.ReadWord(word)) {
             return reader.Fail();
         }
         const auto* found = std::find(std::begin(kNumberLabelWords), std::end(kNumberLabelWords), word);

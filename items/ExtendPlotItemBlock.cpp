@@ -13,7 +13,6 @@ namespace Brisol {
 namespace {
 
 constexpr const char* kModule = "ExtendPlotItem";
-constexpr std::size_t kWordBytes = 199;
 // From this file version on the RGBW block carries the adaptation flag.
 constexpr int kVersionAdaptationFlag = 24;
 
@@ -72,7 +71,7 @@ bool ReadSections(DataBlockReader& reader, int& sourceId, Section section)
         return reader.Fail();
     }
     std::string word;
-    while (reader.ReadWord(word, kWordBytes)) {
+    while (reader.ReadWord(word)) {
         if (word == "END_EXTEND_ITEM") {
             break;
         }
@@ -129,11 +128,11 @@ bool RGBW_ExtendData::ReadText(QoTextFile& file)
                 return reader.Fail();
             }
             std::string keyword;
-            if (!reader.ReadWord(keyword, kWordBytes) || WordIndex(kBlackModeWords, keyword) < 0) {
+            if (!reader.ReadWord(keyword) || WordIndex(kBlackModeWords, keyword) < 0) {
                 return reader.Fail();
             }
             blackMode = WordIndex(kBlackModeWords, keyword);
-            if (!reader.ReadWord(keyword, kWordBytes) || WordIndex(kBlackValueWords, keyword) < 0) {
+            if (!reader.ReadWord(keyword) || WordIndex(kBlackValueWords, keyword) < 0) {
                 return reader.Fail();
             }
             blackValueForm = static_cast<BlackValueForm>(WordIndex(kBlackValueWords, keyword));

@@ -14,8 +14,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr std::size_t kWordBytes = 199;
-
 constexpr const char* kFormWords[] = {"POINT2D", "POINT2DP_VAL", "POINT3D", "POINT3DP_VAL", "POINT2DP_ELLIP"};
 constexpr const char* kInterpolationWords[] = {"LINIER", "ADJUST", "MAXPOW", "RADIUS1"};
 constexpr const char* kAddOptionWords[] = {"NOEFF", "MKSIZE", "ELLIPS"};
@@ -116,7 +114,7 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
     DataBlockReader reader(file, "ColorPlotData");
     const int version = reader.Version();
     std::string word;
-    if (!reader.ReadWord(word, kWordBytes)) {
+    if (!reader.ReadWord(word)) {
         return reader.Fail();
     }
     const int form = WordIndex(kFormWords, word);
@@ -135,13 +133,13 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
     if (version >= 11 && !reader.ReadFlag(split)) {
         return reader.Fail();
     }
-    if (HasSizeWord(dataForm) && (!reader.ReadWord(word, kWordBytes) || word != "SIZE")) {
+    if (HasSizeWord(dataForm) && (!reader.ReadWord(word) || word != "SIZE")) {
         return reader.Fail();
     }
     interpolation = MultipointInterpolation::Linear;
     if (version >= 10) {
         int code = -1;
-        if (!reader.ReadWord(word, kWordBytes) || word != "INTERPOLATE" || !reader.ReadWord(word, kWordBytes) ||
+        if (!reader.ReadWord(word) || word != "INTERPOLATE" || !reader.ReadWord(word) ||
             (code = WordIndex(kInterpolationWords, word)) < 0) {
             return reader.Fail();
         }
@@ -149,13 +147,13 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
     }
     if (version >= 24) {
         int code = -1;
-        if (!reader.ReadWord(word, kWordBytes) || word != "ADD_OPTION" || !reader.ReadWord(word, kWordBytes) ||
+        if (!reader.ReadWord(word) || word != "ADD_OPTION" || !reader.ReadWord(word) ||
             (code = WordIndex(kAddOptionWords, word)) < 0) {
             return reader.Fail();
         }
         addOption = static_cast<MultipointAddOption>(code);
         if (version >= 28) {
-            if (!reader.ReadWord(word, kWordBytes) || word != "XYZSTDVAL_APPLY" || !reader.ReadWord(word, kWordBytes) ||
+            if (!reader.ReadWord(word) || word != "XYZSTDVAL_APPLY" || !reader.ReadWord(word) ||
                 (code = XyzStdValFromWord(word)) < 0) {
                 return reader.Fail();
             }
@@ -166,7 +164,7 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
                     : dataForm == MultipointDataForm::Point2DEllipse ? MultipointAddOption::Ellipse
                                                                       : MultipointAddOption::NoEffect;
     }
-    if (!reader.ReadWord(word, kWordBytes) || (word != "NULL" && word != "NULL3")) {
+    if (!reader.ReadWord(word) || (word != "NULL" && word != "NULL3")) {
         return reader.Fail();
     }
     const int nullCount = word == "NULL3" ? 3 : 2;
@@ -175,7 +173,7 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
             return reader.Fail();
         }
     }
-    if (!reader.ReadWord(word, kWordBytes) || word != "DATA") {
+    if (!reader.ReadWord(word) || word != "DATA") {
         return reader.Fail();
     }
     const int numbers = version >= 29 ? 7 : version >= 4 ? 5 : 4;

@@ -16,7 +16,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr std::size_t kWordBytes = 199;
 constexpr std::array<std::string_view, 3> kMarkWords = {"noMark", "circle", "pline"};
 constexpr std::array<std::string_view, 3> kLabelWords = {"noLabel", "fitLine", "landscape"};
 
@@ -64,7 +63,7 @@ bool NumericLabelForm::ReadBody(QoTextFile& file)
     DataBlockReader reader(file, "ColorPlotData");
     chromaticityPlanesOnly = false;
     std::string word;
-    while (reader.ReadWord(word, kWordBytes)) {
+    while (reader.ReadWord(word)) {
         if (word == "NUML_END") {
             return true;
         }
@@ -90,12 +89,12 @@ bool NumericLabelForm::ReadBody(QoTextFile& file)
             }
         } else if (word == "TEMPO") {
             std::string typeWord;
-            if (!reader.ReadWord(typeWord, kWordBytes)) {
+            if (!reader.ReadWord(typeWord)) {
                 return reader.Fail();
             }
             const int mark = FindWord(kMarkWords, typeWord);
             markType_ = std::max(mark, 0);
-            if (mark < 0 || !reader.ReadWord(typeWord, kWordBytes)) {
+            if (mark < 0 || !reader.ReadWord(typeWord)) {
                 return reader.Fail();
             }
             const int labelType = FindWord(kLabelWords, typeWord);

@@ -11,8 +11,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr std::size_t kWordBytes = 199;  // a word buffer of 200 bytes
-
 // Data-file words of the gamma forms, by form.
 constexpr const char* kGammaWords[] = {"sRGB", "G2.2", "Gval"};
 
@@ -121,7 +119,7 @@ bool RGBW_PlotData::ReadText(QoTextFile& file)
 
     if (version >= kVersionGamma) {
         std::string word;
-        if (!reader.ReadWord(word, kWordBytes) || word != "PAINT_GAMMA_FORM" || !reader.ReadWord(word, kWordBytes)) {
+        if (!reader.ReadWord(word) || word != "PAINT_GAMMA_FORM" || !reader.ReadWord(word)) {
             return reader.Fail();
         }
         int form = -1;
@@ -142,7 +140,7 @@ bool RGBW_PlotData::ReadText(QoTextFile& file)
     referenceId = -1;
     if (version >= kVersionReference) {
         std::string word;
-        if (!reader.ReadWord(word, kWordBytes) || word != "reference" || !reader.ReadNumber(referenceId)) {
+        if (!reader.ReadWord(word) || word != "reference" || !reader.ReadNumber(referenceId)) {
             return reader.Fail();
         }
     }

@@ -26,7 +26,6 @@ const char* GridPositionWord(GridPosition position)
 }
 
 // Longest keyword the block reader takes; a longer word ends the block.
-constexpr std::size_t kKeywordBytes = 199;
 
 // Before version 13 GRID_TRANS was an on/off switch standing for 40 per cent.
 int GridVisibilityFromFile(int value, int version)
@@ -129,7 +128,7 @@ bool ChromaDiagramProperty::ReadVersion2Layout(DataBlockReader& reader)
 bool ChromaDiagramProperty::ReadKeywords(DataBlockReader& reader, bool version2)
 {
     std::string word;
-    while (reader.ReadWord(word, kKeywordBytes)) {
+    while (reader.ReadWord(word)) {
         if (word == "CHROMA_END") {
             return true;
         }
@@ -153,7 +152,7 @@ bool ChromaDiagramProperty::ReadKeywords(DataBlockReader& reader, bool version2)
             gridVisibility = GridVisibilityFromFile(value, reader.Version());
         } else if (word == "GRID" && !version2) {
             std::string position;
-            if (!reader.ReadReal(gridTransparency) || !reader.ReadWord(position, kKeywordBytes)) {
+            if (!reader.ReadReal(gridTransparency) || !reader.ReadWord(position)) {
                 return reader.Fail();
             }
             bool known = false;

@@ -19,7 +19,6 @@
 namespace Brisol {
 namespace {
 
-constexpr std::size_t kWordBytes = 199;
 constexpr int kFormErrorMessages = 2;
 
 // A real of the frame: "%f" as the file has always held it, or every digit when six decimals
@@ -264,7 +263,7 @@ bool ChromaticityFigure::ReadItems(QoTextFile& file)
             return false;
         }
         std::string tag;
-        if (!reader.ReadWord(tag, kWordBytes)) {
+        if (!reader.ReadWord(tag)) {
             return false;
         }
         std::unique_ptr<ColorPlotData> created = CreateItemForTag(tag);

@@ -58,9 +58,8 @@ bool DataBlockReader::ReadWord(std::string& word, std::size_t maxBytes)
 
 bool DataBlockReader::ReadScaleKeyword(ScaleType& type)
 {
-    constexpr std::size_t kKeywordBytes = 199;
     std::string keyword;
-    if (!ReadWord(keyword, kKeywordBytes)) {
+    if (!ReadWord(keyword)) {
         return false;
     }
     const ScaleType found = FindScaleTypeByKeyword(keyword.c_str());

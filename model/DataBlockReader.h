@@ -13,6 +13,9 @@ class QoTextFile;
 
 class DataBlockReader {
 public:
+    // The longest word a block reads: its keywords, names and texts fill a buffer of 200 bytes.
+    static constexpr std::size_t kWordBytes = 199;
+
     // `module` names the reader in the recorded failure position ("%s(%d)").
     DataBlockReader(QoTextFile& file, const char* module);
 
@@ -30,8 +33,8 @@ public:
     bool ReadReal(double& value);
     // The next token when it has at most `maxBytes` bytes; false at the end of the data or for a
     // longer token.
-    bool ReadWord(std::string& word, std::size_t maxBytes);
-    // The next word (at most 199 bytes) as a scale-type keyword; false, the type unchanged, when it
+    bool ReadWord(std::string& word, std::size_t maxBytes = kWordBytes);
+    // The next word (at most kWordBytes bytes) as a scale-type keyword; false, the type unchanged, when it
     // is missing or names no scale type.
     bool ReadScaleKeyword(ScaleType& type);
 

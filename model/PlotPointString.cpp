@@ -33,8 +33,6 @@ constexpr std::array<std::pair<LabelNumberStyle, const char*>, 3> kNumberStyleWo
     {LabelNumberStyle::Numo, "NUMO"},
 }};
 
-constexpr std::size_t kWordBytes = 199;
-
 template <typename Value, std::size_t N>
 const char* WordOf(const std::array<std::pair<Value, const char*>, N>& table, Value value)
 {
@@ -50,7 +48,7 @@ template <typename Value, std::size_t N>
 bool ReadWordOf(DataBlockReader& reader, const std::array<std::pair<Value, const char*>, N>& table, Value& value)
 {
     std::string word;
-    if (!reader.ReadWord(word, kWordBytes)) {
+    if (!reader.ReadWord(word)) {
         return false;
     }
     for (const auto& [entry, name] : table) {
@@ -128,7 +126,7 @@ bool PlotPointString::ReadText(QoTextFile& file)
     DataBlockReader reader(file, "PlotPointString");
     const bool current = reader.Version() >= 15;
     std::string word;
-    while (reader.ReadWord(word, kWordBytes)) {
+    while (reader.ReadWord(word)) {
         bool ok = true;
         if (word == "STRING_END") {
             return true;

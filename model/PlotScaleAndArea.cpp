@@ -12,8 +12,6 @@
 namespace Brisol {
 namespace {
 
-constexpr std::size_t kWordBytes = 199;
-
 struct DefaultScale {
     ScaleType type;
     const char* name;
@@ -222,7 +220,7 @@ bool PlotScaleAndArea::ReadText(QoTextFile& file)
     }
     name = DecodeQuotedText(file.Token());
     std::string word;
-    while (reader.ReadWord(word, kWordBytes)) {
+    while (reader.ReadWord(word)) {
         if (word == "END_AREA") {
             return true;
         }

@@ -17,8 +17,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr std::size_t kWordBytes = 199;  // a word buffer of 200 bytes
-
 struct ShapeWord {
     const char* word;
     MarkerShape shape;
@@ -180,7 +178,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
     DataBlockReader reader(file, "ColorPlotData");
     const int version = reader.Version();
     std::string word;
-    while (reader.ReadWord(word, kWordBytes)) {
+    while (reader.ReadWord(word)) {
         if (word == "POINT_END") {
             return true;
         }
@@ -190,7 +188,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
             }
         } else if (word == "SCALE") {
             std::string keyword;
-            if (!reader.ReadWord(keyword, kWordBytes)) {
+            if (!reader.ReadWord(keyword)) {
                 return reader.Fail();
             }
             const ScaleType type = FindScaleTypeByKeyword(keyword.c_str());
@@ -248,7 +246,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
                 return reader.Fail();
             }
             std::string styleWord;
-            if (!reader.ReadReal(lineOverlay) || !reader.ReadWord(styleWord, kWordBytes)) {
+            if (!reader.ReadReal(lineOverlay) || !reader.ReadWord(styleWord)) {
                 return reader.Fail();
             }
             const LineStyleCode code = ParseLineStyleName(styleWord);
@@ -296,7 +294,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
             }
             std::string kindWord;
             int kind = 0;
-            if (!reader.ReadWord(kindWord, kWordBytes) || !FindWord(kFillKindWords, kindWord, kind)) {
+            if (!reader.ReadWord(kindWord) || !FindWord(kFillKindWords, kindWord, kind)) {
                 return reader.Fail();
             }
             fillKind = static_cast<ItemFillKind>(kind);
@@ -322,7 +320,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
                         intraFlag0 = (z > 1 ? z - 2 : z) > 0;
                         std::string referenceWord;
                         int reference = 0;
-                        if (!reader.ReadWord(referenceWord, kWordBytes) ||
+                        if (!reader.ReadWord(referenceWord) ||
                             !FindWord(kReferenceWords, referenceWord, reference)) {
                             return reader.Fail();
                         }
@@ -332,7 +330,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
             }
         } else if (word == "MARK") {
             std::string shapeWord;
-            if (!reader.ReadWord(shapeWord, kWordBytes)) {
+            if (!reader.ReadWord(shapeWord)) {
                 return reader.Fail();
             }
             std::unique_ptr<PlotPointMarking> next;
@@ -350,7 +348,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
             std::string modeWord;
             int mode = 0;
             if (!reader.ReadReal(marker->size) || !reader.ReadColour(marker->fillColour) ||
-                !reader.ReadColour(marker->outlineColour) || !reader.ReadWord(modeWord, kWordBytes) ||
+                !reader.ReadColour(marker->outlineColour) || !reader.ReadWord(modeWord) ||
                 !FindWord(kPaintModeWords, modeWord, mode)) {
                 return reader.Fail();
             }
@@ -377,9 +375,9 @@ bool PointChromaData::ReadBody(QoTextFile& file)
                 summaryFlags.SetFlag(i, flag ? 1 : 0);
             }
             std::string keyword;
-            if (!reader.ReadWord(keyword, kWordBytes) || keyword != "DOMINANT_WHITE" ||
+            if (!reader.ReadWord(keyword) || keyword != "DOMINANT_WHITE" ||
                 !reader.ReadReal(dominantWhiteX) || !reader.ReadReal(dominantWhiteY) ||
-                !reader.ReadWord(keyword, kWordBytes) || keyword != "SUMMARY_ITEM_LIST_END") {
+                !reader.ReadWord(keyword) || keyword != "SUMMARY_ITEM_LIST_END") {
                 return reader.Fail();
             }
         }

@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kLabKindWords[] = {"DVAL", "RGBonRGBW", "WonRGBW", "Exclude"};
 constexpr const char* kHsvKindWords[] = {"DVAL", "RGBonRGBW", "Exclude"};
 constexpr const char* kTransferWords[] = {"sRGB", "G2.2", "Gval"};
-constexpr std::size_t kWordBytes = 199;
 
 template <std::size_t N>
 const char* WordOf(const char* const (&words)[N], int index)
@@ -24,7 +23,7 @@ template <std::size_t N>
 bool ReadWordOf(DataBlockReader& reader, const char* const (&words)[N], int& index)
 {
     std::string word;
-    if (!reader.ReadWord(word, kWordBytes)) {
+    if (!reader.ReadWord(word)) {
         return false;
     }
     for (std::size_t i = 0; i < N; ++i) {
@@ -39,7 +38,7 @@ bool ReadWordOf(DataBlockReader& reader, const char* const (&words)[N], int& ind
 bool ReadKeyword(DataBlockReader& reader, std::string_view keyword)
 {
     std::string word;
-    return reader.ReadWord(word, kWordBytes) && word == keyword;
+    return reader.ReadWord(word) && word == keyword;
 }
 
 }  // namespace
