@@ -10,6 +10,7 @@
 #include "core/ScaleType.h"
 #include "model/DataBlockReader.h"
 #include "model/LineStyle.h"
+#include "model/PlotPointMarking.h"
 #include "model/PointChromaData.h"
 #include "model/QuotedText.h"
 
@@ -40,33 +41,6 @@ const char* ShapeWordOf(MarkerShape shape)
         if (entry.shape == shape) {
             return entry.word;
         }
-    }
-    return nullptr;
-}
-
-std::unique_ptr<PlotPointMarking> MakeMarker(MarkerShape shape)
-{
-    switch (shape) {
-    case MarkerShape::Circle:
-        return std::make_unique<PlotCircleMarking>();
-    case MarkerShape::Square:
-        return std::make_unique<PlotSquareMarking>();
-    case MarkerShape::Triangle:
-        return std::make_unique<PlotTriangleMarking>();
-    case MarkerShape::X:
-        return std::make_unique<PlotXMarking>();
-    case MarkerShape::Asterisk:
-        return std::make_unique<PlotAsteriskMarking>();
-    case MarkerShape::Star3:
-        return std::make_unique<PlotStar3Marking>();
-    case MarkerShape::Star5:
-        return std::make_unique<PlotStar5Marking>();
-    case MarkerShape::Star6:
-        return std::make_unique<PlotStar6Marking>();
-    case MarkerShape::Pentagon:
-        return std::make_unique<PlotPentagonMarking>();
-    case MarkerShape::Hexagon:
-        return std::make_unique<PlotHexagonMarking>();
     }
     return nullptr;
 }
@@ -187,12 +161,8 @@ bool PointChromaData::ReadBody(QoTextFile& file)
                 return reader.Fail();
             }
         } else if (word == "SCALE") {
-            std::string keyword;
-            if (!reader.ReadWord(keyword)) {
-                return reader.Fail();
-            }
-            const ScaleType type = FindScaleTypeByKeyword(keyword.c_str());
-            if (type == kScaleUnknown) {
+            ScaleType type = kScaleUnknown;
+            if (!reader.ReadScaleKeyword(type)) {
                 return reader.Fail();
             }
             scaleType = type;
@@ -336,7 +306,7 @@ bool PointChromaData::ReadBody(QoTextFile& file)
             std::unique_ptr<PlotPointMarking> next;
             for (const ShapeWord& entry : kShapeWords) {
                 if (shapeWord == entry.word) {
-                    next = MakeMarker(entry.shape);
+                    next = MakePlotPointMarking(entry.shape);
                     break;
                 }
             }
