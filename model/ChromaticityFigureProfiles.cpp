@@ -20,47 +20,53 @@ ColorTriple Sum(const ColorTriple& a, const ColorTriple& b)
     return {a.first + b.first, a.second + b.second, a.third + b.third};
 }
 
-// Installs the gain function of the record's gain method; false (after a message) for a method
-// without one.
-bool InstallGainMethod(ColorSystemExchange& engine, const RelativeSystemBase& record)
+// The gain function of a gain method; null for a method without one.
+ColorSystemExchange::GainFunction GainFunctionOf(int gainMethod)
 {
-    switch (record.gainMethod) {
+    switch (gainMethod) {
     case 0:
     case 2:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzSum);
-        return true;
+        return ColorSystemExchange::GainXyzSum;
     case 1:
-        engine.SetGainFunction(ColorSystemExchange::GainLightnessConst);
-        return true;
+        return ColorSystemExchange::GainLightnessConst;
     case 3:
-        engine.SetGainFunction(ColorSystemExchange::GainXyzRadius);
-        return true;
+        return ColorSystemExchange::GainXyzRadius;
     case 4:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
-        return true;
-    case 5:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbMax1);
-        return true;
     case 6:
-        engine.SetGainFunction(ColorSystemExchange::GainRgbRadius1);
-        engine.SetAssignedPrimaries(ColorSystemExchange::kSrgbAssignedPrimaries);
-        return true;
+        return ColorSystemExchange::GainRgbRadius1;
+    case 5:
+        return ColorSystemExchange::GainRgbMax1;
     case 8:
-        engine.SetGainFunction(ColorSystemExchange::GainLightnessLinearEq);
-        if (!record.keepEquation) {
-            // The record's equation is centred on (a0, b0); the engine's on the origin.
-            const double a0 = record.equationA0;
-            const double b0 = record.equationB0;
-            const double c0 = record.c0 + record.cAA * a0 * a0 + record.cAB * a0 * b0 + record.cBB * b0 * b0 -
-                              record.cA * a0 - record.cB * b0;
-            // The engine's order: c_aa, c_ab, c_a, c_b, c_bb, c_0.
-            engine.SetLightnessEquation({record.cAA, record.cAB, record.cA, record.cB, record.cBB, c0});
-        }
-        return true;
+        return ColorSystemExchange::GainLightnessLinearEq;
     default:
+        return nullptr;
+    }
+}
+
+// Installs the gain function of the record's gain method, with the sRGB assigned primaries of
+// method 6 and the lightness equation of method 8; false (after a message) for a method without
+// one.
+bool InstallGainMethod(ColorSystemExchange& engine, const RelativeSystemBase& record)
+{
+    const ColorSystemExchange::GainFunction gain = GainFunctionOf(record.gainMethod);
+    if (gain == nullptr) {
         ShowMessageBox("Bad gainMethod : ConfigureCoordinateProf");
         return false;
     }
+    engine.SetGainFunction(gain);
+    if (record.gainMethod == 6) {
+        engine.SetAssignedPrimaries(ColorSystemExchange::kSrgbAssignedPrimaries);
+    }
+    if (record.gainMethod == 8 && !record.keepEquation) {
+        // The record's equation is centred on (a0, b0); the engine's on the origin.
+        const double a0 = record.equationA0;
+        const double b0 = record.equationB0;
+        const double c0 = record.c0 + record.cAA * a0 * a0 + record.cAB * a0 * b0 + record.cBB * b0 * b0 -
+                          record.cA * a0 - record.cB * b0;
+        // The engine's order: c_aa, c_ab, c_a, c_b, c_bb, c_0.
+        engine.SetLightnessEquation({record.cAA, record.cAB, record.cA, record.cB, record.cBB, c0});
+    }
+    return true;
 }
 
 }  // namespace
