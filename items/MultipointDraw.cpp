@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
 #include <span>
 
 #include "core/SaturatedInt.h"
 #include "items/Multipoint_PlotData.h"
 #include "render/GraphBitmap.h"
+#include "render/ItemLinePen.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -33,15 +33,9 @@ void Multipoint_PlotData::DrawLines(GraphBitmap& renderer)
     if (!lineShown || lineWidth == 0.0) {
         return;
     }
-    const int width = renderer.LineWidthPixels(lineWidth);
-    MonoDashLine drawer(lineStyle, width, renderer.DashBase());
-    drawer.SetLimits(renderer.BitmapWidth(), renderer.BitmapHeight());
-    const CanvasPen pen = drawer.CreatePen(lineStyle, width, std::max(1, width), static_cast<ColorRef>(SegmentColour()));
-
-    std::lock_guard lock(GraphBitmap::DrawingLock());
-    Canvas& dc = renderer.CurrentDC();
-    const CanvasPen previous = dc.Pen();
-    dc.SetPen(pen);
+    ItemLinePen pen(renderer, lineStyle, lineWidth, SegmentColour());
+    Canvas& dc = pen.Dc();
+    MonoDashLine& drawer = pen.Drawer();
     const auto startAt = [&dc, &drawer](CanvasPoint p) {
         dc.MoveTo(p.x, p.y);
         drawer.SetCurrentPoint(p);
@@ -76,7 +70,6 @@ void Multipoint_PlotData::DrawLines(GraphBitmap& renderer)
             piece = m;
         }
     }
-    dc.SetPen(previous);
 }
 
 int Multipoint_PlotData::LabelPenColour() const

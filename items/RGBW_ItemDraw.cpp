@@ -8,6 +8,7 @@
 #include "core/SaturatedInt.h"
 #include "items/RGBW_Item.h"
 #include "render/GraphBitmap.h"
+#include "render/ItemLinePen.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -46,13 +47,9 @@ void RGBW_PlotData::DrawLines(GraphBitmap& renderer)
     if (!canDrawLines || !lineShown || lineWidth < 0.0 || IsRelativeHidden(areaScaleType)) {
         return;
     }
-    const std::lock_guard<std::recursive_mutex> lock(GraphBitmap::DrawingLock());
-    const int width = renderer.LineWidthPixels(lineWidth);
-    MonoDashLine drawer(lineStyle, width, renderer.DashBase());
-    drawer.SetLimits(renderer.BitmapWidth(), renderer.BitmapHeight());
-    Canvas& dc = renderer.CurrentDC();
-    const CanvasPen previous = dc.Pen();
-    dc.SetPen(drawer.CreatePen(lineStyle, width, std::max(1, width), static_cast<ColorRef>(SegmentColour())));
+    ItemLinePen pen(renderer, lineStyle, lineWidth, SegmentColour());
+    Canvas& dc = pen.Dc();
+    MonoDashLine& drawer = pen.Drawer();
     for (const value2DPointArray& run : polylines) {
         if (run.Count() < 2) {
             continue;
@@ -70,7 +67,6 @@ void RGBW_PlotData::DrawLines(GraphBitmap& renderer)
             drawer.DrawPolyline(dc, std::span<const CanvasPoint>(pixels).subspan(1));
         }
     }
-    dc.SetPen(previous);
 }
 
 std::vector<RGBW_PlotData::LabelPlacement> RGBW_PlotData::PlaceLabels(GraphBitmap& renderer)

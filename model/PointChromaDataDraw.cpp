@@ -1,10 +1,7 @@
 // Drawing of single segments and points for the renderer, and the outline mask of area fills.
-#include <algorithm>
-#include <mutex>
-
 #include "model/PointChromaData.h"
 #include "render/GraphBitmap.h"
-#include "render/MonoDashLine.h"
+#include "render/ItemLinePen.h"
 
 namespace Brisol {
 
@@ -13,17 +10,10 @@ void PointChromaData::DrawSegment(GraphBitmap& renderer, int x0, int y0, int x1,
     if (!lineShown || lineWidth == 0.0) {
         return;
     }
-    const std::lock_guard<std::recursive_mutex> lock(GraphBitmap::DrawingLock());
-    const int width = renderer.LineWidthPixels(lineWidth);
-    MonoDashLine drawer(lineStyle, width, renderer.DashBase());
-    drawer.SetLimits(renderer.BitmapWidth(), renderer.BitmapHeight());
-    Canvas& dc = renderer.CurrentDC();
-    const CanvasPen previous = dc.Pen();
-    dc.SetPen(drawer.CreatePen(lineStyle, width, std::max(1, width), static_cast<ColorRef>(SegmentColour())));
+    ItemLinePen pen(renderer, lineStyle, lineWidth, SegmentColour());
     // Clipped to the bitmap; the arrow head of the arrow styles is drawn at the unclipped end even
     // when nothing of the segment is left.
-    drawer.DrawLine(dc, {x0, y0}, {x1, y1});
-    dc.SetPen(previous);
+    pen.Drawer().DrawLine(pen.Dc(), {x0, y0}, {x1, y1});
 }
 
 void PointChromaData::DrawPoint(GraphBitmap& renderer, int x, int y)
