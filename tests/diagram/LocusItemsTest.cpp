@@ -8,10 +8,10 @@
 #include "core/ColorMatchingFunctions.h"
 #include "core/PlanckianLocus.h"
 #include "core/ProcessSharedValues.h"
-#include "core/QoTextFile.h"
 #include "core/ObserverTables.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
+#include "tests/diagram/BlockReadSupport.h"
 #include "tests/diagram/RecordingRendererSupport.h"
 
 namespace Brisol {
@@ -82,14 +82,11 @@ protected:
 
     static bool Read(ColorPlotData& item, const std::string& text, int version, int* errors = nullptr)
     {
-        DataVersion.Set(version);
-        QoTextFile file(text, QoTextFile::kMemoryText);
-        const bool ok = item.ReadBody(file);
+        const test::BlockReadResult result = test::ReadItemBody(item, text, version);
         if (errors != nullptr) {
-            *errors = file.ErrorCount();
+            *errors = result.errorCount;
         }
-        DataVersion.Set(kCurrentVersion);
-        return ok;
+        return result.ok;
     }
     static std::string Body(const ColorPlotData& item)
     {

@@ -2,6 +2,7 @@
 
 #include "MultipointTestSupport.h"
 #include "core/CharBuffer.h"
+#include "tests/diagram/BlockReadSupport.h"
 
 namespace Brisol::testing_multipoint {
 namespace {
@@ -26,14 +27,11 @@ std::string PointBody()
 
 bool Read(Multipoint_PlotData& item, const std::string& text, int version, int* errors = nullptr)
 {
-    DataVersion.Set(version);
-    QoTextFile file(text, QoTextFile::kMemoryText);
-    const bool ok = item.ReadBody(file);
+    const test::BlockReadResult result = test::ReadItemBody(item, text, version);
     if (errors != nullptr) {
-        *errors = file.ErrorCount();
+        *errors = result.errorCount;
     }
-    DataVersion.Set(kCurrentVersion);
-    return ok;
+    return result.ok;
 }
 
 TEST_F(MultipointBlockTest, WritesTheBlockLinesExactly)
