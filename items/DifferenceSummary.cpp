@@ -3,13 +3,12 @@
 // both colours in the current area's system and the differences.
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "core/CFormat.h"
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
+#include "items/ItemSummaryText.h"
 #include "items/SummaryItemNumber.h"
-#include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -52,11 +51,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
     }
     ChromaticityFigure& diagram = *summary.diagram;
     const bool numberByStaticId = summary.numberByStaticId;
-    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
-    const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
-    const auto format = [this](const char* pattern, auto... values) {
-        return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
-    };
+    const ItemSummaryText lines(*this, diagram, text);
 
     // 1. The referenced items.
     const int referenceNumber = SummaryItemNumber(diagram, referenceId, numberByStaticId);
@@ -69,7 +64,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
         if (reference == nullptr) {
             return false;
         }
-        direct(CFormat("\t\tColor Data :\tNo.%d\t%s\n\n", referenceNumber, reference->name.c_str()));
+        lines.Direct(CFormat("\t\tColor Data :\tNo.%d\t%s\n\n", referenceNumber, reference->name.c_str()));
     } else {
         const int sampleNumber = SummaryItemNumber(diagram, sampleId, numberByStaticId);
         if (referenceNumber < 0 || sampleNumber < 0) {
@@ -79,8 +74,8 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
         if (reference == nullptr || sample == nullptr) {
             return false;
         }
-        direct(CFormat("\t\tReference :\tNo.%d\t%s\n", referenceNumber, reference->name.c_str()));
-        direct(CFormat("\t\tSample :\tNo.%d\t%s\n\n", sampleNumber, sample->name.c_str()));
+        lines.Direct(CFormat("\t\tReference :\tNo.%d\t%s\n", referenceNumber, reference->name.c_str()));
+        lines.Direct(CFormat("\t\tSample :\tNo.%d\t%s\n\n", sampleNumber, sample->name.c_str()));
     }
 
     const int g = renderer.OutputScaleType();
@@ -91,7 +86,7 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
     ColorSystemExchange referenceSide(engine);
     ColorSystemExchange sampleSide(engine);
     if (hsv) {
-        direct("\tHSV color difference is not defined in the Velkora. \n");
+        lines.Direct("\tHSV color difference is not defined in the Velkora. \n");
     } else if (!keepLab) {
         referenceSide.SelectConverter(stored, g);
         sampleSide.SelectConverter(stored, g);
@@ -108,27 +103,27 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
         }
     };
     const auto whiteText = [&](const char* label, const ColorTriple& white) {
-        return format((std::string(label) + "\t%.15g\t%.15g\t%.15g").c_str(), white.first, white.second, white.third);
+        return lines.Format((std::string(label) + "\t%.15g\t%.15g\t%.15g").c_str(), white.first, white.second, white.third);
     };
     if (!hsv && g == kLabType) {
-        direct("\t\n");
+        lines.Direct("\t\n");
         enabledEquations([&](int number, const ColorDiffEquation& e) {
             const auto& p = e.p;
             switch (e.kind) {
             case ColorDiffKind::CIE1976Lab_dEab:
-                direct(CFormat("            \t%d\tdE*ab", number));
+                lines.Direct(CFormat("            \t%d\tdE*ab", number));
                 break;
             case ColorDiffKind::CIE1976Lab_dE94:
-                direct(format(e.chromaFlag ? "            \t%d\tdE94  :  K1=%.15g K2=%.15g KL=%.15g KC=%.15g KH=%.15g "
+                lines.Direct(lines.Format(e.chromaFlag ? "            \t%d\tdE94  :  K1=%.15g K2=%.15g KL=%.15g KC=%.15g KH=%.15g "
                                              "C=sqrt(C1*C2)"
                                            : "            \t%d\tdE94  :  K1=%.15g K2=%.15g KL=%.15g KC=%.15g KH=%.15g",
                               number, p[3], p[4], p[0], p[1], p[2]));
                 break;
             case ColorDiffKind::CIE1976Lab_dE2000:
-                direct(format("            \t%d\tdE00  :  kl=%.15g kc=%.15g kh=%.15g", number, p[0], p[1], p[2]));
+                lines.Direct(lines.Format("            \t%d\tdE00  :  kl=%.15g kc=%.15g kh=%.15g", number, p[0], p[1], p[2]));
                 break;
             case ColorDiffKind::CMC_dE:
-                direct(format("            \t%d\tCMC   :  l=%.15g c=%.15g", number, p[0], p[1]));
+                lines.Direct(lines.Format("            \t%d\tCMC   :  l=%.15g c=%.15g", number, p[0], p[1]));
                 break;
             case ColorDiffKind::AdamsNickerson:
                 break;
@@ -137,32 +132,32 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
                 const ColorTriple& own = engine.WhiteXyz();
                 if (oneItem) {
                     if (const ColorTriple* white = StandardWhiteOf(*reference)) {
-                        direct(whiteText("\tBase tristimulus value=", *white));
+                        lines.Direct(whiteText("\tBase tristimulus value=", *white));
                     } else if (referenceOutlineType == kLabType) {
-                        direct("\tas is input L*a*b* vale");
+                        lines.Direct("\tas is input L*a*b* vale");
                     } else {
-                        direct(whiteText("\tBase tristimulus value", own));
+                        lines.Direct(whiteText("\tBase tristimulus value", own));
                     }
                 } else {
                     if (const ColorTriple* white = StandardWhiteOf(*reference)) {
-                        direct(whiteText("\tBase tristimulus value1=", *white));
+                        lines.Direct(whiteText("\tBase tristimulus value1=", *white));
                     } else if (referenceOutlineType == kLabType) {
-                        direct("\tbase: as is input L*a*b* vale");
+                        lines.Direct("\tbase: as is input L*a*b* vale");
                     } else {
-                        direct(whiteText("\tBase tristimulus value1=", own));
+                        lines.Direct(whiteText("\tBase tristimulus value1=", own));
                     }
                     if (const ColorTriple* white = StandardWhiteOf(*sample)) {
-                        direct(whiteText("\tvalue2=", *white));
+                        lines.Direct(whiteText("\tvalue2=", *white));
                     } else if (sampleOutlineType == kLabType) {
-                        direct("\ttarget: as is input L*a*b* vale");
+                        lines.Direct("\ttarget: as is input L*a*b* vale");
                     } else {
-                        direct(whiteText("\tvalue2=", own));
+                        lines.Direct(whiteText("\tvalue2=", own));
                     }
                 }
             }
-            direct("\t\n");
+            lines.Direct("\t\n");
         });
-        direct("\t\n");
+        lines.Direct("\t\n");
     }
 
     // 3. The column header.
@@ -170,21 +165,21 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
     GetScaleTypeLabels(g, l1, l2, l3, &dl);
     const bool plane = IsChromaticityPlane(g);
     if (plane) {
-        direct(CFormat("\tNo.\t%s1\t%s1\t%s2\t%s2\t%s", l1.c_str(), l2.c_str(), l1.c_str(), l2.c_str(), dl.c_str()));
+        lines.Direct(CFormat("\tNo.\t%s1\t%s1\t%s2\t%s2\t%s", l1.c_str(), l2.c_str(), l1.c_str(), l2.c_str(), dl.c_str()));
     } else if (g == kLabType || g == 6) {
-        direct(CFormat("\tNo.\t%s1\t%s1\t%s1\t%s2\t%s2\t%s2", l1.c_str(), l2.c_str(), l3.c_str(), l1.c_str(),
+        lines.Direct(CFormat("\tNo.\t%s1\t%s1\t%s1\t%s2\t%s2\t%s2", l1.c_str(), l2.c_str(), l3.c_str(), l1.c_str(),
                        l2.c_str(), l3.c_str()));
     } else {
-        direct(CFormat("\tNo.\t%s1\t%s1\t%s1\t%s2\t%s2\t%s2\t%s", l1.c_str(), l2.c_str(), l3.c_str(), l1.c_str(),
+        lines.Direct(CFormat("\tNo.\t%s1\t%s1\t%s1\t%s2\t%s2\t%s2\t%s", l1.c_str(), l2.c_str(), l3.c_str(), l1.c_str(),
                        l2.c_str(), l3.c_str(), dl.c_str()));
     }
     if (g == kLabType) {
         enabledEquations([&](int number, const ColorDiffEquation& e) {
             static constexpr const char* kColumn[] = {"\t%d: dE*ab", "\t%d: dE94", "\t%d: dE00", "\t%d: CMC"};
-            direct(CFormat(kColumn[static_cast<int>(e.kind)], number));
+            lines.Direct(CFormat(kColumn[static_cast<int>(e.kind)], number));
         });
     }
-    direct("\n");
+    lines.Direct("\n");
 
     // 4. One row per pair.
     if (hsv || (!plane && g != kLabType)) {
@@ -199,19 +194,19 @@ bool Difference_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitm
         const ColorTriple a = colour(referenceSide, 3 * k);
         const ColorTriple b = colour(sampleSide, 3 * k + 1);
         if (plane) {
-            part(format("\t%d\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g\n", k + 1, a.first, a.second, b.first, b.second,
+            lines.Part(lines.Format("\t%d\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g\n", k + 1, a.first, a.second, b.first, b.second,
                         std::hypot(b.first - a.first, b.second - a.second)));
             continue;
         }
-        part(format("\t%d\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g", k + 1, a.first, a.second, a.third, b.first,
+        lines.Part(lines.Format("\t%d\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g\t%.15g", k + 1, a.first, a.second, a.third, b.first,
                     b.second, b.third));
         enabledEquations([&](int, const ColorDiffEquation& e) {
             double value = 0.0;
             if (EvaluateColorDiff(e, a, b, value)) {
-                part(format("\t%.15g", value));
+                lines.Part(lines.Format("\t%.15g", value));
             }
         });
-        part("\n");
+        lines.Part("\n");
     }
     return true;
 }

@@ -3,12 +3,12 @@
 // wavelength, spectrum), an area line after each run with an area and the total area.
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "core/CFormat.h"
 #include "core/ColorTemperature.h"
 #include "core/DominantWavelength.h"
 #include "core/S2d_fmap.h"
+#include "items/ItemSummaryText.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/SummaryPieces.h"
 #include "model/ChromaDataSummaryConv.h"
@@ -93,12 +93,7 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
         return false;
     }
     ChromaticityFigure& diagram = *context.diagram;
-    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
-    const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
-    // Formats with "%.15g" take the item's number format.
-    const auto format = [this](const char* pattern, auto... values) {
-        return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
-    };
+    const ItemSummaryText lines(*this, diagram, text);
 
     const int w = workingScaleType;
     const auto group = [this](int position) {
@@ -115,7 +110,7 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
     ColorSystemExchange xySource = CopyWithInputSide(engine);
     const bool xyValid = xySource.SelectConverter(w, 0) != nullptr;
 
-    direct("\n");
+    lines.Direct("\n");
 
     std::optional<ColorSystemExchange> tcpSource;
     if (!IsPlanarResult(w)) {
@@ -157,12 +152,12 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
         const auto run = std::find_if(polylines.begin(), polylines.end(),
                                       [first](const value2DPointArray& r) { return r.firstInput == first; });
         if (run == polylines.end()) {
-            part("\t\n");
+            lines.Part("\t\n");
             return;
         }
         const double area = ComputePointArrayArea(*run);
         total += area;
-        part(SummaryRunAreaLine(*this, context, area));
+        lines.Part(SummaryRunAreaLine(*this, context, area));
     };
     // The run that ends before a null point or at the end gets its area line when it had more
     // than two rows (the header row counts with the first run).
@@ -185,35 +180,35 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
         const bool header = i < 0;
         if (header) {
             if (coordinateCount == 3) {
-                direct(CFormat(" \tpoint_No.\t%s\t%s\t%s", c1.c_str(), c2.c_str(), c3.c_str()));
+                lines.Direct(CFormat(" \tpoint_No.\t%s\t%s\t%s", c1.c_str(), c2.c_str(), c3.c_str()));
             } else if (coordinateCount == -3) {
-                direct(CFormat(" \tpoint_No.\t%s\t%s\tz - val", c1.c_str(), c2.c_str()));
+                lines.Direct(CFormat(" \tpoint_No.\t%s\t%s\tz - val", c1.c_str(), c2.c_str()));
             } else {
-                direct(CFormat(" \tpoint_No.\t%s\t%s", c1.c_str(), c2.c_str()));
+                lines.Direct(CFormat(" \tpoint_No.\t%s\t%s", c1.c_str(), c2.c_str()));
             }
         } else {
             const ColorTriple c = coordinates(i);
-            direct(coordinateCount == 2 ? format(" \t%d\t%.15g\t%.15g", i, c.first, c.second)
-                                        : format(" \t%d\t%.15g\t%.15g\t%.15g", i, c.first, c.second, c.third));
+            lines.Direct(coordinateCount == 2 ? lines.Format(" \t%d\t%.15g\t%.15g", i, c.first, c.second)
+                                        : lines.Format(" \t%d\t%.15g\t%.15g\t%.15g", i, c.first, c.second, c.third));
         }
         if (group(0)) {
             WriteInputColumns(i, line);
-            part(line);
+            lines.Part(line);
         }
         const MultipointPoint* point = header ? nullptr : &points[static_cast<std::size_t>(i)];
         if (group(1)) {
             if (header) {
-                part("\t\tX\tY\tZ");
+                lines.Part("\t\tX\tY\tZ");
             } else if (xyzSource) {
                 const ColorTriple xyz = xyzSource->Convert(point->s[0], point->s[1], point->s[2]);
-                part(format("\t\t%.15g\t%.15g\t%.15g", xyz.first, xyz.second, xyz.third));
+                lines.Part(lines.Format("\t\t%.15g\t%.15g\t%.15g", xyz.first, xyz.second, xyz.third));
             } else {
-                part("\t\t-\t-\t-");
+                lines.Part("\t\t-\t-\t-");
             }
         }
         if (group(2)) {
             if (header) {
-                part(CFormat("\t\t%s\tduv", context.jisCct ? "Tcp" : "CCT"));
+                lines.Part(CFormat("\t\t%s\tduv", context.jisCct ? "Tcp" : "CCT"));
             } else {
                 std::string columns = "\t\t-\t-";
                 if (tcpSource) {
@@ -222,15 +217,15 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
                     double cct = 0.0;
                     if (uv.first > 0.0 && uv.second > 0.0 &&
                         CalcColorTemperature(uv.first, uv.second, duv, cct, context.jisCct)) {
-                        columns = format("\t\t%.15g\t%.15g", cct, duv);
+                        columns = lines.Format("\t\t%.15g\t%.15g", cct, duv);
                     }
                 }
-                part(columns);
+                lines.Part(columns);
             }
         }
         if (group(3)) {
             if (header) {
-                part("\t\twave-length\tpurity(%)\tw_x\tw_y");
+                lines.Part("\t\twave-length\tpurity(%)\tw_x\tw_y");
             } else {
                 double wx = dominantWhiteX;
                 double wy = dominantWhiteY;
@@ -243,37 +238,37 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
                 if (xyValid) {
                     const ColorTriple xy = xySource.Convert(point->s[0], point->s[1], point->s[2]);
                     if (XyToDominantWavelength(wavelength, purity, xy.first, xy.second, wx, wy)) {
-                        columns = format("\t\t%.15g\t%.15g\t%.15g\t%.15g", wavelength, purity, wx, wy);
+                        columns = lines.Format("\t\t%.15g\t%.15g\t%.15g\t%.15g", wavelength, purity, wx, wy);
                     }
                 }
-                part(columns);
+                lines.Part(columns);
             }
         }
         if (group(4) && !header) {
-            direct(" \n");
-            direct(" \n");
-            direct("\t\tSpectrum \n");
+            lines.Direct(" \n");
+            lines.Direct(" \n");
+            lines.Direct("\t\tSpectrum \n");
             S2d_fmap table;
             double scale = 1.0;
             int depth = 0;
             if (BuildSpectrumTable(diagram, table, scale, depth)) {
-                direct("\t\twave length\tstrength\n");
+                lines.Direct("\t\twave length\tstrength\n");
                 for (int k = 0; k < StoredCount(); ++k) {
-                    direct(format("\t\t%.15g\t%.15g\n", relativeBase.startWavelength + k * relativeBase.wavelengthStep,
+                    lines.Direct(lines.Format("\t\t%.15g\t%.15g\n", relativeBase.startWavelength + k * relativeBase.wavelengthStep,
                                   scale * table.Cell(0, k)));
                 }
-                part("\n");
+                lines.Part("\n");
             } else {
-                part("Spectrum data are not effective\n");
+                lines.Part("Spectrum data are not effective\n");
             }
         }
-        direct("\n");
+        lines.Direct("\n");
         ++rows;
     }
     endRun();
 
     if (total > 0.0) {
-        part(SummaryTotalAreaLine(*this, context, total));
+        lines.Part(SummaryTotalAreaLine(*this, context, total));
     }
     return true;
 }

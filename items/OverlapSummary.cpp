@@ -1,8 +1,8 @@
 // The summary lines of an Overlap item: the base and target items, the areas of base, target and
 // overlap with the ratios to the base, then the points of each overlap polygon with its area.
-#include <string_view>
 
 #include "core/CFormat.h"
+#include "items/ItemSummaryText.h"
 #include "items/OverlapPlotData.h"
 #include "items/SummaryItemNumber.h"
 #include "items/SummaryPieces.h"
@@ -19,11 +19,7 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
     }
     ChromaticityFigure& diagram = *summary.diagram;
     const bool numberByStaticId = summary.numberByStaticId;
-    const auto direct = [&diagram, &text](std::string_view piece) { AppendDirectSummaryPiece(diagram, text, piece); };
-    const auto part = [&diagram, &text](std::string_view piece) { diagram.AppendSummaryText(text, piece); };
-    const auto format = [this](const char* pattern, auto... values) {
-        return CFormat(ApplyNumberFormat(pattern).c_str(), values...);
-    };
+    const ItemSummaryText lines(*this, diagram, text);
 
     const int baseNumber = SummaryItemNumber(diagram, baseId, numberByStaticId);
     const int targetNumber = SummaryItemNumber(diagram, targetId, numberByStaticId);
@@ -34,12 +30,12 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
     if (base == nullptr) {
         return false;
     }
-    direct(CFormat("\t\tBase :\tNo.%d\t%s\n", baseNumber, base->name.c_str()));
+    lines.Direct(CFormat("\t\tBase :\tNo.%d\t%s\n", baseNumber, base->name.c_str()));
     auto* target = dynamic_cast<PointChromaData*>(diagram.FindItemById(targetId));
     if (target == nullptr) {
         return false;
     }
-    direct(CFormat("\t\tTarget :\tNo.%d\t%s\n\n", targetNumber, target->name.c_str()));
+    lines.Direct(CFormat("\t\tTarget :\tNo.%d\t%s\n\n", targetNumber, target->name.c_str()));
 
     // The base and target areas are shown even when the overlap is empty (its own preparation
     // then fails, but the referenced items were prepared).
@@ -57,14 +53,14 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
         baseArea = base->GetTotalArea(baseValid);
         targetArea = target->GetTotalArea(targetValid);
     }
-    part(format(" \t[Area\t[Base=\t%.15g\t[Target=\t%.15g\t[Overlap=\t%.15g\n\n", baseArea, targetArea, overlapArea));
+    lines.Part(lines.Format(" \t[Area\t[Base=\t%.15g\t[Target=\t%.15g\t[Overlap=\t%.15g\n\n", baseArea, targetArea, overlapArea));
     if (baseArea <= 0.0 || !baseValid) {
-        part(" \tno ratio\n");
+        lines.Part(" \tno ratio\n");
     } else if (summary.areaPercent) {
-        part(format(" \t[ratio\t[Target/Base=\t%.15g%%\t[Overlap/Base=\t%.15g%%\n\n", targetArea * 100.0 / baseArea,
+        lines.Part(lines.Format(" \t[ratio\t[Target/Base=\t%.15g%%\t[Overlap/Base=\t%.15g%%\n\n", targetArea * 100.0 / baseArea,
                     overlapArea * 100.0 / baseArea));
     } else {
-        part(format(" \t[ratio\t[Target/Base=\t%.15g\t[Overlap/Base=\t%.15g\n\n", targetArea / baseArea,
+        lines.Part(lines.Format(" \t[ratio\t[Target/Base=\t%.15g\t[Overlap/Base=\t%.15g\n\n", targetArea / baseArea,
                     overlapArea / baseArea));
     }
 
@@ -72,12 +68,12 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
     const int area = renderer.ScaleType();
     if (!names[2].empty()) {
         if (area == 5 || area == 21 || area == 6) {
-            direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[1].c_str(), names[2].c_str()));
+            lines.Direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[1].c_str(), names[2].c_str()));
         } else if (area == 8 || area == 9 || area == 23) {
-            direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
+            lines.Direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
         }
     } else {
-        direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
+        lines.Direct(CFormat(" \tpoint_No.\t%s\t%s\n", names[0].c_str(), names[1].c_str()));
     }
 
     double total = 0.0;
@@ -90,13 +86,13 @@ bool Overlap_PlotData::WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&
             total += runArea;
             for (int i = 0; i < run.Count(); ++i) {
                 const Point2D& p = run.points[static_cast<std::size_t>(i)];
-                direct(format(" \t%d\t%.15g\t%.15g\n", i, p.x, p.y));
+                lines.Direct(lines.Format(" \t%d\t%.15g\t%.15g\n", i, p.x, p.y));
             }
-            part(SummaryRunAreaLine(*this, summary, runArea));
+            lines.Part(SummaryRunAreaLine(*this, summary, runArea));
         }
     }
     if (total > 0.0) {
-        part(SummaryTotalAreaLine(*this, summary, total));
+        lines.Part(SummaryTotalAreaLine(*this, summary, total));
     }
     return true;
 }
