@@ -28,6 +28,8 @@ public:
 
     // --- Operations of every item ------------------------------------------------------------------
     bool Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force) override;
+    // The spectrum item whose spectrum a spectrum input is taken relative to.
+    std::vector<int*> ItemReferences() override { return {&relativeBase.spectrumItem}; }
     void DrawArea(GraphBitmap& renderer) override;
     void DrawLines(GraphBitmap& renderer) override;
     void DrawMarksAndLabels(GraphBitmap& renderer) override;

@@ -172,6 +172,10 @@ TEST_F(ImportTest, EveryReferringKindWithAndWithoutItsReferences)
     oneItem->referenceId = m2;
     oneItem->sampleId = m1;  // not used in one-item mode: not brought along
     Add(source, std::move(oneItem), "one item");
+    auto spectrum = std::make_unique<Multipoint_PlotData>();
+    spectrum->scaleType = kScaleSpectrum;
+    spectrum->relativeBase.spectrumItem = m1;
+    Add(source, std::move(spectrum), "spectrum");
 
     struct Case {
         std::string chosen;
@@ -185,6 +189,7 @@ TEST_F(ImportTest, EveryReferringKindWithAndWithoutItsReferences)
         {"rgbw referring", {"m1"}, 2},
         {"bundle", {"m2", "m1"}, 3},
         {"one item", {"m2"}, 2},
+        {"spectrum", {"m1"}, 2},
     };
     for (const Case& c : cases) {
         for (const bool withReferences : {true, false}) {
