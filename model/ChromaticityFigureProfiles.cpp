@@ -10,6 +10,20 @@
 namespace Brisol {
 namespace {
 
+// R, G, B, W and black of an RGBW item that serves as a base, one level deeper in the chain.
+struct BasePrimaries {
+    ColorTriple r;
+    ColorTriple g;
+    ColorTriple b;
+    ColorTriple w;
+    ColorTriple k;
+};
+
+bool GetBasePrimaries(ChromaticityFigure& diagram, RGBW_PlotData& base, int depth, BasePrimaries& p)
+{
+    return base.GetPrimariesForBase(diagram, p.r, p.g, p.b, p.w, p.k, depth + 1);
+}
+
 bool AllNonZero(const ColorTriple& value)
 {
     return value.first != 0.0 && value.second != 0.0 && value.third != 0.0;
@@ -109,22 +123,18 @@ bool ChromaticityFigure::ConfigureCoordinateProf(ColorSystemExchange& engine, co
             engine.SetHasRgbSystem(false);
             return false;
         }
-        ColorTriple r;
-        ColorTriple g;
-        ColorTriple b;
-        ColorTriple w;
-        ColorTriple k;
-        if (!base->GetPrimariesForBase(*this, r, g, b, w, k, depth + 1)) {
+        BasePrimaries p;
+        if (!GetBasePrimaries(*this, *base, depth, p)) {
             return false;
         }
-        const ColorTriple white = Sum(w, k);
+        const ColorTriple white = Sum(p.w, p.k);
         const bool hasWhite = AllNonZero(white);
         if (hasWhite) {
             engine.SetWhiteXyz(white);
         }
         engine.SetHasWhite(hasWhite);
         if (record.applyRgb) {
-            engine.SetRgbPrimaries(r, g, b, k);
+            engine.SetRgbPrimaries(p.r, p.g, p.b, p.k);
         }
         return hasWhite;
     }
@@ -195,15 +205,11 @@ bool ChromaticityFigure::SetPrimariesFromRgbwItem(ColorSystemExchange& engine, c
     if (preparingRenderer == nullptr || !base->Prepare(*preparingRenderer, *this, depth, true)) {
         return false;
     }
-    ColorTriple r;
-    ColorTriple g;
-    ColorTriple b;
-    ColorTriple w;
-    ColorTriple k;
-    if (!base->GetPrimariesForBase(*this, r, g, b, w, k, depth + 1)) {
+    BasePrimaries p;
+    if (!GetBasePrimaries(*this, *base, depth, p)) {
         return false;
     }
-    return engine.SetRgbPrimaries(r, g, b, k);
+    return engine.SetRgbPrimaries(p.r, p.g, p.b, p.k);
 }
 
 }  // namespace Brisol
