@@ -40,5 +40,7 @@ for name in "${harnesses[@]}"; do
       echo "fuzz: $name failed (input in $dir/artifacts/)" >&2
       exit 1
     }
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | sed "s/^/$name /"
+  # A single process ends with its statistics; fork mode only with its last progress line.
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" | sed "s/^/$name /" ||
+    grep -E '^#[0-9]+:' "$log" | tail -n 1 | sed "s/^/$name /"
 done
