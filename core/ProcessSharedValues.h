@@ -2,6 +2,7 @@
 // The process-wide shared values of the class library. They are constant-initialised, so they exist
 // before any other static object and may be used from anywhere, on any thread.
 #include "core/MThreadAccData.h"
+#include "core/Point2D.h"
 
 namespace Brisol {
 
@@ -14,5 +15,12 @@ inline constinit MThreadAccData<int> WorkerThreadPriority{0};
 
 // Set when the colour-matching tables were replaced, so that the loci derived from them are rebuilt.
 inline constinit MThreadAccData<bool> ColorMatchingTablesReplaced{false};
+
+// Background colour of the dialogs that use the shared colour (0x00BBGGRR), and whether they do.
+inline constinit MProcessAccData<unsigned long> DialogBackgroundColour{14215660UL};
+inline constinit MProcessAccData<bool> DialogColourFixed{true};
+
+// Horizontal and vertical display scale (1.0 at 96 dpi); (0, 0) until a window measured it.
+inline constinit MProcessAccData<Point2D> ProcessDpiScale{Point2D{0.0, 0.0}};
 
 }  // namespace Brisol
