@@ -9,16 +9,15 @@
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/SummaryOptions.h"
 #include "model/SummaryTextOptions.h"
+#include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {
 
 namespace {
-
-// The view's summary settings as a new user has them.
-constexpr int kSummaryDigits = 6;
 
 int Fail(const std::string& reason)
 {
@@ -71,15 +70,14 @@ int RunItemSummaryJob(const CommandLine& line)
 
     GraphBitmap renderer;
     BindRendererToArea(renderer, area);
-    diagram.significantDigits = kSummaryDigits;
+    SummaryOptions summary;
+    summary.Load(CurrentSettingsStore());
+    diagram.significantDigits = summary.digits;
     SummaryTextOptions options;
+    summary.ApplyTo(options);
     options.title = ProgramVersionText();
     options.fileLine = "File :\t" + line.dataPath;
-    options.numberByStaticId = true;
     options.itemIndex = index;
-    options.jisCct = true;
-    options.xyzForm = true;
-    options.areaPercent = true;
     std::string text;
     if (!diagram.MakeSummaryText(renderer, text, options)) {
         return Fail("the summary could not be made");

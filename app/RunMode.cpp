@@ -67,3 +67,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
     }
     return line;
 }
+
+bool IsBatchMode(RunMode mode)
+{
+    return mode == RunMode::BitmapOut || mode == RunMode::BitmapOutStay || mode == RunMode::LoadTest ||
+           mode == RunMode::ItemSummaryText;
+}

@@ -36,6 +36,10 @@ struct CommandLine {
     int itemId = 0;         // DT_TEXT_ST; -1 when not given
 };
 
+// The modes that do one job without a user (2 to 5): they never hand over to a running instance,
+// never become the one instance, and leave the settings as they are.
+bool IsBatchMode(RunMode mode);
+
 // Reads the arguments after the program name. Numbers are read as TextToInt reads them (automatic
 // base; no digit gives 0).
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);

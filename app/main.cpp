@@ -6,6 +6,7 @@
 
 #include "app/ItemSummaryJob.h"
 #include "app/RunMode.h"
+#include "app/SettingsLocation.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/ProgramVersion.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
     const CommandLine line = ParseCommandLine(arguments);
     // The CIE 1931 observer's tables exist before anything draws or computes colour.
     Brisol::LoadColorMatchingFunctions(false, 2);
+    // Batch jobs read the user's settings but never write them.
+    Brisol::ProgramSettings settings(IsBatchMode(line.mode) ? Brisol::SettingsAccess::ReadOnly
+                                                            : Brisol::SettingsAccess::ReadWrite);
     if (line.mode == RunMode::ItemSummaryText) {
         return Brisol::RunItemSummaryJob(line);
     }

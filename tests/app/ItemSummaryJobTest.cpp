@@ -1,44 +1,21 @@
 // The command-line job "DT_TEXT_ST", run as the user runs it: the built program without a display.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "tests/support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velkora_test::RunResult;
 
-std::string Quoted(const std::string& text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
-
-struct RunResult {
-    int exitCode = -1;
-    std::string errors;
-};
+std::string ReadFile(const fs::path& path) { return velkora_test::ReadFileBytes(path); }
 
 class ItemSummaryJob : public ::testing::Test {
 protected:
@@ -52,22 +29,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs velkora with these arguments under `env -u DISPLAY`.
+    // Runs velkora with these arguments, without a display and with settings of its own.
     RunResult Run(const std::vector<std::string>& arguments) const
     {
-        std::string command = "env -u DISPLAY " + Quoted(std::string(VELKORA_BINARY_DIR) + "/velkora");
-        for (const std::string& argument : arguments) {
-            command += " " + Quoted(argument);
-        }
-        const fs::path errors = dir_ / "stderr.txt";
-        command += " >/dev/null 2>" + Quoted(errors.string());
-        const int status = std::system(command.c_str());
-        RunResult result;
-        if (WIFEXITED(status)) {
-            result.exitCode = WEXITSTATUS(status);
-        }
-        result.errors = ReadFile(errors);
-        return result;
+        return velkora_test::RunProgram(velkora_test::BuiltProgram(), arguments, dir_);
     }
 
     static std::string Example(const char* file)

@@ -1,0 +1,150 @@
+#include "app/SettingsLocation.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/FileUtil.h"
+#include "core/NumberText.h"
+#include "core/QoTextFile.h"
+#include "core/SafeFileWriter.h"
+#include "core/StringTable.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr std::string_view kRegistryLine = "0 // Apply the registry settings";
+constexpr std::string_view kIniLine = "1 // Apply the ini-file";
+constexpr unsigned kSettingsUnreadableText = 998;
+constexpr unsigned kSettingsNotSavedText = 999;
+
+std::string EnvironmentText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+std::string UserConfigFolder(std::string_view xdgConfigHome, std::string_view home)
+{
+    std::string folder;
+    if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {
+        folder = xdgConfigHome;
+    } else if (!home.empty()) {
+        folder = std::string(home);
+        if (folder.back() != '/') {
+            folder += '/';
+        }
+        folder += ".config";
+    } else {
+        return "";
+    }
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::string SettingsFolderFor(std::string_view programFolder, bool programFolderHasIni, std::string_view configFolder)
+{
+    if (programFolderHasIni && !programFolder.empty()) {
+        return std::string(programFolder);
+    }
+    if (configFolder.empty()) {
+        return "";
+    }
+    return std::string(configFolder) + "velkora/";
+}
+
+SettingsLocation FindSettingsLocation()
+{
+    const std::string config = UserConfigFolder(EnvironmentText("XDG_CONFIG_HOME"), EnvironmentText("HOME"));
+    const std::string program = GetProgramDirectory();
+    SettingsLocation location;
+    location.folder = SettingsFolderFor(program, !program.empty() && IsRegularFile(program + kSettingsIniName), config);
+    if (!location.folder.empty()) {
+        location.iniFile = location.folder + kSettingsIniName;
+    }
+    if (!config.empty()) {
+        location.nativeFile = config + "Orvaleth/Velkora.conf";
+    }
+    return location;
+}
+
+bool ReadEnvlocSetting(const std::string& folder)
+{
+    const std::string path = folder + kEnvlocName;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        return true;
+    }
+    QoTextFile file(path);
+    if (!file.IsOpen() || file.NextToken() == 0) {
+        return false;
+    }
+    return TextToInt(file.Token()) != 0;
+}
+
+bool WriteEnvlocIni(const std::string& folder, bool registry)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    SafeFileWriter writer;
+    if (!writer.Open(folder + kEnvlocName, SafeFileWriter::Backup::None)) {
+        return false;
+    }
+    const std::string_view line = registry ? kRegistryLine : kIniLine;
+    if (std::fwrite(line.data(), 1, line.size(), writer.File()) != line.size()) {
+        return false;
+    }
+    return writer.Commit();
+}
+
+OpenedSettings OpenSettings(const SettingsLocation& location, SettingsAccess access)
+{
+    OpenedSettings opened;
+    opened.registry = !location.folder.empty() && !ReadEnvlocSetting(location.folder);
+    opened.path = opened.registry ? location.nativeFile : location.iniFile;
+    if (opened.path.empty()) {
+        opened.store = std::make_unique<MemorySettingsStore>(true);
+        return opened;
+    }
+    auto store = std::make_unique<QtSettingsStore>(opened.path, access);
+    opened.readable = store->IsReadable();
+    if (!opened.readable) {
+        ShowMessageBox(LoadResString(kSettingsUnreadableText) + "\n  File : " + opened.path, {}, MessageIcon::Warning);
+    }
+    opened.store = std::move(store);
+    return opened;
+}
+
+ProgramSettings::ProgramSettings(SettingsAccess access)
+    : location_(FindSettingsLocation()), opened_(OpenSettings(location_, access))
+{
+    InstallSettingsStore(opened_.store.get());
+}
+
+ProgramSettings::~ProgramSettings() { InstallSettingsStore(nullptr); }
+
+bool ProgramSettings::Save()
+{
+    if (opened_.store->Save()) {
+        return true;
+    }
+    ShowMessageBox(LoadResString(kSettingsNotSavedText) + "\n  File : " + opened_.path, {}, MessageIcon::Warning);
+    return false;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,40 @@
+// The application's shared values start as a new process has them, before any code runs.
+#include <gtest/gtest.h>
+
+#include "app/AppSharedValues.h"
+#include "core/ProcessSharedValues.h"
+
+namespace Brisol {
+namespace {
+
+// Taken during static initialisation, before any test changes them.
+struct InitialValues {
+    bool dataChanged = DataChangedFlag.Get();
+    bool mainWindowReady = MainWindowReadyFlag.Get();
+    bool newDataLoaded = NewDataLoadedFlag.Get();
+    bool graphPress = GraphPressFlag.Get();
+    bool undoAvailable = UndoAvailableFlag.Get();
+    int observer = ObserverField.Get();
+    int workers = WorkerThreadCount.Get();
+    int priority = WorkerThreadPriority.Get();
+    std::string backgroundLabel = BackgroundChangeLabel.Get();
+    double luminance = ProcessDefaultLuminance.load();
+};
+const InitialValues kInitial;
+
+TEST(AppSharedValues, StartAsTheProgramExpects)
+{
+    EXPECT_TRUE(kInitial.dataChanged);
+    EXPECT_FALSE(kInitial.mainWindowReady);
+    EXPECT_FALSE(kInitial.newDataLoaded);
+    EXPECT_FALSE(kInitial.graphPress);
+    EXPECT_FALSE(kInitial.undoAvailable);
+    EXPECT_EQ(kInitial.observer, 0);
+    EXPECT_EQ(kInitial.workers, 1);
+    EXPECT_EQ(kInitial.priority, 0);
+    EXPECT_EQ(kInitial.backgroundLabel, "");
+    EXPECT_EQ(kInitial.luminance, 1.0);
+}
+
+}  // namespace
+}  // namespace Brisol
