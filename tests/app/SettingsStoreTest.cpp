@@ -51,6 +51,8 @@ struct Backend {
     bool persists;  // a second store on the same folder sees what the first saved
 };
 
+void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
+
 class SettingsRoundTrip : public ::testing::TestWithParam<Backend> {};
 
 TEST_P(SettingsRoundTrip, EveryValueKindReadsBackAfterASave)
@@ -176,6 +178,8 @@ struct Unreadable {
     std::function<void(const fs::path&)> make;
     bool readableByRoot;
 };
+
+void PrintTo(const Unreadable& kind, std::ostream* out) { *out << kind.name; }
 
 class UnreadableSettings : public ::testing::TestWithParam<Unreadable> {};
 
