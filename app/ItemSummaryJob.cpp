@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CommandLineRun.h"
 #include "app/SummaryCsv.h"
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
@@ -19,10 +20,39 @@ namespace Brisol {
 
 namespace {
 
-int Fail(const std::string& reason)
+int Fail(const std::string& reason, int exitCode = kExitFailed)
 {
     ShowMessageBox("DT_TEXT_ST: " + reason);
-    return 1;
+    return exitCode;
+}
+
+// Whether the summary holds the error lines of an item that cannot be summarised: a line beginning
+// "!! ", usually followed by a "message: " line. `reason` is that message, or else the "!! " line.
+bool FindItemError(std::string_view text, std::string& reason)
+{
+    constexpr std::string_view kErrorMark = "!! ";
+    constexpr std::string_view kMessage = "message: ";
+    constexpr std::string_view kLineEnds = "\a\r\n";
+    bool found = false;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of(kLineEnds, start);
+        end = end == std::string_view::npos ? text.size() : end;
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!found && line.starts_with(kErrorMark)) {
+            found = true;
+            reason = line.substr(kErrorMark.size());
+        } else if (found && line.starts_with(kMessage)) {
+            if (line.size() > kMessage.size()) {
+                reason = line.substr(kMessage.size());
+            }
+            break;
+        }
+    }
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == ':')) {
+        reason.pop_back();
+    }
+    return found;
 }
 
 // The renderer as the current graph area sets it up for the items it prepares.
@@ -42,7 +72,6 @@ int RunItemSummaryJob(const CommandLine& line)
 {
     ChromaticityFigure diagram;
     if (!diagram.LoadText(line.dataPath, false)) {
-        ShowMessageBox(LoadResString(101) + "\n  \n  File : " + line.dataPath);
         return Fail("the data file could not be loaded: " + line.dataPath);
     }
     const int count = diagram.AreaCount();
@@ -82,10 +111,17 @@ int RunItemSummaryJob(const CommandLine& line)
     if (!diagram.MakeSummaryText(renderer, text, options)) {
         return Fail("the summary could not be made");
     }
-    if (!WriteSummaryFile(line.textPath, text)) {
-        return Fail("the summary could not be written to " + line.textPath);
+    const std::string inputs[] = {line.dataPath};
+    std::string reason;
+    if (!WriteSummaryFile(line.textPath, text, inputs, reason)) {
+        return Fail("the summary could not be written to " + line.textPath + ": " + reason);
     }
-    return 0;
+    std::string itemError;
+    if (FindItemError(text, itemError)) {
+        return Fail(CFormat("the item with the static id %d could not be summarised: %s", line.itemId, itemError.c_str()),
+                    kExitItemNotSummed);
+    }
+    return kExitOk;
 }
 
 }  // namespace Brisol

@@ -5,8 +5,10 @@
 
 namespace Brisol {
 
-// Runs the job of `line` (run mode 5) and answers the process's exit code: 0 when the file was
-// written; otherwise 1, after a one-line reason through the message port (stderr in batch runs).
+// Runs the job of `line` (run mode 5) and answers the process's exit code (CommandLineRun.h):
+// kExitOk when the file was written; kExitItemNotSummed when it was written with the error lines of
+// an item that cannot be summarised; otherwise kExitFailed. Each failure ends with a one-line reason
+// through the message port (stderr in batch runs).
 int RunItemSummaryJob(const CommandLine& line);
 
 }  // namespace Brisol

@@ -1,8 +1,19 @@
 #include "app/RunMode.h"
 
-#include "core/NumberText.h"
+#include "core/MessageQuote.h"
+#include "core/QoTextFile.h"
 
 namespace {
+
+// The number argument `text`, named `what` in the reason when it does not convert whole.
+int ReadNumberArgument(CommandLine& line, std::string_view text, const char* what)
+{
+    int value = 0;
+    if (!Brisol::QoTextFile::ParseInt(text, value) && line.invalid.empty()) {
+        line.invalid = std::string("the ") + what + " " + Brisol::QuoteForMessage(text) + " is not a whole number";
+    }
+    return value;
+}
 
 // BMPOUT and BMPOUT_ST: area number and image path.
 void ReadBitmapArguments(CommandLine& line, std::span<const std::string_view> arguments, RunMode mode)
@@ -11,7 +22,7 @@ void ReadBitmapArguments(CommandLine& line, std::span<const std::string_view> ar
         line.areaNumber = -1;
         return;
     }
-    line.areaNumber = Brisol::TextToInt(arguments[2]);
+    line.areaNumber = ReadNumberArgument(line, arguments[2], "graph area number");
     if (arguments.size() < 4) {
         return;
     }
@@ -27,13 +38,13 @@ void ReadSummaryArguments(CommandLine& line, std::span<const std::string_view> a
         line.areaNumber = 1;
         return;
     }
-    line.areaNumber = Brisol::TextToInt(arguments[2]);
+    line.areaNumber = ReadNumberArgument(line, arguments[2], "graph area number");
     if (arguments.size() < 4) {
         return;
     }
     line.textPath = arguments[3];
     if (arguments.size() >= 5) {
-        line.itemId = Brisol::TextToInt(arguments[4]);
+        line.itemId = ReadNumberArgument(line, arguments[4], "item id");
     }
     line.mode = RunMode::ItemSummaryText;
 }

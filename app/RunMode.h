@@ -12,7 +12,8 @@
 //   anything else                             7: open FILE only
 //
 // n counts graph areas from the end of the list (1 = the last area). The words are compared whole
-// and case-sensitively; further arguments are ignored.
+// and case-sensitively; further arguments are ignored. A number argument must convert whole
+// (automatic base: 0x hexadecimal, a leading 0 octal): "abc" or "3x" make the line invalid.
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,12 +35,12 @@ struct CommandLine {
     std::string bitmapPath; // BMPOUT, BMPOUT_ST
     std::string textPath;   // LOAD_TEST, DT_TEXT_ST
     int itemId = 0;         // DT_TEXT_ST; -1 when not given
+    std::string invalid;    // why an argument is not valid, one line; empty for a valid line
 };
 
 // The modes that do one job without a user (2 to 5): they never hand over to a running instance,
 // never become the one instance, and leave the settings as they are.
 bool IsBatchMode(RunMode mode);
 
-// Reads the arguments after the program name. Numbers are read as TextToInt reads them (automatic
-// base; no digit gives 0).
+// Reads the arguments after the program name.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);

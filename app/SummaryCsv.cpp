@@ -1,6 +1,8 @@
 #include "app/SummaryCsv.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/SafeFileWriter.h"
 #include "platform/UserPrompt.h"
@@ -59,13 +61,18 @@ std::string ConvertSummaryToCsv(std::string_view text)
     return out;
 }
 
-bool WriteSummaryFile(const std::string& path, std::string_view text)
+bool WriteSummaryFile(const std::string& path, std::string_view text, std::span<const std::string> inputs,
+                      std::string& reason)
 {
     const std::string csv = ConvertSummaryToCsv(text);
     SafeFileWriter writer;
+    for (const std::string& input : inputs) {
+        writer.AddInput(input);
+    }
     const bool written = writer.Open(path, SafeFileWriter::Backup::None) &&
                          std::fwrite(csv.data(), 1, csv.size(), writer.File()) == csv.size() && writer.Commit();
     if (!written) {
+        reason = writer.Error().empty() ? std::string(std::strerror(EIO)) : writer.Error();
         ShowMessageBox("Couldn't create the file!");
     }
     return written;

@@ -1,14 +1,12 @@
 // The velkora program.
 #include <clocale>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
-#include "app/ItemSummaryJob.h"
+#include "app/CommandLineRun.h"
 #include "app/RunMode.h"
 #include "app/SettingsLocation.h"
 #include "core/ColorMatchingFunctions.h"
-#include "core/ProgramVersion.h"
 
 int main(int argc, char** argv)
 {
@@ -20,10 +18,5 @@ int main(int argc, char** argv)
     // Batch jobs read the user's settings but never write them.
     Brisol::ProgramSettings settings(IsBatchMode(line.mode) ? Brisol::SettingsAccess::ReadOnly
                                                             : Brisol::SettingsAccess::ReadWrite);
-    if (line.mode == RunMode::ItemSummaryText) {
-        return Brisol::RunItemSummaryJob(line);
-    }
-    // The other run modes open the main window, which is still to come.
-    std::printf("%s\n", Brisol::ProgramVersionText().c_str());
-    return 0;
+    return Brisol::RunCommandLine(line);
 }

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Brisol {
 namespace {
@@ -40,18 +43,52 @@ inline bool IsBlank(int c)
 
 QoTextFile::QoTextFile(const std::string& path) : fromFile_(true), capacity_(kFileCapacity)
 {
-    file_ = std::fopen(path.c_str(), "rb");
-    // Only a regular file is data: a folder reads nothing and a device (/dev/zero) never ends.
-    struct stat info {};
-    if (file_ != nullptr && (::fstat(::fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    Open(path);
     if (file_ != nullptr) {
         buffer_.resize(kFileCapacity);
         data_ = buffer_.data();
         token_.reserve(kFileCapacity);
         look_ = ReadRaw();
+    }
+}
+
+// Only a regular file is data: a folder reads nothing, a device (/dev/zero) never ends and a FIFO
+// without a writer blocks the open. The type is checked before the open, and again on what was
+// opened (without blocking), in case the path changed in between.
+void QoTextFile::Open(const std::string& path)
+{
+    const auto refuse = [this](const struct stat& info) {
+        if (S_ISDIR(info.st_mode)) {
+            openError_ = std::strerror(EISDIR);
+        } else if (!S_ISREG(info.st_mode)) {
+            openError_ = S_ISFIFO(info.st_mode)  ? "Not a regular file (a FIFO)"
+                         : S_ISSOCK(info.st_mode) ? "Not a regular file (a socket)"
+                                                  : "Not a regular file (a device)";
+        } else if (info.st_size > kMaxFileBytes) {
+            openError_ = "Larger than 1 GiB, the largest data file read";
+        }
+        return !openError_.empty();
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        openMissing_ = errno == ENOENT;
+        openError_ = std::strerror(errno);
+        return;
+    }
+    if (refuse(info)) {
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        openMissing_ = errno == ENOENT;
+        openError_ = std::strerror(errno);
+        return;
+    }
+    if (::fstat(fd, &info) != 0 || refuse(info) || (file_ = ::fdopen(fd, "rb")) == nullptr) {
+        if (openError_.empty()) {
+            openError_ = std::strerror(errno);
+        }
+        ::close(fd);
     }
 }
 
@@ -108,7 +145,12 @@ inline int QoTextFile::ReadRaw()
     if (position_ >= length_ && !Refill()) {
         return kEnd;
     }
-    return static_cast<unsigned char>(data_[position_++]);
+    const int c = static_cast<unsigned char>(data_[position_++]);
+    if (lastByte_ == '\n' || (lastByte_ == '\r' && c != '\n')) {
+        ++line_;
+    }
+    lastByte_ = c;
+    return c;
 }
 
 void QoTextFile::PushBack(int c)
@@ -189,6 +231,7 @@ std::size_t QoTextFile::NextToken()
 {
     token_.clear();
     int c = SkipSeparators();
+    MarkTokenLine();
     if (c == kEnd) {
         tokenEnd_ = '\0';
         return 0;
@@ -319,6 +362,7 @@ bool QoTextFile::ReadQuoted()
 {
     token_.clear();
     int c = SkipSeparators();
+    MarkTokenLine();
     if (c == kEnd) {
         return false;
     }
@@ -358,6 +402,16 @@ bool QoTextFile::NextNonBlankChar(char& c)
     }
     c = static_cast<char>(next);
     return true;
+}
+
+bool QoTextFile::NextStartsNumber()
+{
+    const int next = SkipSeparators();
+    if (next == kEnd) {
+        return false;
+    }
+    PushBack(next);
+    return (next >= '0' && next <= '9') || next == '+' || next == '-' || next == '.';
 }
 
 bool QoTextFile::FindHeaderTag()
@@ -403,6 +457,7 @@ bool QoTextFile::ReadLine(std::string& line, std::size_t maxLength, bool keepLea
             c = NextChar();
         }
     }
+    MarkTokenLine();
     bool ok = c != kEnd;
     while (c != kEnd && !IsLineEnd(c)) {
         if (line.size() >= maxLength) {
@@ -428,6 +483,7 @@ FieldEnd QoTextFile::ReadField()
     while (IsBlank(c)) {
         c = NextChar();
     }
+    MarkTokenLine();
     FieldEnd end = FieldEnd::EmptyLine;
     if (c == kEnd) {
         end = FieldEnd::EmptyLine;

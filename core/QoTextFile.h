@@ -39,8 +39,13 @@ public:
     static constexpr int kErrorTooLong = 7;    // token, field or line longer than its buffer
     static constexpr int kMaxErrorCodes = 9;
 
-    // Reads the file at `path` (bytes as they are). A file that cannot be opened, or that is not a
-    // regular file, reads as empty data; IsOpen tells the caller.
+    // The largest file a reader takes (1 GiB): a larger one is refused before it is read.
+    static constexpr long long kMaxFileBytes = 1LL << 30;
+
+    // Reads the file at `path` (bytes as they are). A file that cannot be opened, that is not a
+    // regular file (a folder, FIFO, device or socket: refused before it is opened, so that a FIFO
+    // without a writer never blocks) or that is larger than kMaxFileBytes reads as empty data;
+    // IsOpen tells the caller and OpenError why.
     explicit QoTextFile(const std::string& path);
     // Reads a copy of `text` up to its first NUL byte.
     QoTextFile(std::string_view text, MemoryText);
@@ -50,6 +55,10 @@ public:
 
     // False for a file reader whose file could not be opened.
     bool IsOpen() const { return file_ != nullptr || !fromFile_; }
+    // Why the file could not be opened, one line without the path ("" when it is open); `missing`
+    // tells a file that does not exist.
+    const std::string& OpenError() const { return openError_; }
+    bool OpenErrorIsMissing() const { return openMissing_; }
     // True when no character remains to be read.
     bool AtEnd() const { return look_ == kEnd; }
     std::size_t Capacity() const { return capacity_; }
@@ -79,6 +88,9 @@ public:
     bool ReadQuoted();
     // Skips separators and comments and delivers the next character; at the end error 2 and false.
     bool NextNonBlankChar(char& c);
+    // Skips separators and comments; true when the next character begins a number (a digit, '+',
+    // '-' or '.'), which stays to be read. A reader of a counted list asks it after the last row.
+    bool NextStartsNumber();
     // Reads on (comments skipped) until the last seven characters read are the data-file tag
     // "Velkora"; true then, with the character after the tag next. False at the end of the data.
     bool FindHeaderTag();
@@ -95,13 +107,12 @@ public:
     FieldEnd ReadField();
 
     const std::string& Token() const { return token_; }
+    // The line (from 1; CR, LF and CR LF end a line) where the last token, quoted text, field or
+    // line read began.
+    int TokenLine() const { return tokenLine_; }
     // The separator consumed after the last token that NextToken read ('\0' when the data ended
     // it). A reader that takes the line after a keyword skips the LF of a CR LF pair by it.
     char TokenEnd() const { return tokenEnd_; }
-    // The input block being read (the last read of a file, or the whole memory text) and the reading
-    // position in it, for a message that shows where reading stopped.
-    std::string_view InputBlock() const { return {data_, length_}; }
-    std::size_t InputPosition() const { return position_; }
 
     // True (with the value) when `token` is a number: number characters only, converted whole,
     // finite. "1D5" is 1e5; "--", "1.2.3" and "1e999" are not numbers. The value is 0 otherwise.
@@ -123,6 +134,8 @@ private:
     static constexpr int kNone = -2;
 
     int ReadRaw();
+    void Open(const std::string& path);
+    void MarkTokenLine() { tokenLine_ = line_; }
     bool Refill();
     int NextChar();
     int SkipSeparators();
@@ -144,6 +157,11 @@ private:
     std::size_t capacity_ = 0;
     std::string token_;
     char tokenEnd_ = '\0';
+    int line_ = 1;                // the line of the last byte read
+    int lastByte_ = kEnd;         // the last byte read, for counting line ends
+    int tokenLine_ = 1;
+    std::string openError_;
+    bool openMissing_ = false;
     std::array<int, kMaxErrorCodes + 1> errorCodes_{};
     int errorCodeCount_ = 0;
     int errorCount_ = 0;

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -16,19 +19,25 @@ namespace Brisol {
 namespace {
 
 constexpr int kNameTries = 100;
+constexpr int kMaxLinks = 40;  // as the kernel's own limit on links followed in one path
 constexpr std::size_t kPrefixLength = 64;
+constexpr std::size_t kHashedPrefixLength = 55;
+constexpr char kProgramTag[] = ".velkora.";
+constexpr char kTemporarySuffix[] = ".tmp";
+constexpr std::time_t kStaleSeconds = 60;
 constexpr char kRenameError[] = "Access error : Rename";
 constexpr char kReturnRenameError[] = "Access error : return Rename ";
 constexpr char kOwnBackupError[] = "Access error : Backup name is the file name";
 
-// A name in `folder` that does not exist yet: prefix + a unique suffix.
-std::string CandidateName(const std::string& folder, const std::string& prefix)
+// A name in `folder` that does not exist yet: prefix + a unique part + suffix.
+std::string CandidateName(const std::string& folder, const std::string& prefix, const char* suffix)
 {
     static std::atomic<unsigned> counter{0};
     const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     return folder + prefix +
            CFormat("%06llx%04x", (ticks ^ static_cast<unsigned long long>(::getpid())) & 0xFFFFFFULL,
-                   counter.fetch_add(1) & 0xFFFFU);
+                   counter.fetch_add(1) & 0xFFFFU) +
+           suffix;
 }
 
 std::string FolderOf(const std::string& path)
@@ -37,6 +46,11 @@ std::string FolderOf(const std::string& path)
     std::string name;
     SplitFolderAndName(path, folder, name);
     return folder;
+}
+
+std::string ErrnoText(int error)
+{
+    return std::strerror(error);
 }
 
 // Makes the renames in the folder of `path` durable.
@@ -55,7 +69,7 @@ void SyncFolder(const std::string& path)
 std::string KeepOldContent(const std::string& path, const std::string& folder)
 {
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        const std::string name = CandidateName(folder, "bak");
+        const std::string name = CandidateName(folder, "bak", "");
         if (::link(path.c_str(), name.c_str()) == 0) {
             return name;
         }
@@ -73,6 +87,67 @@ std::string KeepOldContent(const std::string& path, const std::string& folder)
     return {};
 }
 
+// The file that a write to `path` replaces: `path` itself, or where its links lead. A link is
+// followed only when it belongs to the caller or to root; "" (with `reason`) otherwise.
+std::string ResolveTarget(const std::string& path, std::string& reason)
+{
+    std::string current = path;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return current;
+        }
+        if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+            reason = "it is a symbolic link owned by another user";
+            return {};
+        }
+        std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            reason = "its symbolic link cannot be read";
+            return {};
+        }
+        link.resize(static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : FolderOf(current) + link;
+    }
+    reason = ErrnoText(ELOOP);
+    return {};
+}
+
+// Whether the caller may write the file of `status` at `path`. Root may write anything, so for
+// root a file without any write permission counts as read-only.
+bool MayWrite(const std::string& path, const struct stat& status)
+{
+    if (::geteuid() == 0) {
+        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    }
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Removes the temporary files of the target `name` in `folder` that a killed writer left: those
+// that belong to the caller and are older than a minute (a younger one may be another writer's).
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
+{
+    const std::string prefix = SafeFileWriter::TemporaryPrefix(name);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view entryName = entry->d_name;
+        if (!entryName.starts_with(prefix) || !entryName.ends_with(kTemporarySuffix)) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid() && status.st_mtime < now - kStaleSeconds) {
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        }
+    }
+    ::closedir(listing);
+}
+
 }  // namespace
 
 SafeFileWriter::~SafeFileWriter()
@@ -87,56 +162,110 @@ std::string SafeFileWriter::BackupPath(const std::string& path)
     return backup.string();
 }
 
+std::string SafeFileWriter::TemporaryPrefix(const std::string& name)
+{
+    if (name.size() <= kPrefixLength) {
+        return "." + name + kProgramTag;
+    }
+    // A long name is cut to keep the temporary name within the file-name limit; the hash of the
+    // whole name keeps targets that share their first characters apart.
+    std::uint32_t hash = 2166136261U;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return "." + name.substr(0, kHashedPrefixLength) + CFormat("~%08x", hash) + kProgramTag;
+}
+
+void SafeFileWriter::AddInput(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        inputs_.push_back({status.st_dev, status.st_ino});
+    }
+}
+
+bool SafeFileWriter::Fail(const std::string& reason)
+{
+    error_ = reason;
+    return false;
+}
+
+// Whether `target` may be replaced; `exists` and `status` tell what stands there now.
+bool SafeFileWriter::CheckTarget(const std::string& target, bool& exists, struct stat& status)
+{
+    exists = ::lstat(target.c_str(), &status) == 0;
+    if (!exists) {
+        return errno == ENOENT || Fail(ErrnoText(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return Fail(ErrnoText(EISDIR));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Fail("it is not a regular file (a device, FIFO or socket)");
+    }
+    for (const FileId& input : inputs_) {
+        if (input.device == status.st_dev && input.inode == status.st_ino) {
+            return Fail("it is a file this job reads");
+        }
+    }
+    return MayWrite(target, status) || Fail(ErrnoText(EACCES));
+}
+
 bool SafeFileWriter::Open(const std::string& path, Backup backup)
 {
     Abandon();
+    error_.clear();
     if (path.empty() || path.back() == '/') {
-        return false;
+        return Fail("no file name was given");
     }
     if (backup == Backup::Keep && BackupPath(path) == path) {
         ShowMessageBox(kOwnBackupError);
+        return Fail(kOwnBackupError);
+    }
+    std::string reason;
+    const std::string target = ResolveTarget(path, reason);
+    if (target.empty()) {
+        return Fail(reason);
+    }
+    struct stat existing {};
+    bool exists = false;
+    if (!CheckTarget(target, exists, existing)) {
         return false;
     }
-    // A symbolic link is kept: its target is the file that is replaced.
-    std::string target = path;
-    struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode)) {
-        std::error_code error;
-        target = std::filesystem::canonical(path, error).string();
-        if (error) {
-            return false;
-        }
-    }
     // The new file keeps the permissions of the one it replaces.
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
     const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
     const std::string folder = FolderOf(target);
-    // A short prefix keeps the temporary name within the file-name limit.
-    const std::string prefix = "." + GetFileNameOfPath(target).substr(0, kPrefixLength) + ".";
+    const std::string prefix = TemporaryPrefix(GetFileNameOfPath(target));
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        const std::string name = CandidateName(folder, prefix);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const std::string name = CandidateName(folder, prefix, kTemporarySuffix);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) {
                 continue;
             }
-            return false;
+            return Fail(ErrnoText(errno));
         }
         if (exists) {
+            // Owner and group as far as the caller may set them; then the mode, which a change of
+            // owner may have cut.
+            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+                [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+            }
             ::fchmod(fd, mode);
         }
         file_ = ::fdopen(fd, "wb");
         if (file_ == nullptr) {
+            const int error = errno;
             ::close(fd);
             ::unlink(name.c_str());
-            return false;
+            return Fail(ErrnoText(error));
         }
         path_ = target;
         temporary_ = name;
         backup_ = backup;
         return true;
     }
-    return false;
+    return Fail("no free temporary name in the folder");
 }
 
 void SafeFileWriter::Abandon()
@@ -155,24 +284,31 @@ void SafeFileWriter::Abandon()
 bool SafeFileWriter::Commit()
 {
     if (file_ == nullptr) {
-        return false;
+        return Fail("the file is not open");
     }
     const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    const int writeError = errno;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!written || !closed) {
         Abandon();
+        return Fail(ErrnoText(written ? errno : writeError));
+    }
+    // What stands at the target may have changed while the content was written.
+    struct stat existing {};
+    bool exists = false;
+    if (!CheckTarget(path_, exists, existing)) {
+        Abandon();
         return false;
     }
-    struct stat existing {};
-    const bool rotate = backup_ == Backup::Keep && ::stat(path_.c_str(), &existing) == 0;
+    const bool rotate = backup_ == Backup::Keep && exists;
     std::string oldContent;
     if (rotate) {
         oldContent = KeepOldContent(path_, FolderOf(path_));
         if (oldContent.empty()) {
             ShowMessageBox(kRenameError);
             Abandon();
-            return false;
+            return Fail(kRenameError);
         }
     }
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
@@ -181,7 +317,7 @@ bool SafeFileWriter::Commit()
         }
         ShowMessageBox(kRenameError);
         Abandon();
-        return false;
+        return Fail(kRenameError);
     }
     temporary_.clear();
     if (rotate && ::rename(oldContent.c_str(), BackupPath(path_).c_str()) != 0) {
@@ -189,10 +325,12 @@ bool SafeFileWriter::Commit()
         const bool restored = ::rename(oldContent.c_str(), path_.c_str()) == 0;
         ShowMessageBox(restored ? kRenameError : kReturnRenameError);
         path_.clear();
-        return false;
+        return Fail(restored ? kRenameError : kReturnRenameError);
     }
     SyncFolder(path_);
+    RemoveStaleTemporaries(FolderOf(path_), GetFileNameOfPath(path_));
     path_.clear();
+    error_.clear();
     return true;
 }
 

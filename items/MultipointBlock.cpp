@@ -191,7 +191,8 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
             ShowMessageBox("FreePont Add Error");
         }
     }
-    if (!PointChromaData::ReadBody(file)) {
+    // A row beyond the count fails the load, or a save would drop it.
+    if (!reader.EndOfCountedRows() || !PointChromaData::ReadBody(file)) {
         return false;
     }
     if (relativeBase.sampleCount < 0 || relativeBase.sampleCount > kMaxSpectrumSamples) {

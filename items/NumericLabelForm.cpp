@@ -248,6 +248,9 @@ bool NumericLabelForm::ReadListAndBody(DataBlockReader& reader, QoTextFile& file
             return reader.Fail();
         }
     }
+    if (!reader.EndOfCountedRows()) {
+        return false;
+    }
     const bool ok = NumericLabelForm::ReadBody(file);
     if (reader.Version() < 6) {
         label.plot = true;

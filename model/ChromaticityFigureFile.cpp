@@ -6,6 +6,7 @@
 #include "core/CharBuffer.h"
 #include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
+#include "core/MessageQuote.h"
 #include "core/SafeFileWriter.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
@@ -36,9 +37,13 @@ std::string FrameReal(double value)
 // A comment text cannot end the comment it stands in.
 std::string CommentText(std::string_view comment)
 {
-    std::string text(comment);
-    for (std::size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at)) {
-        text.insert(at + 1, " ");
+    std::string text;
+    text.reserve(comment.size());
+    for (std::size_t i = 0; i < comment.size(); ++i) {
+        text += comment[i];
+        if (comment[i] == '*' && i + 1 < comment.size() && comment[i + 1] == '/') {
+            text += ' ';
+        }
     }
     return text;
 }
@@ -115,12 +120,24 @@ bool ChromaticityFigure::SaveText(const std::string& path, const char* comment, 
 
 // --- Reading ----------------------------------------------------------------------------------------
 
+namespace {
+
+// Where a load stopped, in one line safe for a terminal: the token last read, quoted, and its line.
+std::string BadValueText(const QoTextFile& file)
+{
+    return CFormat("Bad value %s at line %d", QuoteForMessage(file.Token()).c_str(), file.TokenLine());
+}
+
+}  // namespace
+
 bool ChromaticityFigure::LoadText(const std::string& path, bool quiet)
 {
     QoTextFile file(path);
     if (!file.IsOpen()) {
         if (!quiet) {
-            ShowMessageBox(LoadResString(102));
+            std::string message = file.OpenErrorIsMissing() ? LoadResString(102) : file.OpenError();
+            message.append(": ").append(path);
+            ShowMessageBox(message);
         }
         return false;
     }
@@ -168,6 +185,9 @@ bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
         return false;
     }
     if (!ReadItems(file)) {
+        if (!quiet) {
+            ShowMessageBox(BadValueText(file));
+        }
         return reader.Fail();
     }
     if (currentArea < 0 || currentArea >= AreaCount()) {
@@ -232,9 +252,7 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
     if (!ok) {
         reader.Fail();
         if (!quiet) {
-            const std::string_view block = file.InputBlock();
-            const std::size_t at = std::min(file.InputPosition(), block.size());
-            ShowMessageBox(std::string(block) + "######### END ###########\n\n" + std::string(block.substr(at)));
+            ShowMessageBox(BadValueText(file));
         }
         return false;
     }

@@ -70,6 +70,15 @@ bool DataBlockReader::ReadScaleKeyword(ScaleType& type)
     return true;
 }
 
+bool DataBlockReader::EndOfCountedRows(int line)
+{
+    if (!file_.NextStartsNumber()) {
+        return true;
+    }
+    file_.NextToken();
+    return Fail(line);
+}
+
 bool DataBlockReader::Fail(int line)
 {
     file_.AddErrors();

@@ -38,6 +38,10 @@ public:
     // is missing or names no scale type.
     bool ReadScaleKeyword(ScaleType& type);
 
+    // After the last row of a counted list: true when no number follows. A number there is a row
+    // the count does not hold: it is read (so a message shows it and its line) and the list fails.
+    bool EndOfCountedRows(int line = __builtin_LINE());
+
     // Counts one error in the tokenizer, records the position as the load's first failure when
     // none is recorded yet (with the caller's line), and answers false.
     bool Fail(int line = __builtin_LINE());

@@ -207,6 +207,9 @@ bool PointChromaData::ReadBody(QoTextFile& file)
                     return reader.Fail();
                 }
             }
+            if (!reader.EndOfCountedRows()) {
+                return false;
+            }
         } else if (word == "LINE") {
             if (!reader.ReadReal(lineWidth) || !reader.ReadColour(lineColour)) {
                 return reader.Fail();

@@ -1,47 +1,16 @@
 // The command-line job "DT_TEXT_ST", run as the user runs it: the built program without a display.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "tests/support/ProgramRun.h"
+#include "tests/app/VelkoraRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace velkora_test;
 
-using velkora_test::RunResult;
-
-std::string ReadFile(const fs::path& path) { return velkora_test::ReadFileBytes(path); }
-
-class ItemSummaryJob : public ::testing::Test {
+class ItemSummaryJob : public VelkoraRun {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("velkora_summary_job_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs velkora with these arguments, without a display and with settings of its own.
-    RunResult Run(const std::vector<std::string>& arguments) const
-    {
-        return velkora_test::RunProgram(velkora_test::BuiltProgram(), arguments, dir_);
-    }
-
-    static std::string Example(const char* file)
-    {
-        return (fs::path(VELKORA_SOURCE_DIR) / "examples" / file).string();
-    }
     static fs::path Golden(const char* file) { return fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / file; }
-
-    fs::path dir_;
 };
 
 TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
@@ -118,10 +87,14 @@ TEST_F(ItemSummaryJob, UnwritableOutputFails)
     EXPECT_NE(result.errors.find("could not be written to " + out.string()), std::string::npos) << result.errors;
 }
 
-TEST_F(ItemSummaryJob, OtherRunModesStartAndEnd)
+TEST_F(ItemSummaryJob, CommandLinesThatAreNoKnownJobPrintUsage)
 {
-    EXPECT_EQ(Run({}).exitCode, 0);
-    EXPECT_EQ(Run({Example("rgb-systems.vkd"), "BMPOUT", "1"}).exitCode, 0);
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {Example("rgb-systems.vkd")}, {Example("rgb-systems.vkd"), "BMPOUT", "1"}}) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.errors.find("usage: velkora FILE DT_TEXT_ST n PATH ID"), std::string::npos) << result.errors;
+    }
 }
 
 }  // namespace

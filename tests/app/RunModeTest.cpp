@@ -56,8 +56,27 @@ TEST(RunMode, SummaryArguments)
     EXPECT_EQ(noArea.itemId, -1);
     EXPECT_TRUE(noArea.textPath.empty());
 
-    // Text without a digit reads as 0.
-    EXPECT_EQ(Parse({"a.vkd", "DT_TEXT_ST", "last", "out.csv", "x"}).areaNumber, 0);
+    EXPECT_TRUE(full.invalid.empty());
+}
+
+TEST(RunMode, NumbersThatDoNotConvertWholeMakeTheLineInvalid)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv", "abc"}, "the item id \"abc\" is not a whole number"},
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv", "3x"}, "the item id \"3x\" is not a whole number"},
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv", ""}, "the item id \"\" is not a whole number"},
+        {{"a.vkd", "DT_TEXT_ST", "last", "out.csv", "1"}, "the graph area number \"last\" is not a whole number"},
+        {{"a.vkd", "DT_TEXT_ST", "1", "out.csv", "99999999999"}, "the item id \"99999999999\" is not a whole number"},
+        {{"a.vkd", "BMPOUT", "\x1b[2J", "p.bmp"}, "the graph area number \"\\x1B[2J\" is not a whole number"},
+        {{"a.vkd", "DT_TEXT_ST", "-1", "out.csv", "0x10"}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCommandLine(c.arguments).invalid, c.reason);
+    }
 }
 
 TEST(RunMode, BitmapArguments)

@@ -56,7 +56,8 @@ protected:
 TEST_F(SummaryCsvFile, WritesTheConvertedText)
 {
     const std::filesystem::path path = dir_ / "out.csv";
-    ASSERT_TRUE(WriteSummaryFile(path.string(), "a\tb\nc"));
+    std::string reason;
+    ASSERT_TRUE(WriteSummaryFile(path.string(), "a\tb\nc", {}, reason));
     std::ifstream in(path, std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(content, "a,b\r\nc");
@@ -66,8 +67,10 @@ TEST_F(SummaryCsvFile, WritesTheConvertedText)
 TEST_F(SummaryCsvFile, UnwritablePathFailsWithAMessage)
 {
     const std::filesystem::path path = dir_ / "missing" / "out.csv";
-    EXPECT_FALSE(WriteSummaryFile(path.string(), "a"));
+    std::string reason;
+    EXPECT_FALSE(WriteSummaryFile(path.string(), "a", {}, reason));
     EXPECT_EQ(ports_.MessageTexts(), std::vector<std::string>{"Couldn't create the file!"});
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -10,47 +10,15 @@
 #include "core/FileUtil.h"
 #include "core/SafeFileWriter.h"
 #include "platform/RecordingPorts.h"
+#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "velkora_files_XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        fs::permissions(path_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    }
-    ~TempFolder()
-    {
-        fs::permissions(path_, fs::perms::owner_all);
-        fs::remove_all(path_);
-    }
-    const fs::path& Path() const { return path_; }
-    int Count() const
-    {
-        return static_cast<int>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
-    }
-
-private:
-    fs::path path_;
-};
+using velkora_test::ReadFileBytes;
+using velkora_test::TempFolder;
+using velkora_test::WriteFileBytes;
 
 // Writes `text` to `path` through a SafeFileWriter with backups on.
 bool SaveWithBackup(const fs::path& path, const std::string& text)
@@ -90,7 +58,7 @@ TEST(FileUtil, AppendLineToFile)
     const fs::path log = folder.Path() / "lines.txt";
     AppendLineToFile(log.string(), "one");
     AppendLineToFile(log.string(), "two");
-    EXPECT_EQ(ReadAll(log), "one\r\ntwo\r\n");
+    EXPECT_EQ(ReadFileBytes(log), "one\r\ntwo\r\n");
     AppendLineToFile((folder.Path() / "missing" / "x.txt").string(), "lost");  // fails silently
 }
 
@@ -108,13 +76,13 @@ TEST(SafeFileWriter, SavingTwiceKeepsThePreviousVersionAsBackup)
     TempFolder folder;
     const fs::path data = folder.Path() / "chart.vkd";
     ASSERT_TRUE(SaveWithBackup(data, "first"));
-    EXPECT_EQ(ReadAll(data), "first");
+    EXPECT_EQ(ReadFileBytes(data), "first");
     EXPECT_FALSE(fs::exists(folder.Path() / "chart.bak"));
     ASSERT_TRUE(SaveWithBackup(data, "second"));
-    EXPECT_EQ(ReadAll(folder.Path() / "chart.bak"), "first");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "chart.bak"), "first");
     ASSERT_TRUE(SaveWithBackup(data, "third"));
-    EXPECT_EQ(ReadAll(data), "third");
-    EXPECT_EQ(ReadAll(folder.Path() / "chart.bak"), "second");
+    EXPECT_EQ(ReadFileBytes(data), "third");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "chart.bak"), "second");
     EXPECT_EQ(folder.Count(), 2);  // no temporary file is left
     EXPECT_TRUE(ports.Messages().empty());
 }
@@ -125,30 +93,30 @@ TEST(SafeFileWriter, LongNamesAndLinksAreSavedInPlace)
     const fs::path longName = folder.Path() / (std::string(250, 'n') + ".vkd");
     ASSERT_TRUE(SaveWithBackup(longName, "a"));
     ASSERT_TRUE(SaveWithBackup(longName, "b"));
-    EXPECT_EQ(ReadAll(longName), "b");
-    EXPECT_EQ(ReadAll(folder.Path() / (std::string(250, 'n') + ".bak")), "a");
+    EXPECT_EQ(ReadFileBytes(longName), "b");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / (std::string(250, 'n') + ".bak")), "a");
 
     const fs::path target = folder.Path() / "target.vkd";
     const fs::path link = folder.Path() / "link.vkd";
-    WriteAll(target, "old");
+    WriteFileBytes(target, "old");
     fs::create_symlink(target, link);
     ASSERT_TRUE(SaveWithBackup(link, "new"));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadAll(target), "new");
-    EXPECT_EQ(ReadAll(folder.Path() / "target.bak"), "old");
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "target.bak"), "old");
 }
 
 TEST(SafeFileWriter, AnAbandonedWriteChangesNothing)
 {
     TempFolder folder;
     const fs::path data = folder.Path() / "chart.vkd";
-    WriteAll(data, "old");
+    WriteFileBytes(data, "old");
     {
         SafeFileWriter writer;
         ASSERT_TRUE(writer.Open(data.string(), SafeFileWriter::Backup::None));
         std::fputs("half", writer.File());
     }
-    EXPECT_EQ(ReadAll(data), "old");
+    EXPECT_EQ(ReadFileBytes(data), "old");
     EXPECT_EQ(folder.Count(), 1);
 }
 
@@ -157,9 +125,9 @@ TEST(SafeFileWriter, RefusesToSaveOntoItsOwnBackup)
     RecordingPorts ports;
     TempFolder folder;
     const fs::path backup = folder.Path() / "chart.bak";
-    WriteAll(backup, "backup");
+    WriteFileBytes(backup, "backup");
     EXPECT_FALSE(SaveWithBackup(backup, "new"));
-    EXPECT_EQ(ReadAll(backup), "backup");
+    EXPECT_EQ(ReadFileBytes(backup), "backup");
     EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Access error : Backup name is the file name"});
 }
 
@@ -168,13 +136,13 @@ TEST(SafeFileWriter, AFailedBackupRotationPutsTheOldFileBack)
     RecordingPorts ports;
     TempFolder folder;
     const fs::path data = folder.Path() / "chart.vkd";
-    WriteAll(data, "old");
+    WriteFileBytes(data, "old");
     // A folder where the backup should go: the rotation cannot replace it.
     fs::create_directory(folder.Path() / "chart.bak");
-    WriteAll(folder.Path() / "chart.bak" / "inside", "x");
+    WriteFileBytes(folder.Path() / "chart.bak" / "inside", "x");
     EXPECT_FALSE(SaveWithBackup(data, "new"));
-    EXPECT_EQ(ReadAll(data), "old");
-    EXPECT_EQ(ReadAll(folder.Path() / "chart.bak" / "inside"), "x");
+    EXPECT_EQ(ReadFileBytes(data), "old");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "chart.bak" / "inside"), "x");
     EXPECT_EQ(folder.Count(), 2);
     EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Access error : Rename"});
 }
@@ -183,8 +151,8 @@ TEST(SafeFileWriter, SavingIntoAReadOnlyFolderChangesNothing)
 {
     TempFolder folder;
     const fs::path data = folder.Path() / "chart.vkd";
-    WriteAll(data, "old");
-    WriteAll(folder.Path() / "chart.bak", "older");
+    WriteFileBytes(data, "old");
+    WriteFileBytes(folder.Path() / "chart.bak", "older");
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(data, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -197,8 +165,8 @@ TEST(SafeFileWriter, SavingIntoAReadOnlyFolderChangesNothing)
             std::_Exit(SaveWithBackup(data, "new") ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadAll(data), "old");
-    EXPECT_EQ(ReadAll(folder.Path() / "chart.bak"), "older");
+    EXPECT_EQ(ReadFileBytes(data), "old");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "chart.bak"), "older");
     EXPECT_EQ(folder.Count(), 2);
 }
 

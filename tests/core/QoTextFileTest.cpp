@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/QoTextFile.h"
 
 namespace Brisol {
@@ -316,10 +319,74 @@ TEST(QoTextFile, AMissingFileReadsAsEmptyData)
 
     QoTextFile reader("/nonexistent/velkora/file.vkd");
     EXPECT_FALSE(reader.IsOpen());
+    EXPECT_TRUE(reader.OpenErrorIsMissing());
+    EXPECT_EQ(reader.OpenError(), "No such file or directory");
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(reader.NextToken(), 0U);
     EXPECT_FALSE(reader.FindHeaderTag());
     EXPECT_EQ(reader.ReadField(), FieldEnd::EmptyLine);
+}
+
+TEST(QoTextFile, FilesThatAreNoDataAreRefusedBeforeTheyAreOpened)
+{
+    // A FIFO without a writer would block an open for reading.
+    const std::filesystem::path fifo = std::filesystem::temp_directory_path() /
+                                       ("velkora_fifo_" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {fifo.string(), "Not a regular file (a FIFO)"},
+        {"/dev/null", "Not a regular file (a device)"},
+        {"/tmp", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        QoTextFile reader(c.path);
+        EXPECT_FALSE(reader.IsOpen()) << c.path;
+        EXPECT_FALSE(reader.OpenErrorIsMissing()) << c.path;
+        EXPECT_EQ(reader.OpenError(), c.error);
+    }
+    std::filesystem::remove(fifo);
+    TempFile file("x");
+    QoTextFile open(file.Path());
+    EXPECT_TRUE(open.IsOpen());
+    EXPECT_EQ(open.OpenError(), "");
+}
+
+TEST(QoTextFile, TokensKnowTheirLine)
+{
+    // LF, CR LF and a lone CR each end a line; comments and quoted text count theirs.
+    QoTextFile reader("a\nb\r\nc\rd # x\n/* \n\n */ e \"q\nr\" f\n\n  g", QoTextFile::kMemoryText);
+    struct Step {
+        const char* token;
+        int line;
+    } steps[] = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 7}};
+    for (const Step& step : steps) {
+        ASSERT_GT(reader.NextToken(), 0U);
+        EXPECT_EQ(reader.Token(), step.token);
+        EXPECT_EQ(reader.TokenLine(), step.line) << step.token;
+    }
+    ASSERT_TRUE(reader.ReadQuoted());
+    EXPECT_EQ(reader.TokenLine(), 7);
+    ASSERT_GT(reader.NextToken(), 0U);
+    EXPECT_EQ(reader.TokenLine(), 8);
+    EXPECT_FALSE(reader.NextStartsNumber());
+    EXPECT_EQ(reader.NextToken(), 1U);
+    EXPECT_EQ(reader.TokenLine(), 10);
+}
+
+TEST(QoTextFile, NextStartsNumberLeavesTheCharacterToBeRead)
+{
+    QoTextFile reader("  -1.5 word .5 # c\n+2", QoTextFile::kMemoryText);
+    EXPECT_TRUE(reader.NextStartsNumber());
+    EXPECT_EQ(Tokens(reader).front(), "-1.5");
+    QoTextFile words(" word 5", QoTextFile::kMemoryText);
+    EXPECT_FALSE(words.NextStartsNumber());
+    EXPECT_EQ(Tokens(words), (std::vector<std::string>{"word", "5"}));
+    QoTextFile empty("  # only a comment", QoTextFile::kMemoryText);
+    EXPECT_FALSE(empty.NextStartsNumber());
 }
 
 TEST(QoTextFile, HostileBytesEndEveryReadWithinBounds)

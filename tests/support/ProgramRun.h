@@ -33,21 +33,24 @@ struct RunResult {
 
 // Runs `program` with `arguments` under `env -u DISPLAY` with XDG_CONFIG_HOME and XDG_RUNTIME_DIR
 // pointing into `scratch` (config/ and runtime/), so that no test reads or writes the user's own
-// settings or meets a running instance. Its output and errors are kept in `scratch`.
+// settings or meets a running instance. Its output and errors are kept in `scratch`; it reads no
+// input.
 inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                             const std::filesystem::path& scratch)
 {
     const std::filesystem::path runtime = scratch / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    std::string command = "env -u DISPLAY XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
+    std::filesystem::create_directories(scratch);
+    // A run that hangs is killed after two minutes (exit code 137).
+    std::string command = "env -u DISPLAY timeout -s KILL 120 env XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
                           " XDG_RUNTIME_DIR=" + ShellQuoted(runtime.string()) + " " + ShellQuoted(program.string());
     for (const std::string& argument : arguments) {
         command += " " + ShellQuoted(argument);
     }
     const std::filesystem::path output = scratch / "stdout.txt";
     const std::filesystem::path errors = scratch / "stderr.txt";
-    command += " >" + ShellQuoted(output.string()) + " 2>" + ShellQuoted(errors.string());
+    command += " </dev/null >" + ShellQuoted(output.string()) + " 2>" + ShellQuoted(errors.string());
     const int status = std::system(command.c_str());
     RunResult result;
     if (WIFEXITED(status)) {

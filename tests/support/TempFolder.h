@@ -11,10 +11,14 @@ namespace velkora_test {
 
 class TempFolder {
 public:
-    TempFolder()
+    // A folder under the temporary folder, or under `base`. Other users may pass through it (not
+    // list it), for tests that run a step as another user.
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkora_test_XXXXXX").string();
+        namespace fs = std::filesystem;
+        std::string pattern = (base / "velkora_test_XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
+        fs::permissions(path_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     }
     ~TempFolder()
     {
@@ -26,6 +30,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The number of entries in the folder.
+    int Count() const
+    {
+        namespace fs = std::filesystem;
+        return static_cast<int>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
+    }
     // The path with a trailing '/', as the program's folders are written.
     std::string Folder() const { return path_.string() + "/"; }
 

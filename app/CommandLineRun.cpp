@@ -1,0 +1,47 @@
+#include "app/CommandLineRun.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/ItemSummaryJob.h"
+#include "core/ProgramVersion.h"
+
+namespace Brisol {
+namespace {
+
+int PrintUsage(const std::string& reason)
+{
+    std::string text = ProgramVersionText() + "\n";
+    if (!reason.empty()) {
+        text += "velkora: " + reason + "\n";
+    }
+    text += "usage: velkora FILE DT_TEXT_ST n PATH ID\n"
+            "  writes the summary of the item with static id ID in graph area n (1 = the last area)\n"
+            "  of the data file FILE to PATH as CSV\n";
+    std::fputs(text.c_str(), stderr);
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunCommandLine(const CommandLine& line)
+{
+    if (!line.invalid.empty()) {
+        return PrintUsage(line.invalid);
+    }
+    switch (line.mode) {
+    case RunMode::ItemSummaryText:
+        return RunItemSummaryJob(line);
+    case RunMode::NewData:
+    case RunMode::OpenFile:
+    case RunMode::BitmapOut:
+    case RunMode::BitmapOutStay:
+    case RunMode::LoadTest:
+    case RunMode::OpenOnly:
+        break;
+    }
+    // The window and the image jobs are still to come.
+    return PrintUsage({});
+}
+
+}  // namespace Brisol

@@ -1,0 +1,234 @@
+// The program run on hostile or careless paths: outputs that are its input, planted links, special
+// files and read-only files; inputs that are not data files.
+#include <algorithm>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <vector>
+
+#include "tests/app/VelkoraRun.h"
+
+namespace {
+
+using namespace velkora_test;
+
+constexpr uid_t kOtherUser = 65534;  // "nobody"
+
+class HostileFiles : public VelkoraRun {
+protected:
+    void SetUp() override
+    {
+        VelkoraRun::SetUp();
+        data_ = dir_ / "d.vkd";
+        fs::copy_file(Example("rgb-systems.vkd"), data_);
+        original_ = ReadFile(data_);
+    }
+
+    // The summary job of item 1 in area 1, from `input` to `output`.
+    RunResult Summary(const fs::path& input, const fs::path& output) const
+    {
+        return Run({input.string(), "DT_TEXT_ST", "1", output.string(), "1"});
+    }
+
+    // Expects a failed run whose last stderr line holds `reason`, every line printable.
+    static void ExpectFailure(const RunResult& result, const std::string& reason)
+    {
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_NE(result.exitCode, 137) << "the run hung";
+        ASSERT_FALSE(result.errors.empty());
+        EXPECT_EQ(result.errors.back(), '\n');
+        const std::size_t lastLine = result.errors.rfind('\n', result.errors.size() - 2);
+        const std::string last = result.errors.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+        EXPECT_NE(last.find(reason), std::string::npos) << result.errors;
+    }
+
+    fs::path data_;
+    std::string original_;
+};
+
+TEST_F(HostileFiles, OutputOntoTheInputIsRefusedWhateverItsSpelling)
+{
+    fs::create_directory(dir_ / "x");
+    fs::create_symlink(data_, dir_ / "link.vkd");
+    for (const fs::path& out : {data_, dir_ / "x" / ".." / "d.vkd", dir_ / "link.vkd"}) {
+        SCOPED_TRACE(out);
+        ExpectFailure(Summary(data_, out), "it is a file this job reads");
+        EXPECT_EQ(ReadFile(data_), original_);
+    }
+}
+
+TEST_F(HostileFiles, SpecialAndReadOnlyOutputsAreRefused)
+{
+    const fs::path fifo = dir_ / "fifo.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ExpectFailure(Summary(data_, fifo), "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    const fs::path readOnly = dir_ / "ro.csv";
+    std::ofstream(readOnly) << "kept";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ExpectFailure(Summary(data_, readOnly), "Permission denied");
+    EXPECT_EQ(ReadFile(readOnly), "kept");
+}
+
+TEST_F(HostileFiles, ADeviceOutputIsNeverReplaced)
+{
+    // A device of our own in the private folder, never one of the real /dev.
+    const fs::path device = dir_ / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "making a device needs root";
+    }
+    ExpectFailure(Summary(data_, device), "not a regular file");
+    EXPECT_TRUE(fs::is_character_file(device));
+}
+
+TEST_F(HostileFiles, ALinkPlantedByAnotherUserIsNotFollowed)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "planting a link as a second user needs root";
+    }
+    fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path secret = dir_ / "secret";
+    std::ofstream(secret) << "root only";
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path planted = dir_ / "out.csv";
+    const std::string plant = "setpriv --reuid=" + std::to_string(kOtherUser) + " --regid=" + std::to_string(kOtherUser) +
+                              " --clear-groups ln -s " + ShellQuoted(secret.string()) + " " +
+                              ShellQuoted(planted.string());
+    if (std::system(plant.c_str()) != 0) {
+        GTEST_SKIP() << "no second user to plant the link";
+    }
+    ExpectFailure(Summary(data_, planted), "symbolic link owned by another user");
+    EXPECT_EQ(ReadFile(secret), "root only");
+}
+
+// Expects `text` to hold no byte that could steer a terminal: only printable ASCII, line ends and
+// bytes of UTF-8 characters.
+void ExpectNoControlBytes(const std::string& text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F)) << "byte " << static_cast<int>(byte);
+    }
+}
+
+TEST_F(HostileFiles, InputsThatAreNoDataFileFailAtOnceEachWithItsReason)
+{
+    const fs::path out = dir_ / "out.csv";
+    const fs::path fifo = dir_ / "fifo.vkd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        fs::path input;
+        const char* reason;
+    } cases[] = {
+        {fifo, "Not a regular file (a FIFO): "},
+        {dir_, "Is a directory: "},
+        {"/dev/zero", "Not a regular file (a device): "},
+        {dir_ / "missing.vkd", "A file does not exist: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const RunResult result = Summary(c.input, out);
+        ExpectFailure(result, "could not be loaded: " + c.input.string());
+        EXPECT_NE(result.errors.find(c.reason + c.input.string() + "\n"), std::string::npos) << result.errors;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST_F(HostileFiles, AnUnreadableInputSaysPermissionDenied)
+{
+    const fs::path secret = dir_ / "secret.vkd";
+    fs::copy_file(data_, secret);
+    fs::permissions(secret, fs::perms::none);
+    const fs::path out = dir_ / "out.csv";
+    RunResult result;
+    if (::geteuid() == 0) {
+        // Root reads every file: the run is made as another user.
+        fs::permissions(dir_, fs::perms::all);
+        result = RunProgram("/usr/bin/setpriv",
+                            {"--reuid=" + std::to_string(kOtherUser), "--regid=" + std::to_string(kOtherUser),
+                             "--clear-groups", BuiltProgram().string(), secret.string(), "DT_TEXT_ST", "1",
+                             out.string(), "1"},
+                            dir_ / "scratch");
+        if (result.exitCode == 126 || result.exitCode == 127) {
+            GTEST_SKIP() << "the program cannot be run as another user here";
+        }
+    } else {
+        result = Summary(secret, out);
+    }
+    ExpectFailure(result, "could not be loaded: " + secret.string());
+    EXPECT_NE(result.errors.find("Permission denied: " + secret.string()), std::string::npos) << result.errors;
+}
+
+// The example with its text from `from` up to the end of that line replaced by `line`.
+std::string ReplaceLine(std::string text, const std::string& from, const std::string& line)
+{
+    const std::size_t at = text.find(from);
+    const std::size_t end = text.find('\n', at);
+    return text.replace(at, end - at, line);
+}
+
+int LineOf(const std::string& text, const std::string& what)
+{
+    const std::size_t at = text.find(what);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+TEST_F(HostileFiles, ABadValueIsQuotedShortAndWithoutControlBytes)
+{
+    std::string hostile;
+    while (hostile.size() < 1000) {
+        hostile += "\x1b[2J\x1b]0;owned\x07\x9b" "31m";
+    }
+    const std::string text = ReplaceLine(original_, "AXIS_SIZE", "AXIS_SIZE\t" + hostile);
+    std::ofstream(dir_ / "bad.vkd", std::ios::binary) << text;
+    const RunResult result = Summary(dir_ / "bad.vkd", dir_ / "out.csv");
+    ExpectFailure(result, "could not be loaded");
+    ExpectNoControlBytes(result.errors);
+    const std::string expected = "Bad value \"\\x1B[2J\\x1B]0;owned\\x07\\x9B31m";
+    EXPECT_NE(result.errors.find(expected), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("\"... at line " + std::to_string(LineOf(text, "AXIS_SIZE"))), std::string::npos)
+        << result.errors;
+    EXPECT_LT(result.errors.size(), 600U);
+}
+
+TEST_F(HostileFiles, ARowBeyondItsCountFailsTheLoadNamingItsLine)
+{
+    // The measured-colours item declares six rows: declaring five leaves the sixth over.
+    const std::string text = ReplaceLine(original_, "POINT3D 6", "POINT3D 5 0 0 0");
+    std::ofstream(dir_ / "rows.vkd", std::ios::binary) << text;
+    const RunResult result = Run({(dir_ / "rows.vkd").string(), "DT_TEXT_ST", "1", (dir_ / "out.csv").string(), "3"});
+    ExpectFailure(result, "could not be loaded");
+    const int sixthRow = LineOf(text, "0 0 0 0 32.77");
+    EXPECT_NE(result.errors.find("Bad value \"0\" at line " + std::to_string(sixthRow)), std::string::npos)
+        << result.errors;
+    EXPECT_EQ(ReadFile(dir_ / "rows.vkd"), text);
+}
+
+TEST_F(HostileFiles, ItemIdsThatAreNoNumbersAreRefused)
+{
+    const RunResult result = Run({data_.string(), "DT_TEXT_ST", "1", (dir_ / "out.csv").string(), "abc"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.errors.find("the item id \"abc\" is not a whole number"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("usage: velkora FILE DT_TEXT_ST n PATH ID"), std::string::npos) << result.errors;
+    EXPECT_FALSE(fs::exists(dir_ / "out.csv"));
+}
+
+TEST_F(HostileFiles, AnItemThatCannotBeSummarisedWritesItsCsvAndFails)
+{
+    // The measured colours become an Overlap item that names itself twice: a cycle.
+    std::string text = original_;
+    const std::size_t tag = text.find("MULTIPOINT\n");
+    const std::size_t rows = text.find("POINT3D 6");
+    const std::size_t body = text.find("SCALE TristimulusValueXYZ", rows);
+    text = text.substr(0, tag) + "OVERLAP_AREA\n" + text.substr(tag + 11, rows - tag - 11) + " 3  3\n 0\n" +
+           text.substr(body);
+    std::ofstream(dir_ / "cycle.vkd", std::ios::binary) << text;
+    const fs::path out = dir_ / "out.csv";
+    const RunResult result = Run({(dir_ / "cycle.vkd").string(), "DT_TEXT_ST", "1", out.string(), "3"});
+    EXPECT_EQ(result.exitCode, 3) << result.errors;
+    ExpectFailure(result, "the item with the static id 3 could not be summarised: ");
+    EXPECT_NE(ReadFile(out).find("!! "), std::string::npos) << ReadFile(out);
+}
+
+}  // namespace
