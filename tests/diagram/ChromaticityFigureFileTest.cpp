@@ -107,7 +107,7 @@ TEST(DataFile, HeadErrorsShowTheirMessage)
     ChromaticityFigure diagram;
     ports.Clear();
     EXPECT_FALSE(diagram.LoadText(TempPath("missing.vkd"), false));
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{LoadResString(102)});
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{LoadResString(102) + ": " + TempPath("missing.vkd")});
     ports.Clear();
     EXPECT_FALSE(diagram.LoadText(TempPath("missing.vkd"), true));
     EXPECT_TRUE(ports.MessageTexts().empty());
@@ -237,8 +237,12 @@ TEST(DataFile, ItemFrameFailuresLeaveTheDiagramUnchanged)
         const std::string before = Text(diagram);
         EXPECT_FALSE(LoadFromText(diagram, head + bad + good.substr(good.find("NAME"))));
         EXPECT_EQ(Text(diagram), before);
+        // One line says where reading stopped.
+        ASSERT_EQ(ports.MessageTexts().size(), 1U);
+        EXPECT_TRUE(ports.MessageTexts()[0].starts_with("Bad value ")) << ports.MessageTexts()[0];
+        EXPECT_EQ(ports.MessageTexts()[0].find('\n'), std::string::npos);
+        ports.Clear();
     }
-    EXPECT_TRUE(ports.MessageTexts().empty());
 }
 
 TEST(DataFile, ItemNamesReadBackAsWritten)
@@ -278,11 +282,10 @@ TEST(DataFile, PropertySectionRules)
     EXPECT_EQ(diagram.fontStyle.sizeRatio, 1.0);
     EXPECT_EQ(diagram.elementSize, 3);
 
-    // A missing number fails with the text around the reading position.
+    // A missing number fails with the token read and its line.
     ports.Clear();
-    EXPECT_FALSE(LoadFromText(diagram, "Velkora Z GRID1 yes" + tail));
-    ASSERT_EQ(ports.MessageTexts().size(), 1U);
-    EXPECT_NE(ports.MessageTexts()[0].find("######### END ###########\n\n"), std::string::npos);
+    EXPECT_FALSE(LoadFromText(diagram, "Velkora Z\n\nGRID1 yes" + tail));
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Bad value \"yes\" at line 3"});
 
     // A section that ends with the data is accepted; the load then fails at DATA_NUMBER.
     EXPECT_FALSE(LoadFromText(diagram, "Velkora Z GRID1 1", true));
