@@ -279,6 +279,14 @@ std::vector<std::uint8_t> ChromaticityFigure::MarkBundlerMembers(bool hidingOnly
     return marks;
 }
 
+void ChromaticityFigure::DeselectAllItems()
+{
+    for (const auto& item : items) {
+        item->selected = false;
+    }
+    selectionChanged = true;
+}
+
 void ChromaticityFigure::CollectRgbwPresets(std::vector<RgbwPreset>& presets) const
 {
     presets.clear();

@@ -73,6 +73,8 @@ public:
     ColorPlotData* FindItemById(int staticId) const;
     // The first item with this static id when it is an RGBW or RGBW Data Transformation item.
     RGBW_PlotData* FindRgbwItemById(int staticId) const;
+    // Clears every item's selected flag and raises the selection-changed flag.
+    void DeselectAllItems();
     // One preset per RGBW item (kind 3) with stored two- or three-dimensional values.
     void CollectRgbwPresets(std::vector<RgbwPreset>& presets) const;
     // One entry per list position: 1 when some Item Bundler lists the item's static id among its
@@ -183,6 +185,7 @@ public:
 
     // --- Fields -------------------------------------------------------------------------------------
     bool modified = false;
+    bool selectionChanged = false;  // the item selection changed since the item list last looked
     bool geometryStale = true;
     GraphBitmap* preparingRenderer = nullptr;  // not owned
     std::vector<std::unique_ptr<ColorPlotData>> items;

@@ -166,6 +166,7 @@ void ColorPlotData::CopyFrom(const ColorPlotData& source)
     canPaintArea = source.canPaintArea;
     scaleOption = source.scaleOption;
     plot = source.plot;
+    selected = source.selected;
     legend = source.legend;
     nameAsLegend = source.nameAsLegend;
     name = source.name;

@@ -115,6 +115,7 @@ public:
     bool canPaintArea = false;
     std::string errorText;
     bool plot = true;
+    bool selected = false;  // chosen in the item list
     bool legend = false;
     bool nameAsLegend = true;
     std::string name = "-";

@@ -21,7 +21,11 @@ protected:
     void SetUp() override
     {
         fs::create_directories(program_.parent_path());
-        fs::copy_file(velkora_test::BuiltProgram(), program_);
+        std::error_code error;
+        fs::create_hard_link(velkora_test::BuiltProgram(), program_, error);
+        if (error) {
+            fs::copy_file(velkora_test::BuiltProgram(), program_);
+        }
     }
 
     // Runs DT_TEXT_ST on the RGB systems example and answers the CSV it wrote.

@@ -31,20 +31,28 @@ struct RunResult {
     std::string errors;
 };
 
-// Runs `program` with `arguments` under `env -u DISPLAY` with XDG_CONFIG_HOME and XDG_RUNTIME_DIR
-// pointing into `scratch` (config/ and runtime/), so that no test reads or writes the user's own
-// settings or meets a running instance. Its output and errors are kept in `scratch`; it reads no
-// input.
-inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                            const std::filesystem::path& scratch)
+// The shell command that runs `program` under `env -u DISPLAY` with XDG_CONFIG_HOME and
+// XDG_RUNTIME_DIR pointing into `scratch` (config/ and runtime/), so that no test reads or writes
+// the user's own settings or meets a running instance of the user.
+inline std::string ProgramCommand(const std::filesystem::path& program, const std::filesystem::path& scratch)
 {
     const std::filesystem::path runtime = scratch / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    std::filesystem::create_directories(scratch);
     // A run that hangs is killed after two minutes (exit code 137).
-    std::string command = "env -u DISPLAY timeout -s KILL 120 env XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
-                          " XDG_RUNTIME_DIR=" + ShellQuoted(runtime.string()) + " " + ShellQuoted(program.string());
+    return "env -u DISPLAY timeout -s KILL 120 env XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
+           " XDG_RUNTIME_DIR=" + ShellQuoted(runtime.string()) + " " + ShellQuoted(program.string());
+}
+
+// Runs `program` with `arguments` as ProgramCommand says, in `folder` when one is given. Its
+// output and errors are kept in `scratch`; it reads no input.
+inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                            const std::filesystem::path& scratch, const std::filesystem::path& folder = {})
+{
+    std::string command = ProgramCommand(program, scratch);
+    if (!folder.empty()) {
+        command = "cd " + ShellQuoted(folder.string()) + " && " + command;
+    }
     for (const std::string& argument : arguments) {
         command += " " + ShellQuoted(argument);
     }

@@ -1,0 +1,41 @@
+#pragma once
+// The application object: how the program was started and its standing as the user's one running
+// instance.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/RunMode.h"
+#include "app/SingleInstance.h"
+
+namespace Brisol {
+
+class CVelkoraApp {
+public:
+    explicit CVelkoraApp(CommandLine line);
+    ~CVelkoraApp();
+    CVelkoraApp(const CVelkoraApp&) = delete;
+    CVelkoraApp& operator=(const CVelkoraApp&) = delete;
+
+    const CommandLine& Line() const { return line_; }
+
+    // For the window modes, before any Qt object: hands the data file (made absolute; empty without
+    // one) to a running instance. The exit code when this start ends here: 0 when it was taken, 1
+    // after "Velkoraは\n既に起動している？" when the instance did not answer. Nothing when this
+    // start is to become the instance; the start lock is then held until ListenAsInstance.
+    std::optional<int> HandOverToRunningInstance();
+    // Listens as the one instance (the Qt application object exists); every path handed over goes
+    // to `handler`. Gives the start lock back. False when it cannot listen.
+    bool ListenAsInstance(InstanceServer::Handler handler);
+    // Asks "Exclude single activation attributes."; on OK stops listening, so that a later start
+    // runs on its own.
+    void ReleaseSingleInstance();
+
+private:
+    CommandLine line_;
+    std::string socketPath_;
+    std::unique_ptr<InstanceLock> lock_;
+    std::unique_ptr<InstanceServer> server_;
+};
+
+}  // namespace Brisol

@@ -1,0 +1,236 @@
+#include "app/VelkoraDoc.h"
+
+#include "app/AppSharedValues.h"
+#include "app/DocumentPorts.h"
+#include "app/SettingsLocation.h"
+#include "core/FileUtil.h"
+#include "core/ProgramVersion.h"
+#include "core/StringTable.h"
+#include "platform/SettingsStore.h"
+#include "platform/StatusText.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr unsigned kReadyText = 216;
+constexpr double kLuminanceSnapLimit = 5.0;
+
+struct TextSetting {
+    const char* section;
+    const char* key;
+    std::string CVelkoraDoc::*member;
+};
+
+constexpr TextSetting kTextSettings[] = {
+    {"FileName", "VelkoraGraph", &CVelkoraDoc::dataFilePath},
+    {"FileName", "VelkoraSummary", &CVelkoraDoc::summaryCsvPath},
+    {"FileName", "View_ICC_Profile", &CVelkoraDoc::iccProfilePath},
+};
+
+struct BoolSetting {
+    const char* section;
+    const char* key;
+    bool CVelkoraDoc::*member;
+};
+
+constexpr BoolSetting kBoolSettings[] = {
+    {"FileSave", "CreateBackup", &CVelkoraDoc::createBackup},
+    {"FileSave", "ForceOverwrite", &CVelkoraDoc::forceOverwrite},
+    {"NewData", "ApplyUserForm", &CVelkoraDoc::applyNewDataForm},
+    {"NewItem", "ApplyUserForm", &CVelkoraDoc::applyNewItemForm},
+    {"RGBWPreset", "ApplyUserForm", &CVelkoraDoc::applyPresetForm},
+};
+
+void SetStatusReady() { SetStatusMessage(LoadResString(kReadyText), true); }
+
+}  // namespace
+
+CVelkoraDoc::CVelkoraDoc(SettingsStore& store, std::string settingsFolder)
+    : diagram_(&ring_.Current().diagram), settingsFolder_(std::move(settingsFolder))
+{
+    NewDataLoadedFlag.Set(false);
+    ListStandardRgbSystems(builtInPresets_);
+    newDataForm_.path = settingsFolder_ + "newData.vkd";
+    newItemForm_.path = settingsFolder_ + "initialItem.vkd";
+    presetForm_.path = settingsFolder_ + "presetRGBW.vkd";
+    diagram_->modified = false;
+    for (const TextSetting& setting : kTextSettings) {
+        this->*setting.member = store.GetText(setting.section, setting.key);
+    }
+    for (const BoolSetting& setting : kBoolSettings) {
+        this->*setting.member = store.GetInt(setting.section, setting.key, this->*setting.member ? 1 : 0) != 0;
+    }
+    int major = 0;
+    int minor = 0;
+    int build = 0;
+    int revision = 0;
+    GetProgramFileVersion(major, minor, build, revision);
+    versionText_ = ProgramVersionText();
+    versionNumber_ = major * 1000 + minor * 100 + build * 10 + revision;
+}
+
+CVelkoraDoc::~CVelkoraDoc() = default;
+
+void CVelkoraDoc::SaveSettings(SettingsStore& store) const
+{
+    for (const TextSetting& setting : kTextSettings) {
+        store.SetText(setting.section, setting.key, this->*setting.member);
+    }
+    for (const BoolSetting& setting : kBoolSettings) {
+        store.SetInt(setting.section, setting.key, this->*setting.member ? 1 : 0);
+    }
+}
+
+void CVelkoraDoc::LoadUserForms()
+{
+    for (UserForm* form : {&newDataForm_, &newItemForm_, &presetForm_}) {
+        form->loaded = form->diagram.LoadText(form->path, true);
+    }
+}
+
+bool CVelkoraDoc::WriteEnvlocIni(bool registry) const
+{
+    if (Brisol::WriteEnvlocIni(settingsFolder_, registry)) {
+        return true;
+    }
+    ShowMessageBox("Couldn't create the file!");
+    return false;
+}
+
+// --- Undo ----------------------------------------------------------------------------------------
+
+bool CVelkoraDoc::PushUndoLabel(std::string_view label, bool deselect)
+{
+    if (!undoEnabled_) {
+        return false;
+    }
+    AfterSnapshot(label, deselect);
+    pendingChange_.Set(true);
+    return true;
+}
+
+bool CVelkoraDoc::PushUndo(unsigned id) { return PushUndoLabel(LoadResString(id), id != kUndoGraphAreaEdit); }
+
+bool CVelkoraDoc::PushUndoCoalesced(unsigned id)
+{
+    if (!undoEnabled_) {
+        return false;
+    }
+    const std::string label = LoadResString(id);
+    // A repeat merges into the newest step only: after an Undo it would change a state that Redo
+    // leaves behind.
+    if (ring_.Current().state == DataResumeManage<ChromaticityFigure>::kNewest && ring_.Current().label == label) {
+        diagram_->modified = true;
+        return true;
+    }
+    const bool deselect = id != kUndoGraphAreaZoom && id != kUndoGraphAreaMove && id != kUndoGraphAreaCut;
+    AfterSnapshot(label, deselect);
+    return true;
+}
+
+void CVelkoraDoc::AfterSnapshot(std::string_view label, bool deselect)
+{
+    diagram_ = &ring_.Store(label).diagram;
+    diagram_->modified = true;
+    if (deselect) {
+        diagram_->DeselectAllItems();
+    }
+    PostUndoAvailability();
+    SetStatusMessage(label, false);
+}
+
+void CVelkoraDoc::DropUndoStep()
+{
+    ring_.DropNewest();
+    diagram_ = &ring_.Current().diagram;
+}
+
+void CVelkoraDoc::PostUndoAvailability() const
+{
+    UndoAvailableFlag.Set(ring_.CanUndo());
+    RedoAvailableFlag.Set(ring_.CanRedo());
+}
+
+void CVelkoraDoc::OnEditUndo() { StepThroughRing(false); }
+
+void CVelkoraDoc::OnEditRedo() { StepThroughRing(true); }
+
+void CVelkoraDoc::StepThroughRing(bool forward)
+{
+    if (!(forward ? ring_.CanRedo() : ring_.CanUndo()) || view_ == nullptr || !view_->BeginBusy()) {
+        return;
+    }
+    const std::string& label = forward ? ring_.Next().label : ring_.Current().label;
+    const std::string text = std::string(forward ? "Redo" : "Undo") + " \"" + label + "\"";
+    if (!view_->UndoCheckEnabled() || AskOkCancel(text + " OK?") == MessageAnswer::Ok) {
+        if (forward) {
+            ring_.StepForward();
+        } else {
+            ring_.StepBack();
+        }
+        EnterSteppedState(text);
+    }
+    view_->EndBusy();
+}
+
+void CVelkoraDoc::EnterSteppedState(const std::string& text)
+{
+    diagram_ = &ring_.Current().diagram;
+    // The state differs from what was last saved, whichever way the ring moved.
+    diagram_->modified = true;
+    dataFilePath = diagram_->filePath;
+    UpdateTitle(GetFileNameOfPath(dataFilePath));
+    RefreshView();
+    PostUndoAvailability();
+    SetStatusMessage(text + " done.", false);
+    SetStatusReady();
+}
+
+// --- Publishing ----------------------------------------------------------------------------------
+
+void CVelkoraDoc::PublishDataChanged()
+{
+    if (pendingChange_.Get()) {
+        DataChangedFlag.Set(true);
+        pendingChange_.Set(false);
+    }
+}
+
+void CVelkoraDoc::UpdateTitle(std::string_view name)
+{
+    if (frame_ != nullptr) {
+        frame_->SetWindowTitle("Velkora  " + std::string(name));
+    }
+}
+
+void CVelkoraDoc::RefreshView()
+{
+    if (view_ != nullptr) {
+        view_->RemoveSelectionFrame();
+    }
+    diagram_->DeselectAllItems();
+    if (view_ != nullptr) {
+        view_->RefreshForNewDiagram();
+    }
+    const bool unit = diagram_->defaultLuminance < kLuminanceSnapLimit;
+    diagram_->defaultLuminance = unit ? 1.0 : 100.0;
+    ProcessDefaultLuminance.store(diagram_->defaultLuminance);
+    if (view_ != nullptr) {
+        view_->ShowLuminanceCaption(unit ? "Default Y=1  " : "Default Y=100");
+    }
+}
+
+const std::vector<RgbwPreset>& CVelkoraDoc::GetRgbwPresetList()
+{
+    if (!presetForm_.loaded || !applyPresetForm) {
+        return builtInPresets_;
+    }
+    combinedPresets_.clear();
+    presetForm_.diagram.CollectRgbwPresets(combinedPresets_);
+    combinedPresets_.insert(combinedPresets_.end(), builtInPresets_.begin(), builtInPresets_.end());
+    return combinedPresets_;
+}
+
+}  // namespace Brisol

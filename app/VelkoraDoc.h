@@ -1,0 +1,140 @@
+#pragma once
+// The program's one document: the diagram being edited (the current slot of the undo ring), the
+// user-form diagrams, the remembered paths, the save options, a one-item clipboard and the version.
+// It reads its settings when constructed and writes them in SaveSettings at shut-down.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/DataResumeManage.h"
+#include "core/MThreadAccData.h"
+#include "core/StandardRgbSystem.h"
+#include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+
+namespace Brisol {
+
+class FramePort;
+class SettingsStore;
+class ViewPort;
+
+// Labels of the undo steps that the graph-area commands take.
+inline constexpr unsigned kUndoGraphAreaEdit = 301;
+inline constexpr unsigned kUndoGraphAreaZoom = 303;
+inline constexpr unsigned kUndoGraphAreaMove = 304;
+inline constexpr unsigned kUndoGraphAreaCut = 305;
+
+class CVelkoraDoc {
+public:
+    // Reads the eight document settings from `store`; the user-form files are looked for in
+    // `settingsFolder` (ending in '/').
+    CVelkoraDoc(SettingsStore& store, std::string settingsFolder);
+    ~CVelkoraDoc();
+    CVelkoraDoc(const CVelkoraDoc&) = delete;
+    CVelkoraDoc& operator=(const CVelkoraDoc&) = delete;
+
+    // The view and the main window; either may be absent (batch runs, tests).
+    void AttachView(ViewPort* view) { view_ = view; }
+    void AttachFrame(FramePort* frame) { frame_ = frame; }
+
+    // The diagram every command reads and edits.
+    ChromaticityFigure& Diagram() { return *diagram_; }
+
+    // --- Settings and user forms -------------------------------------------------------------------
+    // Writes the eight settings into the store (which the program saves once at shut-down).
+    void SaveSettings(SettingsStore& store) const;
+    // Reads the three user-form files quietly; a file that does not load leaves its form unused.
+    void LoadUserForms();
+    // Replaces "envloc.ini" so that the next start takes its settings from the registry or the
+    // INI file; "Couldn't create the file!" and false when it cannot be written.
+    bool WriteEnvlocIni(bool registry) const;
+
+    // --- Undo ------------------------------------------------------------------------------------
+    // The general snapshot before an edit; false (nothing changed) while undo is disabled.
+    bool PushUndoLabel(std::string_view label, bool deselect);
+    // The snapshot labelled with string `id`; items are deselected unless the id is 301.
+    bool PushUndo(unsigned id);
+    // The snapshot of graph-area zoom, move and cut (303 to 305): a repeat of the newest step's
+    // label goes into that step.
+    bool PushUndoCoalesced(unsigned id);
+    // Discards the snapshot just taken (the edit was cancelled or changed nothing).
+    void DropUndoStep();
+    // Publishes whether Undo and Redo can act.
+    void PostUndoAvailability() const;
+    void OnEditUndo();
+    void OnEditRedo();
+    void SetUndoEnabled(bool enabled) { undoEnabled_ = enabled; }
+    bool UndoEnabled() const { return undoEnabled_; }
+
+    // --- Publishing --------------------------------------------------------------------------------
+    // Turns a pending change into the process-wide data-changed flag.
+    void PublishDataChanged();
+    // The main window's title: "Velkora  " and `name`.
+    void UpdateTitle(std::string_view name);
+    // Brings the view up to a replaced diagram; deselects every item and snaps the default
+    // luminance to 1 (below 5) or 100.
+    void RefreshView();
+    // The RGBW presets to offer: the preset form's RGBW items (when it applies) before the
+    // built-in systems. Valid until the next call.
+    const std::vector<RgbwPreset>& GetRgbwPresetList();
+
+    // --- Remembered paths and options ------------------------------------------------------------
+    std::string dataFilePath;
+    std::string summaryCsvPath;
+    std::string iccProfilePath;
+    bool pathIsCurrent = false;
+    bool toolbarShown = true;
+    bool statusBarShown = true;
+    bool createBackup = false;
+    bool forceOverwrite = false;
+    bool applyNewDataForm = true;
+    bool applyNewItemForm = true;
+    bool applyPresetForm = true;
+
+    // --- User forms --------------------------------------------------------------------------------
+    struct UserForm {
+        std::string path;
+        ChromaticityFigure diagram;
+        bool loaded = false;
+    };
+    const UserForm& NewDataForm() const { return newDataForm_; }
+    const UserForm& NewItemForm() const { return newItemForm_; }
+    const UserForm& PresetForm() const { return presetForm_; }
+
+    // --- One-item clipboard ----------------------------------------------------------------------
+    std::unique_ptr<ColorPlotData> clipboardItem;
+    bool clipboardFilled = false;
+
+    // --- Version ---------------------------------------------------------------------------------
+    const std::string& VersionText() const { return versionText_; }
+    int VersionNumber() const { return versionNumber_; }
+
+    // The ring itself, for tests and the commands that look at it.
+    const DataResumeManage<ChromaticityFigure>& UndoRing() const { return ring_; }
+
+private:
+    // Makes the ring's current diagram the document's after Undo or Redo and tells the user.
+    void EnterSteppedState(const std::string& text);
+    // The status and flags of a new snapshot (the common tail of the two pushes).
+    void AfterSnapshot(std::string_view label, bool deselect);
+    // Undo's and Redo's shared frame: busy state, confirmation, the step.
+    void StepThroughRing(bool forward);
+
+    DataResumeManage<ChromaticityFigure> ring_;
+    ChromaticityFigure* diagram_;
+    std::string settingsFolder_;
+    UserForm newDataForm_;
+    UserForm newItemForm_;
+    UserForm presetForm_;
+    std::vector<RgbwPreset> builtInPresets_;
+    std::vector<RgbwPreset> combinedPresets_;
+    std::string versionText_;
+    int versionNumber_ = 0;
+    MProcessAccData<bool> pendingChange_{false};
+    bool undoEnabled_ = true;
+    ViewPort* view_ = nullptr;
+    FramePort* frame_ = nullptr;
+};
+
+}  // namespace Brisol

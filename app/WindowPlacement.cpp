@@ -1,0 +1,42 @@
+#include "app/WindowPlacement.h"
+
+namespace Brisol {
+
+namespace {
+
+std::uint32_t Field(std::span<const unsigned char> bytes, std::size_t index)
+{
+    const std::size_t at = index * 4;
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+}  // namespace
+
+PlacementChoice ChoosePlacement(std::span<const unsigned char> stored)
+{
+    PlacementChoice choice;
+    if (stored.size() < WindowPlacement::kBytes) {
+        return choice;
+    }
+    WindowPlacement& place = choice.placement;
+    place.flags = Field(stored, 1);
+    place.showCommand = Field(stored, 2);
+    std::int32_t* const points[] = {&place.minX, &place.minY, &place.maxX,  &place.maxY,
+                                    &place.left, &place.top,  &place.right, &place.bottom};
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        *points[i] = static_cast<std::int32_t>(Field(stored, 3 + i));
+    }
+    if (place.showCommand == WindowPlacement::kMinimize || place.showCommand == WindowPlacement::kShowMinimized) {
+        choice.showCommand = place.flags == WindowPlacement::kRestoreToMaximized ? WindowPlacement::kMaximize
+                                                                                 : WindowPlacement::kRestore;
+    } else {
+        place.flags = WindowPlacement::kSetMinPosition;
+        choice.showCommand = static_cast<int>(place.showCommand);
+    }
+    place.showCommand = WindowPlacement::kHide;
+    choice.stored = true;
+    return choice;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,371 @@
+// The document: its settings, user forms, title, view refresh, preset list and the undo ring.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppSharedValues.h"
+#include "app/DocumentPorts.h"
+#include "app/VelkoraDoc.h"
+#include "core/StringTable.h"
+#include "items/RGBW_Item.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingView final : public ViewPort {
+public:
+    bool BeginBusy() override
+    {
+        calls.push_back("BeginBusy");
+        return !busy;
+    }
+    void EndBusy() override { calls.push_back("EndBusy"); }
+    bool UndoCheckEnabled() const override { return undoCheck; }
+    void RemoveSelectionFrame() override { calls.push_back("RemoveSelectionFrame"); }
+    void RefreshForNewDiagram() override { calls.push_back("RefreshForNewDiagram"); }
+    void ShowLuminanceCaption(std::string_view caption) override { captions.emplace_back(caption); }
+
+    bool busy = false;
+    bool undoCheck = false;
+    std::vector<std::string> calls;
+    std::vector<std::string> captions;
+};
+
+class RecordingFrame final : public FramePort {
+public:
+    void SetWindowTitle(std::string_view title) override { titles.emplace_back(title); }
+    std::vector<std::string> titles;
+};
+
+class Document : public ::testing::Test {
+protected:
+    Document() { SetUiLanguageOverride(UiLanguage::English); }
+    ~Document() override { SetUiLanguageOverride(std::nullopt); }
+
+    std::unique_ptr<CVelkoraDoc> MakeDocument()
+    {
+        auto doc = std::make_unique<CVelkoraDoc>(store_, folder_.Folder());
+        doc->AttachView(&view_);
+        doc->AttachFrame(&frame_);
+        return doc;
+    }
+
+    // An edit: a snapshot, then a change that tells the states apart.
+    static void Edit(CVelkoraDoc& doc, int mark)
+    {
+        ASSERT_TRUE(doc.PushUndoLabel("edit " + std::to_string(mark), true));
+        doc.Diagram().significantDigits = mark;
+    }
+    static int UndoAll(CVelkoraDoc& doc)
+    {
+        int steps = 0;
+        while (doc.UndoRing().CanUndo() && steps < 100) {
+            doc.OnEditUndo();
+            ++steps;
+        }
+        return steps;
+    }
+    static int RedoAll(CVelkoraDoc& doc)
+    {
+        int steps = 0;
+        while (doc.UndoRing().CanRedo() && steps < 100) {
+            doc.OnEditRedo();
+            ++steps;
+        }
+        return steps;
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingView view_;
+    RecordingFrame frame_;
+    RecordingPorts ports_;
+};
+
+TEST_F(Document, AFirstStartHasEmptyPathsNoBackupsFormsOnAndTheBuiltInPresets)
+{
+    auto doc = MakeDocument();
+    doc->LoadUserForms();
+    EXPECT_EQ(doc->dataFilePath, "");
+    EXPECT_EQ(doc->summaryCsvPath, "");
+    EXPECT_EQ(doc->iccProfilePath, "");
+    EXPECT_FALSE(doc->createBackup);
+    EXPECT_FALSE(doc->forceOverwrite);
+    EXPECT_TRUE(doc->applyNewDataForm && doc->applyNewItemForm && doc->applyPresetForm);
+    EXPECT_FALSE(doc->NewDataForm().loaded || doc->NewItemForm().loaded || doc->PresetForm().loaded);
+    EXPECT_EQ(doc->PresetForm().path, folder_.Folder() + "presetRGBW.vkd");
+    std::vector<RgbwPreset> builtIn;
+    ListStandardRgbSystems(builtIn);
+    ASSERT_EQ(doc->GetRgbwPresetList().size(), builtIn.size());
+    EXPECT_EQ(doc->GetRgbwPresetList().front().name, builtIn.front().name);
+    EXPECT_FALSE(doc->Diagram().modified);
+    EXPECT_EQ(doc->VersionText().rfind("Velkora Version ", 0), 0u);
+    EXPECT_EQ(ports_.Messages().size(), 0u);  // the forms are read quietly
+}
+
+TEST_F(Document, APresetFormPutsItsRgbwItemsFirstTheSameEveryTime)
+{
+    fs::copy_file(fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd", folder_.Path() / "presetRGBW.vkd");
+    auto doc = MakeDocument();
+    doc->LoadUserForms();
+    ASSERT_TRUE(doc->PresetForm().loaded);
+    std::vector<RgbwPreset> fromForm;
+    doc->PresetForm().diagram.CollectRgbwPresets(fromForm);
+    ASSERT_FALSE(fromForm.empty());
+    std::vector<RgbwPreset> builtIn;
+    ListStandardRgbSystems(builtIn);
+
+    for (int time = 0; time < 2; ++time) {
+        const std::vector<RgbwPreset>& list = doc->GetRgbwPresetList();
+        ASSERT_EQ(list.size(), fromForm.size() + builtIn.size()) << time;
+        EXPECT_EQ(list.front().name, fromForm.front().name);
+        EXPECT_EQ(list[fromForm.size()].name, builtIn.front().name);
+        EXPECT_EQ(list.back().name, builtIn.back().name);
+    }
+    doc->applyPresetForm = false;
+    EXPECT_EQ(doc->GetRgbwPresetList().size(), builtIn.size());
+}
+
+TEST_F(Document, TheEightSettingsSurviveASaveAndANewConstruction)
+{
+    {
+        auto doc = MakeDocument();
+        doc->dataFilePath = "/data/a \"quoted\" name.vkd";
+        doc->summaryCsvPath = "/data/summary, 1.csv";
+        doc->iccProfilePath = "/icc/display #2.icc";
+        doc->createBackup = true;
+        doc->forceOverwrite = true;
+        doc->applyNewDataForm = false;
+        doc->applyNewItemForm = false;
+        doc->applyPresetForm = false;
+        doc->SaveSettings(store_);
+        ASSERT_TRUE(store_.Save());
+    }
+    auto doc = MakeDocument();
+    EXPECT_EQ(doc->dataFilePath, "/data/a \"quoted\" name.vkd");
+    EXPECT_EQ(doc->summaryCsvPath, "/data/summary, 1.csv");
+    EXPECT_EQ(doc->iccProfilePath, "/icc/display #2.icc");
+    EXPECT_TRUE(doc->createBackup && doc->forceOverwrite);
+    EXPECT_FALSE(doc->applyNewDataForm || doc->applyNewItemForm || doc->applyPresetForm);
+    EXPECT_EQ(store_.GetInt("RGBWPreset", "ApplyUserForm", 1), 0);
+}
+
+TEST_F(Document, TitlesAndTheLuminanceSnap)
+{
+    auto doc = MakeDocument();
+    doc->UpdateTitle("New Data");
+    doc->dataFilePath = "/any/folder/a.vkd";
+    doc->Diagram().filePath = doc->dataFilePath;
+    Edit(*doc, 1);
+    doc->OnEditUndo();
+    EXPECT_EQ(frame_.titles, (std::vector<std::string>{"Velkora  New Data", "Velkora  a.vkd"}));
+
+    struct Case {
+        double stored;
+        double snapped;
+        const char* caption;
+    };
+    for (const Case& c : {Case{4.99, 1.0, "Default Y=1  "}, Case{5.0, 100.0, "Default Y=100"},
+                          Case{0.0, 1.0, "Default Y=1  "}, Case{250.0, 100.0, "Default Y=100"}}) {
+        doc->Diagram().defaultLuminance = c.stored;
+        view_.captions.clear();
+        doc->RefreshView();
+        EXPECT_EQ(doc->Diagram().defaultLuminance, c.snapped) << c.stored;
+        EXPECT_EQ(ProcessDefaultLuminance.load(), c.snapped) << c.stored;
+        EXPECT_EQ(view_.captions, (std::vector<std::string>{c.caption})) << c.stored;
+    }
+}
+
+TEST_F(Document, RefreshAndSnapshotsDeselectItems)
+{
+    auto doc = MakeDocument();
+    doc->Diagram().AppendItem(std::make_unique<RGBW_PlotData>(), true);
+    doc->Diagram().items[0]->selected = true;
+    ASSERT_TRUE(doc->PushUndo(kUndoGraphAreaEdit));
+    EXPECT_TRUE(doc->Diagram().items[0]->selected);  // a graph-area edit keeps the selection
+    ASSERT_TRUE(doc->PushUndo(244));
+    EXPECT_FALSE(doc->Diagram().items[0]->selected);
+    EXPECT_TRUE(doc->Diagram().selectionChanged);
+    doc->Diagram().items[0]->selected = true;
+    view_.calls.clear();
+    doc->RefreshView();
+    EXPECT_FALSE(doc->Diagram().items[0]->selected);
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"RemoveSelectionFrame", "RefreshForNewDiagram"}));
+}
+
+TEST_F(Document, NineteenStepsBackAndForwardAfterTwentyFiveEdits)
+{
+    auto doc = MakeDocument();
+    for (int mark = 1; mark <= 25; ++mark) {
+        Edit(*doc, mark);
+    }
+    EXPECT_TRUE(UndoAvailableFlag.Get());
+    EXPECT_EQ(UndoAll(*doc), 19);
+    EXPECT_EQ(doc->Diagram().significantDigits, 6);
+    EXPECT_FALSE(UndoAvailableFlag.Get());
+    EXPECT_TRUE(RedoAvailableFlag.Get());
+    EXPECT_EQ(RedoAll(*doc), 19);
+    EXPECT_EQ(doc->Diagram().significantDigits, 25);
+    EXPECT_FALSE(RedoAvailableFlag.Get());
+}
+
+TEST_F(Document, AnEditAfterUndosEndsRedo)
+{
+    auto doc = MakeDocument();
+    for (int mark = 1; mark <= 4; ++mark) {
+        Edit(*doc, mark);
+    }
+    doc->OnEditUndo();
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, 2);
+    Edit(*doc, 10);
+    EXPECT_FALSE(doc->UndoRing().CanRedo());
+    EXPECT_FALSE(RedoAvailableFlag.Get());
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, 2);
+    EXPECT_EQ(UndoAll(*doc), 2);
+}
+
+TEST_F(Document, GraphAreaStepsCoalesceOnlyIntoTheNewestStep)
+{
+    auto doc = MakeDocument();
+    Edit(*doc, 1);
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        ASSERT_TRUE(doc->PushUndoCoalesced(kUndoGraphAreaZoom));
+    }
+    EXPECT_EQ(doc->UndoRing().Current().label, "Graph Area Zoom");
+    EXPECT_EQ(UndoAll(*doc), 2);
+
+    auto mixed = MakeDocument();
+    for (unsigned id : {kUndoGraphAreaZoom, kUndoGraphAreaMove, kUndoGraphAreaZoom}) {
+        ASSERT_TRUE(mixed->PushUndoCoalesced(id));
+    }
+    EXPECT_EQ(UndoAll(*mixed), 3);
+
+    // After an Undo back to a zoom step, a zoom takes a snapshot of its own and ends Redo.
+    auto undone = MakeDocument();
+    undone->PushUndoCoalesced(kUndoGraphAreaZoom);
+    undone->Diagram().significantDigits = 1;
+    Edit(*undone, 2);
+    undone->OnEditUndo();
+    ASSERT_EQ(undone->UndoRing().Current().label, "Graph Area Zoom");
+    ASSERT_TRUE(undone->PushUndoCoalesced(kUndoGraphAreaZoom));
+    undone->Diagram().significantDigits = 3;
+    EXPECT_FALSE(undone->UndoRing().CanRedo());
+    undone->OnEditUndo();
+    EXPECT_EQ(undone->Diagram().significantDigits, 1);  // the state Redo left is untouched
+}
+
+TEST_F(Document, AMergedZoomAfterASaveMarksTheDiagramModified)
+{
+    auto doc = MakeDocument();
+    ASSERT_TRUE(doc->PushUndoCoalesced(kUndoGraphAreaZoom));
+    doc->Diagram().modified = false;  // saved
+    ASSERT_TRUE(doc->PushUndoCoalesced(kUndoGraphAreaZoom));
+    EXPECT_TRUE(doc->Diagram().modified);
+}
+
+TEST_F(Document, UndoAndRedoMarkTheStateTheyEnterModified)
+{
+    auto doc = MakeDocument();
+    Edit(*doc, 1);
+    doc->Diagram().modified = false;  // saved
+    doc->OnEditUndo();
+    EXPECT_TRUE(doc->Diagram().modified);
+    doc->OnEditRedo();
+    EXPECT_TRUE(doc->Diagram().modified);
+}
+
+TEST_F(Document, ADroppedStepLeavesTheLastCompletedEdit)
+{
+    auto doc = MakeDocument();
+    Edit(*doc, 1);
+    Edit(*doc, 2);
+    ASSERT_TRUE(doc->PushUndo(244));
+    doc->Diagram().significantDigits = 99;
+    doc->DropUndoStep();
+    EXPECT_EQ(doc->Diagram().significantDigits, 2);
+    EXPECT_FALSE(doc->UndoRing().CanRedo());
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, 1);
+    EXPECT_EQ(RedoAll(*doc), 1);
+    EXPECT_EQ(doc->Diagram().significantDigits, 2);
+}
+
+TEST_F(Document, NothingHappensWhileUndoIsDisabledTheViewIsBusyOrTheUserCancels)
+{
+    auto doc = MakeDocument();
+    const int initial = doc->Diagram().significantDigits;
+    Edit(*doc, 1);
+    doc->SetUndoEnabled(false);
+    const auto statusBefore = ports_.StatusTexts();
+    EXPECT_FALSE(doc->PushUndo(244));
+    EXPECT_FALSE(doc->PushUndoCoalesced(kUndoGraphAreaZoom));
+    EXPECT_EQ(doc->UndoRing().CurrentIndex(), 1);
+    EXPECT_EQ(ports_.StatusTexts(), statusBefore);
+    doc->SetUndoEnabled(true);
+
+    view_.busy = true;
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, 1);
+    view_.busy = false;
+
+    view_.undoCheck = true;
+    ports_.QueueAnswer(MessageAnswer::Cancel);
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, 1);
+    ASSERT_EQ(ports_.Messages().size(), 1u);
+    EXPECT_EQ(ports_.Messages()[0].text, "Undo \"edit 1\" OK?");
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc->OnEditUndo();
+    EXPECT_EQ(doc->Diagram().significantDigits, initial);
+}
+
+TEST_F(Document, UndoTellsWhatItUndid)
+{
+    auto doc = MakeDocument();
+    ASSERT_TRUE(doc->PushUndo(244));
+    doc->OnEditUndo();
+    const std::vector<std::string> status = ports_.StatusTexts();
+    ASSERT_GE(status.size(), 3u);
+    EXPECT_EQ(status[0], "Add RGBW Item");
+    EXPECT_EQ(status[status.size() - 2], "Undo \"Add RGBW Item\" done.");
+    EXPECT_EQ(status.back(), "Ready");
+    EXPECT_EQ(view_.calls.front(), "BeginBusy");
+    EXPECT_EQ(view_.calls.back(), "EndBusy");
+}
+
+TEST_F(Document, APendingChangeIsPublishedOnce)
+{
+    auto doc = MakeDocument();
+    DataChangedFlag.Set(false);
+    doc->PublishDataChanged();
+    EXPECT_FALSE(DataChangedFlag.Get());
+    Edit(*doc, 1);
+    doc->PublishDataChanged();
+    EXPECT_TRUE(DataChangedFlag.Get());
+    DataChangedFlag.Set(false);
+    doc->PublishDataChanged();
+    EXPECT_FALSE(DataChangedFlag.Get());
+}
+
+TEST_F(Document, WriteEnvlocIniReportsAFolderItCannotWrite)
+{
+    velkora_test::WriteFileBytes(folder_.Path() / "plain", "x");
+    CVelkoraDoc doc(store_, folder_.Folder() + "plain/");
+    EXPECT_FALSE(doc.WriteEnvlocIni(true));
+    ASSERT_EQ(ports_.Messages().size(), 1u);
+    EXPECT_EQ(ports_.Messages()[0].text, "Couldn't create the file!");
+    CVelkoraDoc good(store_, folder_.Folder());
+    EXPECT_TRUE(good.WriteEnvlocIni(false));
+}
+
+}  // namespace
+}  // namespace Brisol
