@@ -51,6 +51,21 @@ TEST(SingleInstance, FramesCarryPathsUpTo64KiB)
     EXPECT_TRUE(tooLong);
 }
 
+TEST(SingleInstance, AnInstanceThatDoesNotAnswerIsReportedNotTakenOver)
+{
+    TempFolder scratch;
+    const std::string socket = (scratch.Path() / kInstanceName).string();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);  // accepts connections, never answers
+    EXPECT_EQ(HandOverToRunningInstance(socket, "/a.vkd", std::chrono::milliseconds(100)), HandOverResult::NoAnswer);
+    ::close(fd);
+    EXPECT_EQ(HandOverToRunningInstance(socket, "/a.vkd", std::chrono::milliseconds(100)), HandOverResult::NoInstance);
+}
+
 // A recorder started beside the test; its lines are read as it prints them.
 class Recorder {
 public:
