@@ -15,7 +15,9 @@
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1;
-    Brisol::CVelkoraApp application(CommandLine{RunMode::NewData, "", 0, "", "", 0});
+    CommandLine line;
+    line.mode = RunMode::NewData;
+    Brisol::CVelkoraApp application(line);
     if (const std::optional<int> ended = application.HandOverToRunningInstance()) {
         std::printf("handed-over %d\n", *ended);
         return 0;
