@@ -63,24 +63,18 @@ protected:
         ASSERT_TRUE(doc.PushUndoLabel("edit " + std::to_string(mark), true));
         doc.Diagram().significantDigits = mark;
     }
-    static int UndoAll(CVelkoraDoc& doc)
+    // Undoes (or redoes) while it can; answers the number of steps.
+    static int StepAll(CVelkoraDoc& doc, bool redo)
     {
         int steps = 0;
-        while (doc.UndoRing().CanUndo() && steps < 100) {
-            doc.OnEditUndo();
+        while ((redo ? doc.UndoRing().CanRedo() : doc.UndoRing().CanUndo()) && steps < 100) {
+            redo ? doc.OnEditRedo() : doc.OnEditUndo();
             ++steps;
         }
         return steps;
     }
-    static int RedoAll(CVelkoraDoc& doc)
-    {
-        int steps = 0;
-        while (doc.UndoRing().CanRedo() && steps < 100) {
-            doc.OnEditRedo();
-            ++steps;
-        }
-        return steps;
-    }
+    static int UndoAll(CVelkoraDoc& doc) { return StepAll(doc, false); }
+    static int RedoAll(CVelkoraDoc& doc) { return StepAll(doc, true); }
 
     velkora_test::TempFolder folder_;
     MemorySettingsStore store_;
