@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libpng-dev libjpeg-dev liblcms2-dev
+  libpng-dev libjpeg-dev liblcms2-dev icc-profiles-free colord-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk
