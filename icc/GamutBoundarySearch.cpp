@@ -12,6 +12,7 @@
 #include "core/ScaleType.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "icc/IccBlackPointScalingSelect.h"
+#include "icc/TripleChecks.h"
 
 namespace Brisol {
 namespace {
@@ -208,7 +209,7 @@ bool GetGamutDataOfIccProfile::MakeGamutPoints(std::vector<ColorTriple>& points,
     points.clear();
     std::vector<GamutBin> bins;
     const ColorTriple white = realChromaticity ? profileWhite : kD50;
-    const bool whiteUsable = white.first != 0.0 && white.second != 0.0 && white.third != 0.0;
+    const bool whiteUsable = !HasZeroComponent(white);
     // Relative output needs a white of three non-zero components.
     if (!IsOpen() || (outputSystem != kScaleXyz && !whiteUsable) ||
         !SearchGamutBoundary(bins, searchSystem, trialLevel, samplingCount)) {

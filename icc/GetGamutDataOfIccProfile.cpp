@@ -8,6 +8,7 @@
 #include "core/ColorFormulas.h"
 #include "icc/IccSignatureNames.h"
 #include "icc/LcmsHandles.h"
+#include "icc/TripleChecks.h"
 
 namespace Brisol {
 
@@ -170,7 +171,7 @@ bool GetGamutDataOfIccProfile::ReadHeaderText(ColorTriple& illuminantOut)
     headerText = MakeHeaderRows(header);
     deviceClass = header.deviceClass;
     illuminant = header.illuminant;
-    const bool usable = illuminant.first != 0.0 && illuminant.second != 0.0 && illuminant.third != 0.0;
+    const bool usable = !HasZeroComponent(illuminant);
     exchange.SetHasWhite(usable);
     if (usable) {
         exchange.SetWhiteXyz(illuminant);

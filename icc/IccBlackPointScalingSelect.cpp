@@ -1,16 +1,13 @@
 #include "icc/IccBlackPointScalingSelect.h"
 
+#include "icc/TripleChecks.h"
+
 namespace Brisol {
 namespace {
 
 bool AllPositive(const ColorTriple& v)
 {
     return v.first > 0.0 && v.second > 0.0 && v.third > 0.0;
-}
-
-bool AnyZero(const ColorTriple& v)
-{
-    return v.first == 0.0 || v.second == 0.0 || v.third == 0.0;
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ bool IccBlackPointScalingSelect::Choose()
         chosenWhite = candidateWhite[static_cast<std::size_t>(pair)];
         chosenBlack = candidateBlack[static_cast<std::size_t>(pair)];
     }
-    if (AnyZero(chosenWhite)) {
+    if (HasZeroComponent(chosenWhite)) {
         chosenWhite = candidateWhite[3];
     }
     k = {1.0 - chosenBlack.first / chosenWhite.first, 1.0 - chosenBlack.second / chosenWhite.second,
