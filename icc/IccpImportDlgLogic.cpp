@@ -115,7 +115,8 @@ bool IccpImportDlgLogic::Initialize()
     rgbwAllowed_ = data.rgbwAllowed;
     SetChecked(kCheckSetWhite, true);
     EnableRgbwControls(CheckLutClipping());
-    if (data.CheckDeviceClass()) {
+    // Without a loop-back there is nothing to search: CheckLutClipping has turned 1076 off.
+    if (data.CheckDeviceClass() && options->transformReady) {
         SetChecked(kCheckCreateGamut, true);
     }
     SetText(kStaticLabNote, LoadResString(392));
