@@ -341,7 +341,8 @@ void IccpImportDlgLogic::UpdateBlackModel()
 {
     IccImportOptions& options = *data.options;
     options.simpleModel = Control(kRadioSimpleModel).checked;
-    SetEnabled(kCheckRgbwBlack, options.simpleModel && data.hasBlackData);
+    // A printer's black controls stay hidden and disabled.
+    SetEnabled(kCheckRgbwBlack, options.simpleModel && data.hasBlackData && data.reader->deviceClass != FourCc("prtr"));
     data.makeTransformationItem = !options.simpleModel && data.hasBlackData;
     if (!rgbwAllowed_) {
         SetText(kGroupRgbw, LoadResString(165));
