@@ -30,7 +30,7 @@ int AllWorkers()
 bool Prepare(Brisol::GetGamutDataOfIccProfile& reader, const char* path, benchmark::State& state)
 {
     std::string reason;
-    Brisol::ColorTriple illuminant;
+    ColorTriple illuminant;
     if (!reader.Open(path, reason) || !reader.ReadHeaderText(illuminant) || !reader.BuildLoopBack()) {
         state.SkipWithError(("cannot prepare " + std::string(path) + ": " + reason).c_str());
         return false;
@@ -116,7 +116,7 @@ void BM_StepXyzToLch(benchmark::State& state)
     for (auto _ : state) {
         for (int done = 0; done < kFirstPhaseSamples; done += batch) {
             for (std::size_t i = 0; i < static_cast<std::size_t>(batch); ++i) {
-                const Brisol::ColorTriple lab =
+                const ColorTriple lab =
                     Brisol::XyzRatioToLab(xyz[3 * i] / 0.9642, xyz[3 * i + 1] / 1.0, xyz[3 * i + 2] / 0.8249);
                 lch[3 * i] = lab.first;
                 lch[3 * i + 1] = std::sqrt(lab.second * lab.second + lab.third * lab.third);
