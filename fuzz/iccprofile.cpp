@@ -32,14 +32,14 @@ void ReadEverything(const std::vector<std::uint8_t>& bytes)
     if (!reader.OpenBytes(bytes, reason)) {
         return;
     }
-    Brisol::ColorTriple illuminant;
+    ColorTriple illuminant;
     reader.ReadHeaderText(illuminant);
-    std::array<Brisol::ColorTriple, 3> colorants{};
-    Brisol::ColorTriple white, black, actual;
+    std::array<ColorTriple, 3> colorants{};
+    ColorTriple white, black, actual;
     Brisol::MMatrixUt adaptation;
     double luminance = 1.0;
     reader.ReadColorantTags(colorants, white, black, actual, adaptation, luminance);
-    std::array<Brisol::ColorTriple, Brisol::kCornerCount> corners{};
+    std::array<ColorTriple, Brisol::kCornerCount> corners{};
     std::array<bool, Brisol::kCornerCount> clipped{};
     reader.EvaluateDeviceCorners(corners, clipped);
     if (reader.BuildLoopBack()) {
