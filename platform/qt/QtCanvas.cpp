@@ -1,5 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
+#include "platform/qt/FontCellHeight.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,15 +16,7 @@
 #include <mutex>
 
 namespace Brisol {
-namespace {
 
-QColor ToQColor(ColorRef c)
-{
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-// Cell height (ascent + descent) per pixel of em size, per face: a font's cell height is
-// converted to Qt's em size with it.
 double CellPerEm(const QString& face)
 {
     static std::mutex mutex;
@@ -42,6 +36,13 @@ double CellPerEm(const QString& face)
     }
     ratios.insert(face, ratio);
     return ratio;
+}
+
+namespace {
+
+QColor ToQColor(ColorRef c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 QFont ToQFont(const CanvasFont& font)

@@ -1,0 +1,81 @@
+#include "controls/BoundScrollBars.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "controls/GSizeControl.h"
+
+namespace Brisol {
+
+bool VBindScrollBar::Bind(int min, int max, int centre, double base, double ratio, double start,
+                          GSizeControl& sizeControl)
+{
+    sizeControl.reverse = false;
+    minimum = min;
+    maximum = max;
+    offset = min < max ? origin - min : origin - max;
+    sizeControl.SetRatio(ratio);
+    sizeControl.centre = centre;
+    sizeControl.minimum = min;
+    sizeControl.maximum = max;
+    sizeControl.base = base;
+    SetLogicalPosition(sizeControl.PositionOfValue(start));
+    return true;
+}
+
+void VBindScrollBar::SetLinearRange(int min, int max)
+{
+    minimum = min;
+    maximum = max;
+    offset = 0;
+}
+
+bool BdVScrollBar::SetValueRange(int start, int end)
+{
+    if (start == end) {
+        return false;
+    }
+    startValue = start;
+    endValue = end;
+    const long long distance = std::llabs(static_cast<long long>(end) - start);
+    direction = end > start ? 1 : -1;
+    minimumPosition = 1;
+    offset = 1 - start * direction;
+    maximumPosition = static_cast<int>(std::min<long long>(1 + distance, 0x7fffffff));
+    position = std::clamp(position, minimumPosition, maximumPosition);
+    return true;
+}
+
+int BdVScrollBar::OnScroll(ScrollCode code, int thumb)
+{
+    long long next = position;
+    switch (code) {
+    case ScrollCode::LineUp:
+        next -= lineStep;
+        break;
+    case ScrollCode::LineDown:
+        next += lineStep;
+        break;
+    case ScrollCode::PageUp:
+        next -= pageStep;
+        break;
+    case ScrollCode::PageDown:
+        next += pageStep;
+        break;
+    case ScrollCode::Top:
+        next = maximumPosition;
+        break;
+    case ScrollCode::Bottom:
+        next = minimumPosition;
+        break;
+    case ScrollCode::Thumb:
+        next = thumb;
+        break;
+    case ScrollCode::None:
+        break;
+    }
+    position = static_cast<int>(std::clamp<long long>(next, minimumPosition, maximumPosition));
+    return ValueAt(position);
+}
+
+}  // namespace Brisol

@@ -1,0 +1,99 @@
+#pragma once
+// A modal property sheet of pages on tabs. A page is created when it is first shown and only
+// created pages run their OK step, so a page never shown hands its copy back unchanged; each page
+// writes its index through the opener's pointer when it becomes active. The sheet's size comes
+// from its pages, the buttons follow a layout, and accept commits every box before any OK step.
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "controls/SheetPages.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace Brisol {
+
+class CResizeSheet;
+
+class CResizePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CResizePage(QWidget* parent = nullptr);
+
+    void SetPageTitle(const std::string& title) { title_ = title; }
+    const std::string& PageTitle() const { return title_; }
+
+    // Where the page writes its index when it becomes active (kept alive by the opener).
+    int* activePageOut = nullptr;
+    int pageIndex = 0;
+    // Page colours: painted in the current colour when colouring is on; with recolouring a new
+    // wanted colour is taken at the next repaint.
+    bool colouring = false;
+    bool recolour = false;
+    QColor wantedColour{0xC0, 0xC0, 0xFF};  // 0xFFC0C0 as 0x00BBGGRR
+
+protected:
+    friend class CResizeSheet;
+    // Builds the page's controls: called once, when the page is first shown.
+    virtual void InitPage() {}
+    // Copies the page's controls back into its data: runs on OK for created pages only.
+    virtual void OkStep() {}
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string title_;
+    QColor currentColour_{Qt::white};
+};
+
+class CResizeSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit CResizeSheet(const std::string& caption, QWidget* parent = nullptr);
+
+    // Pages in tab order; the sheet does not own them until they are added.
+    void AddPage(CResizePage* page);
+    void SetStartPage(int index) { startPage_ = index; }
+    // Called by pages when they are created: the sheet takes that outer size unless it has it.
+    void SetSheetSize(int width, int height);
+    // The font of the sheet and all pages, used only when both face and points are set.
+    void SetSheetFont(const std::string& face, int points);
+    // Ends the sheet with OK without running the pages' OK steps.
+    void EndWithOk();
+
+    int ActivePage() const { return pages_.Current(); }
+    bool PageCreated(int index) const { return pages_.Created(index); }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QTabWidget* Tabs() const { return tabs_; }
+
+    bool okDefault = true;
+    bool hideOk = false;
+    bool customCancel = false;
+    std::string cancelText;
+    bool colouring = false;
+    bool recolour = false;
+    QColor wantedColour{0xC0, 0xC0, 0xFF};
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Activate(int index);
+
+    QTabWidget* tabs_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::vector<CResizePage*> pageWidgets_;
+    SheetPages pages_;
+    int startPage_ = 0;
+    bool prepared_ = false;
+    QColor currentColour_{Qt::white};
+};
+
+}  // namespace Brisol

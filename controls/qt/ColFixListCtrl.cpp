@@ -1,0 +1,127 @@
+#include "controls/qt/ColFixListCtrl.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QHeaderView>
+#include <algorithm>
+
+#include "controls/ControlPainting.h"
+#include "controls/TableEditorModel.h"
+
+namespace Brisol {
+namespace {
+
+QVariant Brush(std::int64_t colour)
+{
+    if (colour < 0) {
+        return {};
+    }
+    const auto c = static_cast<std::uint32_t>(colour);
+    return QBrush(QColor(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8) & 0xFFU),
+                         static_cast<int>((c >> 16) & 0xFFU)));
+}
+
+}  // namespace
+
+TableListModel::TableListModel(const TableEditorModel& editor, QObject* parent)
+    : QAbstractTableModel(parent), editor_(editor)
+{
+}
+
+int TableListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : editor_.LineCount();
+}
+
+int TableListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : editor_.ShownColumnCount();
+}
+
+QVariant TableListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(editor_.LineText(index.row(), index.column()));
+    case Qt::TextAlignmentRole:
+        return Qt::AlignCenter;
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        if (!colouring) {
+            return {};
+        }
+        const CellColours colours = EditTableCellColours(index.row(), index.column(), editor_.LineMarked(index.row()),
+                                                         editor_.LinesPerRow() - 1);
+        return Brush(role == Qt::BackgroundRole ? colours.background : colours.text);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TableListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(editor_.Columns().size())) {
+        return {};
+    }
+    return QString::fromStdString(editor_.Columns()[static_cast<std::size_t>(section)].title);
+}
+
+void TableListModel::Rebuild()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void TableListModel::RefreshTexts()
+{
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
+{
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void ColFixListCtrl::SetFixedColumns(bool fixed)
+{
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+    if (fixed && header->count() > 0) {
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+    }
+}
+
+void ColFixListCtrl::ApplyColumnWidths(const TableEditorModel& editor)
+{
+    const int shown = editor.ShownColumnCount();
+    for (int k = 0; k < shown; ++k) {
+        setColumnWidth(k, editor.Columns()[static_cast<std::size_t>(k)].width);
+    }
+}
+
+std::vector<int> ColFixListCtrl::SelectedLines() const
+{
+    std::vector<int> lines;
+    if (selectionModel() == nullptr) {
+        return lines;
+    }
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        lines.push_back(index.row());
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,47 @@
+#pragma once
+// The list of a table editor: a table view over the editor's list lines (continuation lines,
+// "new->", "   - "), coloured by row mark, with column widths that the user cannot change except
+// the row number's. The model asks the Qt-free editor for every text and colour; a table of any
+// size is one model, never a widget per row.
+#include <QAbstractTableModel>
+#include <QTableView>
+
+namespace Brisol {
+
+class TableEditorModel;
+
+class TableListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TableListModel(const TableEditorModel& editor, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The editor's lines or columns changed in number (or everything changed).
+    void Rebuild();
+    // Only texts changed.
+    void RefreshTexts();
+
+    bool colouring = true;
+
+private:
+    const TableEditorModel& editor_;
+};
+
+class ColFixListCtrl : public QTableView {
+    Q_OBJECT
+public:
+    explicit ColFixListCtrl(QWidget* parent = nullptr);
+
+    // Every column but the first keeps its width.
+    void SetFixedColumns(bool fixed);
+    // Applies the column records' widths.
+    void ApplyColumnWidths(const TableEditorModel& editor);
+    // The selected list lines, in order.
+    std::vector<int> SelectedLines() const;
+};
+
+}  // namespace Brisol

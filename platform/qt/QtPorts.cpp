@@ -1,0 +1,93 @@
+#include "platform/qt/QtPorts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QString>
+
+namespace Brisol {
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageAnswer AnswerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;  // Cancel, or the box closed by its title bar
+    }
+}
+
+}  // namespace
+
+MessageAnswer QtPromptPort::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                        MessageIcon icon)
+{
+    QMessageBox box(IconOf(icon), caption.empty() ? QApplication::applicationName() : FromUtf8(caption),
+                    FromUtf8(text), ButtonsOf(buttons), QApplication::activeWindow());
+    return AnswerOf(box.exec());
+}
+
+void QtPromptPort::Beep()
+{
+    QApplication::beep();
+}
+
+std::optional<std::string> QtClipboardPort::GetText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return data->text().toStdString();
+}
+
+bool QtClipboardPort::SetText(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+    return true;
+}
+
+}  // namespace Brisol

@@ -1,0 +1,159 @@
+// Row commands and table-wide clipboard operations of the data table editor.
+#include <gtest/gtest.h>
+
+#include "controls/TableCommands.h"
+#include "controls/TableEditorModel.h"
+#include "platform/RecordingPorts.h"
+
+namespace Brisol {
+namespace {
+
+S2d_fmap Rows(const std::vector<std::vector<double>>& rows)
+{
+    S2d_fmap table(static_cast<int>(rows.empty() ? 3 : rows[0].size() + 1), static_cast<int>(rows.size()));
+    for (int r = 0; r < table.Rows(); ++r) {
+        table.Cell(r, 0) = r;
+        for (int k = 1; k < table.Columns(); ++k) {
+            table.Cell(r, k) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k - 1)];
+        }
+    }
+    return table;
+}
+
+std::vector<double> Column(const S2d_fmap& table, int column)
+{
+    std::vector<double> values;
+    for (int r = 0; r < table.Rows(); ++r) {
+        values.push_back(table.Cell(r, column));
+    }
+    return values;
+}
+
+TableLineSelectNumberList Selection(int rows, const std::vector<std::pair<int, std::uint8_t>>& flags)
+{
+    TableLineSelectNumberList selection(rows + 1);
+    for (const auto& [index, flag] : flags) {
+        selection.SetFlag(index, flag);
+    }
+    return selection;
+}
+
+TEST(TableCommands, CopyWholeAndSelectedRows)
+{
+    RecordingPorts ports;
+    const S2d_fmap table = Rows({{1, 2}, {3, 4.5}});
+    EXPECT_EQ(WholeTableText(table), "1\t2\n3\t4.5\n");
+    ASSERT_TRUE(CopySelectedRows(table, Selection(2, {{0, 1}, {1, 1}})));
+    EXPECT_EQ(ports.Clipboard(), "1\t2\n3\t4.5");
+    EXPECT_EQ(WholeTableText(S2d_fmap(1, 3)), "");
+    EXPECT_EQ(WholeTableText(S2d_fmap(3, 0)), "");
+}
+
+TEST(TableCommands, PastesNumbersByRowsAndByColumns)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("1 2 3 4 5");
+    S2d_fmap byRows(3, 0);
+    ASSERT_TRUE(PasteClipboardNumbers(byRows, true));
+    EXPECT_EQ(Column(byRows, 1), (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(Column(byRows, 2), (std::vector<double>{2, 4, 0}));
+    EXPECT_EQ(Column(byRows, 0), (std::vector<double>{0, 0, 0}));
+    S2d_fmap byColumns(3, 0);
+    ASSERT_TRUE(PasteClipboardNumbers(byColumns, false));
+    EXPECT_EQ(Column(byColumns, 1), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Column(byColumns, 2), (std::vector<double>{4, 5, 0}));
+    EXPECT_TRUE(ports.Messages().empty());
+}
+
+TEST(TableCommands, PasteOverExistingRowsAsksAndCancelChangesNothing)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("9\t9");
+    S2d_fmap table = Rows({{1, 2}});
+    ports.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(PasteClipboardNumbers(table, true));
+    EXPECT_EQ(WholeTableText(table), "1\t2\n");
+    ASSERT_EQ(ports.MessageTexts().size(), 1U);
+    EXPECT_EQ(ports.MessageTexts()[0], "データを貼りつけると現在のデータが上書きされます");
+    EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);
+}
+
+TEST(TableCommands, PastesThatCannotWorkChangeNothing)
+{
+    RecordingPorts ports;
+    S2d_fmap narrow(1, 2);
+    ports.SetClipboard("1 2");
+    EXPECT_FALSE(PasteClipboardNumbers(narrow, true));
+    EXPECT_EQ(narrow.Rows(), 2);
+    S2d_fmap table(3, 0);
+    ports.SetClipboard("none here");
+    EXPECT_FALSE(PasteClipboardNumbers(table, true));
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_FALSE(PasteOverSelectedRows(narrow, Selection(2, {{0, 1}})));
+}
+
+TEST(TableCommands, PasteOverThenCopyGivesThePastedTextBack)
+{
+    RecordingPorts ports;
+    S2d_fmap table = Rows({{1, 2}, {3, 4}, {5, 6}});
+    const auto selection = Selection(3, {{0, 1}, {2, 1}});
+    const std::string pasted = "0.1\t1e-300\n-7.25\t123456789012345";
+    ports.SetClipboard(pasted);
+    ASSERT_TRUE(PasteOverSelectedRows(table, selection));
+    EXPECT_EQ(Column(table, 1), (std::vector<double>{0.1, 3, -7.25}));
+    ASSERT_TRUE(CopySelectedRows(table, selection));
+    EXPECT_EQ(ports.Clipboard(), pasted);
+}
+
+TEST(TableCommands, InsertsAndDeletesRenumberTheRows)
+{
+    RecordingPorts ports;
+    S2d_fmap table = Rows({{1, 2}, {3, 4}});
+    ports.SetClipboard("7\t8");
+    const int after = InsertionPointAfterSelection(Selection(2, {}), 2, 1);
+    EXPECT_EQ(after, 2);  // nothing selected: the end
+    EXPECT_EQ(InsertClipboardRows(table, after), 1);
+    EXPECT_EQ(Column(table, 1), (std::vector<double>{1, 3, 7}));
+    EXPECT_EQ(InsertBlankRow(table, 0), 0);
+    EXPECT_EQ(Column(table, 0), (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(Column(table, 1), (std::vector<double>{0, 1, 3, 7}));
+    EXPECT_EQ(DeleteSelectedRows(table, Selection(4, {{1, 1}, {3, 1}})), 1);
+    EXPECT_EQ(Column(table, 1), (std::vector<double>{0, 3}));
+    EXPECT_EQ(Column(table, 0), (std::vector<double>{0, 1}));
+}
+
+TEST(TableCommands, CuttingEveryRowLeavesTheAddLine)
+{
+    RecordingPorts ports;
+    TableEditorModel editor;
+    editor.SetTableSize(3, 0);
+    editor.SetColumnHeaders(3, {});
+    editor.SetLinesPerRow(0);
+    S2d_fmap table = Rows({{1, 2}, {3, 4}});
+    const auto all = Selection(2, {{0, 1}, {1, 1}});
+    ASSERT_TRUE(CopySelectedRows(table, all));
+    EXPECT_EQ(DeleteSelectedRows(table, all), 0);
+    editor.ReplaceTable(table);
+    EXPECT_EQ(editor.Rows(), 0);
+    EXPECT_EQ(editor.LineCount(), 1);
+    EXPECT_EQ(editor.LineText(0, 0), "new->");
+}
+
+TEST(TableCommands, AContinuationLineAloneGreysTheRowCommandsButPlacesInsertsBehindItsRow)
+{
+    TableEditorModel editor;
+    editor.SetTableSize(3, 3);
+    editor.SetColumnHeaders(3, {});
+    editor.SetLinesPerRow(1);
+    const TableLineSelectNumberList selection = editor.SelectedRows({3});  // continuation of row 1
+    const std::array<bool, 10> available = AvailableTableCommands(selection);
+    const std::array<bool, 10> expected{false, false, false, false, true, true, false, true, true, true};
+    EXPECT_EQ(available, expected);
+    EXPECT_EQ(InsertionPointAfterSelection(selection, 3, 2), 2);
+    EXPECT_EQ(FirstMarkedEntry(selection), 2);
+    // The last row selected: after it is the end.
+    EXPECT_EQ(InsertionPointAfterSelection(editor.SelectedRows({4}), 3, 2), 3);
+}
+
+}  // namespace
+}  // namespace Brisol
