@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/ColorRefQt.h"
 
 namespace Brisol {
 
@@ -12,10 +13,8 @@ void ApplyDialogBackground(QWidget& widget, const DialogBackground& background)
         return;
     }
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(background.Red(), background.Green(), background.Blue()));
-    palette.setColor(QPalette::WindowText, QColor(static_cast<int>(background.textColour & 0xFFU),
-                                                  static_cast<int>((background.textColour >> 8) & 0xFFU),
-                                                  static_cast<int>((background.textColour >> 16) & 0xFFU)));
+    palette.setColor(QPalette::Window, FromColorRef(background.colour));
+    palette.setColor(QPalette::WindowText, FromColorRef(background.textColour));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

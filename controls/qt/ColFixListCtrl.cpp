@@ -7,6 +7,7 @@
 
 #include "controls/ControlPainting.h"
 #include "controls/TableEditorModel.h"
+#include "controls/qt/ColorRefQt.h"
 
 namespace Brisol {
 namespace {
@@ -16,9 +17,7 @@ QVariant Brush(std::int64_t colour)
     if (colour < 0) {
         return {};
     }
-    const auto c = static_cast<std::uint32_t>(colour);
-    return QBrush(QColor(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8) & 0xFFU),
-                         static_cast<int>((c >> 16) & 0xFFU)));
+    return QBrush(FromColorRef(static_cast<std::uint32_t>(colour)));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool CreateUiFont(QFont& font, const std::string& face, int height, int weight)
     }
     QFont created(QString::fromStdString(mapped.family));
     if (!mapped.substitute.empty()) {
-        created.setFamilies({QString::fromStdString(mapped.family), QString::fromStdString(mapped.substitute)});
+        created.setFamilies(QStringList{QString::fromStdString(mapped.family), QString::fromStdString(mapped.substitute)});
     }
     created.setWeight(static_cast<QFont::Weight>(mapped.weight));
     created.setStyleStrategy(QFont::PreferAntialias);

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts of windows that build their own, and the display scale of a window.
 #include <QFont>
+#include <QStringList>
 #include <string>
 
 class QWidget;

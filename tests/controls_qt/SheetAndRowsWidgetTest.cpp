@@ -1,0 +1,250 @@
+// Property sheets, ratio and colour rows, the read-only table view, the bitmap button, UI fonts
+// and the Qt clipboard port, driven by keys and mouse.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "controls/qt/BoundScrollBar.h"
+#include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CFoBitmapButton.h"
+#include "controls/qt/CResizeSheet.h"
+#include "controls/qt/ColorEditDlg.h"
+#include "controls/qt/RatioEditDlg.h"
+#include "controls/qt/TableViewCtrl.h"
+#include "controls/qt/UiFont.h"
+#include "platform/RecordingPorts.h"
+#include "platform/qt/QtPorts.h"
+#include "tests/controls_qt/WidgetTestSupport.h"
+
+namespace Brisol {
+namespace {
+
+// A page with one number box that copies it into `out` on OK.
+class CountingPage : public CResizePage {
+public:
+    explicit CountingPage(double& out) : out_(out) {}
+    int created = 0;
+    int okSteps = 0;
+    NumEditBox* box = nullptr;
+
+protected:
+    void InitPage() override
+    {
+        ++created;
+        box = new NumEditBox(this);
+        box->logic().bound = &value_;
+        box->ShowBoundValue();
+    }
+    void OkStep() override
+    {
+        ++okSteps;
+        out_ = value_;
+    }
+
+private:
+    double& out_;
+    double value_ = 1.0;
+};
+
+TEST(CResizeSheet, OpensOnItsPageAndOnlyShownPagesRunTheirOkStep)
+{
+    double first = 0.0;
+    double second = 0.0;
+    int active = -1;
+    CResizeSheet sheet("Item");
+    auto* a = new CountingPage(first);
+    auto* b = new CountingPage(second);
+    a->SetPageTitle("A");
+    b->SetPageTitle("B");
+    a->activePageOut = &active;
+    b->activePageOut = &active;
+    sheet.AddPage(a);
+    sheet.AddPage(b);
+    sheet.SetStartPage(1);
+    ShowActive(sheet);
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(b->created, 1);
+    EXPECT_EQ(a->created, 0);
+    TypeInto(b->box, QStringLiteral("3.5"));
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(second, 3.5);
+    EXPECT_EQ(a->okSteps, 0);
+    EXPECT_EQ(first, 0.0);
+    EXPECT_EQ(sheet.ActivePage(), 1);
+}
+
+TEST(CResizeSheet, TabsCreatePagesOnceAndReportThePageItClosedOn)
+{
+    double value = 0.0;
+    int active = -1;
+    CResizeSheet sheet("Item");
+    auto* a = new CountingPage(value);
+    auto* b = new CountingPage(value);
+    a->activePageOut = &active;
+    b->activePageOut = &active;
+    sheet.AddPage(a);
+    sheet.AddPage(b);
+    ShowActive(sheet);
+    QTabBar* bar = sheet.Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(a->created, 1);
+    EXPECT_EQ(b->created, 1);
+    sheet.reject();
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(b->okSteps, 0);
+}
+
+TEST(CResizeSheet, WithOkNotDefaultEnterPressesNothing)
+{
+    double value = 0.0;
+    CResizeSheet sheet("Item");
+    sheet.okDefault = false;
+    sheet.customCancel = true;
+    sheet.cancelText = "Close without saving";
+    auto* page = new CountingPage(value);
+    sheet.AddPage(page);
+    ShowActive(sheet);
+    EXPECT_EQ(sheet.CancelButton()->text(), QStringLiteral("Close without saving"));
+    page->box->setFocus();
+    QTest::keyClick(page->box, Qt::Key_Return);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.result(), 0);
+    sheet.EndWithOk();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(page->okSteps, 0);
+}
+
+TEST(RatioEditDlg, BarKeysStepTheValueAndTypingMovesTheBar)
+{
+    QWidget window;
+    window.resize(300, 300);
+    double value = 2.0;
+    RatioEditDlg rows;
+    rows.CreateRows(&window, 0, 0, 60, {"Size"}, {&value}, {1.0}, {}, 1.0);
+    ShowActive(window);
+    BoundScrollBar* bar = rows.bars[0];
+    EXPECT_EQ(bar->value(), 36);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(value, 2.1);
+    EXPECT_EQ(rows.boxes[0]->text(), QStringLiteral(" 2.100"));
+    EXPECT_EQ(bar->value(), 35);
+    TypeInto(rows.boxes[0], QStringLiteral("1"));
+    QTest::keyClick(rows.boxes[0], Qt::Key_Return);
+    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(bar->value(), 50);
+}
+
+TEST(ColorEditDlg, BarsAndBoxesFollowTheBoundColour)
+{
+    RecordingPorts ports;
+    QWidget window;
+    window.resize(300, 300);
+    std::uint32_t colour = 0x102030;
+    ColorEditDlg rows;
+    rows.rows.bound = &colour;
+    rows.CreateControls(&window, 0, 0, "Colour", 1200);
+    ShowActive(window);
+    EXPECT_EQ(rows.boxes[0]->text(), QStringLiteral(" 48"));
+    rows.bars[1]->setFocus();
+    QTest::keyClick(rows.bars[1], Qt::Key_Home);
+    EXPECT_EQ(rows.bars[1]->value(), 0);
+    EXPECT_EQ(colour, 0x10FF30U);
+    QTest::keyClick(rows.bars[1], Qt::Key_End);
+    EXPECT_EQ(colour, 0x100030U);
+    TypeInto(rows.boxes[2], QStringLiteral("300"));
+    QTest::keyClick(rows.boxes[2], Qt::Key_Return);
+    EXPECT_EQ(colour, 0xFF0030U);
+    EXPECT_EQ(rows.bars[2]->value(), 0);
+    EXPECT_EQ(ports.BeepCount(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return rows.boxes[0]->hasFocus(); }));  // B moves on to R
+}
+
+TEST(TableViewCtrl, MouseAndArrowsSelectARectangleAndCtrlCAsksForACopy)
+{
+    QStandardItemModel model(4, 4);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(r).arg(c)));
+        }
+    }
+    TableViewCtrl view;
+    view.resize(400, 300);
+    view.SetTableModel(&model);
+    ShowActive(view);
+    auto centre = [&](int row, int column) { return view.visualRect(model.index(row, column)).center(); };
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, centre(1, 1));
+    QTest::mouseMove(view.viewport(), centre(2, 3));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centre(2, 3));
+    EXPECT_EQ(view.SelectionText(), "11\t12\t13\r\n21\t22\t23");
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(view.selection.current, (CellPos{1, 2}));  // never into the header column
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelectionText(), "11\r\n21");
+    QSignalSpy copy(&view, &TableViewCtrl::copyRequested);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copy.count(), 1);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(0, 0));
+    EXPECT_FALSE(view.selection.HasSelection());
+}
+
+TEST(CFoBitmapButton, ADisabledButtonShowsItsDisabledImageWhileHovered)
+{
+    QPixmap image(8, 8);
+    image.fill(Qt::red);
+    QWidget window;
+    window.resize(100, 100);
+    CFoBitmapButton button(&window);
+    ASSERT_TRUE(button.LoadBitmaps(image, image, image, image, image));
+    button.setGeometry(10, 10, 20, 20);
+    ShowActive(window);
+    QTest::mouseMove(&button, QPoint(5, 5));
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.CurrentImage(), ButtonImage::Hover);
+    button.setEnabled(false);
+    EXPECT_EQ(button.CurrentImage(), ButtonImage::Disabled);
+    EXPECT_FALSE(button.LoadBitmaps(image, QPixmap(), image, image, image));
+}
+
+TEST(UiFont, FacesResolveToInstalledFontsAndLongNamesAreCut)
+{
+    QFont arial;
+    ASSERT_TRUE(CreateUiFont(arial, "Arial", 16, 400));
+    EXPECT_EQ(QFontInfo(arial).family(), QStringLiteral("Liberation Sans"));
+    QFont gothic;
+    ASSERT_TRUE(CreateUiFont(gothic, "MS UI Gothic", 16, 400));
+    EXPECT_TRUE(QFontInfo(gothic).family().startsWith(QStringLiteral("Noto Sans CJK JP")));
+    QFont longName;
+    ASSERT_TRUE(CreateUiFont(longName, std::string(40, 'Q'), 16, 400));
+    EXPECT_EQ(longName.family().size(), 31);
+    double x = 0.0;
+    double y = 0.0;
+    GetWindowDpiScale(x, y, nullptr);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(y, 1.0);
+}
+
+TEST(QtClipboardPort, KeepsUtf8TextWhole)
+{
+    QtClipboardPort port;
+    const std::string text = "1\t2.5\nデータ";
+    ASSERT_TRUE(port.SetText(text));
+    EXPECT_EQ(port.GetText(), text);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(port.GetText().has_value());
+}
+
+}  // namespace
+}  // namespace Brisol
