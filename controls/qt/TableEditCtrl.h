@@ -7,12 +7,10 @@
 #include <QPointer>
 
 #include "controls/TableEditorModel.h"
+#include "controls/qt/CCREntEdit.h"
+#include "controls/qt/ColFixListCtrl.h"
 
 namespace Brisol {
-
-class CCREntEdit;
-class ColFixListCtrl;
-class TableListModel;
 
 class TableEditCtrl : public QObject {
     Q_OBJECT
