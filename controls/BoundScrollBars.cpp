@@ -7,6 +7,29 @@
 
 namespace Brisol {
 
+long long ScrollTarget(ScrollCode code, long long current, const ScrollSteps& steps)
+{
+    switch (code) {
+    case ScrollCode::LineUp:
+        return current + steps.line;
+    case ScrollCode::LineDown:
+        return current - steps.line;
+    case ScrollCode::PageUp:
+        return current + steps.page;
+    case ScrollCode::PageDown:
+        return current - steps.page;
+    case ScrollCode::Top:
+        return steps.top;
+    case ScrollCode::Bottom:
+        return steps.bottom;
+    case ScrollCode::Thumb:
+        return steps.thumb;
+    case ScrollCode::None:
+        break;
+    }
+    return current;
+}
+
 bool VBindScrollBar::Bind(int min, int max, int centre, double base, double ratio, double start,
                           GSizeControl& sizeControl)
 {
@@ -48,32 +71,8 @@ bool BdVScrollBar::SetValueRange(int start, int end)
 
 int BdVScrollBar::OnScroll(ScrollCode code, int thumb)
 {
-    long long next = position;
-    switch (code) {
-    case ScrollCode::LineUp:
-        next -= lineStep;
-        break;
-    case ScrollCode::LineDown:
-        next += lineStep;
-        break;
-    case ScrollCode::PageUp:
-        next -= pageStep;
-        break;
-    case ScrollCode::PageDown:
-        next += pageStep;
-        break;
-    case ScrollCode::Top:
-        next = maximumPosition;
-        break;
-    case ScrollCode::Bottom:
-        next = minimumPosition;
-        break;
-    case ScrollCode::Thumb:
-        next = thumb;
-        break;
-    case ScrollCode::None:
-        break;
-    }
+    const long long next =
+        ScrollTarget(code, position, {-lineStep, -pageStep, maximumPosition, minimumPosition, thumb});
     position = static_cast<int>(std::clamp<long long>(next, minimumPosition, maximumPosition));
     return ValueAt(position);
 }

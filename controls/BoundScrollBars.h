@@ -8,6 +8,19 @@ class GSizeControl;
 // What the user did to a bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Thumb, Top, Bottom, None };
 
+// What each action does to a position: a line up adds `line`, a page up `page` (down subtracts
+// them), top and bottom go to their ends, the thumb to `thumb`.
+struct ScrollSteps {
+    long long line = 1;
+    long long page = 10;
+    long long top = 0;
+    long long bottom = 0;
+    long long thumb = 0;
+};
+
+// The position that `code` takes `current` to, not yet limited to a range.
+long long ScrollTarget(ScrollCode code, long long current, const ScrollSteps& steps);
+
 // A bar bound to a position range and a logarithmic size control; a logical position p is shown
 // at offset + minimum + maximum - p.
 class VBindScrollBar {

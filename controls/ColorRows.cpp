@@ -53,33 +53,8 @@ void ColorEditRows::ChannelsChanged()
 int ColorEditRows::OnScroll(int channel, ScrollCode code, int thumb)
 {
     const auto i = static_cast<std::size_t>(std::clamp(channel, 0, 2));
-    int value = 255 - bars[i].position;
-    switch (code) {
-    case ScrollCode::LineUp:
-        value += 1;
-        break;
-    case ScrollCode::LineDown:
-        value -= 1;
-        break;
-    case ScrollCode::PageUp:
-        value += 10;
-        break;
-    case ScrollCode::PageDown:
-        value -= 10;
-        break;
-    case ScrollCode::Top:
-        value = 255;
-        break;
-    case ScrollCode::Bottom:
-        value = 0;
-        break;
-    case ScrollCode::Thumb:
-        value = 255 - thumb;
-        break;
-    case ScrollCode::None:
-        break;
-    }
-    value = std::clamp(value, 0, 255);
+    const int value = static_cast<int>(
+        std::clamp<long long>(ScrollTarget(code, 255 - bars[i].position, {1, 10, 255, 0, 255 - thumb}), 0, 255));
     bars[i].position = 255 - value;
     channels[i] = static_cast<unsigned char>(value);
     boxes[i].ShowText(CFormat("%d", value));

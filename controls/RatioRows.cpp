@@ -32,32 +32,8 @@ const std::string& RatioEditRows::OnScroll(int index, ScrollCode code, int thumb
 {
     RatioRow& row = rows.at(static_cast<std::size_t>(index));
     GSizeControl& size = row.size;
-    long long f = row.bar.LogicalPosition();
-    switch (code) {
-    case ScrollCode::LineUp:
-        f += 1;
-        break;
-    case ScrollCode::LineDown:
-        f -= 1;
-        break;
-    case ScrollCode::PageUp:
-        f += pageStep;
-        break;
-    case ScrollCode::PageDown:
-        f -= pageStep;
-        break;
-    case ScrollCode::Top:
-        f = size.maximum;
-        break;
-    case ScrollCode::Bottom:
-        f = size.minimum;
-        break;
-    case ScrollCode::Thumb:
-        f = static_cast<long long>(row.bar.maximum) - thumb;
-        break;
-    case ScrollCode::None:
-        break;
-    }
+    const long long f = ScrollTarget(code, row.bar.LogicalPosition(),
+                                     {1, pageStep, size.maximum, size.minimum, static_cast<long long>(row.bar.maximum) - thumb});
     const int position = static_cast<int>(std::clamp<long long>(f, size.minimum, size.maximum));
     const double value = size.ValueAtPosition(size.StepsAtPosition(position));
     if (row.bound != nullptr) {
