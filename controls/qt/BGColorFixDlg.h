@@ -2,7 +2,7 @@
 // The base of the program's modal dialogs: painted in the shared dialog colour when the shared flag
 // is on (both taken once, at construction), its caption set before it opens, and an accept that
 // commits every box first, so that a value typed just before OK is never lost. Cancel commits
-// nothing.
+// nothing: give a Cancel button Qt::TabFocus, so that clicking it leaves a box's typing alone.
 #include <QDialog>
 #include <string>
 

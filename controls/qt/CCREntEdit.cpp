@@ -84,9 +84,17 @@ void CCREntEdit::focusInEvent(QFocusEvent* event)
     selectAll();
 }
 
+bool FocusMovedWithinWindow(const QFocusEvent& event, const QWidget& widget)
+{
+    const Qt::FocusReason reason = event.reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && widget.window()->isVisible();
+}
+
 void CCREntEdit::focusOutEvent(QFocusEvent* event)
 {
-    CommitTyping();
+    if (FocusMovedWithinWindow(*event, *this)) {
+        CommitTyping();
+    }
     QLineEdit::focusOutEvent(event);
 }
 

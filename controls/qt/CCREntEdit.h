@@ -50,6 +50,11 @@ protected:
 // Commits every edit box below `root`, the open cell editors included.
 void CommitAllBoxes(QWidget* root);
 
+// True when the focus left for another control of the same window: a box commits then. The focus
+// leaving because the window closed, lost its activation or opened a menu commits nothing, so
+// that Cancel and Escape never write a typed value.
+bool FocusMovedWithinWindow(const QFocusEvent& event, const QWidget& widget);
+
 // A box bound through its Qt-free logic: its own, or one that its owner keeps (the rows of ratio
 // and colour bars keep theirs beside their bars).
 template <class Logic>

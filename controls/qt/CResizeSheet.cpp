@@ -54,6 +54,7 @@ CResizeSheet::CResizeSheet(const std::string& caption, QWidget* parent) : QDialo
     layout->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &CResizeSheet::accept);
     connect(cancel_, &QPushButton::clicked, this, &CResizeSheet::reject);
+    cancel_->setFocusPolicy(Qt::TabFocus);  // a click leaves the typing uncommitted
     connect(tabs_, &QTabWidget::currentChanged, this, &CResizeSheet::Activate);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/qt/TableEditCtrl.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "controls/qt/CCREntEdit.h"
@@ -130,7 +131,7 @@ bool TableEditCtrl::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && FocusMovedWithinWindow(*static_cast<QFocusEvent*>(event), *cellEditor_)) {
         busy_ = true;
         const bool closed = editor_.EndEdit(text);
         busy_ = false;

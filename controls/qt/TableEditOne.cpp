@@ -61,6 +61,7 @@ void TableEditOne::Build()
     }
     connect(ok_, &QPushButton::clicked, this, &TableEditOne::accept);
     connect(cancel, &QPushButton::clicked, this, &TableEditOne::reject);
+    cancel->setFocusPolicy(Qt::TabFocus);  // a click leaves the typing uncommitted
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i]->next = i + 1 < boxes_.size() ? static_cast<QWidget*>(boxes_[i + 1]) : ok_;
     }

@@ -61,6 +61,13 @@ void TableViewCtrl::SetTableModel(QAbstractItemModel* model)
     selection.rows = model != nullptr ? model->rowCount() : 0;
 }
 
+void TableViewCtrl::SetFixedFirstColumn(bool fixed)
+{
+    if (horizontalHeader()->count() > 0) {
+        horizontalHeader()->setSectionResizeMode(0, fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+    }
+}
+
 std::string TableViewCtrl::SelectionText() const
 {
     return selection.SelectionText([this](int row, int column) {

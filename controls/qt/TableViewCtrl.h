@@ -22,6 +22,8 @@ public:
     void MoveCurrentCell(CellPos cell, bool shift);
     // The table shown (the view does not own it); the selection starts empty.
     void SetTableModel(QAbstractItemModel* model);
+    // The row-header column keeps its width.
+    void SetFixedFirstColumn(bool fixed);
 
     TableViewSelection selection;
     bool focusStyle = true;

@@ -71,13 +71,25 @@ TEST(EditBoxWidgets, AClickOnOkCommitsTheTypedValue)
     EXPECT_EQ(d.number, 3.5);
 }
 
-TEST(EditBoxWidgets, CancelCommitsNothing)
+TEST(EditBoxWidgets, CancelAndEscapeCommitNothing)
 {
     BoxDialog d;
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &d.dialog);
+    cancel->setFocusPolicy(Qt::TabFocus);
+    cancel->move(100, 90);
+    QObject::connect(cancel, &QPushButton::clicked, &d.dialog, &QDialog::reject);
     ShowActive(d.dialog);
-    d.value->setText(QStringLiteral("7"));
-    d.dialog.reject();
+    TypeInto(d.value, QStringLiteral("7"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.dialog.isVisible());
     EXPECT_EQ(d.number, 4.0);
+
+    ShowActive(d.dialog);
+    TypeInto(d.count, QStringLiteral("9"));
+    QTest::keyClick(d.count, Qt::Key_Escape);
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_EQ(d.whole, 3);
 }
 
 TEST(EditBoxWidgets, TabFollowsExplicitTargetsElseTheDialogOrder)

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -180,6 +181,8 @@ TEST(TableViewCtrl, MouseAndArrowsSelectARectangleAndCtrlCAsksForACopy)
     TableViewCtrl view;
     view.resize(400, 300);
     view.SetTableModel(&model);
+    view.SetFixedFirstColumn(true);
+    EXPECT_EQ(view.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     ShowActive(view);
     auto centre = [&](int row, int column) { return view.visualRect(model.index(row, column)).center(); };
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, centre(1, 1));
