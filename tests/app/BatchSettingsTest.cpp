@@ -2,8 +2,9 @@
 // program folder of its own, as a portable copy or an installed one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/support/ProgramRun.h"
@@ -40,16 +41,29 @@ protected:
         return ReadFileBytes(out);
     }
 
-    // The most significant digits of any decimal number in `text`.
+    // The most significant digits of any decimal number (digits, '.', digits) in `text`.
     static std::size_t MostDigits(const std::string& text)
     {
         std::size_t most = 0;
-        const std::regex number("[0-9]+\\.[0-9]+");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-            std::string digits = it->str();
-            digits.erase(digits.find('.'), 1);
-            digits.erase(0, digits.find_first_not_of('0'));
-            most = std::max(most, digits.size());
+        std::size_t i = 0;
+        while (i < text.size()) {
+            std::string digits;
+            bool point = false;
+            while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) != 0 ||
+                                       (text[i] == '.' && !point && !digits.empty()))) {
+                point = point || text[i] == '.';
+                if (text[i] != '.') {
+                    digits += text[i];
+                }
+                ++i;
+            }
+            if (point) {
+                digits.erase(0, digits.find_first_not_of('0'));
+                most = std::max(most, digits.size());
+            }
+            if (digits.empty() && !point) {
+                ++i;
+            }
         }
         return most;
     }
