@@ -109,6 +109,20 @@ std::vector<std::vector<std::string>> PairRows(const std::string& csv)
     return rows;
 }
 
+// A diagram with an L*a*b* area in front and two L*a*b* items of the table's pairs; answers a
+// Color Difference item that pairs them, for the caller to set up and append.
+std::unique_ptr<Difference_PlotData> PairsDiagram(ChromaticityFigure& diagram, const SharmaTable& table)
+{
+    diagram.InsertGraphArea();
+    diagram.areas.front().scaleType = kScaleLab;
+    diagram.AppendItem(LabItem("reference", table.references), true);
+    diagram.AppendItem(LabItem("sample", table.samples), true);
+    auto difference = std::make_unique<Difference_PlotData>();
+    difference->referenceId = diagram.items[0]->staticId;
+    difference->sampleId = diagram.items[1]->staticId;
+    return difference;
+}
+
 struct JobResult {
     int exitCode = -1;
     std::string csv;
@@ -155,13 +169,7 @@ TEST(ColorDifferenceJob, ReportsEverySharmaDe2000)
     ASSERT_EQ(table.dE2000.size(), 34U);
 
     ChromaticityFigure diagram;
-    diagram.InsertGraphArea();
-    diagram.areas.front().scaleType = kScaleLab;
-    ASSERT_TRUE(diagram.AppendItem(LabItem("reference", table.references), true));
-    ASSERT_TRUE(diagram.AppendItem(LabItem("sample", table.samples), true));
-    auto difference = std::make_unique<Difference_PlotData>();
-    difference->referenceId = diagram.items[0]->staticId;
-    difference->sampleId = diagram.items[1]->staticId;
+    auto difference = PairsDiagram(diagram, table);
     // The dE2000 column follows the columns of the enabled equations listed before it.
     std::size_t column = 8;  // empty cell, pair number, L*a*b* of both colours
     bool found = false;
@@ -201,13 +209,7 @@ TEST(ColorDifferenceJob, AFailureInAnotherAreaNamesItsReason)
 {
     const SharmaTable table = ReadSharmaTable();
     ChromaticityFigure diagram;
-    diagram.InsertGraphArea();
-    diagram.areas.front().scaleType = kScaleLab;
-    ASSERT_TRUE(diagram.AppendItem(LabItem("reference", table.references), true));
-    ASSERT_TRUE(diagram.AppendItem(LabItem("sample", table.samples), true));
-    auto difference = std::make_unique<Difference_PlotData>();
-    difference->referenceId = diagram.items[0]->staticId;
-    difference->sampleId = diagram.items[1]->staticId;
+    auto difference = PairsDiagram(diagram, table);
     ASSERT_TRUE(diagram.AppendItem(std::move(difference), true));
     const int differenceId = diagram.items[2]->staticId;
 

@@ -147,42 +147,26 @@ TEST_F(MultipointPrepareTest, DominantWavelengthBecomesXy)
     item->scaleType = 14;
     item->ResetNullValues();
     MultipointPoint p;
-    p.s[2] = 550.0;
-    p.s[4] = 50.0;
-    p.s[5] = 0.3127;
-    p.s[6] = 0.329;
+    p.s[2] = 580.0;
+    p.s[4] = 40.0;
+    p.s[5] = 0.28;  // the white: x in s5, y in s6
+    p.s[6] = 0.35;
     item->InsertPoint(0, p);
     p.s[2] = 900.0;  // no such wavelength: the point lands on (0, 0), a null point
     item->InsertPoint(1, p);
     ASSERT_TRUE(Prepare(*item));
     EXPECT_EQ(item->workingScaleType, 0);
-    EXPECT_GT(item->points[0].s[1], 0.4);
-    EXPECT_TRUE(item->IsNullPoint(1));
-}
-
-TEST_F(MultipointPrepareTest, DominantWavelengthUsesThePointsOwnWhite)
-{
-    // The white slots are x in s5 and y in s6: swapped, the point lands elsewhere.
-    auto item = std::make_unique<Multipoint_PlotData>();
-    item->scaleType = 14;
-    item->ResetNullValues();
-    MultipointPoint p;
-    p.s[2] = 580.0;
-    p.s[4] = 40.0;
-    p.s[5] = 0.28;
-    p.s[6] = 0.35;
-    item->InsertPoint(0, p);
-    item->InsertPoint(1, p);
-    ASSERT_TRUE(Prepare(*item));
     double x = 0.0;
     double y = 0.0;
     ASSERT_TRUE(DominantWavelengthToXy(x, y, 580.0, 40.0, 0.28, 0.35));
+    // With the white slots swapped the point would land elsewhere.
     double swappedX = 0.0;
     double swappedY = 0.0;
     ASSERT_TRUE(DominantWavelengthToXy(swappedX, swappedY, 580.0, 40.0, 0.35, 0.28));
     ASSERT_GT(std::hypot(x - swappedX, y - swappedY), 0.01);
     EXPECT_DOUBLE_EQ(item->points[0].s[0], x);
     EXPECT_DOUBLE_EQ(item->points[0].s[1], y);
+    EXPECT_TRUE(item->IsNullPoint(1));
 }
 
 // A list of one point given as CCT and Duv, or as a dominant wavelength, prepares and is drawn:
