@@ -3,25 +3,23 @@
 // published table comes back in the CSV.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
 #include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
@@ -133,33 +131,21 @@ struct JobResult {
 // the given locale.
 JobResult RunSummaryJob(const ChromaticityFigure& diagram, int areaNumber, int itemId, const char* locale)
 {
-    const fs::path dir = fs::temp_directory_path() / ("velkora_difference_job_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path data = dir / "pairs.vkd";
-    const fs::path out = dir / "out.csv";
-    const fs::path errors = dir / "stderr.txt";
+    const velkora_test::TempFolder dir;
+    const fs::path data = dir.Path() / "pairs.vkd";
+    const fs::path out = dir.Path() / "out.csv";
     JobResult result;
     if (!diagram.SaveText(data.string(), nullptr, false)) {
         ADD_FAILURE() << "the diagram could not be saved";
         return result;
     }
-    const std::string command = std::string("env -u DISPLAY LC_ALL=") + locale + " '" +
-                                std::string(VELKORA_BINARY_DIR) + "/velkora' '" + data.string() + "' DT_TEXT_ST " +
-                                std::to_string(areaNumber) + " '" + out.string() + "' " + std::to_string(itemId) +
-                                " >/dev/null 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    if (WIFEXITED(status)) {
-        result.exitCode = WEXITSTATUS(status);
-    }
-    {
-        std::ifstream csvFile(out, std::ios::binary);
-        result.csv.assign(std::istreambuf_iterator<char>(csvFile), std::istreambuf_iterator<char>());
-        std::ifstream errorFile(errors);
-        result.errors.assign(std::istreambuf_iterator<char>(errorFile), std::istreambuf_iterator<char>());
-    }
-    fs::remove_all(dir);
+    const velkora_test::RunResult run = velkora_test::RunProgram(
+        velkora_test::BuiltProgram(),
+        {data.string(), "DT_TEXT_ST", std::to_string(areaNumber), out.string(), std::to_string(itemId)}, dir.Path(),
+        locale);
+    result.exitCode = run.exitCode;
+    result.errors = run.errors;
+    result.csv = velkora_test::ReadFileBytes(out);
     return result;
 }
 
