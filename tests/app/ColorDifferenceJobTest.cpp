@@ -14,6 +14,7 @@
 #include <vector>
 
 
+#include "app/CommandLineRun.h"
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
 #include "items/Multipoint_PlotData.h"
@@ -203,7 +204,7 @@ TEST(ColorDifferenceJob, AFailureInAnotherAreaNamesItsReason)
     const int xyArea = 3;
     ASSERT_EQ(diagram.areas[static_cast<std::size_t>(diagram.AreaCount() - xyArea)].scaleType, 0);
     const JobResult result = RunSummaryJob(diagram, xyArea, differenceId, "C");
-    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.exitCode, kExitItemNotSummed) << result.errors;
     const std::size_t error = result.csv.find("error of item");
     ASSERT_NE(error, std::string::npos) << result.csv;
     const std::size_t message = result.csv.find("message:", error);
@@ -211,6 +212,7 @@ TEST(ColorDifferenceJob, AFailureInAnotherAreaNamesItsReason)
     const std::size_t end = result.csv.find_first_of("\r\n", message);
     const std::string reason = result.csv.substr(message + 8, end - message - 8);
     EXPECT_NE(reason.find_first_not_of(" ,\t"), std::string::npos) << result.csv;
+    EXPECT_NE(result.errors.find(reason.substr(reason.find_first_not_of(" ,\t"))), std::string::npos) << result.errors;
 }
 
 }  // namespace
