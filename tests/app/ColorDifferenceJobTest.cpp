@@ -143,7 +143,7 @@ JobResult RunSummaryJob(const ChromaticityFigure& diagram, int areaNumber, int i
     const velkora_test::RunResult run = velkora_test::RunProgram(
         velkora_test::BuiltProgram(),
         {data.string(), "DT_TEXT_ST", std::to_string(areaNumber), out.string(), std::to_string(itemId)}, dir.Path(),
-        locale);
+        {}, locale);
     result.exitCode = run.exitCode;
     result.errors = run.errors;
     result.csv = velkora_test::ReadFileBytes(out);
