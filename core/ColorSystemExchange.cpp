@@ -212,11 +212,19 @@ void ColorSystemExchange::GainLightnessLinearEq(const ColorSystemExchange& engin
     double a = 0.0;
     double b = 0.0;
     for (int iteration = 0; iteration < kLinearEqMaxIterations; ++iteration) {
-        lightness = (lightness + estimate) / 2.0;
-        const double fy = (lightness + 16.0) / 116.0;
-        const double scale = LuminanceOfLightness(lightness, w.second) / y;
-        a = 500.0 * (LabCompand(scale * x / w.first) - fy);
-        b = 200.0 * (fy - LabCompand(scale * chromaZ / w.third));
+        const double next = (lightness + estimate) / 2.0;
+        const double fy = (next + 16.0) / 116.0;
+        const double scale = LuminanceOfLightness(next, w.second) / y;
+        const double nextA = 500.0 * (LabCompand(scale * x / w.first) - fy);
+        const double nextB = 200.0 * (fy - LabCompand(scale * chromaZ / w.third));
+        if (!std::isfinite(nextA) || !std::isfinite(nextB)) {
+            // A diverging equation or a white with a zero component: the last lightness with
+            // finite a*, b* holds (10 with a* = b* = 0 when there is none), so the result is finite.
+            break;
+        }
+        lightness = next;
+        a = nextA;
+        b = nextB;
         estimate = c[0] * a * a + c[1] * a * b + c[2] * a + c[3] * b + c[4] * b * b + c[5];
         if (std::fabs(estimate - lightness) <= 0.001 || !std::isfinite(estimate)) {
             break;

@@ -39,18 +39,33 @@ S2d_fmap::S2d_fmap(int columns, int rows)
 
 std::span<double> S2d_fmap::Row(int row)
 {
-    if (row < 0 || row >= rows_ || cells_.empty()) {
+    if (row < 0 || row >= rows_ || !HasCells()) {
         return {};
     }
-    return {cells_.data() + Index(row, 0), static_cast<std::size_t>(columns_)};
+    return {Data() + Index(row, 0), static_cast<std::size_t>(columns_)};
 }
 
 std::span<const double> S2d_fmap::Row(int row) const
 {
-    if (row < 0 || row >= rows_ || cells_.empty()) {
+    if (row < 0 || row >= rows_ || !HasCells()) {
         return {};
     }
-    return {cells_.data() + Index(row, 0), static_cast<std::size_t>(columns_)};
+    return {Data() + Index(row, 0), static_cast<std::size_t>(columns_)};
+}
+
+void S2d_fmap::OwnCells()
+{
+    if (borrowed_ == nullptr) {
+        return;
+    }
+    const double* cells = borrowed_;
+    borrowed_ = nullptr;
+    if (!MakeCells(columns_, rows_, cells_)) {
+        columns_ = 0;
+        rows_ = 0;
+        return;
+    }
+    std::copy_n(cells, cells_.size(), cells_.begin());
 }
 
 bool S2d_fmap::Allocate(int columns, int rows)
@@ -59,9 +74,10 @@ bool S2d_fmap::Allocate(int columns, int rows)
         Free();
         return false;
     }
-    if (columns == columns_ && rows == rows_ && !cells_.empty()) {
+    if (columns == columns_ && rows == rows_ && HasCells()) {
         return true;
     }
+    borrowed_ = nullptr;
     cells_.clear();
     if (columns == 0 || rows == 0) {
         columns_ = columns;
@@ -79,11 +95,27 @@ bool S2d_fmap::Allocate(int columns, int rows)
 
 bool S2d_fmap::Free()
 {
-    const bool hadCells = !cells_.empty();
+    const bool hadOwnCells = !cells_.empty();
     std::vector<double>().swap(cells_);
+    borrowed_ = nullptr;
+    std::vector<double>().swap(columnSide);
+    std::vector<std::array<double, 3>>().swap(rowSide);
     columns_ = 0;
     rows_ = 0;
-    return hadCells;
+    return hadOwnCells;
+}
+
+bool S2d_fmap::Borrow(double* cells, int columns, int rows)
+{
+    Free();
+    if (cells == nullptr || columns < 1 || rows < 1 ||
+        static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) > kMaxCells) {
+        return false;
+    }
+    borrowed_ = cells;
+    columns_ = columns;
+    rows_ = rows;
+    return true;
 }
 
 void S2d_fmap::Assign(const S2d_fmap& other)
@@ -95,7 +127,18 @@ void S2d_fmap::Assign(const S2d_fmap& other)
     rows_ = other.rows_;
     columnAxis = other.columnAxis;
     rowAxis = other.rowAxis;
-    cells_ = other.cells_;
+    columnSide = other.columnSide;
+    rowSide = other.rowSide;
+    mode = other.mode;
+    firstFlag = other.firstFlag;
+    secondFlag = other.secondFlag;
+    borrowed_ = nullptr;
+    if (other.HasCells()) {
+        const double* cells = other.Data();
+        cells_.assign(cells, cells + static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    } else {
+        cells_.clear();
+    }
 }
 
 bool S2d_fmap::Resize(int columns, int rows)
@@ -103,6 +146,7 @@ bool S2d_fmap::Resize(int columns, int rows)
     if (columns < 0 || rows < 0) {
         return false;
     }
+    OwnCells();
     std::vector<double> fresh;
     if (columns > 0 && rows > 0 && !MakeCells(columns, rows, fresh)) {
         return false;
@@ -135,6 +179,7 @@ void S2d_fmap::RemoveColumn(int column)
     if (columns_ <= 1 || column < 0 || column >= columns_) {
         return;
     }
+    OwnCells();
     std::vector<double> fresh;
     fresh.reserve(static_cast<std::size_t>(columns_ - 1) * static_cast<std::size_t>(rows_));
     for (int r = 0; r < rows_; ++r) {
@@ -153,6 +198,7 @@ void S2d_fmap::InsertRowsFrom(const S2d_fmap& other, int start)
     if (start < 0 || start > rows_ || other.rows_ <= 0 || &other == this) {
         return;
     }
+    OwnCells();
     const int rows = rows_ + other.rows_;
     std::vector<double> fresh;
     if (columns_ > 0 && !MakeCells(columns_, rows, fresh)) {
@@ -177,6 +223,7 @@ void S2d_fmap::InsertRowsFrom(const S2d_fmap& other, int start)
 
 bool S2d_fmap::RemoveFlaggedRows(const SelectNumberList& selection)
 {
+    OwnCells();
     if (cells_.empty()) {
         return false;
     }
@@ -220,9 +267,10 @@ std::unique_ptr<S2d_fmap> S2d_fmap::ExtractFlaggedRows(const SelectNumberList& s
 
 bool S2d_fmap::DropLeading145()
 {
-    if (rows_ != 1 || columns_ <= kLeadingSamples || cells_.empty()) {
+    if (rows_ != 1 || columns_ <= kLeadingSamples || !HasCells()) {
         return false;
     }
+    OwnCells();
     cells_.erase(cells_.begin(), cells_.begin() + kLeadingSamples);
     columns_ -= kLeadingSamples;
     columnAxis.start += kLeadingSamples * columnAxis.step;
@@ -231,7 +279,7 @@ bool S2d_fmap::DropLeading145()
 
 bool S2d_fmap::CopyToClipboard() const
 {
-    if (rows_ <= 0 || columns_ <= 0 || cells_.empty()) {
+    if (rows_ <= 0 || columns_ <= 0 || !HasCells()) {
         return false;
     }
     return SetClipboardText(TableToText(*this));

@@ -1,20 +1,17 @@
 #pragma once
 // The program's general table of doubles: a spectrum is one row of samples on a wavelength axis,
 // point lists and clipboard tables are many rows of a few columns.
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/S2dAxis.h"
+
 namespace Brisol {
 
 class SelectNumberList;
-
-struct S2dAxis {
-    double start = 0.0;
-    double step = 1.0;
-    double scale = 1.0;
-};
 
 class S2d_fmap {
 public:
@@ -36,11 +33,14 @@ public:
 
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
-    bool HasCells() const { return !cells_.empty(); }
+    bool HasCells() const { return Data() != nullptr; }
+    // The size of the storage held: the counts while the table has cells, 0 otherwise.
+    int AllocatedColumns() const { return HasCells() ? columns_ : 0; }
+    int AllocatedRows() const { return HasCells() ? rows_ : 0; }
 
     // Cell (row, column); both must lie inside the table.
-    double& Cell(int row, int column) { return cells_[Index(row, column)]; }
-    double Cell(int row, int column) const { return cells_[Index(row, column)]; }
+    double& Cell(int row, int column) { return Data()[Index(row, column)]; }
+    double Cell(int row, int column) const { return Data()[Index(row, column)]; }
     // A row's cells; empty for a row outside the table.
     std::span<double> Row(int row);
     std::span<const double> Row(int row) const;
@@ -53,9 +53,18 @@ public:
     // kMaxCells cells: no cells, counts 0, false.
     bool Allocate(int columns) { return Allocate(columns, 1); }
     bool Allocate(int columns, int rows);
-    // Frees the cells; counts become 0. True when cells were freed.
+    // Frees the side arrays and the cells (a borrowed table only forgets its storage); counts
+    // become 0. True when owned cells were freed.
     bool Free();
-    // Deep copy of the counts, both axes and the cells; the names are not copied.
+    // Points the table at `columns` x `rows` cells, row-major, that belong to the caller and must
+    // outlive the use; the table writes cells in place and never frees them. Operations that change
+    // the size first copy the cells into storage of the table's own. A negative or zero count or no
+    // storage frees the table (false).
+    bool Borrow(double* cells, int columns, int rows);
+    // True while the cells belong to someone else.
+    bool IsBorrowed() const { return borrowed_ != nullptr; }
+    // Deep copy of the counts, both axes, the mode value, the flags, the side arrays and the
+    // cells, into cells of the table's own; the names are not copied.
     void Assign(const S2d_fmap& other);
     // New size keeping every value that still fits, new cells 0; false for a negative size.
     bool Resize(int columns, int rows);
@@ -83,8 +92,24 @@ public:
     S2dAxis rowAxis;
     std::string name;
     std::string secondName;
+    // Side arrays for the table's users, absent (empty) by default: one value per column and one
+    // record of three values per row. The table owns, copies and frees them; its row and column
+    // operations leave them as they are.
+    std::vector<double> columnSide;
+    std::vector<std::array<double, 3>> rowSide;
+    // A mode value and two flags that the table's users may set; the table only copies them.
+    int mode = 1;
+    bool firstFlag = true;
+    bool secondFlag = true;
 
 private:
+    double* Data() { return borrowed_ != nullptr ? borrowed_ : (cells_.empty() ? nullptr : cells_.data()); }
+    const double* Data() const
+    {
+        return borrowed_ != nullptr ? borrowed_ : (cells_.empty() ? nullptr : cells_.data());
+    }
+    // A borrowed table takes a copy of its cells, so that they may be replaced.
+    void OwnCells();
     std::size_t Index(int row, int column) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
@@ -92,7 +117,8 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<double> cells_;  // row-major; empty while the table has no cells
+    std::vector<double> cells_;  // row-major; empty while the table has no cells of its own
+    double* borrowed_ = nullptr;  // the caller's cells while the table is borrowed
 };
 
 }  // namespace Brisol

@@ -157,4 +157,17 @@ S2d_fmap MacAdamGridPoints(int divisions, double magnification)
     return table;
 }
 
+bool AutoFillMacAdamGrid(S2d_fmap& list, int divisions, double magnification)
+{
+    if (list.Columns() != 4) {
+        return false;
+    }
+    S2d_fmap grid = MacAdamGridPoints(divisions, magnification);
+    if (grid.Rows() < 1) {
+        return false;
+    }
+    list = grid;
+    return true;
+}
+
 }  // namespace Brisol

@@ -65,4 +65,8 @@ const Triangle2D& MacAdamValidityTriangle();
 // (running number, x, y, magnification m) of a 4-column table. Divisions below 1 give no rows.
 S2d_fmap MacAdamGridPoints(int divisions, double magnification);
 
+// The position list's Auto Fill: a list of 4 columns becomes the automatic grid when the grid keeps
+// at least one point; otherwise the list stays as it was. True when it was replaced.
+bool AutoFillMacAdamGrid(S2d_fmap& list, int divisions, double magnification);
+
 }  // namespace Brisol

@@ -30,20 +30,46 @@ bool InputIsNull(const MultipointPoint& point, const MultipointPoint& nulls)
     return point.s[4] == nulls.s[0] && point.s[5] == nulls.s[1] && point.s[6] == nulls.s[2];
 }
 
+// True when the two inputs of a CCT or dominant-wavelength point (slots 2 and 4) are the null values.
+bool PairInputIsNull(const MultipointPoint& point, const MultipointPoint& nulls)
+{
+    return point.s[2] == nulls.s[0] && point.s[4] == nulls.s[1];
+}
+
 // A point whose two converted inputs (slots 2 and 4) are the null values stays null: the null values
 // become its working pair, and the caller skips the conversion.
 bool KeepNullPair(MultipointPoint& point, const MultipointPoint& nulls)
 {
-    auto& s = point.s;
-    if (s[2] != nulls.s[0] || s[4] != nulls.s[1]) {
+    if (!PairInputIsNull(point, nulls)) {
         return false;
     }
-    s[0] = s[2];
-    s[1] = s[4];
+    point.s[0] = point.s[2];
+    point.s[1] = point.s[4];
     return true;
 }
 
 }  // namespace
+
+bool Multipoint_PlotData::IsNullInput(int index) const
+{
+    if (index < 0 || index >= StoredCount()) {
+        return false;
+    }
+    const MultipointPoint& point = points[static_cast<std::size_t>(index)];
+    switch (scaleType) {
+    case 3:
+    case 4:
+    case 12:
+        return InputIsNull(point, defaultPoint);
+    case 10:
+    case 11:
+    case 14:
+    case 16:
+        return PairInputIsNull(point, defaultPoint);
+    default:
+        return IsNullPoint(index);
+    }
+}
 
 ColorTriple LxyToXyz(double luminance, double x, double y)
 {
@@ -69,7 +95,7 @@ bool Multipoint_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& dia
         for (MultipointPoint& p : points) {
             SetWorking(p, {p.s[4], p.s[5], p.s[6]});
         }
-        preparedCount = n == 1 && IsNullPoint(0) ? 0 : n;
+        preparedCount = n == 1 && IsNullInput(0) ? 0 : n;
         if (!PrepareBase(renderer, diagram, nesting, force)) {
             return false;
         }
@@ -97,7 +123,7 @@ bool Multipoint_PlotData::Prepare(GraphBitmap& renderer, ChromaticityFigure& dia
         break;
     }
 
-    if (n == 1 && IsNullPoint(0)) {
+    if (n == 1 && IsNullInput(0)) {
         n = 0;
     }
     preparedCount = n;

@@ -70,6 +70,10 @@ public:
     void ResetNullValues();
     // True when point `index` has the NULL3 working values (two of them on the chromaticity planes).
     bool IsNullPoint(int index) const;
+    // True when point `index` is null in its input form: the slots the input system stores (CCT or
+    // wavelength with Duv or purity, the three XYZ, Lxy or RGB-level components) hold the NULL3
+    // values; the working values elsewhere. Converted inputs are tested so before their conversion.
+    bool IsNullInput(int index) const;
     // How many numbers one point has in the data form (a single-sample spectrum point: 1).
     int NumbersPerPoint() const;
     int StoredCount() const { return static_cast<int>(points.size()); }

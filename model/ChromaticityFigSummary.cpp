@@ -56,6 +56,36 @@ void AppendWithoutPassages(std::string& out, std::string_view text)
     }
 }
 
+// The reason on the message line of an item that is not summarised: its own error text, else the step
+// that failed, so that no failure line ends empty.
+std::string FailureReason(ChromaticityFigure& diagram, GraphBitmap& renderer, ColorPlotData& item, bool prepared)
+{
+    if (!item.errorText.empty()) {
+        return item.errorText;
+    }
+    if (prepared) {
+        return "The item is not drawn in this coordinate system";
+    }
+    bool refers = false;
+    for (const int* id : item.ItemReferences()) {
+        if (*id < 1) {
+            continue;
+        }
+        ColorPlotData* referenced = diagram.FindItemById(*id);
+        if (referenced == nullptr) {
+            return "An item it refers to is missing";
+        }
+        refers = true;
+        if (referenced == &item || !referenced->Prepare(renderer, diagram, 0, true) || !referenced->canDrawMarks) {
+            return "The items it refers to cannot be shown in this coordinate system";
+        }
+    }
+    if (refers) {
+        return "The item cannot be made from the items it refers to in this coordinate system";
+    }
+    return "The item could not be prepared in this coordinate system";
+}
+
 std::string LocalDateTime()
 {
     const std::time_t now = std::time(nullptr);
@@ -210,13 +240,8 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
         own(CFormat("Data_No.%d\t%s\t%s\n", options.numberByStaticId ? item.staticId : number, item.GetKindName(),
                     item.name.c_str()));
         const bool prepared = item.Prepare(renderer, *this, 0, true);
-        // A preparation that succeeds leaves no error text when the item only cannot be drawn in
-        // this area's colour system.
-        const auto messageLine = [&item, prepared]() {
-            const std::string reason = !prepared || !item.errorText.empty()
-                                           ? item.errorText
-                                           : std::string("The item is not drawn in this coordinate system");
-            return CFormat("message: %s\n", reason.c_str());
+        const auto messageLine = [this, &renderer, &item, prepared]() {
+            return CFormat("message: %s\n", FailureReason(*this, renderer, item, prepared).c_str());
         };
         if (prepared && item.canDrawMarks) {
             const std::size_t before = text.size();

@@ -100,8 +100,10 @@ std::uint8_t LevelToByte(double v)
 
 }  // namespace
 
-ChromaScaleColor::ChromaScaleColor() : mask_(static_cast<std::size_t>(kMaskSize) * kMaskSize, kMaskOutside)
+ChromaScaleColor::ChromaScaleColor() : mask_(kMaskSize, kMaskSize)
 {
+    mask_.xAxis.step = kMaskStepX;
+    mask_.yAxis.step = kMaskStepY;
     density_.Set3x3(1, 0, 0, 0, 1, 0, 0, 0, 1);
     hueWarp_.Allocate(static_cast<int>(kHueWarp.size()));
     std::copy(kHueWarp.begin(), kHueWarp.end(), hueWarp_.Row(0).begin());

@@ -18,6 +18,7 @@
 
 #include "core/CSpaceXY.h"
 #include "core/ColorTriple.h"
+#include "core/GenericSimple2DMap.h"
 #include "core/MMatrixUt.h"
 #include "core/Point2D.h"
 #include "core/S2d_fmap.h"
@@ -106,7 +107,9 @@ public:
     void BuildVisibleMask();
     void BuildMaskEdges();
     // The class of a mask cell (column along x, row along y); 0 outside the map.
-    std::uint8_t MaskCell(int column, int row) const;
+    std::uint8_t MaskCell(int column, int row) const { return mask_.CellOr(column, row, kMaskOutside); }
+    // The mask with its axes (x from 0 by kMaskStepX, y from 0 by kMaskStepY).
+    const GenericSimple2DMap<std::uint8_t>& VisibleMask() const { return mask_; }
 
     // --- Encoder --------------------------------------------------------------------------------------
     GammaTable& Gamma() { return gamma_; }
@@ -140,7 +143,7 @@ private:
     ChromaDiagramProperty applied_;
     bool maskStale_ = true;
     double cachedLocusValue_ = 0.0;
-    std::vector<std::uint8_t> mask_;  // row-major, kMaskSize x kMaskSize
+    GenericSimple2DMap<std::uint8_t> mask_;  // kMaskSize x kMaskSize cells, x along columns
     bool clipNegatives_ = true;
     MMatrixUt density_;
     bool densityShaping_ = false;

@@ -116,7 +116,7 @@ int ChromaScaleColor::RightEndColumn(double y, int first) const
 
 void ChromaScaleColor::BuildVisibleMask()
 {
-    mask_.assign(static_cast<std::size_t>(kMaskSize) * kMaskSize, kMaskOutside);
+    mask_.Fill(kMaskOutside);
     for (int row = 0; row < kMaskSize; ++row) {
         const double y = row * kMaskStepY;
         if (y < lowestY_ || y > maxY_) {
@@ -133,36 +133,22 @@ void ChromaScaleColor::BuildVisibleMask()
         if (right < first) {
             continue;
         }
-        std::uint8_t* cells = &mask_[static_cast<std::size_t>(row) * kMaskSize];
-        cells[first] = kMaskEdge;
-        std::fill(cells + first + 1, cells + right + 1, kMaskInside);
+        const auto cells = mask_.Row(row);
+        cells[static_cast<std::size_t>(first)] = kMaskEdge;
+        std::fill(cells.begin() + first + 1, cells.begin() + right + 1, kMaskInside);
     }
 }
 
 void ChromaScaleColor::BuildMaskEdges()
 {
-    const std::vector<std::uint8_t> rows = mask_;
-    const auto at = [&rows](int column, int row) -> int {
-        if (column >= kMaskSize || row >= kMaskSize) {
-            return 0;
-        }
-        return rows[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)];
-    };
-    for (int row = 0; row < kMaskSize; ++row) {
-        for (int column = 0; column < kMaskSize; ++column) {
+    const GenericSimple2DMap<std::uint8_t> before = mask_;
+    const auto at = [&before](int column, int row) -> int { return before.CellOr(column, row, kMaskOutside); };
+    for (int row = 0; row < mask_.Height(); ++row) {
+        for (int column = 0; column < mask_.Width(); ++column) {
             const int sum = at(column, row) + at(column + 1, row) + at(column, row + 1) + at(column + 1, row + 1);
-            mask_[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)] =
-                sum == 0 ? kMaskOutside : sum == 4 * kMaskInside ? kMaskInside : kMaskEdge;
+            mask_.At(column, row) = sum == 0 ? kMaskOutside : sum == 4 * kMaskInside ? kMaskInside : kMaskEdge;
         }
     }
-}
-
-std::uint8_t ChromaScaleColor::MaskCell(int column, int row) const
-{
-    if (column < 0 || row < 0 || column >= kMaskSize || row >= kMaskSize) {
-        return kMaskOutside;
-    }
-    return mask_[static_cast<std::size_t>(row) * kMaskSize + static_cast<std::size_t>(column)];
 }
 
 }  // namespace Brisol

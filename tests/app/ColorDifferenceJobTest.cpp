@@ -3,25 +3,24 @@
 // published table comes back in the CSV.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "app/CommandLineRun.h"
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
 #include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
@@ -109,19 +108,55 @@ std::vector<std::vector<std::string>> PairRows(const std::string& csv)
     return rows;
 }
 
+// A diagram with an L*a*b* area in front and two L*a*b* items of the table's pairs; answers a
+// Color Difference item that pairs them, for the caller to set up and append.
+std::unique_ptr<Difference_PlotData> PairsDiagram(ChromaticityFigure& diagram, const SharmaTable& table)
+{
+    diagram.InsertGraphArea();
+    diagram.areas.front().scaleType = kScaleLab;
+    diagram.AppendItem(LabItem("reference", table.references), true);
+    diagram.AppendItem(LabItem("sample", table.samples), true);
+    auto difference = std::make_unique<Difference_PlotData>();
+    difference->referenceId = diagram.items[0]->staticId;
+    difference->sampleId = diagram.items[1]->staticId;
+    return difference;
+}
+
+struct JobResult {
+    int exitCode = -1;
+    std::string csv;
+    std::string errors;
+};
+
+// Saves the diagram and summarises one item of one area by "DT_TEXT_ST" with the built program, in
+// the given locale.
+JobResult RunSummaryJob(const ChromaticityFigure& diagram, int areaNumber, int itemId, const char* locale)
+{
+    const velkora_test::TempFolder dir;
+    const fs::path data = dir.Path() / "pairs.vkd";
+    const fs::path out = dir.Path() / "out.csv";
+    JobResult result;
+    if (!diagram.SaveText(data.string(), nullptr, false)) {
+        ADD_FAILURE() << "the diagram could not be saved";
+        return result;
+    }
+    const velkora_test::RunResult run = velkora_test::RunProgram(
+        velkora_test::BuiltProgram(),
+        {data.string(), "DT_TEXT_ST", std::to_string(areaNumber), out.string(), std::to_string(itemId)}, dir.Path(),
+        {}, locale);
+    result.exitCode = run.exitCode;
+    result.errors = run.errors;
+    result.csv = velkora_test::ReadFileBytes(out);
+    return result;
+}
+
 TEST(ColorDifferenceJob, ReportsEverySharmaDe2000)
 {
     const SharmaTable table = ReadSharmaTable();
     ASSERT_EQ(table.dE2000.size(), 34U);
 
     ChromaticityFigure diagram;
-    diagram.InsertGraphArea();
-    diagram.areas.front().scaleType = kScaleLab;
-    ASSERT_TRUE(diagram.AppendItem(LabItem("reference", table.references), true));
-    ASSERT_TRUE(diagram.AppendItem(LabItem("sample", table.samples), true));
-    auto difference = std::make_unique<Difference_PlotData>();
-    difference->referenceId = diagram.items[0]->staticId;
-    difference->sampleId = diagram.items[1]->staticId;
+    auto difference = PairsDiagram(diagram, table);
     // The dE2000 column follows the columns of the enabled equations listed before it.
     std::size_t column = 8;  // empty cell, pair number, L*a*b* of both colours
     bool found = false;
@@ -139,26 +174,14 @@ TEST(ColorDifferenceJob, ReportsEverySharmaDe2000)
     ASSERT_TRUE(diagram.AppendItem(std::move(difference), true));
     const int differenceId = diagram.items[2]->staticId;
 
-    const fs::path dir = fs::temp_directory_path() / ("velkora_difference_job_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path data = dir / "sharma.vkd";
-    const fs::path out = dir / "out.csv";
-    const fs::path errors = dir / "stderr.txt";
-    ASSERT_TRUE(diagram.SaveText(data.string(), nullptr, false));
-
-    // The L*a*b* area is the first one, numbered from the last: area number = area count.
-    const std::string command = "env -u DISPLAY '" + std::string(VELKORA_BINARY_DIR) + "/velkora' '" + data.string() +
-                                "' DT_TEXT_ST " + std::to_string(diagram.AreaCount()) + " '" + out.string() + "' " +
-                                std::to_string(differenceId) + " >/dev/null 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    std::ifstream errorFile(errors);
-    const std::string errorText{std::istreambuf_iterator<char>(errorFile), std::istreambuf_iterator<char>()};
-    std::ifstream csvFile(out, std::ios::binary);
-    const std::string csv{std::istreambuf_iterator<char>(csvFile), std::istreambuf_iterator<char>()};
-    fs::remove_all(dir);
-
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errorText;
+    // The L*a*b* area is the first one, numbered from the last: area number = area count. The job
+    // runs in the C locale and once more in one with a decimal comma; the two summaries are equal.
+    const JobResult comma = RunSummaryJob(diagram, diagram.AreaCount(), differenceId, "de_DE.UTF-8");
+    const JobResult plain = RunSummaryJob(diagram, diagram.AreaCount(), differenceId, "C");
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+    ASSERT_EQ(comma.exitCode, 0) << comma.errors;
+    EXPECT_EQ(comma.csv, plain.csv);
+    const std::string& csv = plain.csv;
     const auto rows = PairRows(csv);
     ASSERT_EQ(rows.size(), 34U) << csv;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -166,6 +189,30 @@ TEST(ColorDifferenceJob, ReportsEverySharmaDe2000)
         ASSERT_GT(rows[i].size(), column) << csv;
         EXPECT_NEAR(Number(rows[i][column]), table.dE2000[i], 1e-4) << "pair " << i + 1;
     }
+}
+
+// Summarised in an area where it cannot be prepared, the item's failure line still names a reason.
+TEST(ColorDifferenceJob, AFailureInAnotherAreaNamesItsReason)
+{
+    const SharmaTable table = ReadSharmaTable();
+    ChromaticityFigure diagram;
+    auto difference = PairsDiagram(diagram, table);
+    ASSERT_TRUE(diagram.AppendItem(std::move(difference), true));
+    const int differenceId = diagram.items[2]->staticId;
+
+    // Areas are numbered from the last: the CIE 1931 x,y area is the last but two.
+    const int xyArea = 3;
+    ASSERT_EQ(diagram.areas[static_cast<std::size_t>(diagram.AreaCount() - xyArea)].scaleType, 0);
+    const JobResult result = RunSummaryJob(diagram, xyArea, differenceId, "C");
+    EXPECT_EQ(result.exitCode, kExitItemNotSummed) << result.errors;
+    const std::size_t error = result.csv.find("error of item");
+    ASSERT_NE(error, std::string::npos) << result.csv;
+    const std::size_t message = result.csv.find("message:", error);
+    ASSERT_NE(message, std::string::npos) << result.csv;
+    const std::size_t end = result.csv.find_first_of("\r\n", message);
+    const std::string reason = result.csv.substr(message + 8, end - message - 8);
+    EXPECT_NE(reason.find_first_not_of(" ,\t"), std::string::npos) << result.csv;
+    EXPECT_NE(result.errors.find(reason.substr(reason.find_first_not_of(" ,\t"))), std::string::npos) << result.errors;
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ protected:
     static fs::path Golden(const char* file) { return fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / file; }
 };
 
+// The summaries must not change with the user's locale: each job runs in the C locale and in one
+// with a decimal comma.
+const char* const kLocales[] = {"C", "de_DE.UTF-8"};
+
 TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
 {
     struct Case {
@@ -29,11 +33,14 @@ TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
         {"rgb-systems.vkd", "5", "1", "rgb-systems_area5_id1.csv"},
     };
     for (const Case& c : cases) {
-        const fs::path out = dir_ / "out.csv";
-        const RunResult result = Run({Example(c.example), "DT_TEXT_ST", c.area, out.string(), c.id});
-        EXPECT_EQ(result.exitCode, 0) << c.golden << ": " << result.errors;
-        EXPECT_EQ(result.errors, "") << c.golden;
-        EXPECT_EQ(ReadFile(out), ReadFile(Golden(c.golden))) << c.golden;
+        for (const char* locale : kLocales) {
+            const fs::path out = dir_ / "out.csv";
+            const RunResult result = Run({Example(c.example), "DT_TEXT_ST", c.area, out.string(), c.id}, locale);
+            EXPECT_EQ(result.exitCode, 0) << c.golden << " " << locale << ": " << result.errors;
+            EXPECT_EQ(result.errors, "") << c.golden << " " << locale;
+            EXPECT_EQ(ReadFile(out), ReadFile(Golden(c.golden))) << c.golden << " " << locale;
+            fs::remove(out);
+        }
     }
 }
 
@@ -41,16 +48,24 @@ TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPointsInEveryArea)
 {
     // u',v'; x,y; CIELAB; HSV cylinder.
     for (const char* area : {"1", "3", "4", "5"}) {
-        const fs::path out = dir_ / "out.csv";
-        const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", area, out.string(), "3"});
-        EXPECT_EQ(result.exitCode, 0) << area << ": " << result.errors;
-        EXPECT_EQ(result.errors, "") << area;
-        const std::string csv = ReadFile(out);
-        // The input X, Y, Z of the first and the last measured patch, and the run's area.
-        EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << area << ": " << csv;
-        EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << area << ": " << csv;
-        EXPECT_EQ(csv.find("error"), std::string::npos) << area << ": " << csv;
-        fs::remove(out);
+        std::string inC;
+        for (const char* locale : kLocales) {
+            const fs::path out = dir_ / "out.csv";
+            const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", area, out.string(), "3"}, locale);
+            EXPECT_EQ(result.exitCode, 0) << area << " " << locale << ": " << result.errors;
+            EXPECT_EQ(result.errors, "") << area << " " << locale;
+            const std::string csv = ReadFile(out);
+            // The input X, Y, Z of the first and the last measured patch, and the run's area.
+            EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << area << ": " << csv;
+            EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << area << ": " << csv;
+            EXPECT_EQ(csv.find("error"), std::string::npos) << area << ": " << csv;
+            if (inC.empty()) {
+                inC = csv;
+            } else {
+                EXPECT_EQ(csv, inC) << area << " " << locale;
+            }
+            fs::remove(out);
+        }
     }
 }
 

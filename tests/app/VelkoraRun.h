@@ -28,10 +28,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs velkora with these arguments, without a display and with settings of its own.
-    RunResult Run(const std::vector<std::string>& arguments) const
+    // Runs velkora with these arguments, without a display, with settings of its own and in the
+    // given locale.
+    RunResult Run(const std::vector<std::string>& arguments, const std::string& locale = "C") const
     {
-        return RunProgram(BuiltProgram(), arguments, dir_ / "scratch");
+        return RunProgram(BuiltProgram(), arguments, dir_ / "scratch", {}, locale);
     }
 
     static std::string Example(const char* file)

@@ -309,13 +309,20 @@ TEST(ColorSystemExchange, GainFunctions)
     EXPECT_NEAR(lab.first, 40 + 0.5 * lab.second, 0.01);
     EXPECT_GT(lab.second, 5.0);
 
-    // An equation that diverges stops at the iteration bound; a zero white stops at once.
-    engine.SetLightnessEquation({0, 0, 3, 0, 0, 0});
-    EXPECT_NO_FATAL_FAILURE(Engine::GainLightnessLinearEqPoint(engine, 0.4, 0.35));
+    // An equation that diverges (L* = a*^2) stops at the last finite lightness: the result is
+    // finite and keeps the chromaticity; a zero white stops at once with L* = 10, a* = b* = 0.
+    engine.SetLightnessEquation({1, 0, 0, 0, 0, 0});
+    const ColorTriple diverged = Engine::GainLightnessLinearEqPoint(engine, 0.4, 0.35);
+    ASSERT_TRUE(std::isfinite(diverged.first) && std::isfinite(diverged.second) && std::isfinite(diverged.third));
+    const double sum = diverged.first + diverged.second + diverged.third;
+    EXPECT_NEAR(diverged.first / sum, 0.4, 1e-9);
+    EXPECT_NEAR(diverged.second / sum, 0.35, 1e-9);
+    EXPECT_GT(diverged.second, 100.0);
     Engine zeroWhite;
     zeroWhite.SetWhiteXyz({0, 100, 0});
     zeroWhite.SetGainFunction(Engine::GainLightnessLinearEq);
-    EXPECT_NO_FATAL_FAILURE(zeroWhite.Gain(0.4, 0.35));
+    const double f10 = 26.0 / 116.0;  // (L* + 16) / 116 at L* = 10
+    ExpectTriple(zeroWhite.Gain(0.4, 0.35), 0, 100 * f10 * f10 * f10, 0, 1e-12);
     engine.SetLightnessEquation({0, 0, 0, 0, 0, 100});
 
     const ColorTriple radius = Engine::GainXyzRadiusPoint(engine, 0.3, 0.3);

@@ -58,12 +58,22 @@ TEST(MThreadAccData, CompoundStepAnswersWhatItSaw)
     EXPECT_FALSE(flag.Get());
 }
 
+// The shared values as the program finds them: read by this file's static initialisation, before
+// main and before any test has changed them, whatever order the tests run in.
+struct SharedValuesAtStart {
+    int dataVersion = DataVersion.Get();
+    int workerCount = WorkerThreadCount.Get();
+    int workerPriority = WorkerThreadPriority.Get();
+    bool tablesReplaced = ColorMatchingTablesReplaced.Get();
+};
+const SharedValuesAtStart kAtStart;
+
 TEST(ProcessSharedValues, StartWithTheirDefaults)
 {
-    EXPECT_EQ(DataVersion.Get(), 0);
-    EXPECT_EQ(WorkerThreadCount.Get(), 1);
-    EXPECT_EQ(WorkerThreadPriority.Get(), 0);
-    EXPECT_FALSE(ColorMatchingTablesReplaced.Get());
+    EXPECT_EQ(kAtStart.dataVersion, 0);
+    EXPECT_EQ(kAtStart.workerCount, 1);
+    EXPECT_EQ(kAtStart.workerPriority, 0);
+    EXPECT_FALSE(kAtStart.tablesReplaced);
 }
 
 TEST(MThreadFlag, BusyMarkRefusesReentryUntilCleared)

@@ -61,6 +61,77 @@ TEST(S2d_fmap, AssignCopiesCellsAndAxesButNotNames)
     EXPECT_EQ(copy.Cell(0, 0), -1.0);
 }
 
+TEST(S2d_fmap, AssignCopiesModeFlagsAndSideArraysAndFreeDropsThem)
+{
+    S2d_fmap table = Numbered(2, 3);
+    table.mode = 4;
+    table.secondFlag = false;
+    table.columnSide = {0.5, 0.25};
+    table.rowSide = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    S2d_fmap copy(table);
+    EXPECT_EQ(copy.mode, 4);
+    EXPECT_TRUE(copy.firstFlag);
+    EXPECT_FALSE(copy.secondFlag);
+    EXPECT_EQ(copy.columnSide, table.columnSide);
+    EXPECT_EQ(copy.rowSide, table.rowSide);
+
+    EXPECT_EQ(table.AllocatedColumns(), 2);
+    EXPECT_EQ(table.AllocatedRows(), 3);
+    EXPECT_TRUE(table.Free());
+    EXPECT_TRUE(table.columnSide.empty());
+    EXPECT_TRUE(table.rowSide.empty());
+    EXPECT_EQ(table.AllocatedColumns(), 0);
+    EXPECT_EQ(table.AllocatedRows(), 0);
+
+    const S2d_fmap fresh;
+    EXPECT_EQ(fresh.mode, 1);
+    EXPECT_TRUE(fresh.firstFlag);
+    EXPECT_TRUE(fresh.secondFlag);
+    EXPECT_TRUE(fresh.columnSide.empty());
+}
+
+TEST(S2d_fmap, BorrowedCellsAreWrittenInPlaceAndNeverFreed)
+{
+    double storage[6] = {1, 2, 3, 4, 5, 6};
+    S2d_fmap table;
+    ASSERT_TRUE(table.Borrow(storage, 3, 2));
+    EXPECT_TRUE(table.IsBorrowed());
+    EXPECT_EQ(table.Cell(1, 0), 4.0);
+    table.Cell(0, 1) = 20;
+    EXPECT_EQ(storage[1], 20.0);
+    EXPECT_TRUE(table.Allocate(3, 2));  // same size: still the caller's cells
+    EXPECT_TRUE(table.IsBorrowed());
+
+    // A copy owns its cells.
+    S2d_fmap copy(table);
+    EXPECT_FALSE(copy.IsBorrowed());
+    copy.Cell(0, 0) = -1;
+    EXPECT_EQ(storage[0], 1.0);
+
+    // A change of size copies the cells first and leaves the caller's storage alone.
+    ASSERT_TRUE(table.Resize(2, 3));
+    EXPECT_FALSE(table.IsBorrowed());
+    EXPECT_EQ(table.Cell(1, 1), 5.0);
+    EXPECT_EQ(table.Cell(2, 0), 0.0);
+    table.Cell(0, 0) = 99;
+    EXPECT_EQ(storage[0], 1.0);
+
+    ASSERT_TRUE(table.Borrow(storage, 3, 2));
+    table.RemoveColumn(0);
+    EXPECT_EQ(table.Cell(0, 0), 20.0);
+    EXPECT_EQ(storage[0], 1.0);
+
+    // Freeing a borrowed table only forgets the storage.
+    ASSERT_TRUE(table.Borrow(storage, 3, 2));
+    EXPECT_FALSE(table.Free());
+    EXPECT_FALSE(table.HasCells());
+    EXPECT_EQ(storage[5], 6.0);
+
+    EXPECT_FALSE(table.Borrow(nullptr, 3, 2));
+    EXPECT_FALSE(table.Borrow(storage, 0, 2));
+    EXPECT_FALSE(table.HasCells());
+}
+
 TEST(S2d_fmap, ResizeKeepsTheOverlap)
 {
     S2d_fmap table = Numbered(2, 3);

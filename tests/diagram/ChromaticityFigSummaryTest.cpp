@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "items/OverlapPlotData.h"
 #include "model/ChromaDataSummaryConv.h"
@@ -29,9 +30,17 @@ public:
     {
         canDrawMarks = drawable;
         if (!prepares) {
-            errorText = "no input";
+            errorText = failureText;
         }
         return prepares;
+    }
+    std::vector<int*> ItemReferences() override
+    {
+        std::vector<int*> ids;
+        for (int& id : references) {
+            ids.push_back(&id);
+        }
+        return ids;
     }
     bool WriteSummary(ChromaDataSummaryConv& summary, GraphBitmap&, std::string& text) override
     {
@@ -49,6 +58,8 @@ public:
     bool prepares = true;
     bool drawable = true;
     bool lists = true;  // false: prepares, yet its summary has nothing to list
+    std::string failureText = "no input";
+    std::vector<int> references;
     ChromaDataSummaryConv seen;
 };
 
@@ -249,6 +260,34 @@ TEST_F(ChromaticityFigSummaryTest, ItemsThatCannotBeSummarisedGetErrorLinesInBot
     EXPECT_NE(normal.find("Data_No.0\tKind\tfailing\n!! Initialization error of item\nmessage: no input\n"),
               std::string::npos)
         << normal;
+}
+
+TEST_F(ChromaticityFigSummaryTest, FailuresWithoutErrorTextNameTheStepThatFailed)
+{
+    struct Case {
+        std::vector<int> references;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{}, "The item could not be prepared in this coordinate system"},
+        {{0}, "The item could not be prepared in this coordinate system"},
+        {{77}, "An item it refers to is missing"},
+        {{1, 2}, "The items it refers to cannot be shown in this coordinate system"},
+        {{3}, "The items it refers to cannot be shown in this coordinate system"},
+        {{1}, "The item cannot be made from the items it refers to in this coordinate system"},
+    };
+    Add(1, "shown");
+    Add(2, "failing").prepares = false;
+    Add(3, "undrawable").drawable = false;
+    for (const Case& c : cases) {
+        SummaryItem& silent = Add(10, "silent");
+        silent.prepares = false;
+        silent.failureText.clear();
+        silent.references = c.references;
+        options.itemIndex = 3;
+        EXPECT_EQ(Summary(1), std::string("!! Initialization error of item\nmessage: ") + c.reason + "\n");
+        diagram.items.pop_back();
+    }
 }
 
 TEST_F(ChromaticityFigSummaryTest, OverlapWithoutItsItemsNamesTheCause)

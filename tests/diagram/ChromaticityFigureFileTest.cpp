@@ -337,13 +337,22 @@ TEST(DataFile, SaveWritesThroughATemporaryFileAndReportsFailure)
 
 TEST(DataFile, CommentCannotCloseItself)
 {
-    const ChromaticityFigure diagram;
+    // The comment holds a whole graph-area record: were the comment to end early, the record would
+    // be read as one more area of the loaded diagram.
+    ChromaticityFigure withArea;
+    withArea.InsertGraphArea();
+    withArea.areas[0].name = "from the comment";
+    std::string record;
+    withArea.areas[0].WriteText(record);
+    const std::string comment = "a */ " + record + " /* b";
+
+    ChromaticityFigure diagram;
     std::string text;
-    diagram.WriteText(text, "a */ GRID1 0 /* b");
+    diagram.WriteText(text, comment.c_str());
     ChromaticityFigure loaded;
-    loaded.mainGrid = true;
     ASSERT_TRUE(LoadFromText(loaded, text));
-    EXPECT_TRUE(loaded.mainGrid);
+    EXPECT_EQ(loaded.AreaCount(), diagram.AreaCount());
+    EXPECT_EQ(Text(loaded), Text(diagram));
 }
 
 }  // namespace

@@ -182,5 +182,31 @@ TEST(MacAdamEllipse, NoDivisionsGiveNoRows)
     EXPECT_EQ(MacAdamGridPoints(-3, 4).Rows(), 0);
 }
 
+TEST(MacAdamEllipse, AutoFillReplacesAFourColumnListWithTheGrid)
+{
+    S2d_fmap list(4, 1);
+    list.Cell(0, 1) = 0.3;
+    ASSERT_TRUE(AutoFillMacAdamGrid(list, 3, 3.0));
+    const S2d_fmap grid = MacAdamGridPoints(3, 3.0);
+    ASSERT_EQ(list.Rows(), grid.Rows());
+    ASSERT_EQ(list.Columns(), 4);
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < 4; ++c) {
+            ASSERT_EQ(list.Cell(r, c), grid.Cell(r, c)) << r << ", " << c;
+        }
+    }
+
+    // No point kept, or a list of another width: the list stays as it was.
+    S2d_fmap kept(4, 1);
+    kept.Cell(0, 1) = 0.3;
+    EXPECT_FALSE(AutoFillMacAdamGrid(kept, 0, 3.0));
+    EXPECT_EQ(kept.Rows(), 1);
+    EXPECT_EQ(kept.Cell(0, 1), 0.3);
+    S2d_fmap narrow(3, 2);
+    EXPECT_FALSE(AutoFillMacAdamGrid(narrow, 4, 4.0));
+    EXPECT_EQ(narrow.Columns(), 3);
+    EXPECT_EQ(narrow.Rows(), 2);
+}
+
 }  // namespace
 }  // namespace Brisol

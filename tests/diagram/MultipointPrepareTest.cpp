@@ -4,6 +4,7 @@
 #include "MultipointTestSupport.h"
 #include "core/ColorFormulas.h"
 #include "core/ColorTemperature.h"
+#include "core/DominantWavelength.h"
 
 namespace Brisol::testing_multipoint {
 namespace {
@@ -146,17 +147,101 @@ TEST_F(MultipointPrepareTest, DominantWavelengthBecomesXy)
     item->scaleType = 14;
     item->ResetNullValues();
     MultipointPoint p;
-    p.s[2] = 550.0;
-    p.s[4] = 50.0;
-    p.s[5] = 0.3127;
-    p.s[6] = 0.329;
+    p.s[2] = 580.0;
+    p.s[4] = 40.0;
+    p.s[5] = 0.28;  // the white: x in s5, y in s6
+    p.s[6] = 0.35;
     item->InsertPoint(0, p);
     p.s[2] = 900.0;  // no such wavelength: the point lands on (0, 0), a null point
     item->InsertPoint(1, p);
     ASSERT_TRUE(Prepare(*item));
     EXPECT_EQ(item->workingScaleType, 0);
-    EXPECT_GT(item->points[0].s[1], 0.4);
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(DominantWavelengthToXy(x, y, 580.0, 40.0, 0.28, 0.35));
+    // With the white slots swapped the point would land elsewhere.
+    double swappedX = 0.0;
+    double swappedY = 0.0;
+    ASSERT_TRUE(DominantWavelengthToXy(swappedX, swappedY, 580.0, 40.0, 0.35, 0.28));
+    ASSERT_GT(std::hypot(x - swappedX, y - swappedY), 0.01);
+    EXPECT_DOUBLE_EQ(item->points[0].s[0], x);
+    EXPECT_DOUBLE_EQ(item->points[0].s[1], y);
     EXPECT_TRUE(item->IsNullPoint(1));
+}
+
+// A list of one point given as CCT and Duv, or as a dominant wavelength, prepares and is drawn:
+// its working values are (0, 0) until the conversion, so the null test looks at its inputs.
+TEST_F(MultipointPrepareTest, OnePointInConvertedInputsPrepares)
+{
+    struct Case {
+        int type;
+        double s2, s4, s5, s6;
+        double x, y;  // the expected chromaticity
+    };
+    double u10 = 0.0, v10 = 0.0, u11 = 0.0, v11 = 0.0, u16 = 0.0, v16 = 0.0;
+    ASSERT_TRUE(CctDuvToUv(u10, v10, 6500.0, 0.003, false, false));
+    ASSERT_TRUE(CctDuvToUv(u11, v11, 6500.0, 0.003, false, true));
+    ASSERT_TRUE(CctDuvToUv(u16, v16, 6500.0, 0.001, true, true));
+    // CIE 1960 u, v to x, y: x = 3u / (2u - 8v + 4), y = 2v / (2u - 8v + 4).
+    const auto toXy = [](double u, double v) {
+        const double d = 2.0 * u - 8.0 * v + 4.0;
+        return std::pair{3.0 * u / d, 2.0 * v / d};
+    };
+    double xd = 0.0, yd = 0.0;
+    ASSERT_TRUE(DominantWavelengthToXy(xd, yd, 550.0, 50.0, 0.3127, 0.329));
+    const std::vector<Case> cases{
+        {10, 6500.0, 0.003, 0.0, 0.0, toXy(u10, v10).first, toXy(u10, v10).second},
+        {11, 6500.0, 0.003, 0.0, 0.0, toXy(u11, v11).first, toXy(u11, v11).second},
+        {16, 6500.0, 2.0, 0.0, 0.0, toXy(u16, v16).first, toXy(u16, v16).second},
+        {14, 550.0, 50.0, 0.3127, 0.329, xd, yd},
+    };
+    for (const Case& c : cases) {
+        auto item = std::make_unique<Multipoint_PlotData>();
+        item->scaleType = c.type;
+        item->ResetNullValues();
+        MultipointPoint p;
+        p.s[2] = c.s2;
+        p.s[4] = c.s4;
+        p.s[5] = c.s5;
+        p.s[6] = c.s6;
+        item->InsertPoint(0, p);
+        SetArea(0);
+        ASSERT_TRUE(Prepare(*item)) << c.type;
+        EXPECT_EQ(item->preparedCount, 1) << c.type;
+        ASSERT_EQ(item->polylines.size(), 1U) << c.type;
+        ASSERT_EQ(item->polylines[0].Count(), 1) << c.type;
+        const Point2D point = item->polylines[0].points[0];
+        EXPECT_NEAR(point.x, c.x, 1e-12) << c.type;
+        EXPECT_NEAR(point.y, c.y, 1e-12) << c.type;
+    }
+
+    // A single point whose inputs are the null values still prepares nothing.
+    for (const int type : {10, 11, 14, 16}) {
+        auto item = std::make_unique<Multipoint_PlotData>();
+        item->scaleType = type;
+        item->ResetNullValues();
+        item->InsertPoint(0, MultipointPoint{});
+        EXPECT_FALSE(Prepare(*item)) << type;
+        EXPECT_EQ(item->preparedCount, 0) << type;
+    }
+}
+
+TEST_F(MultipointPrepareTest, RgbLevelsAreDecodedThroughTheTransferCurve)
+{
+    auto item = MakeItem(12, {{128.0, 128.0, 128.0}, {255.0, 64.0, 0.0}});
+    auto& p = item->relativeBase.primaries;
+    p = {0.4124, 0.2126, 0.0193, 0.3576, 0.7152, 0.1192, 0.1805, 0.0722, 0.9505, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(Prepare(*item));
+    // The sRGB curve: ((c + 0.055) / 1.055)^2.4 above 0.04045.
+    const auto decode = [](double level) { return std::pow((level / 255.0 + 0.055) / 1.055, 2.4); };
+    const double mid = decode(128.0);
+    ASSERT_NEAR(mid, 0.2158605, 1e-6);
+    EXPECT_NEAR(item->points[0].s[0], 0.9505 * mid, 1e-6);
+    EXPECT_NEAR(item->points[0].s[1], 1.0 * mid, 1e-6);
+    EXPECT_NEAR(item->points[0].s[2], 1.089 * mid, 1e-6);
+    const double g = decode(64.0);
+    EXPECT_NEAR(item->points[1].s[1], 0.2126 + 0.7152 * g, 1e-6);
+    EXPECT_NEAR(item->points[1].s[2], 0.0193 + 0.1192 * g, 1e-6);
 }
 
 TEST_F(MultipointPrepareTest, RgbLevelsNeedTheirMaxima)

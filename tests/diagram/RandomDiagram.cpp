@@ -35,7 +35,7 @@ void RandomDiagram::Fill(ChromaticityFigure& diagram, bool everyKind)
     diagram.elementSize = Int(0, 3);
     diagram.fineGridStep = Flag() ? 0.02 : Real(0.001, 1.0);
     diagram.defaultLuminance = Flag() ? 100.0 : Real(0.0, 1000.0);
-    diagram.fontStyle.faceName = "F" + Name(40);
+    diagram.fontStyle.faceName = std::string("F").append(Name(40));
     diagram.fontStyle.bold = Flag();
     diagram.fontStyle.italic = Flag();
     diagram.fontStyle.sizeRatio = Real(0.1, 4.0);

@@ -33,23 +33,26 @@ struct RunResult {
 
 // The shell command that runs `program` under `env -u DISPLAY` with XDG_CONFIG_HOME and
 // XDG_RUNTIME_DIR pointing into `scratch` (config/ and runtime/), so that no test reads or writes
-// the user's own settings or meets a running instance of the user.
-inline std::string ProgramCommand(const std::filesystem::path& program, const std::filesystem::path& scratch)
+// the user's own settings or meets a running instance of the user, with LC_ALL set to `locale`.
+inline std::string ProgramCommand(const std::filesystem::path& program, const std::filesystem::path& scratch,
+                                  const std::string& locale = "C")
 {
     const std::filesystem::path runtime = scratch / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     // A run that hangs is killed after two minutes (exit code 137).
-    return "env -u DISPLAY timeout -s KILL 120 env XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
+    return "env -u DISPLAY timeout -s KILL 120 env LC_ALL=" + ShellQuoted(locale) +
+           " XDG_CONFIG_HOME=" + ShellQuoted((scratch / "config").string()) +
            " XDG_RUNTIME_DIR=" + ShellQuoted(runtime.string()) + " " + ShellQuoted(program.string());
 }
 
 // Runs `program` with `arguments` as ProgramCommand says, in `folder` when one is given. Its
 // output and errors are kept in `scratch`; it reads no input.
 inline RunResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                            const std::filesystem::path& scratch, const std::filesystem::path& folder = {})
+                            const std::filesystem::path& scratch, const std::filesystem::path& folder = {},
+                            const std::string& locale = "C")
 {
-    std::string command = ProgramCommand(program, scratch);
+    std::string command = ProgramCommand(program, scratch, locale);
     if (!folder.empty()) {
         command = "cd " + ShellQuoted(folder.string()) + " && " + command;
     }
