@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "core/MesFileLog.h"
 
@@ -95,6 +96,11 @@ void FatalError(const char* format, ...)
     va_start(args, format);
     const std::size_t length = FormatFatalMessage(gFatalMessage, format, args);
     va_end(args);
+    // The reason always reaches stderr, whether or not the log can be written.
+    constexpr char kPrefix[] = "velkora: fatal error: ";
+    [[maybe_unused]] ssize_t ignored = ::write(STDERR_FILENO, kPrefix, sizeof kPrefix - 1);
+    gFatalMessage[length] = '\n';
+    ignored = ::write(STDERR_FILENO, gFatalMessage, length + 1);
     {
         MesFileLog log;
         if (log.Open() == 0) {

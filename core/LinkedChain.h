@@ -27,8 +27,8 @@ public:
     }
 
     // The node to fill, called on any node of a list: on an empty list the first node itself (its
-    // head is set); otherwise a new node linked after the last one. The walk to the last node
-    // starts here, so appending through the last node takes constant time.
+    // head is set); otherwise a new node linked after the last one, which the first node keeps, so
+    // that every append takes constant time.
     Node* AppendNode()
     {
         Node* self = static_cast<Node*>(this);
@@ -36,16 +36,16 @@ public:
             head = self;
             prev = nullptr;
             next = nullptr;
+            tail_ = self;
             return self;
         }
-        Node* last = self;
-        while (last->next != nullptr) {
-            last = last->next;
-        }
+        LinkedChain& first = *head;
+        Node* last = first.tail_;
         Node* node = new Node;
         node->head = head;
         node->prev = last;
         last->next = node;
+        first.tail_ = node;
         return node;
     }
 
@@ -65,9 +65,12 @@ protected:
         DeleteFollowing();
         prev = nullptr;
         head = nullptr;
+        tail_ = nullptr;
     }
 
 private:
+    Node* tail_ = nullptr;  // the last node, kept by the first node of a non-empty list
+
     void DeleteFollowing()
     {
         // Iterative, so that a list of any length goes without deep recursion.

@@ -76,7 +76,7 @@ bool MesFileLog::LogPath(char* path, std::size_t size)
     return true;
 }
 
-int MesFileLog::Open()
+int MesFileLog::Open(int lockWait)
 {
     std::lock_guard lock(mutex_);
     CloseLocked();
@@ -90,13 +90,27 @@ int MesFileLog::Open()
     if (!MakeFolders(folder)) {
         return errno;
     }
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // Never through a link, never blocking on a FIFO; the mode is set only on a file made here.
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {
         return errno;
     }
-    ::fchmod(fd, 0600);
-    // No sharing: another process reporting at the same moment waits for this line.
-    ::flock(fd, LOCK_EX);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return EINVAL;
+    }
+    // No sharing: another process reporting at the same moment waits for this line, but not for
+    // long, so that a stuck holder never keeps a fatal report from ending the process.
+    constexpr int kStepMilliseconds = 10;
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; waited += kStepMilliseconds) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= lockWait) {
+            ::close(fd);
+            return EWOULDBLOCK;
+        }
+        const timespec step{0, kStepMilliseconds * 1000000L};
+        ::nanosleep(&step, nullptr);
+    }
     fd_ = fd;
     return 0;
 }

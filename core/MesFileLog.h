@@ -23,9 +23,14 @@ public:
     // be found or the path does not fit.
     static bool LogPath(char* path, std::size_t size);
 
-    // Closes a file still open, then opens the log for appending (creating it and its folders when
-    // absent). Returns 0 or the errno of the failure.
-    int Open();
+    // How long Open waits for another process's report to end.
+    static constexpr int kLockWaitMilliseconds = 2000;
+
+    // Closes a file still open, then opens the log for appending (creating it, mode 0600, and its
+    // folders when absent). The log is never reached through a symbolic link, must be a regular
+    // file, and keeps the mode it has. Another process holding the log longer than `lockWait`
+    // milliseconds makes the open fail (EWOULDBLOCK). Returns 0 or the errno of the failure.
+    int Open(int lockWait = kLockWaitMilliseconds);
     // Appends one line with `text`; nothing while no file is open. The write is complete in the
     // file (synced) when it returns.
     void Write(std::string_view text);

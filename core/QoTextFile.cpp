@@ -142,9 +142,10 @@ inline int QoTextFile::ReadRaw()
         pending_ = kNone;
         return c;
     }
-    if (position_ >= length_ && !Refill()) {
+    if ((position_ >= length_ && !Refill()) || byteBudget_ == 0) {
         return kEnd;
     }
+    --byteBudget_;
     const int c = static_cast<unsigned char>(data_[position_++]);
     if (lastByte_ == '\n' || (lastByte_ == '\r' && c != '\n')) {
         ++line_;
@@ -418,6 +419,16 @@ bool QoTextFile::FindHeaderTag()
 {
     char window[kHeaderTag.size()] = {};
     std::size_t filled = 0;
+    // Only the first bytes are searched: the data never ends for a file without the tag.
+    byteBudget_ = kHeaderSearchBytes;
+    const auto endSearch = [this](bool found) {
+        const bool exhausted = byteBudget_ == 0;
+        byteBudget_ = kUnlimited;
+        if (found && exhausted && look_ == kEnd) {
+            look_ = ReadRaw();  // the character after the tag, which the limit held back
+        }
+        return found;
+    };
     for (int c = NextChar(); c != kEnd; c = NextChar()) {
         if (filled < kHeaderTag.size()) {
             window[filled++] = static_cast<char>(c);
@@ -426,10 +437,10 @@ bool QoTextFile::FindHeaderTag()
             window[kHeaderTag.size() - 1] = static_cast<char>(c);
         }
         if (filled == kHeaderTag.size() && std::string_view(window, filled) == kHeaderTag) {
-            return true;
+            return endSearch(true);
         }
     }
-    return false;
+    return endSearch(false);
 }
 
 void QoTextFile::SkipRestOfLine(int c)

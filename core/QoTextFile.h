@@ -91,8 +91,12 @@ public:
     // Skips separators and comments; true when the next character begins a number (a digit, '+',
     // '-' or '.'), which stays to be read. A reader of a counted list asks it after the last row.
     bool NextStartsNumber();
+    // How far into the data the tag is looked for.
+    static constexpr std::size_t kHeaderSearchBytes = 64 * 1024;
+
     // Reads on (comments skipped) until the last seven characters read are the data-file tag
-    // "Velkora"; true then, with the character after the tag next. False at the end of the data.
+    // "Velkora"; true then, with the character after the tag next. False when the tag does not end
+    // within the first kHeaderSearchBytes bytes of the data (which are then all read).
     bool FindHeaderTag();
     // Copies the rest of the line, without comment handling, into `line`. Without `keepLeading`,
     // separators (CR and LF included) are skipped first, so blank lines are passed over. The copy
@@ -157,6 +161,8 @@ private:
     std::size_t capacity_ = 0;
     std::string token_;
     char tokenEnd_ = '\0';
+    static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+    std::size_t byteBudget_ = kUnlimited;  // bytes that may still be read (the head search's limit)
     int line_ = 1;                // the line of the last byte read
     int lastByte_ = kEnd;         // the last byte read, for counting line ends
     int tokenLine_ = 1;

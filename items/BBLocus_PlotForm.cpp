@@ -205,15 +205,19 @@ BBLocus_PlotForm::Grid BBLocus_PlotForm::BuildGrid() const
     const int e = RoundToInt((1.0 / (high_ * 1.00001) - kPlanckianStart) / kPlanckianStep);
     grid.first = c;
     grid.columns = e - c + 2;
-    grid.rows = std::max(duvCount, 0);
+    grid.rows = std::clamp(duvCount, 0, kMaxDuvLines);
     grid.axisStart = RecipAt(c);
     if (n < 1 || grid.columns < 1 || grid.rows < 1) {
         grid.columns = 0;
         grid.rows = 0;
         return grid;
     }
-    grid.u.Allocate(grid.columns, grid.rows);
-    grid.v.Allocate(grid.columns, grid.rows);
+    // A grid that cannot be held is not drawn, never written past.
+    if (!grid.u.Allocate(grid.columns, grid.rows) || !grid.v.Allocate(grid.columns, grid.rows)) {
+        grid.columns = 0;
+        grid.rows = 0;
+        return grid;
+    }
     for (int j = 0; j < grid.columns; ++j) {
         const int index = std::clamp(c + j, 0, n - 1);
         const double uL = tu[static_cast<std::size_t>(index)];
@@ -497,6 +501,7 @@ bool BBLocus_PlotForm::ReadBody(QoTextFile& file)
         !reader.ReadNumber(duvCount) || !reader.ReadNumber(duvSubdivisions) || !reader.ReadFlag(reservedFlag)) {
         return reader.Fail();
     }
+    duvCount = std::min(duvCount, kMaxDuvLines);
     for (double& value : reservedValues) {
         if (!reader.ReadReal(value)) {
             return reader.Fail();

@@ -53,6 +53,9 @@ public:
     NonlinearGridPoint temperatures;  // temperatures and steps in K
     double duvStart = -0.01;
     double duvStep = 0.01;
+    // The most Duv lines drawn (a file's larger count is read as this): far more than the plane
+    // shows, and their grid over the whole Planckian table stays within a few tens of megabytes.
+    static constexpr int kMaxDuvLines = 1000;
     int duvCount = 3;
     int duvSubdivisions = 2;  // taken as at least 1
     bool reservedFlag = false;

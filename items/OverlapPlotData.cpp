@@ -120,10 +120,14 @@ bool Overlap_PlotData::CheckReferences(ChromaticityFigure& diagram, std::vector<
     if (base == nullptr || target == nullptr) {
         return false;
     }
-    // Each branch has a copy of its own: a base and a target that are one item pass.
+    // Each branch has a copy of its own: a base and a target that are one item pass. One item named
+    // as both is walked once, so that a chain of such items costs its length, not 2^length.
     std::vector<int> forBase = visited;
-    std::vector<int> forTarget = visited;
     const bool baseOk = base->CheckReferences(diagram, forBase);
+    if (target == base) {
+        return baseOk;
+    }
+    std::vector<int> forTarget = visited;
     const bool targetOk = target->CheckReferences(diagram, forTarget);
     return baseOk && targetOk;
 }

@@ -1,5 +1,7 @@
 #include "items/PrepareReferencedItems.h"
 
+#include <cstdint>
+
 #include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
 #include "render/GraphBitmap.h"
@@ -34,9 +36,21 @@ ReferencesState PrepareReferencedItems(Multipoint_PlotData& item, GraphBitmap& r
         busy.ClearBusy();
         return ReferencesState::Missing;
     }
+    // Within a preparation pass an item reached by several paths is prepared on the first only.
+    const std::uint64_t pass = diagram.preparePass;
     const auto prepared = [&](ColorPlotData* referenced) {
-        return referenced == nullptr ||
-               (referenced->Prepare(renderer, diagram, nesting, true) && ready(*referenced));
+        if (referenced == nullptr) {
+            return true;
+        }
+        bool ok = referenced->passPrepareResult;
+        if (pass == 0 || referenced->preparedInPass != pass) {
+            ok = referenced->Prepare(renderer, diagram, nesting, true);
+            if (pass != 0) {
+                referenced->preparedInPass = pass;
+                referenced->passPrepareResult = ok;
+            }
+        }
+        return ok && ready(*referenced);
     };
     const bool allReady = prepared(*first.found) && prepared(*second.found);
     busy.ClearBusy();

@@ -9,6 +9,7 @@
 #include "model/ChromaDataSummaryConv.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/PreparePass.h"
 #include "model/SummaryTextOptions.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
@@ -184,6 +185,7 @@ void ChromaticityFigure::AppendSummaryText(std::string& text, std::string_view p
 bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& text, const SummaryTextOptions& options)
 {
     text.clear();
+    const PreparePass pass(*this);
     const bool normal = summaryMode == 0;
     const bool head = normal && !options.withoutHeader;
     // Rows of the head and frame reach only a normal summary.

@@ -206,6 +206,9 @@ public:
     std::vector<PlotScaleAndArea> areas;
     int summaryMode = 0;          // 0 normal, 1 batch; not copied
     FloatRandomGen random;
+    // The preparation pass under way (a render or a summary; see PreparePass), 0 outside one;
+    // not copied.
+    std::uint64_t preparePass = 0;
 
 private:
     // The frame of a load into this (empty) diagram; false on a failure.

@@ -1,12 +1,14 @@
 // The data file of a diagram: the head with the tag and the version, the property section with the
 // settings and the user graph areas, and one record per item.
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "core/CFormat.h"
 #include "core/CharBuffer.h"
+#include "core/MessageQuote.h"
 #include "core/ProcessSharedValues.h"
 #include "core/QoTextFile.h"
-#include "core/MessageQuote.h"
 #include "core/SafeFileWriter.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
@@ -128,6 +130,27 @@ std::string BadValueText(const QoTextFile& file)
     return CFormat("Bad value %s at line %d", QuoteForMessage(file.Token()).c_str(), file.TokenLine());
 }
 
+// A GSCALE block read into a new area, made as an insertion in front of the areas read before
+// makes it: a copy of the area read last (the x,y defaults for the first one), whose left and
+// bottom extra space is 1 while fewer than four areas were read; its name is the block's. The
+// areas are collected in file order, so that each costs its own reading only.
+bool ReadGraphArea(QoTextFile& file, std::vector<PlotScaleAndArea>& read)
+{
+    PlotScaleAndArea area;
+    if (read.empty()) {
+        area.SetScaleDefaults(kScaleXy);
+        area.commentMode = 1;
+    } else {
+        area = read.back();
+        if (read.size() <= 3) {
+            area.extraSpace[PlotScaleAndArea::kLeft] = 1.0;
+            area.extraSpace[PlotScaleAndArea::kBottom] = 1.0;
+        }
+    }
+    read.push_back(std::move(area));
+    return read.back().ReadText(file);
+}
+
 }  // namespace
 
 bool ChromaticityFigure::LoadText(const std::string& path, bool quiet)
@@ -206,6 +229,7 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
     elementSize = 1;  // a file without AXIS_SIZE
     int currentIndex = -1;
     int unknownWords = 0;
+    std::vector<PlotScaleAndArea> userAreas;  // in file order, the reverse of the list's
     bool ok = true;
     while (ok && file.NextToken() > 0) {
         const std::string word = file.Token();
@@ -239,8 +263,7 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
         } else if (word == "DEFAULT_S_DG") {
             ok = defaultBackground.ReadText(file);
         } else if (word == "GSCALE") {
-            InsertGraphArea();
-            ok = areas.front().ReadText(file);
+            ok = ReadGraphArea(file, userAreas);
         } else if (word == "GRAPH_STYLE") {
             ok = style.ReadText(file);
         } else if (word == "CUR_SCALE_INDEX") {
@@ -255,6 +278,10 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
             ShowMessageBox(BadValueText(file));
         }
         return false;
+    }
+    areas.assign(std::make_move_iterator(userAreas.rbegin()), std::make_move_iterator(userAreas.rend()));
+    if (!areas.empty()) {
+        currentArea = 0;
     }
     BuildDefaultGraphAreas();
     for (auto area = areas.end() - 3; area != areas.end(); ++area) {
@@ -275,6 +302,7 @@ bool ChromaticityFigure::ReadItems(QoTextFile& file)
     }
     for (int i = 0;; ++i) {
         if (!ReadExactWord(file, "PLOT")) {
+            TouchItems();
             return i == declared;
         }
         if (i >= declared) {
@@ -289,7 +317,9 @@ bool ChromaticityFigure::ReadItems(QoTextFile& file)
             return false;
         }
         ColorPlotData& item = *created;
-        AppendItem(std::move(created), false);
+        // Appended without touching the items before it (they are all new): a load costs what it
+        // reads. The items are touched once when the list is complete.
+        items.push_back(std::move(created));
         item.orderIndex = i;
         if (!reader.ReadFlag(item.plot) || !ReadExactWord(file, "STATIC_ID") || !reader.ReadNumber(item.staticId) ||
             !ReadExactWord(file, "NAME")) {

@@ -103,6 +103,10 @@ public:
     int staticId = 0;
     BlankNumberSelect freeLevels;
     bool geometryKept = false;
+    // The preparation pass (ChromaticityFigure::preparePass) in which the item was last prepared
+    // through a reference, and the result. Not copied.
+    std::uint64_t preparedInPass = 0;
+    bool passPrepareResult = false;
     int significantDigits = 14;
     std::string numberFormat;  // "%.<digits>g", rebuilt at each preparation
     ColorSystemExchange engine;

@@ -247,10 +247,57 @@ double ComputeNodePolygonArea(const CpsNode2D* chain)
     return area;
 }
 
+namespace {
+
+// The area of an outline that is convex and goes round once (every turn one way or straight on),
+// which is what its triangulation adds up to, in time linear in its points; false for any other
+// outline.
+bool ConvexOutlineArea(const std::vector<Point2D>& outline, double& area)
+{
+    const std::size_t n = outline.size();
+    if (n < 3) {
+        return false;
+    }
+    int sign = 0;
+    double turning = 0.0;
+    double twiceArea = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point2D& a = outline[i];
+        const Point2D& b = outline[(i + 1) % n];
+        const Point2D& c = outline[(i + 2) % n];
+        const double ux = b.x - a.x;
+        const double uy = b.y - a.y;
+        const double vx = c.x - b.x;
+        const double vy = c.y - b.y;
+        const double cross = ux * vy - uy * vx;
+        if (cross != 0.0) {
+            const int turn = cross > 0.0 ? 1 : -1;
+            if (sign != 0 && turn != sign) {
+                return false;
+            }
+            sign = turn;
+        }
+        turning += std::atan2(cross, ux * vx + uy * vy);
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    constexpr double kOnceRound = 2.0 * 3.14159265358979323846;
+    if (sign == 0 || !std::isfinite(twiceArea) || std::abs(std::abs(turning) - kOnceRound) > 1e-6) {
+        return false;
+    }
+    area = std::abs(twiceArea) / 2.0;
+    return true;
+}
+
+}  // namespace
+
 double ComputePointArrayArea(const value2DPointArray& run)
 {
     if (run.Count() < 2) {
         return 0.0;
+    }
+    double convexArea = 0.0;
+    if (ConvexOutlineArea(run.points, convexArea)) {
+        return convexArea;
     }
     CpsNode2D chain;
     for (const Point2D& p : run.points) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <cerrno>
 
 #include "core/FatalError.h"
 #include "core/MesFileLog.h"
@@ -116,6 +117,52 @@ TEST(FatalError, ExitsEvenWhenTheLogCannotBeWritten)
     TempStateHome state;
     fs::create_directories(state.LogFile());  // a folder where the file should be
     EXPECT_EXIT(FatalError("%s", "no log"), ::testing::ExitedWithCode(1), "");
+}
+
+TEST(FatalError, TheReasonAlwaysReachesStderr)
+{
+    TempStateHome state;
+    EXPECT_EXIT(FatalError("%s  : size=%d", "locate_strcat", 7), ::testing::ExitedWithCode(1),
+                "velkora: fatal error: locate_strcat  : size=7\n");
+    fs::remove(state.LogFile());
+    fs::create_directories(state.LogFile());
+    EXPECT_EXIT(FatalError("%s", "no log"), ::testing::ExitedWithCode(1), "fatal error: no log");
+}
+
+TEST(FatalError, TheLogIsNeverReachedThroughALinkAndKeepsItsMode)
+{
+    TempStateHome state;
+    fs::create_directories(state.LogFile().parent_path());
+    const fs::path elsewhere = state.LogFile().parent_path() / "elsewhere";
+    std::ofstream(elsewhere) << "kept";
+    fs::create_symlink(elsewhere, state.LogFile());
+    EXPECT_EXIT(FatalError("%s", "through a link"), ::testing::ExitedWithCode(1), "through a link");
+    EXPECT_EQ(ReadAll(elsewhere), "kept");
+
+    fs::remove(state.LogFile());
+    std::ofstream(state.LogFile()) << "";
+    ::chmod(state.LogFile().c_str(), 0640);
+    EXPECT_EXIT(FatalError("%s", "mode"), ::testing::ExitedWithCode(1), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(state.LogFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640U);
+    EXPECT_TRUE(IsLogLine(ReadAll(state.LogFile()), "mode"));
+}
+
+TEST(FatalError, AFifoOrAHeldLogIsNotWaitedFor)
+{
+    TempStateHome state;
+    fs::create_directories(state.LogFile().parent_path());
+    ASSERT_EQ(::mkfifo(state.LogFile().c_str(), 0600), 0);
+    MesFileLog fifoLog;
+    EXPECT_NE(fifoLog.Open(), 0);
+    fs::remove(state.LogFile());
+
+    // Another report holds the log: the open gives up after the wait it was given.
+    MesFileLog holder;
+    ASSERT_EQ(holder.Open(), 0);
+    MesFileLog waiting;
+    EXPECT_EQ(waiting.Open(30), EWOULDBLOCK);
 }
 
 TEST(FatalError, LogPathFollowsTheStateFolder)

@@ -377,6 +377,19 @@ TEST(QoTextFile, TokensKnowTheirLine)
     EXPECT_EQ(reader.TokenLine(), 10);
 }
 
+TEST(QoTextFile, TheHeadIsLookedForInTheFirstBytesOnly)
+{
+    const std::string far = std::string(QoTextFile::kHeaderSearchBytes - 7, ' ') + "Velkora";
+    QoTextFile near(far + "Z rest", QoTextFile::kMemoryText);
+    ASSERT_TRUE(near.FindHeaderTag());
+    EXPECT_EQ(Tokens(near), (std::vector<std::string>{"Z", "rest"}));
+    QoTextFile tooFar(" " + far + "Z", QoTextFile::kMemoryText);
+    EXPECT_FALSE(tooFar.FindHeaderTag());
+    // A comment that runs past the limit ends the search too.
+    QoTextFile comment("/*" + std::string(QoTextFile::kHeaderSearchBytes, 'c') + "*/Velkora", QoTextFile::kMemoryText);
+    EXPECT_FALSE(comment.FindHeaderTag());
+}
+
 TEST(QoTextFile, NextStartsNumberLeavesTheCharacterToBeRead)
 {
     QoTextFile reader("  -1.5 word .5 # c\n+2", QoTextFile::kMemoryText);

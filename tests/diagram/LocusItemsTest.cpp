@@ -535,6 +535,29 @@ TEST_F(LocusItemsTest, BlackbodyLocusBlockRoundTripsAndOlderFiles)
 
     item.SetNumberLabels(9);
     EXPECT_NE(Body(item).find("  STRING_DUVTEMP\n"), std::string::npos);
+
+    // A Duv line count beyond what is drawn is read as the most that is drawn.
+    std::string huge = body;
+    huge.replace(huge.find(" 9 5\n"), 5, " 2147483647 5\n");
+    BBLocus_PlotForm capped;
+    ASSERT_TRUE(Read(capped, huge, kCurrentVersion));
+    EXPECT_EQ(capped.duvCount, BBLocus_PlotForm::kMaxDuvLines);
+}
+
+TEST_F(LocusItemsTest, BlackbodyLocusWithTheMostDuvLinesDraws)
+{
+    BBLocus_PlotForm item;
+    item.gridOn = true;
+    item.duvStart = -0.5;
+    item.duvStep = 0.001;
+    item.duvCount = BBLocus_PlotForm::kMaxDuvLines;
+    item.duvSubdivisions = 1;
+    item.majorIsotemperature.visible = false;
+    item.minorIsotemperature.visible = false;
+    ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true));
+    ClearRecords();
+    item.DrawLines(renderer);
+    EXPECT_FALSE(Records().empty());
 }
 
 }  // namespace
