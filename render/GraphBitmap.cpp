@@ -8,6 +8,7 @@
 #include "core/ObserverTables.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaDiagramProperty.h"
+#include "model/ItemKind.h"
 #include "model/PlotScaleAndArea.h"
 #include "platform/ProgressPort.h"
 #include "platform/UserPrompt.h"
@@ -15,20 +16,6 @@
 #include "render/GammaTable.h"
 
 namespace Brisol {
-namespace {
-
-// Scale types drawn on a chromaticity-like plane: their widened box reaches further left.
-bool IsChromaticityScaleType(int type)
-{
-    switch (type) {
-    case 0: case 1: case 2: case 10: case 11: case 15: case 16: case 20:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
     : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)},
@@ -98,7 +85,7 @@ void GraphBitmap::SetBoxGeometry(int width, int height, int boxLeft, int boxTop,
     regions_[Index(Region::Whole)] = CanvasRect{0, 0, width - 1, height - 1};
     regions_[Index(Region::Box)] = CanvasRect{boxLeft_, boxTop_, boxRight_, boxBottom_};
     const int wide = (boxLeft_ + boxTop_) / 10;
-    const int left = IsChromaticityScaleType(scaleType_) ? boxLeft_ / 3 : wide;
+    const int left = IsChromaticityPlane(scaleType_) ? boxLeft_ / 3 : wide;
     regions_[Index(Region::Widened)] = CanvasRect{boxLeft_ - left, boxTop_ - wide, boxRight_ + wide, boxBottom_ + wide};
     pointClip_ = {boxLeft_, boxTop_, boxRight_, boxBottom_};
     paintRect_ = pointClip_;

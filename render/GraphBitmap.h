@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -506,6 +507,8 @@ private:
     void DrawFrameRect();
     void DrawOriginAxes();
     void DrawPlaneSegment(MonoDashLine& drawer, double xa, double ya, double xb, double yb);
+    // Plane segments (x0, y0, x1, y1) with a solid pen of a style width.
+    void DrawSolidSegments(double styleWidth, int colour, std::span<const std::array<double, 4>> segments);
     // Text steps.
     int DrawTitleText(const std::string& text);
     int DrawCaption(const CaptionLines& lines, bool lab);

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "core/BradfordMatrix.h"
 #include "core/CMultiThreadArray.h"
 #include "core/ColorSystemExchange.h"
 #include "core/Interpolate.h"
@@ -16,6 +15,7 @@
 #include "core/ProcessSharedValues.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
+#include "model/ChromaticAdaptation.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "platform/UserPrompt.h"
@@ -225,33 +225,15 @@ bool GraphBitmap::BuildDefaultRenderingSystem(ColorSystemExchange& engine) const
                                       (1.0 - whiteXy.x - whiteXy.y) / whiteXy.y * scale};
     std::array<double, 3> weights{};
     SolveLinear3x3(white, columns, weights);
-    MMatrixUt from;
-    MMatrixUt to;
-    from.SetSize(3, 1);
-    to.SetSize(3, 1);
-    for (int i = 0; i < 3; ++i) {
-        from(0, i) = white[static_cast<std::size_t>(i)];
-    }
-    to(0, 0) = target.first;
-    to(0, 1) = target.second;
-    to(0, 2) = target.third;
     MMatrixUt adapt;
-    if (!MakeBradfordMatrix(from, to, adapt)) {
+    if (BuildAdaptationMatrix(white, {target.first, target.second, target.third}, WhiteForm::Tristimulus, adapt) !=
+        AdaptationBuild::Built) {
         return false;
     }
     std::array<ColorTriple, 3> primaries{};
     for (std::size_t i = 0; i < 3; ++i) {
-        std::array<double, 3> p{};
-        for (int j = 0; j < 3; ++j) {
-            p[static_cast<std::size_t>(j)] = columns[3 * i + static_cast<std::size_t>(j)] * weights[i];
-        }
-        // A row (X Y Z) times the transposed matrix is the adapted row.
-        std::array<double, 3> q{};
-        for (int j = 0; j < 3; ++j) {
-            for (int n = 0; n < 3; ++n) {
-                q[static_cast<std::size_t>(j)] += p[static_cast<std::size_t>(n)] * adapt(n, j);
-            }
-        }
+        const Tristimulus p{columns[3 * i] * weights[i], columns[3 * i + 1] * weights[i], columns[3 * i + 2] * weights[i]};
+        const Tristimulus q = AdaptTristimulus(adapt, p);
         primaries[i] = {q[0], q[1], q[2]};
     }
     return engine.SetRgbPrimaries(primaries[0], primaries[1], primaries[2], {0.0, 0.0, 0.0});

@@ -354,38 +354,37 @@ void GraphBitmap::DrawFullCircle(double r, MonoDashLine& drawer)
     drawer.DrawPolyline(CurrentDC(), std::span<const CanvasPoint>(points).subspan(1));
 }
 
-void GraphBitmap::DrawOriginAxes()
+void GraphBitmap::DrawSolidSegments(double styleWidth, int colour, std::span<const std::array<double, 4>> segments)
 {
-    const GraphViewProperty& style = diagram_->style;
-    const int width = LineWidthPixels(style.axisWidth);
+    const int width = LineWidthPixels(styleWidth);
     MonoDashLine drawer(kLineSolid, width, dashBase_);
     drawer.SetLimits(width_, height_);
     Canvas& dc = CurrentDC();
     const CanvasPen oldPen = dc.Pen();
-    dc.SetPen(CanvasPen{PenKind::Solid, width, static_cast<ColorRef>(style.axisColour), {}});
-    if (x0_ <= 1e-5 * std::fabs(x1_ - x0_) && x1_ >= 0.0) {
-        DrawPlaneSegment(drawer, 0.0, y0_, 0.0, y1_);
-    }
-    if (y0_ <= 1e-5 * std::fabs(y1_ - y0_) && y1_ >= 0.0) {
-        DrawPlaneSegment(drawer, x0_, 0.0, x1_, 0.0);
+    dc.SetPen(CanvasPen{PenKind::Solid, width, static_cast<ColorRef>(colour), {}});
+    for (const std::array<double, 4>& s : segments) {
+        DrawPlaneSegment(drawer, s[0], s[1], s[2], s[3]);
     }
     dc.SetPen(oldPen);
 }
 
+void GraphBitmap::DrawOriginAxes()
+{
+    std::vector<std::array<double, 4>> axes;
+    if (x0_ <= 1e-5 * std::fabs(x1_ - x0_) && x1_ >= 0.0) {
+        axes.push_back({0.0, y0_, 0.0, y1_});
+    }
+    if (y0_ <= 1e-5 * std::fabs(y1_ - y0_) && y1_ >= 0.0) {
+        axes.push_back({x0_, 0.0, x1_, 0.0});
+    }
+    DrawSolidSegments(diagram_->style.axisWidth, diagram_->style.axisColour, axes);
+}
+
 void GraphBitmap::DrawFrameRect()
 {
-    const GraphViewProperty& style = diagram_->style;
-    const int width = LineWidthPixels(style.frameWidth);
-    MonoDashLine drawer(kLineSolid, width, dashBase_);
-    drawer.SetLimits(width_, height_);
-    Canvas& dc = CurrentDC();
-    const CanvasPen oldPen = dc.Pen();
-    dc.SetPen(CanvasPen{PenKind::Solid, width, static_cast<ColorRef>(style.frameColour), {}});
-    DrawPlaneSegment(drawer, x0_, y0_, x1_, y0_);
-    DrawPlaneSegment(drawer, x1_, y0_, x1_, y1_);
-    DrawPlaneSegment(drawer, x1_, y1_, x0_, y1_);
-    DrawPlaneSegment(drawer, x0_, y1_, x0_, y0_);
-    dc.SetPen(oldPen);
+    const std::array<std::array<double, 4>, 4> edges{{
+        {x0_, y0_, x1_, y0_}, {x1_, y0_, x1_, y1_}, {x1_, y1_, x0_, y1_}, {x0_, y1_, x0_, y0_}}};
+    DrawSolidSegments(diagram_->style.frameWidth, diagram_->style.frameColour, edges);
 }
 
 bool GraphBitmap::DrawFrame(bool copy)

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaticityFigure.h"
+#include "model/ItemKind.h"
 #include "model/PlotScaleAndArea.h"
 #include "render/GraphBitmap.h"
 
@@ -15,16 +16,6 @@ namespace Brisol {
 namespace {
 
 constexpr std::size_t kMaxFaceCharacters = 31;
-
-bool IsChromaticityTitle(int type)
-{
-    switch (type) {
-    case 0: case 1: case 2: case 10: case 11: case 15: case 16: case 20:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool IsHsv(int type)
 {
@@ -440,7 +431,7 @@ void GraphBitmap::DrawTitles()
     const GraphViewProperty& style = diagram_->style;
     const PlotScaleAndArea& area = *area_;
     const int type = area.scaleType;
-    const bool first = IsChromaticityTitle(type);
+    const bool first = IsChromaticityPlane(type);
     int b = textSize_;
     if (first) {
         b = std::max(1, SaturatedInt(std::floor(style.notesSize * altSizeScale_ + 0.5)));
