@@ -5,7 +5,6 @@
 #include "app/CommandLineRun.h"
 #include "app/SummaryCsv.h"
 #include "core/CFormat.h"
-#include "core/ColorMatchingFunctions.h"
 #include "core/ProgramVersion.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
@@ -55,17 +54,6 @@ bool FindItemError(std::string_view text, std::string& reason)
     return found;
 }
 
-// The renderer as the current graph area sets it up for the items it prepares.
-void BindRendererToArea(GraphBitmap& renderer, const PlotScaleAndArea& area)
-{
-    renderer.SetScaleType(area.scaleType);
-    renderer.SetOutputScaleType(area.scaleType);
-    renderer.SetPolar(area.scaleType == kScaleLab && area.polarPlot);
-    renderer.SetAreaGainMethod(area.relativeBase.gainMethod);
-    // As a render sets it: a CIELAB area without a lightness rule lifts no chromaticity to 3-D.
-    renderer.SetLift(!(area.scaleType == kScaleLab && area.relativeBase.gainMethod == 0));
-}
-
 }  // namespace
 
 int RunItemSummaryJob(const CommandLine& line)
@@ -80,8 +68,6 @@ int RunItemSummaryJob(const CommandLine& line)
     }
     diagram.currentArea = count - line.areaNumber;
     diagram.summaryMode = 1;
-    const PlotScaleAndArea& area = diagram.areas[static_cast<std::size_t>(diagram.currentArea)];
-    LoadColorMatchingFunctions(area.background.observerField != 2, area.background.observerField);
 
     if (line.itemId < 0) {
         return Fail("no item id was given");
@@ -98,7 +84,8 @@ int RunItemSummaryJob(const CommandLine& line)
     }
 
     GraphBitmap renderer;
-    BindRendererToArea(renderer, area);
+    // The summary reports on its own what the area cannot show.
+    renderer.Prepare(diagram);
     SummaryOptions summary;
     summary.Load(CurrentSettingsStore());
     diagram.significantDigits = summary.digits;

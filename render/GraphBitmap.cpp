@@ -2,35 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "core/ColorSystemExchange.h"
+#include "core/ObserverTables.h"
 #include "core/SaturatedInt.h"
+#include "model/ChromaDiagramProperty.h"
+#include "model/ItemKind.h"
+#include "model/PlotScaleAndArea.h"
+#include "platform/ProgressPort.h"
 #include "platform/UserPrompt.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
 
 namespace Brisol {
-namespace {
-
-// Scale types drawn on a chromaticity-like plane: their widened box reaches further left.
-bool IsChromaticityScaleType(int type)
-{
-    switch (type) {
-    case 0: case 1: case 2: case 10: case 11: case 15: case 16: case 20:
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
     : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)},
       engine_(std::make_unique<ColorSystemExchange>()),
-      labSearchEngine_(std::make_unique<ColorSystemExchange>())
+      labSearchEngine_(std::make_unique<ColorSystemExchange>()),
+      preparedEngine_(std::make_unique<ColorSystemExchange>()),
+      paintingEngine_(std::make_unique<ColorSystemExchange>())
 {
-    gamma_.SetGamma(2.2);
+    background_ = std::make_unique<ChromaDiagramProperty>();
+    for (std::vector<std::uint8_t>& table : blendTables_) {
+        table.assign(256 * 256, 0);
+    }
+    gamma_.Initialize();
+    ResetState();
 }
 
 GraphBitmap::~GraphBitmap()
@@ -69,21 +68,28 @@ bool GraphBitmap::SetLayout(int width, int height, int boxLeft, int boxTop, int 
     if (width < 1 || height < 1 || !AllocateLayers(width, height)) {
         return false;
     }
+    SetBoxGeometry(width, height, boxLeft, boxTop, boxRight, boxBottom);
+    return true;
+}
+
+void GraphBitmap::SetBoxGeometry(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom)
+{
     width_ = width;
     height_ = height;
-    boxLeft_ = std::clamp(boxLeft, 0, width - 1);
-    boxRight_ = std::clamp(boxRight, boxLeft_, width - 1);
-    boxTop_ = std::clamp(boxTop, 0, height - 1);
-    boxBottom_ = std::clamp(boxBottom, boxTop_, height - 1);
+    const int maxX = std::max(0, width - 1);
+    const int maxY = std::max(0, height - 1);
+    boxLeft_ = std::clamp(boxLeft, 0, maxX);
+    boxRight_ = std::clamp(boxRight, boxLeft_, maxX);
+    boxTop_ = std::clamp(boxTop, 0, maxY);
+    boxBottom_ = std::clamp(boxBottom, boxTop_, maxY);
     regions_[Index(Region::Whole)] = CanvasRect{0, 0, width - 1, height - 1};
     regions_[Index(Region::Box)] = CanvasRect{boxLeft_, boxTop_, boxRight_, boxBottom_};
     const int wide = (boxLeft_ + boxTop_) / 10;
-    const int left = IsChromaticityScaleType(scaleType_) ? boxLeft_ / 3 : wide;
+    const int left = IsChromaticityPlane(scaleType_) ? boxLeft_ / 3 : wide;
     regions_[Index(Region::Widened)] = CanvasRect{boxLeft_ - left, boxTop_ - wide, boxRight_ + wide, boxBottom_ + wide};
     pointClip_ = {boxLeft_, boxTop_, boxRight_, boxBottom_};
     paintRect_ = pointClip_;
     current_ = Layer::Main;
-    return true;
 }
 
 void GraphBitmap::ComputeClipRegions(int clipMode)
@@ -175,6 +181,20 @@ void GraphBitmap::BlendGridLayer()
             }
         }
     }
+    if (diagram_ == nullptr || area_ == nullptr) {
+        return;
+    }
+    const Layer previous = current_;
+    SelectLayer(Layer::Main);
+    if (area_->polarPlot) {
+        DrawPolarAngleNumbers();
+        DrawPolarRadiusNumbers();
+        DrawPolarAxisLetters(0, false);
+    } else {
+        DrawXAxisNumbers();
+        DrawYAxisNumbers();
+    }
+    SelectLayer(previous);
 }
 
 void GraphBitmap::ClearBackground(ColorRef outside, ColorRef box)
@@ -251,6 +271,7 @@ int GraphBitmap::SetAxisTransform()
     originY_ = boxBottom_ - scaleY_ * y0_;
     unitsPerPixelX_ = boxRight_ != boxLeft_ ? spanX / (boxRight_ - boxLeft_) : spanX;
     unitsPerPixelY_ = boxTop_ != boxBottom_ ? spanY / (boxTop_ - boxBottom_) : spanY;
+    engine_->SetPixelTransform(scaleX_, originX_, scaleY_, originY_);
     return boxRight_ - boxLeft_;
 }
 
@@ -274,6 +295,63 @@ void GraphBitmap::RaiseMemoryFailure(int level)
 const ChromaScaleColor& GraphBitmap::DisplayColorEngine() const
 {
     return displayColor_ != nullptr ? *displayColor_ : ProcessChromaScaleColor();
+}
+
+ChromaScaleColor& GraphBitmap::DisplayColorEngine()
+{
+    return displayColor_ != nullptr ? *displayColor_ : ProcessChromaScaleColor();
+}
+
+MThreadAccData<std::string>& ProgressText()
+{
+    static MThreadAccData<std::string> text;
+    return text;
+}
+
+void GraphBitmap::SendProgress(int what, int value) const
+{
+    if (progress_ == nullptr) {
+        return;
+    }
+    if (what == -1 && value == -1) {
+        progress_->NextStage();
+    } else if (what == -1) {
+        progress_->SetCaption(value, ProgressText().Get());
+    } else {
+        progress_->SetPercent(value);
+    }
+}
+
+void GraphBitmap::ResetState()
+{
+    static std::once_flag refreshed;
+    std::call_once(refreshed, [] {
+        bool ready = false;
+        {
+            const std::lock_guard colorTables(Spectral().colorTableLock);
+            ready = Spectral().tablesReady;
+        }
+        if (ready) {
+            RefreshLocusTables();
+        }
+    });
+    const std::lock_guard locus(LocusTablesLock());
+    Unbind();
+    ClearRegionSpans();
+    engine_->Reset();
+    gamma_.SetGamma(2.2);
+    gamma_.SetEncoder(gamma_.TableMode() ? GammaTable::EncodePowerByTables : GammaTable::EncodePowerExact);
+    mapper_ = nullptr;
+    scaleX_ = 1.0;
+    scaleY_ = -1.0;
+    originX_ = 0.0;
+    originY_ = 0.0;
+    unitsPerPixelX_ = 1.0;
+    unitsPerPixelY_ = -1.0;
+    x0_ = y0_ = -10.0;
+    x1_ = y1_ = 10.0;
+    gridX_ = gridY_ = AxisGrid{};
+    gridX_.count = gridY_.count = 100;
 }
 
 }  // namespace Brisol

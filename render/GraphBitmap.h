@@ -12,9 +12,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/MThreadAccData.h"
+#include "core/Point2D.h"
 #include "platform/Canvas.h"
 #include "render/Bitmap2DC.h"
 #include "render/BmpTransOverlay.h"
@@ -24,10 +28,22 @@
 
 namespace Brisol {
 
+class ChromaDiagramProperty;
 class ChromaScaleColor;
+class ChromaticityFigure;
+class ColorPlotData;
 class ColorSystemExchange;
 class GammaTable;
+class PlotScaleAndArea;
+class MonoDashLine;
 class ProgressPort;
+
+// Which sides of the graph box carry polar axis numbers: right (x = x1), left (x = x0), top (y = y1),
+// bottom (y = y0); for the half-axes through the origin +x, -x, +y, -y.
+struct rectBoxLine {
+    std::array<bool, 4> sides{};
+    friend bool operator==(const rectBoxLine&, const rectBoxLine&) = default;
+};
 
 class GraphBitmap {
 public:
@@ -42,6 +58,212 @@ public:
     std::recursive_mutex& Lock() { return lock_; }
     // The process-wide lock of item drawing.
     static std::recursive_mutex& DrawingLock();
+
+    // --- Layout for a diagram (GraphBitmapLayout.cpp) ----------------------------------------------
+    // What a layout tells its caller: the bitmap size, the fringe offset (twice, x and y), the
+    // frame's bottom - 2 and right - 2, and the box's top and left.
+    struct SizeRecord {
+        int width = 0;
+        int height = 0;
+        int fringeX = 0;
+        int fringeY = 0;
+        int frameBottom = 0;
+        int frameRight = 0;
+        int top = 0;
+        int left = 0;
+        friend bool operator==(const SizeRecord&, const SizeRecord&) = default;
+    };
+    // Margins and graph size in layout units (the graph width is about 1), and the fringe unit.
+    struct LayoutUnits {
+        double left = 0.0;
+        double width = 0.0;
+        double right = 0.0;
+        double height = 0.0;
+        double bottom = 0.0;
+        double top = 0.0;
+        double fringe = 0.0;
+    };
+    // Binds the diagram and its current graph area and lays the picture out for a request of
+    // width x height pixels (0 leaves a side unlimited); the layers are kept when the size does not
+    // change. Fills `record` on success. False when the area cannot be laid out (equal, inverted or
+    // non-finite axis ends, with a message) or the layers cannot be made even at 1/100 of the size.
+    bool Initialize(ChromaticityFigure& diagram, int width, int height, SizeRecord* record = nullptr);
+    // A preview of the default CIE 1931 x,y area at the request's size (x range widened by the
+    // integer ratio width / height, at least 1); unbinds the temporary diagram afterwards.
+    bool InitializeDefault(int width, int height);
+    // Lays out the bound diagram's current area and allocates the layers, shrinking the request by
+    // 1.1 while they cannot be made.
+    bool GenericInitialize(int width, int height);
+    // Default ranges of the bound (temporary) diagram's current area by scale type, then layout and
+    // layers as GenericInitialize; answers whether the layers were made.
+    bool SetDefaultScaleRanges(int width, int height, int ratio);
+    // Fits the graph box and its margins of the current area into width x height (`scale` times the
+    // fitting ratio; `legendMode` takes the legend's fringe switch) and sets the bitmap size, the box,
+    // the regions, the drawing scales and the fringe offset. The layers are not touched.
+    void SetBitMapSize(int width, int height, double scale, bool legendMode);
+    // Margins in layout units for the current area; sets the shifted axis ranges, the aspect, the
+    // label digit count and (axes through the origin) the side records.
+    LayoutUnits ComputeLayoutUnits(bool legendMode);
+    // Which box sides carry the polar numbers, from where 0 lies in each range; false (with
+    // "System Error :graphbitmap") never happens for finite ranges.
+    bool ChooseAxisSides();
+    ChromaticityFigure* Diagram() const { return diagram_; }
+    PlotScaleAndArea* Area() const { return area_; }
+    void Unbind();
+    double MarginFactor() const { return marginFactor_; }
+    int FringeOffset() const { return fringeOffset_; }
+    int LabelDigits() const { return labelDigits_; }
+    double Aspect() const { return aspect_; }
+    double DiagonalSum() const { return diagonalSum_; }
+    double HeightScale() const { return heightScale_; }
+    double SizeReduction() const { return sizeReduction_; }
+    const rectBoxLine& SideRecord(int index) const { return sideRecords_[static_cast<std::size_t>(index)]; }
+    bool OriginLabelsRight() const { return originLabelsRight_; }
+    bool OriginLabelsLeft() const { return originLabelsLeft_; }
+
+    // --- Render (GraphBitmapRender.cpp) -------------------------------------------------------------
+    // Paints the diagram's current area into the main layer (background, grid, frame, titles, every
+    // shown item from the last list position to the first) after a layout for it; reports progress
+    // to `progress` when given. With `prepareOnly` it only prepares the shown items, marking each
+    // that can draw something, paints nothing and answers true. False, after the cancel mark, when
+    // the area cannot be prepared or the user refuses an unusually dense grid.
+    bool Render(ChromaticityFigure& diagram, ProgressPort* progress, bool prepareOnly);
+    // Binds the renderer to the diagram's current area for a render or a summary: observer, engines,
+    // RGB system, display-colour settings, clip regions and mappers. False when the area cannot be
+    // drawn (a missing or unusable base item, a coordinate set-up that fails).
+    bool Prepare(ChromaticityFigure& diagram);
+    // A red cross over the graph box.
+    void DrawCancelMark();
+    // What the legend hands an item in single-point mode: one sample segment and one point.
+    struct LegendSample {
+        bool segment = false;
+        CanvasPoint from;
+        CanvasPoint to;
+        bool point = false;
+        CanvasPoint at;
+        int size = 0;
+    };
+    // The item's lines, then its marks and labels (or the legend sample's segment and point).
+    void DrawItemOverlay(ColorPlotData& item, const LegendSample* sample, ProgressPort* progress);
+    // Unbinds the renderer and sets its encoder and layout values back to their defaults; the first
+    // call in the process also builds the smooth locus when the spectral tables are loaded.
+    void ResetState();
+    // Exact encoders (the default) or table encoders for the display-colour engine.
+    void SetHighPrecision(bool on) { highPrecision_ = on; }
+    bool HighPrecision() const { return highPrecision_; }
+    // Set while the legend fitter draws item samples.
+    void SetSinglePointMode(bool on) { singlePoint_ = on; }
+    bool SinglePointMode() const { return singlePoint_; }
+    // False for a CIELAB area whose base has no luminance rule.
+    bool LabLuminance() const { return labLuminance_; }
+    // The progress protocol: (-1, 1 or 2) shows the shared progress text as the first or second
+    // label, (-1, -1) starts the next stage, (0, p) sets the percentage. Nothing without a window.
+    void SendProgress(int what, int value) const;
+
+    // --- Grid, frame and origin axes (GraphBitmapGrid.cpp) ---------------------------------------
+    // One axis of the grid (for polar grids x is the angle in degrees and y the radius).
+    struct AxisGrid {
+        double first = 0.0;
+        double step = 1.0;
+        double subStep = 1.0;
+        int divisions = 1;
+        double density = 0.0;
+        int count = 0;
+    };
+    void ComputeGridSteps(const PlotScaleAndArea& area, double a, double b, double c, double d);
+    void ComputePolarRanges(const PlotScaleAndArea& area, const std::array<double, 4>& angles,
+                            const std::array<double, 4>& radii);
+    // The corner pair whose radii differ least (0..7), where the polar numbers stand.
+    static int FindLabelCorner(const std::array<double, 4>& radii);
+    const AxisGrid& GridX() const { return gridX_; }
+    const AxisGrid& GridY() const { return gridY_; }
+    double AngleMin() const { return angleMin_; }
+    double AngleMax() const { return angleMax_; }
+    double RadiusMin() const { return radiusMin_; }
+    double RadiusMax() const { return radiusMax_; }
+    int LabelCorner() const { return labelCorner_; }
+    // Draws the grid (and the origin axes) into the grid layer on a key byte and answers the key.
+    std::uint8_t DrawGrid();
+    // Draws the frame into the frame layer, copies it onto the main layer with `copy`, and narrows
+    // the box region to the frame's inside; false when a side has no inside.
+    bool DrawFrame(bool copy);
+    int InnerLeft() const { return innerLeft_; }
+    int InnerTop() const { return innerTop_; }
+    int InnerRight() const { return innerRight_; }
+    int InnerBottom() const { return innerBottom_; }
+
+    // --- Visible-colour backgrounds (GraphBitmapBackground.cpp) ----------------------------------
+    // The four blend tables of the painters, in linear light, for the background settings copy.
+    void BuildBlendTables();
+    std::uint8_t ChannelBlend(int channel, std::uint8_t existing, std::uint8_t painted) const
+    {
+        return blendTables_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(existing) * 256 + painted];
+    }
+    std::uint8_t TransmittanceBlend(std::uint8_t existing, std::uint8_t painted) const
+    {
+        return blendTables_[3][static_cast<std::size_t>(existing) * 256 + painted];
+    }
+    void PaintChromaticScaleBackground(ProgressPort* progress);
+    void RenderLabBackground(ProgressPort* progress);
+    void RenderHsvBackground(ProgressPort* progress);
+    // The background colour of a pixel (blue, green, red); false outside the visible region.
+    bool GetChromaticColorAt(int column, int row, std::uint8_t bytes[3]) const;
+    // The background settings the render works with (a copy of the area's).
+    const ChromaDiagramProperty& BackgroundSettings() const { return *background_; }
+    ChromaDiagramProperty& BackgroundSettings() { return *background_; }
+
+    // --- Titles and axis numbers (GraphBitmapTitles.cpp) -------------------------------------------
+    // The diagram font at a title, number or legend size: cell height nearest(s x size ratio), at
+    // least 1, with s = floor(size x text scale + 0.5).
+    CanvasFont CreateTextFont(double size, double angleDegrees = 0.0) const;
+    void DrawTitles();
+    void DrawXAxisNumbers();
+    void DrawYAxisNumbers();
+    void DrawPolarAngleNumbers();
+    void DrawPolarRadiusNumbers();
+    int DrawPolarAxisLetters(int leftLimit, bool draw);
+    int LetterRow() const { return letterRow_; }
+
+    // --- Plane mappers and the visible-colour region (GraphBitmapRegion.cpp) ----------------------
+    // The CIE 1931 (or 1964) chromaticity that a pixel position shows, by the plane of the area.
+    using ChromaMapper = Point2D (*)(const GraphBitmap& renderer, double px, double py);
+    static Point2D PixelToChromaXy(const GraphBitmap& renderer, double px, double py);
+    // (-10000, -10000) where the plane point has no chromaticity.
+    static Point2D PixelToChromaUv(const GraphBitmap& renderer, double px, double py);
+    static Point2D PixelToChromaUpVp(const GraphBitmap& renderer, double px, double py);
+    // a*, b* at the prepared engine's fixed lightness.
+    static Point2D PixelToChromaLab(const GraphBitmap& renderer, double px, double py);
+    // H, S disc through the prepared engine's HSV system; (0, 0) for black.
+    static Point2D PixelToChromaHsv(const GraphBitmap& renderer, double px, double py);
+    // Installs the mapper of a scale type (0 and 6 x,y; 1 u,v; 2 u',v'; 5 L*a*b*; 8, 9 HSV); other
+    // types keep the mapper they had. Layout clears it.
+    void SelectMappers(int scaleType);
+    bool HasMapper() const { return mapper_ != nullptr; }
+    Point2D PixelToChroma(int column, int row) const { return mapper_(*this, column, row); }
+    Point2D PointToChroma(double px, double py) const { return mapper_(*this, px, py); }
+
+    // The visible region: per pixel column of the graph box interior, the top and bottom row that
+    // lie inside the spectrum locus and below the purple line; (1, -1) for a column without one.
+    struct RegionSpan {
+        int top = 1;
+        int bottom = -1;
+        friend bool operator==(const RegionSpan&, const RegionSpan&) = default;
+    };
+    // Rebuilds the spans for the current layout from the smooth locus in force (x,y for every scale
+    // type but 1 and 2, whose locus is converted into their plane).
+    void BuildVisibleRegion();
+    void ClearRegionSpans();
+    bool HasRegionSpans() const { return spanFirst_ >= 0 && spanLast_ >= spanFirst_ && !spans_.empty(); }
+    int SpanFirst() const { return spanFirst_; }
+    int SpanLast() const { return spanLast_; }
+    RegionSpan SpanAt(int column) const;
+    bool InRegion(int column, int row) const;
+
+    // The engine saved when the render was prepared (items may change the working one) and the
+    // engine the L*a*b* background converts with.
+    ColorSystemExchange& PreparedEngine() { return *preparedEngine_; }
+    const ColorSystemExchange& PreparedEngine() const { return *preparedEngine_; }
+    ColorSystemExchange& PaintingEngine() { return *paintingEngine_; }
 
     // --- Layers and size ------------------------------------------------------------------------
     // (Re)makes the three layers for width x height; layers of that size are kept. False, with
@@ -206,8 +428,9 @@ public:
     int PaintBlockSize() const { return paintBlockSize_; }
     // The display-colour engine whose settings, locus, mask and encoder area fills start from (by
     // default the process-wide engine); a fill works on copies of it.
-    void SetDisplayColorEngine(const ChromaScaleColor* engine) { displayColor_ = engine; }
+    void SetDisplayColorEngine(ChromaScaleColor* engine) { displayColor_ = engine; }
     const ChromaScaleColor& DisplayColorEngine() const;
+    ChromaScaleColor& DisplayColorEngine();
     void SetScaleType(int type) { scaleType_ = type; }
     int ScaleType() const { return scaleType_; }
     // The output scale type (the current area's scale type; an item preparing a source may set
@@ -266,8 +489,83 @@ private:
         return static_cast<std::size_t>(e);
     }
     void ApplyClip(Layer layer, Region region);
+    // The bitmap size, box (clamped into the bitmap) and regions, without the layers.
+    void SetBoxGeometry(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom);
+    int CountLabelDigits(double aspect);
+    // Render steps.
+    void ComputeGridGeometry();
+    void PaintBackground();
+    void DrawItems(ChromaticityFigure& diagram);
+    void DrawItem(ChromaticityFigure& diagram, ColorPlotData& item, int ownPos, int listPos);
+    // Grid and frame steps.
+    void DrawRectGrid(const CanvasPen& subPen, const CanvasPen& mainPen, const PlotScaleAndArea& area,
+                      MonoDashLine& subDrawer, MonoDashLine& mainDrawer);
+    void DrawPolarGrid(const CanvasPen& subPen, const CanvasPen& mainPen, const PlotScaleAndArea& area,
+                       MonoDashLine& subDrawer, MonoDashLine& mainDrawer);
+    void DrawPolarCircle(double radius, MonoDashLine& drawer);
+    void DrawFullCircle(double radius, MonoDashLine& drawer);
+    void DrawFrameRect();
+    void DrawOriginAxes();
+    void DrawPlaneSegment(MonoDashLine& drawer, double xa, double ya, double xb, double yb);
+    // Plane segments (x0, y0, x1, y1) with a solid pen of a style width.
+    void DrawSolidSegments(double styleWidth, int colour, std::span<const std::array<double, 4>> segments);
+    // Text steps.
+    int DrawTitleText(const std::string& text);
+    int DrawCaption(const CaptionLines& lines, bool lab);
+    void DrawLetter(Canvas& dc, int x, int y, const std::string& text, const CanvasFont& font);
+    struct NumberFormat {
+        std::string format;
+        int width = 0;
+        int height = 0;
+    };
+    NumberFormat MeasureAxisNumbers(double first, double step, int count);
+    // Background steps.
+    void BlendPixel(std::uint8_t* pixel, const std::array<std::uint8_t, 3>& painted, bool gridUnder,
+                    const dib_24b& areaColour) const;
+    bool BuildDefaultRenderingSystem(ColorSystemExchange& engine) const;
+    CanvasRect ComputeLocusBounds(ColorSystemExchange& engine) const;
 
     std::recursive_mutex lock_;
+    ChromaticityFigure* diagram_ = nullptr;
+    PlotScaleAndArea* area_ = nullptr;
+    double marginFactor_ = 0.0;
+    int fringeOffset_ = 0;
+    int labelDigits_ = 0;
+    double aspect_ = 1.0;
+    double diagonalSum_ = 0.0;
+    double heightScale_ = 1.0;
+    double sizeReduction_ = 1.0;
+    std::array<rectBoxLine, 3> sideRecords_{};
+    bool originLabelsRight_ = false;
+    bool originLabelsLeft_ = false;
+    ChromaMapper mapper_ = nullptr;
+    bool highPrecision_ = true;
+    bool singlePoint_ = false;
+    bool labLuminance_ = true;
+    AxisGrid gridX_;
+    AxisGrid gridY_;
+    double angleMin_ = 0.0;
+    double angleMax_ = 360.0;
+    double radiusMin_ = 0.0;
+    double radiusMax_ = 1.0;
+    int labelCorner_ = 0;
+    int innerLeft_ = 0;
+    int innerTop_ = 0;
+    int innerRight_ = 0;
+    int innerBottom_ = 0;
+    int letterRow_ = 0;
+    int textSize_ = 0;
+    std::unique_ptr<ChromaDiagramProperty> background_;
+    std::array<std::vector<std::uint8_t>, 4> blendTables_;
+    bool blendBuilt_ = false;
+    double blendTransmittance_ = 0.0;
+    double blendVisibility_ = 0.0;
+    int blendColour_ = 0;
+    bool renderSpaceSet_ = false;
+    double fontSizeRatio_ = 1.0;
+    int spanFirst_ = -1;
+    int spanLast_ = -1;
+    std::vector<RegionSpan> spans_;
     std::array<MemoryDC, 3> dcs_;
     std::array<Bitmap24, 3> layers_;
     Layer current_ = Layer::Main;
@@ -316,9 +614,11 @@ private:
 
     std::unique_ptr<ColorSystemExchange> engine_;
     std::unique_ptr<ColorSystemExchange> labSearchEngine_;
+    std::unique_ptr<ColorSystemExchange> preparedEngine_;
+    std::unique_ptr<ColorSystemExchange> paintingEngine_;
     int areaGainMethod_ = 0;
     int paintBlockSize_ = 1;
-    const ChromaScaleColor* displayColor_ = nullptr;
+    ChromaScaleColor* displayColor_ = nullptr;
     int scaleType_ = 0;
     int outputScaleType_ = 0;
     bool legendSample_ = false;
@@ -332,5 +632,29 @@ private:
     int memoryFailure_ = 0;
     ProgressPort* progress_ = nullptr;
 };
+
+// The caption that a render shows in its progress window, shared with the window's thread.
+MThreadAccData<std::string>& ProgressText();
+
+// A bold font of `face` (cut to 31 characters) at cell height `height`, for dialogs and previews.
+CanvasFont FillBoldLogFont(std::string_view face, int height);
+
+// A plane point in polar form: angle in radians (atan2; 0 at the origin) and radius.
+struct PolarPoint {
+    double angle = 0.0;
+    double radius = 0.0;
+};
+PolarPoint CartesianToPolar(double x, double y);
+
+// The lock held while the smooth locus is rebuilt and while a renderer reads it into its spans.
+std::recursive_mutex& LocusTablesLock();
+// Rebuilds the smooth spectrum locus from the spectral tables in force (after an observer switch);
+// shows "Initialize Error :: --------> " and builds nothing when no tables are loaded.
+void RefreshLocusTables();
+
+// Upper bound of the visible region at plane x: the image of the line x + y = 1.
+double UpperBoundXy(double x);
+double UpperBoundUv(double u);
+double UpperBoundUpVp(double u);
 
 }  // namespace Brisol

@@ -1,0 +1,140 @@
+// The whole picture of each graph area of the example diagram: rendered, written as BMP, the same
+// whatever the worker count, and (text left out) compared with the golden images of tests/diagram.
+// VELKORA_UPDATE_GOLDEN=1 rewrites the golden images for the next look by eye.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/ProcessSharedValues.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/RecordingPorts.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/GraphBitmap.h"
+#include "tests/diagram/TextFreeCanvas.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kGoldenDir = std::string(VELKORA_SOURCE_DIR) + "/tests/diagram/golden";
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::int32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at)
+{
+    return static_cast<std::int32_t>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+                                     (static_cast<std::uint32_t>(bytes[at + 3]) << 24));
+}
+
+// The worker count of the process, restored at the end of a test.
+class WorkerCountScope {
+public:
+    explicit WorkerCountScope(int count) : saved_(WorkerThreadCount.Get()) { WorkerThreadCount.Set(count); }
+    ~WorkerCountScope() { WorkerThreadCount.Set(saved_); }
+    WorkerCountScope(const WorkerCountScope&) = delete;
+    WorkerCountScope& operator=(const WorkerCountScope&) = delete;
+
+private:
+    int saved_;
+};
+
+// Area n of the example, counted from the end of the area list (1 to 5).
+class ExampleAreaTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(diagram.LoadText(kExample, true));
+        ASSERT_EQ(diagram.AreaCount(), 5);
+        diagram.currentArea = diagram.AreaCount() - GetParam();
+    }
+
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+};
+
+TEST_P(ExampleAreaTest, RendersWholeAndWritesItsBmp)
+{
+    GraphBitmap renderer(QtCanvasFactory());
+    for (const int size : {600, 1000}) {
+        GraphBitmap::SizeRecord record;
+        ASSERT_TRUE(renderer.Initialize(diagram, size, size, &record)) << size;
+        ASSERT_TRUE(renderer.Render(diagram, &ports, false)) << size;
+        EXPECT_TRUE(ports.MessageTexts().empty()) << ports.MessageTexts().front();
+        EXPECT_EQ(renderer.MemoryFailureLevel(), 0);
+        EXPECT_LE(record.width, size);
+        EXPECT_LE(record.height, size);
+        EXPECT_TRUE(record.width == size || record.height == size);
+
+        const std::string path = testing::TempDir() + "/example_area_" + std::to_string(GetParam()) + ".bmp";
+        ASSERT_TRUE(renderer.LayerImage(GraphBitmap::Layer::Main).SaveFile(path));
+        const std::vector<std::uint8_t> bytes = ReadBytes(path);
+        ASSERT_GE(bytes.size(), 54u);
+        EXPECT_EQ(Le32(bytes, 18), record.width);
+        EXPECT_EQ(Le32(bytes, 22), record.height);
+        std::filesystem::remove(path);
+    }
+    // Every item of the area was drawn or said why not; the progress went through its stages.
+    EXPECT_FALSE(ports.Progress().empty());
+}
+
+TEST_P(ExampleAreaTest, MatchesItsGoldenImageWithoutText)
+{
+    test::TextFreeFactory factory;
+    GraphBitmap renderer(factory);
+    ASSERT_TRUE(renderer.Initialize(diagram, 240, 240));
+    ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+    const std::vector<std::uint8_t> bytes = renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+    const std::string golden = kGoldenDir + "/rgb_systems_area" + std::to_string(GetParam()) + "_240.bmp";
+    if (const char* update = std::getenv("VELKORA_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+        std::filesystem::create_directories(kGoldenDir);
+        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+        GTEST_SKIP() << "rewrote " << golden;
+    }
+    const std::vector<std::uint8_t> expected = ReadBytes(golden);
+    ASSERT_FALSE(expected.empty()) << golden << " is missing (VELKORA_UPDATE_GOLDEN=1 makes it)";
+    EXPECT_TRUE(bytes == expected) << golden << " differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(RgbSystems, ExampleAreaTest, testing::Values(1, 2, 3, 4, 5));
+
+TEST(ExampleRenderWorkers, AnyWorkerCountPaintsTheSameBytes)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    for (const int area : {3, 4}) {  // the x,y and the CIELAB area, counted from the end
+        diagram.currentArea = diagram.AreaCount() - area;
+        for (const int cell : {1, 3}) {
+            diagram.ditherCell = cell;
+            diagram.dithering = true;
+            std::vector<std::uint8_t> first;
+            for (const int workers : {1, 2, 3, 8}) {
+                WorkerCountScope scope(workers);
+                test::TextFreeFactory factory;
+                GraphBitmap renderer(factory);
+                ASSERT_TRUE(renderer.Initialize(diagram, 300, 300));
+                ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+                std::vector<std::uint8_t> bytes = renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+                if (first.empty()) {
+                    first = std::move(bytes);
+                } else {
+                    EXPECT_TRUE(bytes == first) << "area " << area << " cell " << cell << " workers " << workers;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Brisol

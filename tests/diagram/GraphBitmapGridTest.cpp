@@ -1,0 +1,290 @@
+// Grid, frame, axis numbers and titles on recording canvases: where the lines and texts go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ColorMatchingFunctions.h"
+#include "core/ObserverTables.h"
+#include "core/SaturatedInt.h"
+#include "tests/diagram/RecordingRendererSupport.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+class GraphBitmapGridTest : public test::RecordingRendererTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!Spectral().tablesReady || Spectral().standardObserver != 2) {
+            LoadColorMatchingFunctions(false, 2);
+        }
+        RefreshLocusTables();
+    }
+
+    void TearDown() override
+    {
+        if (StandardObserver() != 2) {
+            LoadColorMatchingFunctions(false, 2);
+            RefreshLocusTables();
+        }
+    }
+
+    PlotScaleAndArea& FixedXyArea()
+    {
+        PlotScaleAndArea& area = diagram.areas[0];
+        for (GraphGridProperty* grid : {&area.xGrid, &area.yGrid}) {
+            grid->automaticStep = false;
+            grid->step = 0.1;
+            grid->origin = 0.0;
+            grid->subDivisions = 2;
+        }
+        diagram.currentArea = 0;
+        return area;
+    }
+
+    const std::vector<CanvasRecord>& Records(GraphBitmap::Layer layer)
+    {
+        return dynamic_cast<RecordingCanvas&>(renderer.LayerDC(layer)).Records();
+    }
+
+    // x of the vertical lines drawn with a pen of `colour`.
+    std::multiset<int> VerticalLines(ColorRef colour, PenKind kind)
+    {
+        std::multiset<int> xs;
+        for (const CanvasRecord& r : Records(GraphBitmap::Layer::Grid)) {
+            if (r.kind == CanvasRecord::Kind::Polyline && r.points.size() == 2 && r.points[0].x == r.points[1].x &&
+                r.pen.color == colour && r.pen.kind == kind) {
+                xs.insert(r.points[0].x);
+            }
+        }
+        return xs;
+    }
+
+    std::vector<std::string> Texts(GraphBitmap::Layer layer = GraphBitmap::Layer::Main)
+    {
+        std::vector<std::string> texts;
+        for (const CanvasRecord& r : Records(layer)) {
+            if (r.kind == CanvasRecord::Kind::Text) {
+                texts.push_back(r.text);
+            }
+        }
+        return texts;
+    }
+
+    bool Render(int size = 1000)
+    {
+        return renderer.Initialize(diagram, size, size) && renderer.Render(diagram, nullptr, false);
+    }
+
+    bool HasText(const std::string& text) { return CountText(text) > 0; }
+    long CountText(const std::string& text)
+    {
+        const std::vector<std::string> texts = Texts();
+        return std::count(texts.begin(), texts.end(), text);
+    }
+};
+
+TEST_F(GraphBitmapGridTest, MainAndSubLinesStandWhereTheStepsPutThem)
+{
+    PlotScaleAndArea& area = FixedXyArea();
+    diagram.style.mainGridColour = MakeColorRef(1, 0, 0);
+    diagram.style.subGridColour = MakeColorRef(2, 0, 0);
+    ASSERT_TRUE(Render());
+    // The ranges are shifted up by 1e-9 of their span: the line at x = 0 (under the frame) is left out,
+    // the one at the upper end stays.
+    std::multiset<int> main;
+    std::multiset<int> sub;
+    for (int i = 0; i <= 7; ++i) {
+        if (i > 0) {
+            main.insert(SaturatedInt(renderer.PixelX(0.1 * i)));
+        }
+        sub.insert(SaturatedInt(renderer.PixelX(0.1 * i + 0.05)));
+    }
+    EXPECT_EQ(VerticalLines(MakeColorRef(1, 0, 0), PenKind::Solid), main);
+    EXPECT_EQ(VerticalLines(MakeColorRef(2, 0, 0), PenKind::Geometric), sub);
+
+    // With the main grid off the sub lines take the main positions too.
+    area.xGrid.mainGrid = false;
+    dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Grid)).ClearRecords();
+    ASSERT_TRUE(Render());
+    std::multiset<int> all = sub;
+    all.insert(main.begin(), main.end());
+    EXPECT_TRUE(VerticalLines(MakeColorRef(1, 0, 0), PenKind::Solid).empty());
+    EXPECT_EQ(VerticalLines(MakeColorRef(2, 0, 0), PenKind::Geometric), all);
+    EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
+TEST_F(GraphBitmapGridTest, FrameIsFourSegmentsThroughTheBoxCorners)
+{
+    FixedXyArea();
+    diagram.style.frameColour = MakeColorRef(9, 8, 7);
+    ASSERT_TRUE(Render());
+    std::vector<std::vector<CanvasPoint>> edges;
+    for (const CanvasRecord& r : Records(GraphBitmap::Layer::Frame)) {
+        if (r.kind == CanvasRecord::Kind::Polyline && r.pen.color == MakeColorRef(9, 8, 7)) {
+            edges.push_back(r.points);
+            EXPECT_EQ(r.pen.width, renderer.LineWidthPixels(diagram.style.frameWidth));
+        }
+    }
+    const int l = renderer.BoxLeft(), t = renderer.BoxTop(), rr = renderer.BoxRight(), b = renderer.BoxBottom();
+    EXPECT_EQ(edges, (std::vector<std::vector<CanvasPoint>>{
+                         {{l, b}, {rr, b}}, {{rr, b}, {rr, t}}, {{rr, t}, {l, t}}, {{l, t}, {l, b}}}));
+    // The recording frame layer holds no pixels: the inside of the frame is the box itself.
+    EXPECT_EQ(renderer.InnerLeft(), l);
+    EXPECT_EQ(renderer.InnerBottom(), b);
+}
+
+TEST_F(GraphBitmapGridTest, AxisNumbersAndTicksStandBelowTheBox)
+{
+    PlotScaleAndArea& area = FixedXyArea();
+    area.xGrid.origin = 1e-17;
+    ASSERT_TRUE(Render());
+    std::vector<CanvasRecord> numbers;
+    for (const CanvasRecord& r : Records(GraphBitmap::Layer::Main)) {
+        if (r.kind == CanvasRecord::Kind::Text && r.textAlign == (kAlignCenter | kAlignBaseline) && r.text.size() == 4) {
+            numbers.push_back(r);
+        }
+    }
+    ASSERT_EQ(numbers.size(), 8u);
+    const int height = numbers[0].font.cellHeight;
+    const int base = SaturatedInt(renderer.PixelY(renderer.Y0()));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i].text, i == 0 ? " 0.0" : " 0." + std::to_string(i));
+        EXPECT_EQ(numbers[i].points[0].x, SaturatedInt(renderer.PixelX(i == 0 ? 0.0 : 0.1 * i)));
+        EXPECT_EQ(numbers[i].points[0].y, base + static_cast<int>(1.2 * height));
+    }
+    // Each number has its tick, nearest(5 P) long, downwards from the box's bottom.
+    const int tick = SaturatedRound(5.0 * renderer.PixelScale());
+    int ticks = 0;
+    for (const CanvasRecord& r : Records(GraphBitmap::Layer::Main)) {
+        if (r.kind == CanvasRecord::Kind::Polyline && r.points.size() == 2 && r.points[0].y == base &&
+            r.points[1].y == base + tick && r.points[0].x == r.points[1].x) {
+            ++ticks;
+        }
+    }
+    EXPECT_EQ(ticks, 8);
+}
+
+TEST_F(GraphBitmapGridTest, PolarGridRoundTheOriginHasTwelveRadialLines)
+{
+    PlotScaleAndArea& area = diagram.areas[0];
+    diagram.currentArea = 0;
+    area.scaleType = kScaleLab;
+    area.polarPlot = true;
+    area.xMin = area.yMin = -100.0;
+    area.xMax = area.yMax = 100.0;
+    area.xGrid.subGrid = false;
+    area.relativeBase.gainMethod = 1;
+    area.relativeBase.whiteX = 95.047;
+    area.relativeBase.whiteY = 100.0;
+    area.relativeBase.whiteZ = 108.883;
+    diagram.style.mainGridColour = MakeColorRef(1, 0, 0);
+    ASSERT_TRUE(Render(600));
+    EXPECT_DOUBLE_EQ(renderer.AngleMin(), 0.0);
+    EXPECT_DOUBLE_EQ(renderer.AngleMax(), 360.0);
+    EXPECT_DOUBLE_EQ(renderer.RadiusMin(), 0.0);
+    const CanvasPoint origin{SaturatedInt(renderer.PixelX(0.0)), SaturatedInt(renderer.PixelY(0.0))};
+    std::vector<double> angles;
+    for (const CanvasRecord& r : Records(GraphBitmap::Layer::Grid)) {
+        if (r.kind == CanvasRecord::Kind::Polyline && r.points.size() == 2 && r.pen.color == MakeColorRef(1, 0, 0) &&
+            std::abs(r.points[1].x - origin.x) <= 1 && std::abs(r.points[1].y - origin.y) <= 1) {
+            angles.push_back(std::atan2(-(r.points[0].y - origin.y), r.points[0].x - origin.x) * 180.0 / std::numbers::pi);
+        }
+    }
+    ASSERT_EQ(angles.size(), 12u);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double expected = 30.0 * static_cast<double>(i);
+        EXPECT_NEAR(std::remainder(angles[i] - expected, 360.0), 0.0, 1.0) << i;
+    }
+
+    // Corners on both sides of the negative x axis: 170 .. 190 degrees.
+    renderer.SetAxisRanges(-10.0, -5.0, -1.0, 1.0);
+    const double k = std::numbers::pi / 180.0;
+    renderer.ComputePolarRanges(area, {170.0 * k, -170.0 * k, 175.0 * k, -175.0 * k}, {10.0, 10.0, 5.0, 5.0});
+    EXPECT_NEAR(renderer.AngleMin(), 170.0, 1e-9);
+    EXPECT_NEAR(renderer.AngleMax(), 190.0, 1e-9);
+}
+
+TEST_F(GraphBitmapGridTest, TheSecondClipFlagSwitchesOriginAxesAndLetters)
+{
+    PlotScaleAndArea& area = diagram.areas[0];
+    diagram.currentArea = 0;
+    area.scaleType = kScaleLab;
+    area.xMin = area.yMin = -100.0;
+    area.xMax = area.yMax = 100.0;
+    area.relativeBase.gainMethod = 1;
+    area.relativeBase.whiteX = 95.047;
+    area.relativeBase.whiteY = 100.0;
+    area.relativeBase.whiteZ = 108.883;
+    diagram.style.axisColour = MakeColorRef(0, 0, 5);
+    const auto axisLines = [this] {
+        int n = 0;
+        for (const CanvasRecord& r : Records(GraphBitmap::Layer::Grid)) {
+            n += r.kind == CanvasRecord::Kind::Polyline && r.pen.color == MakeColorRef(0, 0, 5) ? 1 : 0;
+        }
+        return n;
+    };
+    diagram.style.fringePlot = true;
+    ASSERT_TRUE(Render(600));
+    EXPECT_EQ(axisLines(), 2);
+    EXPECT_TRUE(HasText("a*"));
+    EXPECT_TRUE(HasText("b*"));
+    diagram.style.fringePlot = false;
+    dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Grid)).ClearRecords();
+    dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Main)).ClearRecords();
+    ASSERT_TRUE(Render(600));
+    EXPECT_EQ(axisLines(), 0);
+    EXPECT_FALSE(HasText("a*"));
+    EXPECT_FALSE(HasText("b*"));
+}
+
+TEST_F(GraphBitmapGridTest, TitlesNameTheObserverAndThePlot)
+{
+    FixedXyArea();
+    ASSERT_TRUE(Render(600));
+    EXPECT_TRUE(HasText("CIE1931"));
+    EXPECT_FALSE(HasText("10"));
+
+    diagram.areas[0].background.observerField = 10;
+    ASSERT_TRUE(Render(600));
+    EXPECT_TRUE(HasText("       field 10 deg. CIE1964"));
+    EXPECT_EQ(CountText("10"), 2);
+}
+
+TEST_F(GraphBitmapGridTest, HsvAreasLetterTheirAxesByForm)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    diagram.currentArea = diagram.AreaCount() - 5;
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    area.polarPlot = false;
+    ASSERT_TRUE(Render(600));
+    EXPECT_TRUE(HasText("x"));
+    EXPECT_TRUE(HasText("y"));
+    EXPECT_EQ(CountText(" H-S"), 2);
+
+    area.polarPlot = true;
+    ASSERT_TRUE(Render(600));
+    EXPECT_TRUE(HasText("H"));
+    EXPECT_TRUE(HasText("-"));
+    EXPECT_TRUE(HasText("S"));
+    EXPECT_FALSE(HasText(" H-S"));
+}
+
+TEST(FillBoldLogFont, CutsTheFaceToThirtyOneCharacters)
+{
+    const CanvasFont font = FillBoldLogFont(std::string(40, 'F'), 17);
+    EXPECT_EQ(font.face, std::string(31, 'F'));
+    EXPECT_EQ(font.cellHeight, 17);
+    EXPECT_EQ(font.weight, kFontWeightBold);
+    EXPECT_EQ(FillBoldLogFont("Arial", 12).face, "Arial");
+}
+
+}  // namespace
+}  // namespace Brisol

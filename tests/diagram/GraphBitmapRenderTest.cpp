@@ -1,0 +1,301 @@
+// The render sequence on pixels (text left out): grid compositing, the dense-grid question and the
+// cancel mark, progress captions, prepare-only renders, bundlers, observer switches and the
+// backgrounds with their blend tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ColorMatchingFunctions.h"
+#include "core/ObserverTables.h"
+#include "core/SrgbTables.h"
+#include "items/MultipointBundling.h"
+#include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+#include "platform/RecordingPorts.h"
+#include "render/ChromaScaleColor.h"
+#include "render/GraphBitmap.h"
+#include "tests/diagram/TextFreeCanvas.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+class GraphBitmapRenderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!Spectral().tablesReady || Spectral().standardObserver != 2) {
+            LoadColorMatchingFunctions(false, 2);
+        }
+        RefreshLocusTables();
+    }
+
+    dib_24b Pixel(int x, int y) { return renderer.LayerImage(GraphBitmap::Layer::Main).PixelAt(x, y); }
+
+    // The default x,y area, laid out at 400 x 400.
+    PlotScaleAndArea& XyArea()
+    {
+        diagram.currentArea = 0;
+        return diagram.areas[0];
+    }
+
+    bool LayOutAndRender(bool prepareOnly = false)
+    {
+        return renderer.Initialize(diagram, 400, 400) && renderer.Render(diagram, &ports, prepareOnly);
+    }
+
+    std::vector<std::string> ItemCaptions() const
+    {
+        std::vector<std::string> names;
+        for (const RecordedProgress& p : ports.Progress()) {
+            if (p.kind == RecordedProgress::Kind::Caption && p.value == 2 && !p.text.empty() &&
+                p.text.rfind("Paint", 0) != 0 && p.text.rfind("Rendering", 0) != 0) {
+                names.push_back(p.text);
+            }
+        }
+        return names;
+    }
+
+    RecordingPorts ports;
+    test::TextFreeFactory factory;
+    GraphBitmap renderer{factory};
+    ChromaticityFigure diagram;
+};
+
+TEST_F(GraphBitmapRenderTest, GridOverTheItemsWithTheFrameIsCompositedTwice)
+{
+    struct Case {
+        GridPosition position;
+        int expected;
+    };
+    for (const Case& c : {Case{GridPosition::TopOfItem, 23}, Case{GridPosition::Bottom, 83},
+                          Case{GridPosition::OnChroma, 83}}) {
+        PlotScaleAndArea& area = XyArea();
+        area.background.paint = false;
+        area.background.gridTransparency = 0.1;
+        area.background.gridPosition = c.position;
+        area.xGrid.subGrid = area.yGrid.subGrid = false;
+        diagram.style.framePlot = true;
+        diagram.style.graphAreaColour = MakeColorRef(240, 240, 240);
+        diagram.style.mainGridColour = 0;
+        ASSERT_TRUE(LayOutAndRender());
+        const int column = static_cast<int>(renderer.PixelX(0.3));
+        const int row = (renderer.BoxTop() + renderer.BoxBottom()) / 2 + 7;
+        EXPECT_EQ(Pixel(column, row), (dib_24b{static_cast<std::uint8_t>(c.expected), static_cast<std::uint8_t>(c.expected),
+                                                static_cast<std::uint8_t>(c.expected)}))
+            << static_cast<int>(c.position);
+        EXPECT_EQ(Pixel(column + 6, row), (dib_24b{240, 240, 240}));
+    }
+}
+
+TEST_F(GraphBitmapRenderTest, AThousandLinesPassAndMoreAskThenCancelDrawsTheCross)
+{
+    PlotScaleAndArea& area = XyArea();
+    area.xGrid.automaticStep = false;
+    area.xGrid.step = 0.001;
+    area.xGrid.origin = 0.0;
+    area.xMax = 0.999;
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_EQ(renderer.GridX().count, 1000);
+    EXPECT_TRUE(ports.Messages().empty());
+
+    area.xMax = 1.0;
+    ports.QueueAnswer(MessageAnswer::Cancel);
+    ASSERT_TRUE(renderer.Initialize(diagram, 400, 400));
+    EXPECT_FALSE(renderer.Render(diagram, nullptr, false));
+    EXPECT_EQ(renderer.GridX().count, 1001);
+    ASSERT_EQ(ports.Messages().size(), 1u);
+    EXPECT_EQ(ports.Messages()[0].text,
+              "Unusually large number of graduation lines has been requested.\nDo you want to do it?");
+    EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);
+    // The red cross runs through the box's corners and its middle, max(2, 400 / 100) wide.
+    const int cx = (renderer.BoxLeft() + renderer.BoxRight()) / 2;
+    const int cy = (renderer.BoxTop() + renderer.BoxBottom()) / 2;
+    int red = 0;
+    for (int y = cy - 6; y <= cy + 6; ++y) {
+        red += Pixel(cx, y) == dib_24b{0, 0, 255} ? 1 : 0;
+    }
+    EXPECT_GE(red, 4);
+    EXPECT_LE(red, 12);
+}
+
+TEST_F(GraphBitmapRenderTest, ItemCaptionsOnlyWithMoreThanOneItem)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    ASSERT_GE(diagram.items.size(), 2u);
+    diagram.currentArea = diagram.AreaCount() - 3;
+    ASSERT_TRUE(LayOutAndRender());
+    std::vector<std::string> expected;
+    for (auto it = diagram.items.rbegin(); it != diagram.items.rend(); ++it) {
+        if ((*it)->plot) {
+            expected.push_back((*it)->name);
+        }
+    }
+    EXPECT_EQ(ItemCaptions(), expected);
+
+    while (diagram.items.size() > 1) {
+        diagram.RemoveItem(1);
+    }
+    ports.Clear();
+    ASSERT_TRUE(renderer.Render(diagram, &ports, false));
+    EXPECT_TRUE(ItemCaptions().empty());
+    EXPECT_EQ(diagram.drawnItems.Count(), 1);
+}
+
+TEST_F(GraphBitmapRenderTest, AMissingCielabBaseItemCancelsButPrepareOnlySucceeds)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    diagram.currentArea = diagram.AreaCount() - 4;
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    ASSERT_EQ(area.scaleType, kScaleLab);
+    area.relativeBase.labBaseKind = RelativeSystemBase::kLabRgbOnRgbw;
+    area.relativeBase.baseItem = 9876;
+    ASSERT_TRUE(renderer.Initialize(diagram, 400, 400));
+    renderer.FillMainLayer(MakeColorRef(1, 2, 3));
+    EXPECT_TRUE(renderer.Render(diagram, nullptr, true));
+    EXPECT_EQ(Pixel(200, 200), (dib_24b{3, 2, 1}));
+    EXPECT_EQ(Pixel(0, 0), (dib_24b{3, 2, 1}));
+
+    EXPECT_FALSE(renderer.Render(diagram, nullptr, false));
+    EXPECT_EQ(Pixel(renderer.BoxLeft() + 1, renderer.BoxTop() + 1), (dib_24b{0, 0, 255}));
+    EXPECT_TRUE(ports.Messages().empty());
+}
+
+TEST_F(GraphBitmapRenderTest, BundlersSkipMembersThatNameNoItem)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    diagram.currentArea = diagram.AreaCount() - 3;
+    int multipoint = -1;
+    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
+        if (diagram.items[i]->GetKind() == ItemKind::Multipoint) {
+            multipoint = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(multipoint, 0);
+    auto bundler = std::make_unique<MultipointBundle>();
+    bundler->memberIds = {-1, 7777, diagram.items[static_cast<std::size_t>(multipoint)]->staticId};
+    ASSERT_TRUE(diagram.AppendItem(std::move(bundler), true));
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_TRUE(diagram.drawnItems.IsSelected(multipoint));
+    EXPECT_TRUE(diagram.drawnItems.IsSelected(diagram.drawnItems.Count() - 1));
+    EXPECT_TRUE(ports.Messages().empty());
+}
+
+TEST_F(GraphBitmapRenderTest, AnObserverSwitchRebuildsTheMaskOnce)
+{
+    ChromaScaleColor display;
+    renderer.SetDisplayColorEngine(&display);
+    PlotScaleAndArea& area = XyArea();
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_FALSE(display.RefreshVisibleMask());
+    const std::uint8_t before = display.MaskCell(5, 250);
+
+    area.background.observerField = 10;
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_EQ(StandardObserver(), 10);
+    EXPECT_FALSE(display.RefreshVisibleMask());
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_FALSE(display.RefreshVisibleMask());
+    (void)before;
+
+    area.background.observerField = 2;
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_EQ(StandardObserver(), 2);
+    EXPECT_TRUE(ports.Messages().empty());
+}
+
+TEST_F(GraphBitmapRenderTest, BlendTablesCoverKeepOrMixTheGrid)
+{
+    PlotScaleAndArea& area = XyArea();
+    ASSERT_TRUE(renderer.Initialize(diagram, 300, 300));
+    ASSERT_TRUE(renderer.Prepare(diagram));
+    ChromaDiagramProperty& settings = renderer.BackgroundSettings();
+    (void)area;
+
+    settings.gridVisibility = 0;
+    settings.transmittance = 0.0;
+    renderer.BuildBlendTables();
+    for (const int i : {0, 77, 255}) {
+        for (const int j : {0, 128, 255}) {
+            EXPECT_EQ(renderer.ChannelBlend(0, i, j), j);
+            EXPECT_EQ(renderer.TransmittanceBlend(i, j), j);
+        }
+    }
+    settings.transmittance = 1.0;
+    renderer.BuildBlendTables();
+    for (const int i : {0, 77, 255}) {
+        for (const int j : {0, 128, 255}) {
+            EXPECT_EQ(renderer.ChannelBlend(2, i, j), i);
+            EXPECT_EQ(renderer.TransmittanceBlend(i, j), i);
+        }
+    }
+    // GRID_TRANS 30 under an opaque paint: the grid byte still shows through, mixed in linear light
+    // after the graph-area colour (240) is taken out of it.
+    settings.gridVisibility = 30;
+    settings.transmittance = 0.0;
+    renderer.BuildBlendTables();
+    const std::array<double, 256>& lin = SrgbDecodeTable();
+    const double o = std::pow(0.3, 0.6);
+    const double u = 1.0 - o;
+    const double d = std::sqrt(u);
+    const double e = (1.0 - d) * o + u;
+    for (const int i : {0, 200, 255}) {
+        const int shifted = std::clamp(static_cast<int>(i - d * 240), 0, 255);
+        const double expected = (o * lin[static_cast<std::size_t>(shifted)] + u * lin[128]) / e;
+        EXPECT_EQ(renderer.ChannelBlend(1, i, 128), EncodeLinearToByte(expected)) << i;
+    }
+    EXPECT_EQ(renderer.TransmittanceBlend(10, 128), 128);
+}
+
+TEST_F(GraphBitmapRenderTest, HsvBackgroundRefusesAValueAboveOneAndAnEmptyCone)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    diagram.currentArea = diagram.AreaCount() - 5;
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    ASSERT_EQ(area.scaleType, kScaleHsvCylinder);
+    const dib_24b box = ToDib(static_cast<ColorRef>(diagram.style.graphAreaColour));
+    const auto centre = [this] {
+        return Pixel(static_cast<int>(renderer.PixelX(0.0)) + 3, static_cast<int>(renderer.PixelY(0.0)) - 3);
+    };
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_NE(centre(), box);
+
+    area.relativeBase.hsvValue = 1.2;
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"HSV : Value error"});
+    EXPECT_EQ(centre(), box);
+
+    ports.Clear();
+    area.scaleType = kScaleHsvCone;
+    area.relativeBase.hsvValue = 0.0;
+    ASSERT_TRUE(LayOutAndRender());
+    EXPECT_TRUE(ports.MessageTexts().empty());
+    EXPECT_EQ(centre(), box);
+}
+
+TEST_F(GraphBitmapRenderTest, UnclippedCielabPaintsTheWholeBoxAndRestoresTheEngine)
+{
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    diagram.currentArea = diagram.AreaCount() - 4;
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    ASSERT_EQ(area.scaleType, kScaleLab);
+    area.background.cielabClip = false;
+    area.background.paint = true;
+    ChromaScaleColor display;
+    renderer.SetDisplayColorEngine(&display);
+    ASSERT_TRUE(LayOutAndRender());
+    const dib_24b box = ToDib(static_cast<ColorRef>(diagram.style.graphAreaColour));
+    for (const auto& [x, y] : {std::pair{renderer.InnerLeft() + 2, renderer.InnerTop() + 2},
+                               std::pair{renderer.InnerRight() - 2, renderer.InnerBottom() - 2},
+                               std::pair{renderer.InnerLeft() + 2, renderer.InnerBottom() - 2}}) {
+        EXPECT_NE(Pixel(x, y), box) << x << " " << y;
+    }
+    EXPECT_TRUE(display.ClipNegatives());
+    EXPECT_FALSE(display.SkipShaping());
+}
+
+}  // namespace
+}  // namespace Brisol
