@@ -198,7 +198,6 @@ void RGBW_PlotData::FillFixedLightness(GraphBitmap& renderer, const Point2D* pol
         return;
     }
     if (fillKind == ItemFillKind::TriangleShade) {
-        const ColorViewPaintCondition& condition = renderer.DisplayColorEngine().paintCondition;
         for (int x = job.regionLeft; x <= job.lastColumn; ++x) {
             for (int y = job.top; y <= job.bottom; ++y) {
                 const double a = renderer.DiagramX(x);
@@ -206,10 +205,7 @@ void RGBW_PlotData::FillFixedLightness(GraphBitmap& renderer, const Point2D* pol
                 if (!IsPointInPolygon({a, b}, polygon, static_cast<std::size_t>(count))) {
                     continue;
                 }
-                const ColorTriple w = ShadeLevels(space, ChromaticityOf(LabToItemXyz(sliceLightness, a, b)));
-                MixFillPixel(job.mainLayer->Row(y) + 3 * x,
-                             MixCornerColours(condition, w.first, w.second, w.third, fillSettings.shadeColours),
-                             fillSettings.transmittance);
+                MixShadeColour(renderer, x, y, ShadeLevels(space, ChromaticityOf(LabToItemXyz(sliceLightness, a, b))));
             }
         }
         return;
@@ -217,8 +213,7 @@ void RGBW_PlotData::FillFixedLightness(GraphBitmap& renderer, const Point2D* pol
     if (fillKind != ItemFillKind::IntraSpace || !MeetsLabWhiteRequirement()) {
         return;
     }
-    ChromaScaleColor display = renderer.DisplayColorEngine();
-    ApplyPaintGammaForm(display.Gamma(), GammaFormValue(), GammaValue());
+    const ChromaScaleColor display = IntraSpaceDisplay(renderer);
     const LinearPixelPainter pixels(display.Gamma(), renderer.GridKey(), fillSettings.transmittance);
     const double areaLightness = renderer.Engine().FixedLightness();
     const int span = std::max(1, job.lastColumn - job.firstColumn);
@@ -264,7 +259,6 @@ void RGBW_PlotData::FillCielabSlice(GraphBitmap& renderer, const Point2D* polygo
     search.values = top.full.empty() ? nullptr : &top.fullValues;
 
     if (fillKind == ItemFillKind::TriangleShade) {
-        const ColorViewPaintCondition& condition = renderer.DisplayColorEngine().paintCondition;
         const int columns = job.lastColumn - job.regionLeft + 1;
         for (int x = job.regionLeft; x <= job.lastColumn; ++x) {
             if (x % 10 == 0 && progress != nullptr) {
@@ -286,10 +280,7 @@ void RGBW_PlotData::FillCielabSlice(GraphBitmap& renderer, const Point2D* polygo
                     continue;
                 }
                 hint = lightness;
-                MixFillPixel(job.mainLayer->Row(y) + 3 * x,
-                             MixCornerColours(condition, levels.first, levels.second, levels.third,
-                                              fillSettings.shadeColours),
-                             fillSettings.transmittance);
+                MixShadeColour(renderer, x, y, levels);
             }
         }
         return;
@@ -297,8 +288,7 @@ void RGBW_PlotData::FillCielabSlice(GraphBitmap& renderer, const Point2D* polygo
     if (fillKind != ItemFillKind::IntraSpace || !MeetsLabWhiteRequirement()) {
         return;
     }
-    ChromaScaleColor display = renderer.DisplayColorEngine();
-    ApplyPaintGammaForm(display.Gamma(), GammaFormValue(), GammaValue());
+    const ChromaScaleColor display = IntraSpaceDisplay(renderer);
     const LinearPixelPainter pixels(display.Gamma(), renderer.GridKey(), fillSettings.transmittance);
     job.topFirstBlocks = true;
     const int columns = job.lastColumn - job.regionLeft + 1;

@@ -199,7 +199,6 @@ void RGBW_PlotData::FillTriangle(GraphBitmap& renderer, const Point2D* polygon, 
         display.ApplyProperty();
         planeToXy.SelectConverter(PlaneScaleType(renderer.OutputScaleType()), kScaleXy);
     }
-    const ColorViewPaintCondition& condition = renderer.DisplayColorEngine().paintCondition;
     const auto area = static_cast<unsigned>(fillSettings.areaColour);
     const std::array<double, 3> solid = {static_cast<double>((area >> 16) & 0xFFU),
                                          static_cast<double>((area >> 8) & 0xFFU), static_cast<double>(area & 0xFFU)};
@@ -223,9 +222,7 @@ void RGBW_PlotData::FillTriangle(GraphBitmap& renderer, const Point2D* polygon, 
                         weights[c] = 1.0 / d[c] / sum;
                     }
                 }
-                MixFillPixel(pixel, MixCornerColours(condition, weights[0], weights[1], weights[2],
-                                                     fillSettings.shadeColours),
-                             f);
+                MixShadeColour(renderer, i, row, {weights[0], weights[1], weights[2]});
                 continue;
             }
             if (det == 0.0) {
@@ -365,8 +362,7 @@ void RGBW_PlotData::FillIntraSpace(GraphBitmap& renderer, const Point2D* polygon
     if (!PrepareGamutStripes(renderer, polygon, count, job)) {
         return;
     }
-    ChromaScaleColor display = renderer.DisplayColorEngine();
-    ApplyPaintGammaForm(display.Gamma(), GammaFormValue(), GammaValue());
+    const ChromaScaleColor display = IntraSpaceDisplay(renderer);
     const LinearPixelPainter pixels(display.Gamma(), renderer.GridKey(), fillSettings.transmittance);
     ColorSystemExchange planeToXy = engine;
     planeToXy.SelectConverter(PlaneScaleType(renderer.OutputScaleType()), kScaleXy);
@@ -376,6 +372,21 @@ void RGBW_PlotData::FillIntraSpace(GraphBitmap& renderer, const Point2D* polygon
         job, pixels,
         [&]() { return std::make_unique<IntraSpacePainter>(*this, primaries, planeToXy, polygon, count); },
         [span, stripeWidth](int stripe) { return 100 * stripeWidth * stripe / span; }, renderer);
+}
+
+ChromaScaleColor RGBW_PlotData::IntraSpaceDisplay(const GraphBitmap& renderer) const
+{
+    ChromaScaleColor display = renderer.DisplayColorEngine();
+    ApplyPaintGammaForm(display.Gamma(), GammaFormValue(), GammaValue());
+    return display;
+}
+
+void RGBW_PlotData::MixShadeColour(GraphBitmap& renderer, int x, int y, const ColorTriple& weights) const
+{
+    const ColorViewPaintCondition& condition = renderer.DisplayColorEngine().paintCondition;
+    MixFillPixel(renderer.LayerImage(GraphBitmap::Layer::Main).Row(y) + 3 * x,
+                 MixCornerColours(condition, weights.first, weights.second, weights.third, fillSettings.shadeColours),
+                 fillSettings.transmittance);
 }
 
 bool RGBW_PlotData::PrepareGamutStripes(GraphBitmap& renderer, const Point2D* polygon, int count, GamutStripeJob& job)

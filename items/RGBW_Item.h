@@ -18,6 +18,7 @@
 
 namespace Brisol {
 
+class ChromaScaleColor;
 class ChromaticityFigure;
 struct GamutStripeJob;
 class GraphBitmap;
@@ -281,6 +282,10 @@ private:
     // The region, layers, block size, stripe width and hatching of a striped gamut fill; false when
     // the layers are missing.
     bool PrepareGamutStripes(GraphBitmap& renderer, const Point2D* polygon, int count, GamutStripeJob& job);
+    // A copy of the renderer's display engine whose encoder takes the item's transfer curve.
+    ChromaScaleColor IntraSpaceDisplay(const GraphBitmap& renderer) const;
+    // The corner-colour mix of `weights` mixed into the main layer's pixel (x, y).
+    void MixShadeColour(GraphBitmap& renderer, int x, int y, const ColorTriple& weights) const;
     void WalkEdge(const ColorTriple& p, const ColorTriple& q, const ColorTriple& f, const ColorTriple& k, double c,
                   int& count);
 
