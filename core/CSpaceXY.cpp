@@ -47,6 +47,14 @@ bool CSpaceXY::SetPrimaries(double rx, double ry, double gx, double gy, double b
     return UpdateInverseMatrix();
 }
 
+bool CSpaceXY::SetPrimaryColumns(const ColorTriple& red, const ColorTriple& green, const ColorTriple& blue)
+{
+    red_ = red;
+    green_ = green;
+    blue_ = blue;
+    return UpdateInverseMatrix();
+}
+
 bool CSpaceXY::UpdateInverseMatrix()
 {
     MMatrixUt inverse;
@@ -59,7 +67,7 @@ bool CSpaceXY::UpdateInverseMatrix()
     return true;
 }
 
-void CSpaceXY::ToDisplayRgb(double& r, double& g, double& b) const
+void ShapeByPaintCondition(const ColorViewPaintCondition& c, double& r, double& g, double& b)
 {
     // Three compare-and-swap steps order the components: largest, middle, smallest.
     double largest = r, middle = g, smallest = b;
@@ -79,7 +87,6 @@ void CSpaceXY::ToDisplayRgb(double& r, double& g, double& b) const
     r /= largest;
     g /= largest;
     b /= largest;
-    const ColorViewPaintCondition& c = paintCondition;
     if (middleRatio > c.threshold) {
         const double d = (1.0 - middleRatio) / (1.0 - c.threshold);
         const double shaped = c.curve == 2 ? std::sqrt(d) : c.curve == 1 ? std::pow(d, 0.625) : d;
@@ -88,6 +95,11 @@ void CSpaceXY::ToDisplayRgb(double& r, double& g, double& b) const
         g *= gain;
         b *= gain;
     }
+}
+
+void CSpaceXY::ToDisplayRgb(double& r, double& g, double& b) const
+{
+    ShapeByPaintCondition(paintCondition, r, g, b);
 }
 
 void CSpaceXY::ResetShadeMap()

@@ -19,6 +19,10 @@ public:
     double threshold = 0.7;
 };
 
+// Scales (r, g, b) so that its largest component is 1, then darkens it by `condition` when its
+// middle component comes close to that. A triple whose largest component is 0 stays.
+void ShapeByPaintCondition(const ColorViewPaintCondition& condition, double& r, double& g, double& b);
+
 class CSpaceXY {
 public:
     CSpaceXY();
@@ -32,6 +36,9 @@ public:
     // XYZ-to-RGB := inverse of the matrix whose columns are the primaries' XYZ. False, leaving the
     // matrix as it was, when they are singular.
     bool UpdateInverseMatrix();
+    // Takes the XYZ of the three primaries as they are and builds XYZ-to-RGB from them; false, the
+    // matrix unchanged, when they are singular.
+    bool SetPrimaryColumns(const ColorTriple& red, const ColorTriple& green, const ColorTriple& blue);
     // Scales the triple so that its largest component is 1 and darkens it by the paint condition
     // when its middle component comes close to that. A triple whose largest component is 0 stays.
     void ToDisplayRgb(double& r, double& g, double& b) const;

@@ -18,7 +18,9 @@
 
 namespace Brisol {
 
+class ChromaScaleColor;
 class ChromaticityFigure;
+struct GamutStripeJob;
 class GraphBitmap;
 class Multipoint_PlotData;
 class QoTextFile;
@@ -185,6 +187,85 @@ public:
     // lightness; a fixed lightness of 0 or below shows "Error :  Lightness is Zero".
     bool UsesLabSliceFill(const GraphBitmap& renderer) const;
 
+    // --- Gamut painting ------------------------------------------------------------------------------
+    // The painter reads the point item's fill settings: F = fillSettings.transmittance, the solid
+    // colour fillSettings.areaColour, the corner colours fillSettings.shadeColours (R, G, B); and
+    // the paint rule: intraFlag0 "lightness of fill color was fix.", intraFlag1 hatch what lies
+    // outside the rendering colour space, intraFlag2 maximum luminance on chromaticity planes.
+    // The slice lightness is the item's fixed L*, present[kBlack] its black offset.
+
+    // The primaries a gamut fill mixes: R, G, B as computed, the black offset K (zero without one),
+    // the chromaticities of R + K, G + K and B + K.
+    struct GamutPrimaries {
+        std::array<ColorTriple, 3> rgb;
+        ColorTriple black;
+        ColorTriple white;
+        std::array<Point2D, 3> chroma;
+    };
+    // False when the primaries cannot be computed or one of R + K, G + K, B + K sums to 0.
+    bool ComputeGamutPrimaries(GamutPrimaries& primaries);
+
+    // The area operation: paints the inside of the gamut (triangle kinds, intra space, the CIELAB
+    // fills) into the main layer.
+    void DrawArea(GraphBitmap& renderer) override { PaintGamut(renderer); }
+    void PaintGamut(GraphBitmap& renderer);
+    // The four fill kinds of the R, G, B triangle (chromaticity planes and every area but CIELAB
+    // slices and HSV).
+    void FillTriangle(GraphBitmap& renderer, const Point2D* polygon, int count);
+    // The colours of the item's own RGB system, striped over the workers.
+    void FillIntraSpace(GraphBitmap& renderer, const Point2D* polygon, int count);
+    // CIELAB areas: the slice at the area's fixed L* (lightness rule 1), and the brightest colour
+    // of the gamut at every (a*, b*) (rules 4 and 5).
+    void FillFixedLightness(GraphBitmap& renderer, const Point2D* polygon, int count);
+    void FillCielabSlice(GraphBitmap& renderer, const Point2D* polygon, int count);
+
+    // The levels (R, G, B) of the item's own system that mix chromaticity (x, y), solved around the
+    // primary nearest to it, and their XYZ; false when a level lies outside -1e-5 .. 1.00001.
+    bool ChromaticityToLevels(double x, double y, const GamutPrimaries& primaries, ColorTriple& levels,
+                              ColorTriple& xyz) const;
+    // Solves a A + b B + c C (+ K) for chromaticity (x, y); `order` names the primary in C (0 R,
+    // 1 G, 2 B), A and B follow it cyclically. Levels come back in R, G, B order, scaled by the
+    // maximum-luminance flag or the near-white rule. False for a singular system or, with a black
+    // offset, no c that keeps all three levels within 0..1.
+    bool SolveLevelsForChromaticity(double x, double y, const GamutPrimaries& primaries, int order,
+                                    ColorTriple& levels) const;
+    // XYZ to the rendering RGB of the item's engine; false when the item has no rendering
+    // conversion. `inGamut` is false for an XYZ component below -1e-8 or an RGB component outside
+    // the rendering gamut.
+    bool ToRenderingRgb(const ColorTriple& xyz, ColorTriple& rgb, bool& inGamut) const;
+
+    // The top of the gamut seen from above the a*b* plane (CIELAB rules 4 and 5): a closed outline
+    // of 3n + 2 points with the lightness of each; false for an input system without it.
+    bool BuildGamutTopBoundary(double factor, int pointsPerEdge, std::vector<Point2D>& boundary,
+                               std::vector<double>& values);
+    // The highest L* at (a*, b*) whose colour lies in the gamut, 0 when there is none. `hint` and
+    // `resume` start a fine search just above the neighbour's L*; `boundary` and its values serve
+    // the search near the outline. `levels` receives the colour's levels and `reference` its
+    // chromaticity.
+    struct GamutTopSearch {
+        std::array<ColorTriple, 3> rgb;
+        ColorTriple white;
+        ColorTriple black;
+        std::array<double, 9> xyzToRgb{};
+        double lowest = 0.0;   // L* of the blue primary
+        double highest = 0.0;  // max(120, L* of R + G + B)
+        const std::vector<Point2D>* boundary = nullptr;
+        const std::vector<double>* values = nullptr;
+    };
+    bool PrepareGamutTopSearch(GamutTopSearch& search);
+    double FindGamutTopLightness(const GamutTopSearch& search, double a, double b, double hint, bool resume,
+                                 ColorTriple& levels, Point2D& reference) const;
+    double RefineGamutTopLightness(const GamutTopSearch& search, double upper, double lower, double a, double b,
+                                   ColorTriple& levels) const;
+    // Whether (L*, a*, b*) lies in the gamut: its levels all at least 0, the largest at most 1.
+    static bool TestGamutTopLightness(const GamutTopSearch& search, double lightness, double a, double b,
+                                      ColorTriple& levels);
+    // XYZ of (L*, a*, b*) with the item's white; zeros without one.
+    ColorTriple LabToItemXyz(double lightness, double a, double b) const;
+    // The CIELAB intra-space fills need a white: a W pair other than (0, 0), or a W triple (or
+    // each of R, G and B) with a non-zero value among its first two.
+    bool MeetsLabWhiteRequirement() const;
+
 protected:
     bool HasPrimariesForLab() const override;
 
@@ -198,6 +279,13 @@ private:
     ColorTriple ConvertWorking(ScaleType output, const ColorTriple& value);
     void BuildChromaticityRuns(GraphBitmap& renderer);
     void BuildMappedRuns(GraphBitmap& renderer);
+    // The region, layers, block size, stripe width and hatching of a striped gamut fill; false when
+    // the layers are missing.
+    bool PrepareGamutStripes(GraphBitmap& renderer, const Point2D* polygon, int count, GamutStripeJob& job);
+    // A copy of the renderer's display engine whose encoder takes the item's transfer curve.
+    ChromaScaleColor IntraSpaceDisplay(const GraphBitmap& renderer) const;
+    // The corner-colour mix of `weights` mixed into the main layer's pixel (x, y).
+    void MixShadeColour(GraphBitmap& renderer, int x, int y, const ColorTriple& weights) const;
     void WalkEdge(const ColorTriple& p, const ColorTriple& q, const ColorTriple& f, const ColorTriple& k, double c,
                   int& count);
 

@@ -7,6 +7,7 @@
 #include "core/ColorFormulas.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
+#include "items/RgbwLightness.h"
 #include "items/RgbwTriple.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/UserPrompt.h"
@@ -26,22 +27,6 @@ constexpr char kLabels[] = {'R', 'G', 'B', 'W'};
 bool IsThreeDimensionalArea(int scaleType)
 {
     return scaleType >= 3 && scaleType <= 9;
-}
-
-// CIE 1976 lightness of a relative luminance, the cube root taken in single precision.
-double LightnessOfRatio(double ratio)
-{
-    const double f = ratio > 0.008856451679035631
-                         ? static_cast<double>(std::pow(static_cast<float>(ratio), 0.33333334F))
-                         : 7.787037037037035 * ratio + 0.13793103448275862;
-    return 116.0 * f - 16.0;
-}
-
-// Relative luminance of a lightness.
-double RatioOfLightness(double lightness)
-{
-    const double fy = (lightness + 16.0) / 116.0;
-    return fy > 0.20689655172413793 ? fy * fy * fy : (fy - 0.13793103448275862) * 0.12841854934601665;
 }
 
 }  // namespace

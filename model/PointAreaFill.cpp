@@ -306,8 +306,8 @@ struct FillEngines {
     ColorSystemExchange labToXy;
 };
 
-// The scale type whose values a diagram plane holds: the a*, b* plane of L*a*b* and L*C*h areas and
-// the H, S disc of HSV areas; every other area its own type.
+}  // namespace
+
 ScaleType PlaneScaleType(ScaleType output)
 {
     if (output == kScaleLab || output == kScaleLch) {
@@ -318,8 +318,6 @@ ScaleType PlaneScaleType(ScaleType output)
     }
     return output;
 }
-
-}  // namespace
 
 void PointChromaData::PaintAreaColors(GraphBitmap& renderer, const Point2D* points, int count)
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Point2D.h"
+#include "core/ScaleType.h"
 #include "render/Bitmap2DC.h"
 
 namespace Brisol {
@@ -52,5 +53,9 @@ struct AreaFillJob {
 // column). Called on a worker thread; reads the renderer's mapping, the polygon and the job's
 // engines, writes only the pixels of its strip.
 void FillAreaStrip(const AreaFillJob& job);
+
+// The scale type whose values a diagram plane holds: the a*, b* plane of L*a*b* and L*C*h areas and
+// the H, S disc of HSV areas; every other area its own type.
+ScaleType PlaneScaleType(ScaleType output);
 
 }  // namespace Brisol

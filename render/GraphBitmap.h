@@ -323,6 +323,7 @@ public:
     // t = 1 - (1 - transparency) / sqrt(magnification), mixing in linear light; grid pixels whose
     // blue byte is the key are left out.
     void BlendGridLayer();
+    std::uint8_t GridKey() const { return gridKey_; }
     BmpTransOverlay& Overlay() { return overlay_; }
     // The renderer's own encoder (a power law of 2.2).
     GammaTable& Gamma() { return gamma_; }
@@ -463,6 +464,60 @@ public:
     // Where the render reports progress; none when no window shows it.
     void SetProgress(ProgressPort* progress) { progress_ = progress; }
     ProgressPort* Progress() const { return progress_; }
+
+    // --- Item overlay and fringe ------------------------------------------------------------------
+    // The legend sample of an item in single-point mode: its segment, its point and their size.
+    struct LegendSample {
+        bool segment = false;
+        CanvasPoint from;
+        CanvasPoint to;
+        bool point = false;
+        CanvasPoint at;
+        int size = 0;
+    };
+    // The halo of one overlay: radius, shift (distance and angle in degrees), strength and the
+    // transmittance of the strokes.
+    struct FringeRecord {
+        int radius = 1;
+        int distance = 0;
+        double angle = 45.0;
+        double strength = 0.0;
+        double transmittance = 0.0;
+    };
+    struct OverlayBounds {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    // Whether an item's strokes go through the overlay layer: not in draft mode, with a
+    // transmittance other than 1 and a non-zero overlay mode.
+    bool UsesOverlayLayer(const ColorPlotData& item) const;
+    // Draws the item's lines and marks (or its legend sample) straight onto the current layer.
+    void DrawItemStrokes(ColorPlotData& item, const LegendSample* sample, bool lines, bool marks);
+    // The overlay path: strokes drawn on the frame layer over the item's key byte and blended into
+    // the main layer (mode 1, with the fringes the item asks for) or pushed away from the
+    // background (mode 2); another mode shows "Error Overlay:graphbitmap". The main layer is
+    // current again afterwards.
+    void DrawItemOverlayLayered(ColorPlotData& item, const LegendSample* sample);
+    FringeRecord MakeFringeRecord(const ColorPlotData& item, const LegendSample* sample) const;
+    // Blends every overlay pixel whose blue byte is not `key` into the main layer by t.
+    void BlendOverlayLayer(std::uint8_t key, double t);
+    // The blend that keeps strokes apart from the background in saturation and value.
+    void BlendComplementaryOverlay(std::uint8_t key);
+    // The box of the overlay's pixels whose blue byte is not `key`; the whole bitmap without any.
+    OverlayBounds FindOverlayBounds(std::uint8_t key) const;
+    // Whether the overlay holds any pixel whose blue byte is not `key`.
+    bool HasOverlayContent(std::uint8_t key) const;
+    // Cells of (2R + 1) pixels square, bytes (1, 1, 255) where a cell holds a stroke pixel;
+    // false when the mask cannot be sized.
+    bool BuildFringeMask(std::uint8_t key, int radius, Bitmap24& mask) const;
+    // Blends the strokes and paints the halo beside them on the workers; false when nothing could
+    // be drawn.
+    bool DrawFringeImage(std::uint8_t key, const FringeRecord& record);
+    // The points (x a column, y a row offset) that the fringe samples around a pixel at radius R:
+    // a grid of step max(1, R / 3) within the disc.
+    static std::vector<CanvasPoint> FringeOffsets(int radius);
 
     // --- Captions of L*a*b* and HSV areas ---------------------------------------------------------
     // The five lines that describe an L*a*b* or HSV plot (under the graph, and in the summary's

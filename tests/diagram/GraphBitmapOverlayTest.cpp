@@ -1,0 +1,174 @@
+// Item overlays: the blend by transmittance, the complementary blend, the fringe and its halo,
+// and the choice between direct drawing and the overlay layer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ProcessSharedValues.h"
+#include "core/SrgbTables.h"
+#include "model/PointChromaData.h"
+#include "tests/diagram/RecordingRendererSupport.h"
+
+namespace Brisol {
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 150;
+const dib_24b kGrey{128, 128, 128};
+const dib_24b kRed{0, 0, 255};
+
+// Draws a vertical line of its colour at column 50 (rows 20..119) and a mark at (150, 70) straight
+// into the renderer's current layer.
+class StrokeItem final : public PointChromaData {
+public:
+    void DrawLines(GraphBitmap& renderer) override
+    {
+        for (int y = 20; y < 120; ++y) {
+            renderer.CurrentImage().SetPixel(50, y, colour);
+        }
+    }
+    void DrawMarksAndLabels(GraphBitmap& renderer) override { renderer.CurrentImage().SetPixel(150, 70, colour); }
+    ItemKind GetKind() const override { return ItemKind::Multipoint; }
+    dib_24b colour = kRed;
+};
+
+class OverlayTest : public test::RecordingRendererTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderer.SetLayout(kWidth, kHeight, 0, 0, kWidth - 1, kHeight - 1));
+        renderer.SetScales(1.0, 1.0, 1.0);
+        Main().FillRect(kGrey, 0, 0, kWidth - 1, kHeight - 1);
+        item.canDrawLines = item.canDrawMarks = true;
+    }
+    void TearDown() override { WorkerThreadCount.Set(1); }
+
+    Bitmap24& Main() { return renderer.LayerImage(GraphBitmap::Layer::Main); }
+    Bitmap24& Overlay() { return renderer.LayerImage(GraphBitmap::Layer::Frame); }
+
+    std::vector<std::uint8_t> MainBytes()
+    {
+        std::vector<std::uint8_t> bytes;
+        for (int y = 0; y < kHeight; ++y) {
+            bytes.insert(bytes.end(), Main().Row(y), Main().Row(y) + 3 * kWidth);
+        }
+        return bytes;
+    }
+
+    StrokeItem item;
+};
+
+TEST_F(OverlayTest, BlendReplacesKeepsOrMixesWithTheInverse)
+{
+    const std::uint8_t key = 225;
+    Overlay().FillBytes(key);
+    Overlay().SetPixel(10, 10, {10, 200, 30});
+    renderer.BlendOverlayLayer(key, 0.0);
+    EXPECT_EQ(Main().PixelAt(10, 10), (dib_24b{10, 200, 30}));
+    EXPECT_EQ(Main().PixelAt(11, 10), kGrey);
+
+    Main().SetPixel(10, 10, kGrey);
+    renderer.BlendOverlayLayer(key, 1.0);
+    EXPECT_EQ(Main().PixelAt(10, 10), kGrey);
+
+    renderer.BlendOverlayLayer(key, -0.5);
+    const auto& d = SrgbDecodeTable();
+    EXPECT_EQ(Main().PixelAt(10, 10).green, EncodeLinearToByte(0.5 * d[200] + 0.5 * (1.0 - d[128])));
+}
+
+TEST_F(OverlayTest, FringeRadiusFollowsTheFontScaleAndTheClampedSampleSize)
+{
+    EXPECT_EQ(renderer.MakeFringeRecord(item, nullptr).radius, 1);
+    const std::vector<CanvasPoint> offsets = GraphBitmap::FringeOffsets(2);
+    EXPECT_EQ(offsets.size(), 13U);
+    GraphBitmap::LegendSample sample;
+    sample.size = 500;
+    const int clamped = renderer.MakeFringeRecord(item, &sample).radius;
+    sample.size = 200;
+    EXPECT_EQ(clamped, renderer.MakeFringeRecord(item, &sample).radius);
+    EXPECT_EQ(clamped, 200);
+    item.shadow1 = 3;
+    item.shadow2 = 7;
+    EXPECT_EQ(renderer.MakeFringeRecord(item, nullptr).strength, 7.0);
+}
+
+TEST_F(OverlayTest, RedStrokeGetsACyanHaloAndWorkersAgree)
+{
+    item.shadow1 = 100;  // strong: one hit saturates the halo
+    item.shadow2 = 100;
+    item.transmittance = 0.0;
+    item.drawingMode = 1;
+    renderer.DrawItemOverlayLayered(item, nullptr);
+    EXPECT_EQ(Main().PixelAt(50, 70), kRed);
+    EXPECT_EQ(Main().PixelAt(51, 70), (dib_24b{255, 255, 0}));
+    EXPECT_EQ(Main().PixelAt(48, 70), (dib_24b{255, 255, 0}));
+    EXPECT_EQ(Main().PixelAt(47, 70), kGrey);  // beyond the radius
+    EXPECT_EQ(Main().PixelAt(150, 72), (dib_24b{255, 255, 0}));
+    EXPECT_EQ(renderer.CurrentLayer(), GraphBitmap::Layer::Main);
+    const std::vector<std::uint8_t> single = MainBytes();
+    item.shadow1 = item.shadow2 = 1;  // a weak halo mixes
+    for (const int workers : {1, 8}) {
+        Main().FillRect(kGrey, 0, 0, kWidth - 1, kHeight - 1);
+        WorkerThreadCount.Set(workers);
+        renderer.DrawItemOverlayLayered(item, nullptr);
+        if (workers == 1) {
+            const dib_24b halo = Main().PixelAt(51, 70);
+            EXPECT_GT(halo.blue, kGrey.blue);
+            EXPECT_LT(halo.red, kGrey.red);
+        }
+    }
+    const std::vector<std::uint8_t> eight = MainBytes();
+    WorkerThreadCount.Set(1);
+    Main().FillRect(kGrey, 0, 0, kWidth - 1, kHeight - 1);
+    renderer.DrawItemOverlayLayered(item, nullptr);
+    EXPECT_EQ(MainBytes(), eight);
+    EXPECT_NE(single, eight);
+}
+
+TEST_F(OverlayTest, ComplementaryModeCopiesAStrokeFarFromTheBackground)
+{
+    Main().FillRect({0, 0, 0}, 0, 0, kWidth - 1, kHeight - 1);
+    item.colour = {255, 255, 255};
+    item.transmittance = 0.5;
+    item.drawingMode = 2;
+    renderer.DrawItemOverlayLayered(item, nullptr);
+    EXPECT_EQ(Main().PixelAt(50, 70), (dib_24b{255, 255, 255}));
+    EXPECT_EQ(Main().PixelAt(51, 70), (dib_24b{0, 0, 0}));
+}
+
+TEST_F(OverlayTest, DirectDrawingForTransmittanceOneAndAnErrorForAnUnknownMode)
+{
+    item.drawingMode = 1;
+    item.transmittance = 1.0;
+    EXPECT_FALSE(renderer.UsesOverlayLayer(item));
+    renderer.DrawItemOverlayLayered(item, nullptr);
+    EXPECT_EQ(Main().PixelAt(50, 70), kRed);
+
+    Main().FillRect(kGrey, 0, 0, kWidth - 1, kHeight - 1);
+    item.transmittance = 0.5;
+    item.drawingMode = 3;
+    renderer.DrawItemOverlayLayered(item, nullptr);
+    ASSERT_EQ(ports.Messages().size(), 1U);
+    EXPECT_EQ(ports.Messages().front().text, "Error Overlay:graphbitmap");
+    EXPECT_EQ(Main().PixelAt(50, 70), kGrey);
+}
+
+TEST_F(OverlayTest, OverlayBoundsSpanTheStrokesOrTheWholeBitmap)
+{
+    const std::uint8_t key = 7;
+    Overlay().FillBytes(key);
+    const GraphBitmap::OverlayBounds empty = renderer.FindOverlayBounds(key);
+    EXPECT_EQ(empty.left, 0);
+    EXPECT_EQ(empty.right, kWidth - 1);
+    EXPECT_EQ(empty.bottom, kHeight - 1);
+    Overlay().SetPixel(30, 90, {0, 0, 0});
+    Overlay().SetPixel(80, 40, {0, 0, 0});
+    const GraphBitmap::OverlayBounds box = renderer.FindOverlayBounds(key);
+    EXPECT_EQ(box.left, 30);
+    EXPECT_EQ(box.right, 80);
+    EXPECT_EQ(box.top, 40);
+    EXPECT_EQ(box.bottom, 90);
+}
+
+}  // namespace
+}  // namespace Brisol
