@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "app/AppSharedValues.h"
+#include "app/BatchDiagramLoad.h"
 #include "app/CommandLineRun.h"
 #include "app/SummaryCsv.h"
+#include "app/ViewSettings.h"
 #include "core/CFormat.h"
-#include "core/ColorMatchingFunctions.h"
 #include "core/ProgramVersion.h"
-#include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/SummaryOptions.h"
@@ -70,18 +71,19 @@ void BindRendererToArea(GraphBitmap& renderer, const PlotScaleAndArea& area)
 
 int RunItemSummaryJob(const CommandLine& line)
 {
+    ViewSettings settings;
+    settings.Read(CurrentSettingsStore());
+    ProcessDefaultLuminance.store(settings.defaultLuminance);
     ChromaticityFigure diagram;
-    if (!diagram.LoadText(line.dataPath, false)) {
+    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
         return Fail("the data file could not be loaded: " + line.dataPath);
     }
-    const int count = diagram.AreaCount();
-    if (line.areaNumber < 1 || line.areaNumber > count) {
-        return Fail(CFormat("the graph area number %d is not between 1 and %d", line.areaNumber, count));
+    std::string reason;
+    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
+        return Fail(reason);
     }
-    diagram.currentArea = count - line.areaNumber;
     diagram.summaryMode = 1;
     const PlotScaleAndArea& area = diagram.areas[static_cast<std::size_t>(diagram.currentArea)];
-    LoadColorMatchingFunctions(area.background.observerField != 2, area.background.observerField);
 
     if (line.itemId < 0) {
         return Fail("no item id was given");
