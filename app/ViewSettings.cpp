@@ -26,6 +26,7 @@ void ViewSettings::Read(const SettingsStore& store)
     calcThreadPriority = read("MULTI_THREAD", "CALC_THREAD_PRIORITY", 0);
     defaultLuminance = SnapDefaultLuminance(read("COLORSPACE", "DEFAULT_LUMINANCE", 100));
     hiPrecision = read("BITMAPPAINT", "HI_PRECISION", 1) != 0;
+    bitmapDithering = read("BITMAPDITHERING", "APPLY", 0) != 0;
 }
 
 double ViewSettings::LinePatternBaseSize() const

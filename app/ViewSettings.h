@@ -17,6 +17,8 @@ struct ViewSettings {
     int calcThreadPriority = 0;
     // "BITMAPPAINT" / "HI_PRECISION".
     bool hiPrecision = true;
+    // "BITMAPDITHERING" / "APPLY": image files are dithered.
+    bool bitmapDithering = false;
     // "COLORSPACE" / "DEFAULT_LUMINANCE", snapped to 1 or 100 when read.
     double defaultLuminance = 100.0;
     // "SCREENSIZE": the requested bitmap width, main graph width and graph height of the view.

@@ -26,10 +26,11 @@ public:
 
     // The line shown now (without the carriage return).
     const std::string& Line() const { return line_; }
+    // Clears the line (before another message is written); the next progress shows it again.
+    void Clear();
 
 private:
     void Show();
-    void Clear();
 
     std::FILE* stream_;
     WaitMessageState state_;
