@@ -78,9 +78,9 @@ int RunItemSummaryJob(const CommandLine& line)
     if (!LoadDiagramForBatch(diagram, line.dataPath)) {
         return Fail("the data file could not be loaded: " + line.dataPath);
     }
-    std::string reason;
-    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
-        return Fail(reason);
+    std::string areaReason;
+    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, areaReason)) {
+        return Fail(areaReason);
     }
     diagram.summaryMode = 1;
     const PlotScaleAndArea& area = diagram.areas[static_cast<std::size_t>(diagram.currentArea)];
