@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/BatchJobs.h"
 #include "app/ItemSummaryJob.h"
 #include "core/ProgramVersion.h"
 
@@ -32,11 +33,12 @@ int RunCommandLine(const CommandLine& line)
     switch (line.mode) {
     case RunMode::ItemSummaryText:
         return RunItemSummaryJob(line);
-    case RunMode::NewData:
-    case RunMode::OpenFile:
     case RunMode::BitmapOut:
     case RunMode::BitmapOutStay:
     case RunMode::LoadTest:
+        return RunBatchJob(line);
+    case RunMode::NewData:
+    case RunMode::OpenFile:
     case RunMode::OpenOnly:
         break;
     }

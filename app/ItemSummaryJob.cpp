@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/AppSharedValues.h"
+#include "app/BatchDiagramLoad.h"
 #include "app/CommandLineRun.h"
 #include "app/SummaryCsv.h"
+#include "app/ViewSettings.h"
 #include "core/CFormat.h"
 #include "core/ProgramVersion.h"
-#include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/SummaryOptions.h"
@@ -58,15 +60,17 @@ bool FindItemError(std::string_view text, std::string& reason)
 
 int RunItemSummaryJob(const CommandLine& line)
 {
+    ViewSettings settings;
+    settings.Read(CurrentSettingsStore());
+    ProcessDefaultLuminance.store(settings.defaultLuminance);
     ChromaticityFigure diagram;
-    if (!diagram.LoadText(line.dataPath, false)) {
+    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
         return Fail("the data file could not be loaded: " + line.dataPath);
     }
-    const int count = diagram.AreaCount();
-    if (line.areaNumber < 1 || line.areaNumber > count) {
-        return Fail(CFormat("the graph area number %d is not between 1 and %d", line.areaNumber, count));
+    std::string areaReason;
+    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, areaReason)) {
+        return Fail(areaReason);
     }
-    diagram.currentArea = count - line.areaNumber;
     diagram.summaryMode = 1;
 
     if (line.itemId < 0) {

@@ -1,21 +1,28 @@
 #include "core/FileUtil.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Version.h"
 
 namespace Brisol {
 
-void AppendLineToFile(const std::string& path, std::string_view text)
+bool AppendLineToFile(const std::string& path, std::string_view text)
 {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        return;
+    // One write of the whole line to a file opened for appending, so that lines of processes
+    // appending at once never mix. Only a regular file is appended to (a FIFO would block).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        return false;
     }
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fwrite("\r\n", 1, 2, file);
-    std::fclose(file);
+    struct stat status{};
+    std::string line(text);
+    line += "\r\n";
+    const bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                         ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    return ::close(fd) == 0 && written;
 }
 
 std::string GetFileNameOfPath(std::string_view path)

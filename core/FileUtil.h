@@ -5,8 +5,9 @@
 
 namespace Brisol {
 
-// Appends `text` and CR LF to the file (created when absent); fails silently.
-void AppendLineToFile(const std::string& path, std::string_view text);
+// Appends `text` and CR LF to the file (created when absent) in one write; false when the file is
+// not a regular file or cannot be opened or written whole.
+bool AppendLineToFile(const std::string& path, std::string_view text);
 
 // The part after the last '/', or the whole path.
 std::string GetFileNameOfPath(std::string_view path);

@@ -166,6 +166,9 @@ bool ChromaticityFigure::LoadText(const std::string& path, bool quiet)
     }
     ClearReadError();
     ChromaticityFigure loaded;
+    // A file without DEFAULT_LUMINANCE keeps the value this diagram had (a caller that sets -1
+    // learns whether the file gave one).
+    loaded.defaultLuminance = defaultLuminance;
     if (!loaded.ReadFile(file, quiet)) {
         return false;
     }

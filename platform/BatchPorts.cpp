@@ -32,4 +32,32 @@ MessageAnswer BatchPromptPort::ShowMessage(std::string_view text, std::string_vi
     return DefaultAnswer(buttons);
 }
 
+std::optional<std::string> BatchClipboardPort::GetText()
+{
+    std::lock_guard lock(mutex_);
+    return text_;
+}
+
+bool BatchClipboardPort::SetText(std::string_view text)
+{
+    std::lock_guard lock(mutex_);
+    text_ = std::string(text);
+    image_.reset();
+    return true;
+}
+
+bool BatchClipboardPort::SetImage(ClipboardImage image)
+{
+    std::lock_guard lock(mutex_);
+    image_ = std::move(image);
+    text_.reset();
+    return true;
+}
+
+std::optional<ClipboardImage> BatchClipboardPort::Image() const
+{
+    std::lock_guard lock(mutex_);
+    return image_;
+}
+
 }  // namespace Brisol

@@ -74,6 +74,7 @@ void RecordingPorts::SetClipboard(std::optional<std::string> text)
 {
     std::lock_guard lock(mutex_);
     clipboard_ = std::move(text);
+    clipboardImage_.reset();
 }
 
 std::optional<std::string> RecordingPorts::Clipboard() const
@@ -119,6 +120,20 @@ bool RecordingPorts::SetText(std::string_view text)
 {
     SetClipboard(std::string(text));
     return true;
+}
+
+bool RecordingPorts::SetImage(ClipboardImage image)
+{
+    std::lock_guard lock(mutex_);
+    clipboardImage_ = std::move(image);
+    clipboard_.reset();
+    return true;
+}
+
+std::optional<ClipboardImage> RecordingPorts::ClipboardImageHeld() const
+{
+    std::lock_guard lock(mutex_);
+    return clipboardImage_;
 }
 
 void RecordingPorts::SetPercent(int percent)

@@ -49,6 +49,8 @@ public:
     // Clipboard content (nothing: the clipboard holds no text).
     void SetClipboard(std::optional<std::string> text);
     std::optional<std::string> Clipboard() const;
+    // The image on the clipboard (nothing when it holds text or nothing).
+    std::optional<ClipboardImage> ClipboardImageHeld() const;
 
     MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                               MessageIcon icon) override;
@@ -56,6 +58,7 @@ public:
     void SetStatusMessage(std::string_view text, bool skipRepeat) override;
     std::optional<std::string> GetText() override;
     bool SetText(std::string_view text) override;
+    bool SetImage(ClipboardImage image) override;
     void SetPercent(int percent) override;
     void SetCaption(int slot, std::string_view text) override;
     void NextStage() override;
@@ -67,6 +70,7 @@ private:
     std::vector<std::string> statuses_;
     std::vector<RecordedProgress> progress_;
     std::optional<std::string> clipboard_;
+    std::optional<ClipboardImage> clipboardImage_;
     int beeps_ = 0;
 };
 

@@ -7,8 +7,10 @@
 #include <limits>
 #include <new>
 
-#include "core/SafeFileWriter.h"
+#include "platform/ClipboardPort.h"
+#include "render/ImageStream.h"
 #include "render/MemoryDC.h"
+#include "render/PngWriter.h"
 
 namespace Brisol {
 namespace {
@@ -35,6 +37,15 @@ int StrideFor(int width, int height)
     }
     const int stride = (width * 3 + 3) & ~3;
     return height > (std::numeric_limits<int>::max() - Bitmap24::kSpareBytes) / stride ? 0 : stride;
+}
+
+// The pixels per metre of SaveFileByExtension's PNG file, per pixel of width.
+constexpr double kExtensionPngPixelsPerWidth = 8.571428571428571;
+
+// SaveFile and SaveFileByExtension write PNG for exactly these two endings.
+bool HasPngEnding(const std::string& path)
+{
+    return path.ends_with(".png") || path.ends_with(".PNG");
 }
 
 }  // namespace
@@ -211,21 +222,8 @@ void Bitmap2DC<dib_24b>::AppendRows(std::vector<std::uint8_t>& out) const
 
 std::vector<std::uint8_t> Bitmap2DC<dib_24b>::BmpFileBytes() const
 {
-    if (rows_.empty()) {
-        return {};
-    }
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(kFileHeaderSize + kInfoHeaderSize) + static_cast<std::size_t>(imageSize_));
-    out.push_back('B');
-    out.push_back('M');
-    PutLe32(out, static_cast<std::int64_t>(imageSize_) + kFileHeaderSize + kInfoHeaderSize);
-    PutLe16(out, 0);
-    PutLe16(out, 0);
-    PutLe32(out, kFileHeaderSize + kInfoHeaderSize);
-    const std::vector<std::uint8_t> info = InfoHeader();
-    out.insert(out.end(), info.begin(), info.end());
-    AppendRows(out);
-    return out;
+    return EncodeToMemory([this](std::FILE* stream) { return WriteBmpStream(stream); })
+        .value_or(std::vector<std::uint8_t>{});
 }
 
 std::vector<std::uint8_t> Bitmap2DC<dib_24b>::DibBytes() const
@@ -238,21 +236,59 @@ std::vector<std::uint8_t> Bitmap2DC<dib_24b>::DibBytes() const
     return out;
 }
 
+bool Bitmap2DC<dib_24b>::WriteBmpStream(std::FILE* stream) const
+{
+    if (rows_.empty() || stream == nullptr) {
+        return false;
+    }
+    std::vector<std::uint8_t> head;
+    head.reserve(kFileHeaderSize + kInfoHeaderSize);
+    head.push_back('B');
+    head.push_back('M');
+    PutLe32(head, static_cast<std::int64_t>(imageSize_) + kFileHeaderSize + kInfoHeaderSize);
+    PutLe16(head, 0);
+    PutLe16(head, 0);
+    PutLe32(head, kFileHeaderSize + kInfoHeaderSize);
+    const std::vector<std::uint8_t> info = InfoHeader();
+    head.insert(head.end(), info.begin(), info.end());
+    if (std::fwrite(head.data(), 1, head.size(), stream) != head.size()) {
+        return false;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 3;
+    const std::uint8_t zeros[4] = {0, 0, 0, 0};
+    const std::size_t padding = static_cast<std::size_t>(stride_) - rowBytes;
+    for (int i = height_ - 1; i >= 0; --i) {
+        if (std::fwrite(Row(i), 1, rowBytes, stream) != rowBytes ||
+            std::fwrite(zeros, 1, padding, stream) != padding) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Bitmap2DC<dib_24b>::SaveFile(const std::string& path) const
 {
     if (rows_.empty() || path.empty()) {
         return false;
     }
-    const std::vector<std::uint8_t> bytes = BmpFileBytes();
-    SafeFileWriter writer;
-    if (!writer.Open(path, SafeFileWriter::Backup::None)) {
-        return false;
+    if (HasPngEnding(path)) {
+        return SaveFileByExtension(path);
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), writer.File()) != bytes.size()) {
-        writer.Abandon();
-        return false;
+    return EncodeToFile(path, [this](std::FILE* stream) { return WriteBmpStream(stream); });
+}
+
+bool Bitmap2DC<dib_24b>::SaveFileByExtension(const std::string& path) const
+{
+    if (!HasPngEnding(path)) {
+        return SaveFile(path);
     }
-    return writer.Commit();
+    return SavePng(path, *this, static_cast<int>(width_ * kExtensionPngPixelsPerWidth));
+}
+
+bool Bitmap2DC<dib_24b>::CopyToClipboard() const
+{
+    std::vector<std::uint8_t> bytes = DibBytes();
+    return !bytes.empty() && CurrentClipboardPort().SetImage({"CF_DIB", std::move(bytes)});
 }
 
 void Bitmap2DC<dib_24b>::FillBorder(dib_24b colour, double width)

@@ -9,6 +9,7 @@
 //  - per-row: each row is a separate allocation of width x 3 bytes, and there is no block.
 // Padding bytes are zero and no operation writes them.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,9 +94,17 @@ public:
     // The clipboard's CF_DIB bytes: the info header and the rows from the bottom row up; empty
     // for an image without pixels.
     std::vector<std::uint8_t> DibBytes() const;
+    // Writes the BMP file to `stream`; false when the image has no rows or a write fails.
+    bool WriteBmpStream(std::FILE* stream) const;
     // Writes the BMP file (through a temporary file in the same folder, so a failure leaves any
     // old file as it was); false when the image has no rows or the file cannot be written whole.
+    // A path ending exactly in ".png" or ".PNG" gets the PNG file of SaveFileByExtension.
     bool SaveFile(const std::string& path) const;
+    // A path ending exactly in ".png" or ".PNG" (not ".Png") gets a PNG file tagged as about
+    // 0.117 m wide (width x 8.571428571428571 pixels per metre); any other path a BMP file.
+    bool SaveFileByExtension(const std::string& path) const;
+    // Replaces the clipboard's content by the image as "CF_DIB"; false for an image without pixels.
+    bool CopyToClipboard() const;
 
     // Reductions into `destination` (resized to the reduced size; false, with nothing written,
     // when the source is too small or the destination cannot be sized). Halve averages the bytes

@@ -14,8 +14,20 @@
 #include "platform/UserPrompt.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
+#include "render/MemoryBudget.h"
 
 namespace Brisol {
+namespace {
+
+// The memory of one layer of width x height pixels (rows padded to four bytes).
+std::uint64_t LayerBytes(int width, int height)
+{
+    const auto w = static_cast<std::uint64_t>(std::max(width, 0));
+    const auto h = static_cast<std::uint64_t>(std::max(height, 0));
+    return (w * 3 + 3) / 4 * 4 * h;
+}
+
+}  // namespace
 
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
     : dcs_{MemoryDC(factory), MemoryDC(factory), MemoryDC(factory)},
@@ -48,6 +60,9 @@ std::recursive_mutex& GraphBitmap::DrawingLock()
 
 bool GraphBitmap::AllocateLayers(int width, int height)
 {
+    // Layers of another size are dropped first; the new ones are made only when the process can
+    // really have them (an overcommitted allocation would kill it later).
+    std::uint64_t needed = 0;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Bitmap24& layer = layers_[i];
         if (layer.HasRows() && layer.Width() == width && layer.Height() == height) {
@@ -55,6 +70,17 @@ bool GraphBitmap::AllocateLayers(int width, int height)
         }
         layer.Release();
         dcs_[i].Release();
+        needed += LayerBytes(width, height);
+    }
+    if (!FitsMemoryBudget(needed)) {
+        RaiseMemoryFailure(3);
+        return false;
+    }
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Bitmap24& layer = layers_[i];
+        if (layer.HasRows()) {
+            continue;
+        }
         if (!layer.CreateSection(dcs_[i], width, height)) {
             RaiseMemoryFailure(3);
             return false;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPorts.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
@@ -87,6 +88,37 @@ std::optional<std::string> QtClipboardPort::GetText()
 bool QtClipboardPort::SetText(std::string_view text)
 {
     QGuiApplication::clipboard()->setText(FromUtf8(text));
+    return true;
+}
+
+bool QtClipboardPort::SetImage(ClipboardImage image)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(image.bytes.data()), static_cast<qsizetype>(image.bytes.size()));
+    QString mime;
+    if (image.format == "PNG") {
+        mime = "image/png";
+    } else if (image.format == "JFIF") {
+        mime = "image/jpeg";
+    } else if (image.format == "CF_DIB" && bytes.size() >= 40) {
+        // A BMP file is the DIB behind a 14-byte file header.
+        const quint32 size = static_cast<quint32>(bytes.size() + 14);
+        const quint32 offset = 54;
+        QByteArray head("BM");
+        for (int shift = 0; shift < 32; shift += 8) {
+            head.append(static_cast<char>((size >> shift) & 0xFF));
+        }
+        head.append(4, '\0');
+        for (int shift = 0; shift < 32; shift += 8) {
+            head.append(static_cast<char>((offset >> shift) & 0xFF));
+        }
+        bytes.prepend(head);
+        mime = "image/bmp";
+    } else {
+        return false;
+    }
+    auto* data = new QMimeData;
+    data->setData(mime, bytes);
+    QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }
 

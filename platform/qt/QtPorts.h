@@ -17,6 +17,8 @@ class QtClipboardPort final : public ClipboardPort {
 public:
     std::optional<std::string> GetText() override;
     bool SetText(std::string_view text) override;
+    // "PNG" and "JFIF" as image/png and image/jpeg; "CF_DIB" as image/bmp (the file header added).
+    bool SetImage(ClipboardImage image) override;
 };
 
 }  // namespace Brisol

@@ -56,10 +56,11 @@ TEST(FileUtil, AppendLineToFile)
 {
     TempFolder folder;
     const fs::path log = folder.Path() / "lines.txt";
-    AppendLineToFile(log.string(), "one");
-    AppendLineToFile(log.string(), "two");
+    EXPECT_TRUE(AppendLineToFile(log.string(), "one"));
+    EXPECT_TRUE(AppendLineToFile(log.string(), "two"));
     EXPECT_EQ(ReadFileBytes(log), "one\r\ntwo\r\n");
-    AppendLineToFile((folder.Path() / "missing" / "x.txt").string(), "lost");  // fails silently
+    EXPECT_FALSE(AppendLineToFile((folder.Path() / "missing" / "x.txt").string(), "lost"));
+    EXPECT_FALSE(AppendLineToFile(folder.Path().string(), "a folder"));
 }
 
 TEST(SafeFileWriter, BackupNames)

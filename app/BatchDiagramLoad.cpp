@@ -1,0 +1,45 @@
+#include "app/BatchDiagramLoad.h"
+
+#include "app/AppSharedValues.h"
+#include "app/ViewSettings.h"
+#include "core/CFormat.h"
+#include "core/ColorMatchingFunctions.h"
+#include "model/ChromaticityFigure.h"
+
+namespace Brisol {
+
+bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path)
+{
+    // A file without a default luminance leaves -1, so that the process-wide value is taken.
+    diagram.defaultLuminance = -1.0;
+    if (!diagram.LoadText(path, false)) {
+        return false;
+    }
+    if (diagram.defaultLuminance > 0.0) {
+        ProcessDefaultLuminance.store(diagram.defaultLuminance);
+    } else {
+        diagram.defaultLuminance = ProcessDefaultLuminance.load();
+    }
+    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
+    return true;
+}
+
+void MakeAreaCurrent(ChromaticityFigure& diagram, int index)
+{
+    diagram.currentArea = index;
+    const int observer = diagram.areas[static_cast<std::size_t>(index)].background.observerField;
+    LoadColorMatchingFunctions(observer != 2, observer);
+}
+
+bool MakeAreaCurrentFromEnd(ChromaticityFigure& diagram, int n, std::string& reason)
+{
+    const int count = diagram.AreaCount();
+    if (n < 1 || n > count) {
+        reason = CFormat("the graph area number %d is not between 1 and %d", n, count);
+        return false;
+    }
+    MakeAreaCurrent(diagram, count - n);
+    return true;
+}
+
+}  // namespace Brisol

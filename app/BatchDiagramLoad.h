@@ -1,0 +1,24 @@
+#pragma once
+// The load of a data file for a batch job, as the program's load does it without a window: the
+// reader's own messages shown, the default-luminance rule, and a graph area made current with its
+// observer.
+#include <string>
+
+namespace Brisol {
+
+class ChromaticityFigure;
+
+// Reads `path` into `diagram` (not quietly: the reader reports its errors). The file's default
+// luminance, when above 0, becomes the process-wide one (ProcessDefaultLuminance); otherwise the
+// diagram takes the process-wide one; it is then snapped to 1 or 100. False when the file does not
+// load (the reader has said why).
+bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path);
+
+// Makes area `index` current and loads the colour-matching tables of its observer.
+void MakeAreaCurrent(ChromaticityFigure& diagram, int index);
+
+// Makes graph area n, counted from the end of the area list (1 = the last), current with its
+// observer; false, with the reason, when n is not between 1 and the area count.
+bool MakeAreaCurrentFromEnd(ChromaticityFigure& diagram, int n, std::string& reason);
+
+}  // namespace Brisol

@@ -1,0 +1,171 @@
+#include "app/BatchJobs.h"
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "app/AppSharedValues.h"
+#include "app/BatchDiagramLoad.h"
+#include "app/BitmapMakingCondition.h"
+#include "app/ImageLegend.h"
+#include "app/ImageMaker.h"
+#include "app/ViewSettings.h"
+#include "core/CFormat.h"
+#include "core/FileUtil.h"
+#include "core/ProgramVersion.h"
+#include "core/ResampleTables.h"
+#include "core/SrgbTables.h"
+#include "model/ChromaticityFigure.h"
+#include "model/SummaryTextOptions.h"
+#include "platform/Canvas.h"
+#include "platform/ClipboardPort.h"
+#include "platform/SettingsStore.h"
+#include "platform/TerminalProgressPort.h"
+#include "platform/BatchPorts.h"
+#include "platform/UserPrompt.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/GraphBitmap.h"
+
+namespace Brisol {
+namespace {
+
+int Fail(const char* word, const std::string& reason)
+{
+    ShowMessageBox(std::string(word) + ": " + reason);
+    return 1;
+}
+
+// The batch prompt, clearing the progress line before a message so that each message stands on
+// a line of its own.
+class TerminalPrompt final : public PromptPort {
+public:
+    explicit TerminalPrompt(TerminalProgressPort& terminal) : terminal_(terminal) {}
+    MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                              MessageIcon icon) override
+    {
+        terminal_.Clear();
+        return batch_.ShowMessage(text, caption, buttons, icon);
+    }
+    void Beep() override {}
+
+private:
+    TerminalProgressPort& terminal_;
+    BatchPromptPort batch_;
+};
+
+struct BatchContext {
+    ViewSettings view;
+    BitmapConditionSettings conditions;
+    ProgressPort* progress = nullptr;
+};
+
+int RunBitmapOut(const CommandLine& line, const BatchContext& context)
+{
+    constexpr const char* kWord = "BMPOUT";
+    ChromaticityFigure diagram;
+    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
+        return Fail(kWord, "the data file could not be loaded: " + line.dataPath);
+    }
+    std::string reason;
+    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
+        return Fail(kWord, reason);
+    }
+    ImageMaker::Options options;
+    options.linePatternBase = context.view.LinePatternBaseSize();
+    options.dithering = context.view.bitmapDithering;
+    options.batch = true;
+    options.progress = context.progress;
+    options.inputPath = line.dataPath;
+    ImageMaker maker(diagram, context.conditions.current, options);
+    if (!maker.MakeBitmapWithSizeCheck(line.bitmapPath)) {
+        return Fail(kWord, maker.FailureReason());
+    }
+    return 0;
+}
+
+int RunLoadTest(const CommandLine& line, const BatchContext& context)
+{
+    constexpr const char* kWord = "LOAD_TEST";
+    ChromaticityFigure diagram;
+    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
+        if (!AppendLineToFile(line.textPath, line.dataPath)) {
+            return Fail(kWord, "the data file could not be loaded, nor noted in " + line.textPath);
+        }
+        return Fail(kWord, "the data file could not be loaded: " + line.dataPath);
+    }
+    GraphBitmap renderer;
+    for (int i = 0; i < diagram.AreaCount(); ++i) {
+        MakeAreaCurrent(diagram, i);
+        ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
+        const int n = diagram.AreaCount() - i;
+        const std::lock_guard lock(renderer.Lock());
+        diagram.geometryStale = true;
+        if (!renderer.Initialize(diagram, context.view.screenBitmapWidth, context.view.screenHeight) ||
+            !renderer.Render(diagram, context.progress, false) || renderer.MemoryFailureLevel() > 0) {
+            return Fail(kWord, CFormat("graph area %d could not be drawn", n));
+        }
+        GraphBitmap legend;
+        legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
+        if (FitImageLegend(legend, diagram, context.view.screenBitmapWidth, context.view.screenHeight,
+                           renderer.SizeScale(), context.progress) == LegendFit::Failed) {
+            return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
+        }
+    }
+    SummaryTextOptions options;
+    options.title = ProgramVersionText();
+    options.fileLine = "File :\t" + line.dataPath;
+    std::string text;
+    if (!diagram.MakeSummaryText(renderer, text, options) || !CurrentClipboardPort().SetText(text)) {
+        return Fail(kWord, "the summary could not be made");
+    }
+    diagram.modified = false;
+    return 0;
+}
+
+}  // namespace
+
+int RunBatchJob(const CommandLine& line)
+{
+    // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
+    // and sees none of the command line.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    char programName[] = "velkora";
+    char* qtArgv[] = {programName, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    std::setlocale(LC_NUMERIC, "C");
+    InstallCanvasFactory(&QtCanvasFactory());
+    BuildSrgbTables();
+    InitResampleTables();
+
+    BatchContext context;
+    context.view.Read(CurrentSettingsStore());
+    context.view.ApplyCalcThreadSettings();
+    ProcessDefaultLuminance.store(context.view.defaultLuminance);
+    context.conditions.Read(CurrentSettingsStore());
+    std::optional<TerminalProgressPort> terminal;
+    std::optional<TerminalPrompt> prompt;
+    if (TerminalProgressPort::IsTerminal(stderr)) {
+        terminal.emplace(stderr);
+        prompt.emplace(*terminal);
+        InstallPromptPort(&*prompt);
+        context.progress = &*terminal;
+    }
+    const char* word = line.mode == RunMode::LoadTest ? "LOAD_TEST" : "BMPOUT";
+    try {
+        const int code = line.mode == RunMode::LoadTest ? RunLoadTest(line, context) : RunBitmapOut(line, context);
+        InstallPromptPort(nullptr);
+        InstallCanvasFactory(nullptr);
+        return code;
+    } catch (const std::bad_alloc&) {
+        InstallPromptPort(nullptr);
+        terminal.reset();
+        return Fail(word, "there is not enough memory for the job");
+    }
+}
+
+}  // namespace Brisol

@@ -1,0 +1,13 @@
+#pragma once
+// The batch run modes that draw: "BMPOUT" and "BMPOUT_ST" (the image of one graph area to files)
+// and "LOAD_TEST" (every graph area drawn, the summary copied). They run without a window on Qt's
+// offscreen platform whatever the environment says, read the settings and never write them.
+#include "app/RunMode.h"
+
+namespace Brisol {
+
+// Runs run mode 2, 3 or 4 of `line` and answers the exit code: 0 on success; otherwise 1 with the
+// reason as the last line on stderr.
+int RunBatchJob(const CommandLine& line);
+
+}  // namespace Brisol

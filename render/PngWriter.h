@@ -1,0 +1,29 @@
+#pragma once
+// PNG files of a 24-bit image, through libpng: the header 8-bit RGB without interlace, libpng's
+// default compression and filter, a pHYs chunk (the same value on both axes, unit metre) only
+// when the pixels-per-metre value is above 0, the rows from the top as red, green, blue, and no
+// other chunk (no gAMA, sRGB, cHRM or text).
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/Bitmap2DC.h"
+
+namespace Brisol {
+
+// Writes the whole PNG file to `stream`. Every error libpng reports (memory, a write error, an
+// image without rows) ends the write and answers false; the process goes on.
+bool WritePngStream(std::FILE* stream, const Bitmap24& image, int pixelsPerMetre);
+
+// The PNG file's bytes, or nothing on failure.
+std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap24& image, int pixelsPerMetre);
+
+// The PNG file at `path`, put in place only when complete (an older file stays as it was on failure).
+bool SavePng(const std::string& path, const Bitmap24& image, int pixelsPerMetre);
+
+// The PNG file's bytes as the clipboard's "PNG" image, replacing what the clipboard held.
+bool CopyPngToClipboard(const Bitmap24& image, int pixelsPerMetre);
+
+}  // namespace Brisol

@@ -1,0 +1,245 @@
+// The batch image jobs run as a user runs them: the built program copied into a program folder of
+// its own with its own velkora.ini, no display, and Qt asked for an X11 platform it cannot have.
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "tests/support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velkora_test::ReadFileBytes;
+using velkora_test::RunProgram;
+using velkora_test::RunResult;
+using velkora_test::TempFolder;
+using velkora_test::WriteFileBytes;
+
+const std::string& Example()
+{
+    static const std::string path = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+    return path;
+}
+
+std::uint32_t Be32(const std::string& bytes, std::size_t at)
+{
+    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
+}
+
+// The pixels per metre of a PNG file's pHYs chunk (0 when it has none) and its width.
+void PngDensity(const std::string& png, std::uint32_t& width, std::uint32_t& ppm)
+{
+    width = ppm = 0;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = Be32(png, at);
+        const std::string type = png.substr(at + 4, 4);
+        if (type == "IHDR") {
+            width = Be32(png, at + 8);
+        } else if (type == "pHYs") {
+            ppm = Be32(png, at + 8);
+        }
+        at += 12 + length;
+    }
+}
+
+// The last line of a text (without its line end).
+std::string LastLine(const std::string& text)
+{
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') {
+        trimmed.pop_back();
+    }
+    return trimmed.substr(trimmed.rfind('\n') == std::string::npos ? 0 : trimmed.rfind('\n') + 1);
+}
+
+class BitmapOutJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        fs::create_directories(program_.parent_path());
+        fs::create_directories(out_);
+        fs::create_hard_link(velkora_test::BuiltProgram(), program_);
+    }
+    void TearDown() override { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+
+    void Settings(const std::string& ini)
+    {
+        ini_ = ini;
+        WriteFileBytes(program_.parent_path() / "velkora.ini", ini);
+    }
+    RunResult Run(const std::vector<std::string>& arguments) const
+    {
+        return RunProgram(program_, arguments, scratch_.Path());
+    }
+    // The files in the output folder, by name.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void ExpectSettingsUnchanged() const
+    {
+        EXPECT_EQ(ReadFileBytes(program_.parent_path() / "velkora.ini"), ini_);
+        EXPECT_FALSE(fs::exists(scratch_.Path() / "config"));
+    }
+
+    TempFolder scratch_;
+    fs::path program_ = scratch_.Path() / "program" / "velkora";
+    fs::path out_ = scratch_.Path() / "out";
+    std::string ini_;
+};
+
+TEST_F(BitmapOutJob, FormatsAndNameStylesWriteTheirFiles)
+{
+    const struct {
+        int format;
+        int style;
+        const char* path;
+        std::vector<std::string> files;
+    } cases[] = {
+        {1, 0, "chart.png", {"chart.png"}},
+        {2, 1, "chart.png", {"chart_M.jpg"}},
+        {0, 2, "chart.png", {"chart.bmp"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(out_);
+        fs::create_directories(out_);
+        Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=300\nFORM=" + std::to_string(c.format) +
+                 "\nNAMETAG=" + std::to_string(c.style) + "\n");
+        const RunResult result = Run({Example(), "BMPOUT", "1", (out_ / c.path).string()});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(Files(), c.files) << c.format << " " << c.style;
+        ExpectSettingsUnchanged();
+    }
+}
+
+TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetre)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=1000\n");
+    const RunResult result = Run({Example(), "BMPOUT", "1", (out_ / "chart.png").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::uint32_t width = 0;
+    std::uint32_t ppm = 0;
+    PngDensity(ReadFileBytes(out_ / "chart.png"), width, ppm);
+    EXPECT_EQ(width, 1000u);
+    EXPECT_EQ(ppm, 7142u);
+}
+
+TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const fs::path older = out_ / "chart.png";
+    WriteFileBytes(older, "an older image");
+    const fs::path truncated = scratch_.Path() / "truncated.vkd";
+    WriteFileBytes(truncated, ReadFileBytes(Example()).substr(0, 300));
+    const fs::path random = scratch_.Path() / "random.vkd";
+    WriteFileBytes(random, std::string("\x89\x01\xff garbage \x00\x7f", 16));
+    const struct {
+        std::string file;
+        std::string n;
+        std::string path;
+    } cases[] = {
+        {Example(), "0", older.string()},
+        {Example(), "6", older.string()},
+        {truncated.string(), "1", older.string()},
+        {random.string(), "1", older.string()},
+        {(scratch_.Path() / "missing.vkd").string(), "1", older.string()},
+        {scratch_.Path().string(), "1", older.string()},
+        {Example(), "1", (out_ / "no such folder" / "chart.png").string()},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = Run({c.file, "BMPOUT", c.n, c.path});
+        EXPECT_EQ(result.exitCode, 1) << c.file << " " << c.n << " " << c.path;
+        EXPECT_EQ(LastLine(result.errors).rfind("velkora: BMPOUT: ", 0), 0u) << result.errors;
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"}) << c.file << " " << c.n;
+        EXPECT_EQ(ReadFileBytes(older), "an older image");
+    }
+    // An area number that is not a whole number is a command line the program does not know.
+    const RunResult octal = Run({Example(), "BMPOUT", "08", older.string()});
+    EXPECT_NE(octal.exitCode, 0);
+    EXPECT_NE(octal.errors.find("08"), std::string::npos) << octal.errors;
+    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    ExpectSettingsUnchanged();
+}
+
+TEST_F(BitmapOutJob, StayOpenModeWritesWhatBmpoutWrites)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=240\nFORM=0\n");
+    ASSERT_EQ(Run({Example(), "BMPOUT", "2", (out_ / "a.bmp").string()}).exitCode, 0);
+    ASSERT_EQ(Run({Example(), "BMPOUT_ST", "2", (out_ / "b.bmp").string()}).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(out_ / "a.bmp"), ReadFileBytes(out_ / "b.bmp"));
+}
+
+TEST_F(BitmapOutJob, EightRunsAtOnce)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    std::vector<std::future<RunResult>> runs;
+    std::vector<std::unique_ptr<TempFolder>> scratches;
+    for (int i = 0; i < 8; ++i) {
+        scratches.push_back(std::make_unique<TempFolder>());
+        const fs::path scratch = scratches.back()->Path();
+        const std::string path = (out_ / ("chart" + std::to_string(i) + ".png")).string();
+        runs.push_back(std::async(std::launch::async, [this, scratch, path] {
+            return RunProgram(program_, {Example(), "BMPOUT", "1", path}, scratch);
+        }));
+    }
+    for (auto& run : runs) {
+        const RunResult result = run.get();
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+    }
+    EXPECT_EQ(Files().size(), 8u);
+    ExpectSettingsUnchanged();
+}
+
+TEST_F(BitmapOutJob, LoadTestNotesFilesThatDoNotLoad)
+{
+    Settings("");
+    const fs::path log = out_ / "failed.txt";
+    RunResult result = Run({Example(), "LOAD_TEST", log.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_FALSE(fs::exists(log));
+    const fs::path broken = scratch_.Path() / "broken.vkd";
+    WriteFileBytes(broken, "Velkora");
+    for (int i = 0; i < 2; ++i) {
+        result = Run({broken.string(), "LOAD_TEST", log.string()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(LastLine(result.errors).rfind("velkora: LOAD_TEST: ", 0), 0u) << result.errors;
+    }
+    EXPECT_EQ(ReadFileBytes(log), broken.string() + "\r\n" + broken.string() + "\r\n");
+}
+
+TEST_F(BitmapOutJob, TooLargeForTheAddressSpaceFailsWithAReason)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#endif
+    Settings("[BITMAPDEFAULT]\nSIZE=5\n");
+    const fs::path out = out_ / "huge.png";
+    const std::string command = "ulimit -v 2097152; exec " + velkora_test::ShellQuoted(program_.string()) + " " +
+                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+                                velkora_test::ShellQuoted(out.string());
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    EXPECT_EQ(result.exitCode, 1) << result.errors;
+    EXPECT_NE(LastLine(result.errors).find("memory"), std::string::npos) << result.errors;
+    EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace
