@@ -466,15 +466,6 @@ public:
     ProgressPort* Progress() const { return progress_; }
 
     // --- Item overlay and fringe ------------------------------------------------------------------
-    // The legend sample of an item in single-point mode: its segment, its point and their size.
-    struct LegendSample {
-        bool segment = false;
-        CanvasPoint from;
-        CanvasPoint to;
-        bool point = false;
-        CanvasPoint at;
-        int size = 0;
-    };
     // The halo of one overlay: radius, shift (distance and angle in degrees), strength and the
     // transmittance of the strokes.
     struct FringeRecord {

@@ -147,21 +147,7 @@ void GraphBitmap::DrawCancelMark()
 void GraphBitmap::DrawItemOverlay(ColorPlotData& item, const LegendSample* sample, ProgressPort* /*progress*/)
 {
     SelectLayer(Layer::Main);
-    if (singlePoint_ && sample != nullptr) {
-        if (sample->segment) {
-            item.DrawSegment(*this, sample->from.x, sample->from.y, sample->to.x, sample->to.y);
-        }
-        if (sample->point) {
-            item.DrawPoint(*this, sample->at.x, sample->at.y);
-        }
-    } else {
-        if (item.canDrawLines) {
-            item.DrawLines(*this);
-        }
-        if (item.canDrawMarks) {
-            item.DrawMarksAndLabels(*this);
-        }
-    }
+    DrawItemOverlayLayered(item, singlePoint_ ? sample : nullptr);
     SelectLayer(Layer::Main);
 }
 
