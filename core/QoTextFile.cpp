@@ -142,10 +142,10 @@ inline int QoTextFile::ReadRaw()
         pending_ = kNone;
         return c;
     }
-    if ((position_ >= length_ && !Refill()) || byteBudget_ == 0) {
+    if (bytesRead_ >= byteLimit_ || (position_ >= length_ && !Refill())) {
         return kEnd;
     }
-    --byteBudget_;
+    ++bytesRead_;
     const int c = static_cast<unsigned char>(data_[position_++]);
     if (lastByte_ == '\n' || (lastByte_ == '\r' && c != '\n')) {
         ++line_;
@@ -420,10 +420,10 @@ bool QoTextFile::FindHeaderTag()
     char window[kHeaderTag.size()] = {};
     std::size_t filled = 0;
     // Only the first bytes are searched: the data never ends for a file without the tag.
-    byteBudget_ = kHeaderSearchBytes;
+    byteLimit_ = kHeaderSearchBytes;
     const auto endSearch = [this](bool found) {
-        const bool exhausted = byteBudget_ == 0;
-        byteBudget_ = kUnlimited;
+        const bool exhausted = bytesRead_ >= byteLimit_;
+        byteLimit_ = kUnlimited;
         if (found && exhausted && look_ == kEnd) {
             look_ = ReadRaw();  // the character after the tag, which the limit held back
         }

@@ -162,7 +162,8 @@ private:
     std::string token_;
     char tokenEnd_ = '\0';
     static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
-    std::size_t byteBudget_ = kUnlimited;  // bytes that may still be read (the head search's limit)
+    std::size_t bytesRead_ = 0;
+    std::size_t byteLimit_ = kUnlimited;  // the most bytes read (the head search's limit)
     int line_ = 1;                // the line of the last byte read
     int lastByte_ = kEnd;         // the last byte read, for counting line ends
     int tokenLine_ = 1;
