@@ -18,7 +18,9 @@ int PrintUsage(const std::string& reason)
     }
     text += "usage: velkora FILE DT_TEXT_ST n PATH ID\n"
             "  writes the summary of the item with static id ID in graph area n (1 = the last area)\n"
-            "  of the data file FILE to PATH as CSV\n";
+            "  of the data file FILE to PATH as CSV\n"
+            "usage: velkora FILE BMPOUT n PATH\n"
+            "  draws graph area n (1 = the last area) of the data file FILE to image files named after PATH\n";
     std::fputs(text.c_str(), stderr);
     return kExitUsage;
 }
