@@ -16,12 +16,16 @@ std::optional<std::vector<std::uint8_t>> EncodeToMemory(const StreamEncoder& enc
     }
     const bool written = encode(stream);
     const bool closed = std::fclose(stream) == 0;
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (written && closed && buffer != nullptr) {
+    const bool complete = written && closed && buffer != nullptr;
+    std::vector<std::uint8_t> bytes;
+    if (complete) {
         const auto* first = reinterpret_cast<const std::uint8_t*>(buffer);
-        bytes.emplace(first, first + size);
+        bytes.assign(first, first + size);
     }
     std::free(buffer);
+    if (!complete) {
+        return std::nullopt;
+    }
     return bytes;
 }
 
