@@ -149,7 +149,8 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
     const fs::path truncated = scratch_.Path() / "truncated.vkd";
     WriteFileBytes(truncated, ReadFileBytes(Example()).substr(0, 300));
     const fs::path random = scratch_.Path() / "random.vkd";
-    WriteFileBytes(random, std::string("\x89\x01\xff garbage \x00\x7f", 16));
+    constexpr char kGarbage[] = "\x89\x01\xff garbage \x00\x7f";
+    WriteFileBytes(random, std::string(kGarbage, sizeof kGarbage - 1));
     const struct {
         std::string file;
         std::string n;
