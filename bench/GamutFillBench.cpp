@@ -12,21 +12,12 @@
 #include "core/SaturatedInt.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
-#include "platform/RecordingCanvas.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
 
 namespace {
 
 using namespace Brisol;
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 constexpr int kSize = 1000;
 
@@ -56,8 +47,7 @@ void RunOnWorkers(benchmark::State& state, Body body)
 
 void BM_IntraSpaceFillDciP3(benchmark::State& state)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
+    GraphBitmap renderer;  // no canvas factory installed: the recording canvas
     SetUpLayers(renderer, 0.0, 0.8, 0.0, 0.9);
     renderer.SetScaleType(kScaleXy);
     renderer.SetOutputScaleType(kScaleXy);
@@ -79,8 +69,7 @@ void BM_IntraSpaceFillDciP3(benchmark::State& state)
 
 void BM_CielabTopFillSrgb(benchmark::State& state)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
+    GraphBitmap renderer;  // no canvas factory installed: the recording canvas
     SetUpLayers(renderer, -120.0, 120.0, -120.0, 120.0);
     renderer.SetScaleType(kScaleLab);
     renderer.SetOutputScaleType(kScaleLab);
@@ -106,8 +95,7 @@ void BM_CielabTopFillSrgb(benchmark::State& state)
 
 void BM_FringeOfThousandPoints(benchmark::State& state)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
+    GraphBitmap renderer;  // no canvas factory installed: the recording canvas
     SetUpLayers(renderer, 0.0, 1.0, 0.0, 1.0);
     renderer.SetScales(2.35, 1.0, 1.0);  // the pixel scale of a 1000-pixel picture
     renderer.LayerImage(GraphBitmap::Layer::Main).FillRect({200, 200, 200}, 0, 0, kSize - 1, kSize - 1);

@@ -13,21 +13,12 @@
 #include "core/SmoothSpectrumLocus.h"
 #include "model/PointAreaFill.h"
 #include "model/PointChromaData.h"
-#include "platform/RecordingCanvas.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
 
 namespace {
 
 using namespace Brisol;
-
-class RecordingFactory final : public CanvasFactory {
-public:
-    std::unique_ptr<Canvas> Create(const PixelSurface& surface) override
-    {
-        return std::make_unique<RecordingCanvas>(surface);
-    }
-};
 
 constexpr int kSize = 1100;
 
@@ -76,8 +67,7 @@ const std::vector<Point2D> kOctagon{{0.3, 0.04}, {0.7, 0.04}, {0.96, 0.3}, {0.96
 // Solid area colour blended with the pixels below.
 void BM_PointAreaFill(benchmark::State& state)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
+    GraphBitmap renderer;  // no canvas factory installed: the recording canvas
     SetUpRenderer(renderer, kOctagon);
     PointChromaData item;
     item.fillSettings.areaColour = 0x4080C0;
@@ -88,8 +78,7 @@ void BM_PointAreaFill(benchmark::State& state)
 // Visible colours of the x, y plane: one display colour per block of 2 x 2 pixels.
 void BM_PointAreaFillChromatic(benchmark::State& state)
 {
-    RecordingFactory factory;
-    GraphBitmap renderer(factory);
+    GraphBitmap renderer;  // no canvas factory installed: the recording canvas
     SetUpRenderer(renderer, kOctagon);
     renderer.SetPaintBlockSize(2);
     LoadColorMatchingFunctions(false, 2);
