@@ -166,6 +166,7 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
     const auto initialize = [&]() {
         if (!slot) {
             slot = std::make_unique<GraphBitmap>();
+            slot->SetHighPrecision(options_.highPrecision);
         }
         if (slot->Initialize(diagram_, size.width, size.height)) {
             return true;
@@ -421,6 +422,7 @@ bool ImageMaker::MakeImage(int target, int position)
     }
 
     GraphBitmap legendRenderer;
+    legendRenderer.SetHighPrecision(options_.highPrecision);
     const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea();
     legendRenderer.SetScaleType(area != nullptr ? area->scaleType : 0);
     LegendFit fit = LegendFit::Failed;

@@ -117,9 +117,9 @@ public:
     double DiagonalSum() const { return diagonalSum_; }
     double HeightScale() const { return heightScale_; }
     double SizeReduction() const { return sizeReduction_; }
+    // The sides that carry the polar angle numbers (0), the radius numbers on the box edges (1)
+    // and the radius numbers on the half-axes through the origin (2).
     const rectBoxLine& SideRecord(int index) const { return sideRecords_[static_cast<std::size_t>(index)]; }
-    bool OriginLabelsRight() const { return originLabelsRight_; }
-    bool OriginLabelsLeft() const { return originLabelsLeft_; }
 
     // --- Render (GraphBitmapRender.cpp) -------------------------------------------------------------
     // Paints the diagram's current area into the main layer (background, grid, frame, titles, every
@@ -219,8 +219,14 @@ public:
     void DrawTitles();
     void DrawXAxisNumbers();
     void DrawYAxisNumbers();
+    // Polar numbers are point labels: the angles where their rays leave the box, the radii where
+    // their circles meet the box edges or the half-axes that the side records name.
     void DrawPolarAngleNumbers();
     void DrawPolarRadiusNumbers();
+    // Where the segment from `inner` to `outer` crosses the box, tried against the bottom, top,
+    // left and right edge in turn where `sides` sets their flag; the crossing must lie on the
+    // segment and inside the box.
+    bool ClipRayToBox(Point2D inner, Point2D outer, const rectBoxLine& sides, Point2D& crossing) const;
     int DrawPolarAxisLetters(int leftLimit, bool draw);
     int LetterRow() const { return letterRow_; }
 
@@ -582,8 +588,6 @@ private:
     double heightScale_ = 1.0;
     double sizeReduction_ = 1.0;
     std::array<rectBoxLine, 3> sideRecords_{};
-    bool originLabelsRight_ = false;
-    bool originLabelsLeft_ = false;
     ChromaMapper mapper_ = nullptr;
     bool highPrecision_ = true;
     bool singlePoint_ = false;

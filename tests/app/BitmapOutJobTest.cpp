@@ -129,6 +129,26 @@ TEST_F(BitmapOutJob, FormatsAndNameStylesWriteTheirFiles)
     }
 }
 
+// Started without a runtime folder, the job still says nothing on success and leaves no folder
+// of its own behind.
+TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const fs::path temporary = scratch_.Path() / "tmp";
+    fs::create_directories(temporary);
+    const std::string command = "unset XDG_RUNTIME_DIR; TMPDIR=" + velkora_test::ShellQuoted(temporary.string()) +
+                                " exec " + velkora_test::ShellQuoted(program_.string()) + " " +
+                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+                                velkora_test::ShellQuoted((out_ / "chart.png").string());
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    EXPECT_TRUE(fs::is_empty(temporary));
+    ExpectSettingsUnchanged();
+}
+
 TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetre)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=1000\n");
@@ -172,10 +192,15 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
         EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"}) << c.file << " " << c.n;
         EXPECT_EQ(ReadFileBytes(older), "an older image");
     }
-    // An area number that is not a whole number is a command line the program does not know.
-    const RunResult octal = Run({Example(), "BMPOUT", "08", older.string()});
-    EXPECT_NE(octal.exitCode, 0);
-    EXPECT_NE(octal.errors.find("08"), std::string::npos) << octal.errors;
+    // An area number that is not a whole number ("08" is no octal number) fails the job.
+    for (const char* word : {"BMPOUT", "BMPOUT_ST"}) {
+        const RunResult octal = Run({Example(), word, "08", older.string()});
+        EXPECT_EQ(octal.exitCode, 1) << word;
+        EXPECT_EQ(LastLine(octal.errors), "velkora: BMPOUT: the graph area number \"08\" is not a whole number")
+            << octal.errors;
+        EXPECT_EQ(octal.output, "");
+        EXPECT_EQ(ReadFileBytes(older), "an older image");
+    }
     EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
     ExpectSettingsUnchanged();
 }
