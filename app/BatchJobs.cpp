@@ -11,7 +11,6 @@
 #include "app/AppSharedValues.h"
 #include "app/BatchDiagramLoad.h"
 #include "app/BitmapMakingCondition.h"
-#include "app/ImageLegend.h"
 #include "app/ImageMaker.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
@@ -29,6 +28,7 @@
 #include "platform/UserPrompt.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
 
 namespace Brisol {
 namespace {
@@ -110,8 +110,9 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         }
         GraphBitmap legend;
         legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
-        if (FitImageLegend(legend, diagram, context.view.screenBitmapWidth, context.view.screenHeight,
-                           renderer.SizeScale(), context.progress) == LegendFit::Failed) {
+        const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
+                                      context.view.screenHeight};
+        if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress)) {
             return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }
