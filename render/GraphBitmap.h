@@ -556,6 +556,10 @@ public:
     bool FormatHsvCaption(std::string_view fieldText, bool cylinder, CaptionLines& lines) const;
 
 private:
+    // Layers that cannot be made shrink the request by this factor, up to this total.
+    static constexpr double kShrinkStep = 1.1;
+    static constexpr double kShrinkLimit = 100.0;
+
     template <class E>
     static std::size_t Index(E e)
     {

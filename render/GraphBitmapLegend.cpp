@@ -17,9 +17,6 @@
 namespace Brisol {
 namespace {
 
-// Layers that cannot be made shrink the request by this factor, up to this total.
-constexpr double kShrinkStep = 1.1;
-constexpr double kShrinkLimit = 100.0;
 // The legend's scale comes down by this step, to no less than the smallest scale.
 constexpr double kScaleStep = 0.95;
 constexpr double kSmallestScale = 0.01;
