@@ -13,7 +13,6 @@
 #include "app/BatchRuntimeFolder.h"
 #include "app/BitmapMakingCondition.h"
 #include "app/CommandLineRun.h"
-#include "app/ImageLegend.h"
 #include "app/ImageMaker.h"
 #include "app/SummaryText.h"
 #include "app/ViewSettings.h"
@@ -32,6 +31,7 @@
 #include "platform/UserPrompt.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
 
 namespace Brisol {
 namespace {
@@ -115,8 +115,9 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         GraphBitmap legend;
         legend.SetHighPrecision(context.view.hiPrecision);
         legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
-        if (FitImageLegend(legend, diagram, context.view.screenBitmapWidth, context.view.screenHeight,
-                           renderer.SizeScale(), context.progress) == LegendFit::Failed) {
+        const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
+                                      context.view.screenHeight};
+        if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress)) {
             return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }

@@ -17,9 +17,6 @@ namespace {
 
 // Nominal units of the graph width: the pixel scale is the box's mean size over this.
 constexpr double kReferenceUnits = 425.0;
-// Layers that cannot be made shrink the request by this factor, up to this total.
-constexpr double kShrinkStep = 1.1;
-constexpr double kShrinkLimit = 100.0;
 // An extra-space value that cannot be used lays out as this (the stored value stays).
 constexpr double kSmallestExtraSpace = 0.01;
 

@@ -50,8 +50,12 @@ protected:
         renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(0);
         item.fillSettings.areaColour = 255;
         WorkerThreadCount.Set(1);
+        // A display engine of its own: what earlier renders left on the process's engine stays out.
+        renderer.SetDisplayColorEngine(&freshDisplay);
     }
     void TearDown() override { WorkerThreadCount.Set(1); }
+
+    ChromaScaleColor freshDisplay;
 
     bool Inside(const std::vector<Point2D>& polygon, int x, int y) const
     {
