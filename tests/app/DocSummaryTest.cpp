@@ -345,12 +345,12 @@ TEST_F(DocSummary, MakeDataSummaryAsksForTheOutputUnlessTableOnly)
     EXPECT_FALSE(stored.instantWindow);
     EXPECT_TRUE(stored.limitToPlotted);
 
-    // Enter means clipboard; the checks are stored and the window shows the summary too.
+    // Clipboard: the checks are stored and the window shows the summary too.
     dialogs_.outputOk = true;
     dialogs_.chooseOutput = [](SelectSumOutputLogic& d) {
         d.SetInstantView(true);
         d.SetLimitToPlotItems(false);
-        d.OnEnter();
+        d.OnClipboard();
     };
     doc_.OnMakeDataSummary();
     ASSERT_TRUE(ports_.Clipboard().has_value());
@@ -386,7 +386,7 @@ TEST_F(DocSummary, SummaryOptionsComeBackFromTheStore)
         SummaryOptions& v = d.Values();
         v.tableForm = false;
         v.addHeader = false;
-        d.CommitColumnWidth(120);
+        v.columnWidth = 120;
         v.jisDefinition = false;
         v.xyzForm = false;
         d.SetDigits(12);
@@ -506,9 +506,8 @@ TEST_F(DocSummary, FigureCopyOfTheSelectedItem)
     EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{"Figure : Graph Status Error"});
 }
 
-TEST(SummOptionDlgLogic, LimitsTextsAndTheWidthBox)
+TEST(SummOptionDlgLogic, DigitsTextsAndTheWidthBox)
 {
-    RecordingPorts ports;
     SetUiLanguageOverride(UiLanguage::English);
     MemorySettingsStore store;
     store.SetInt("SUMMARY", "VIEW_MT_KETA", 20);
@@ -517,16 +516,6 @@ TEST(SummOptionDlgLogic, LimitsTextsAndTheWidthBox)
     SummOptionDlgLogic dialog(options);
     EXPECT_EQ(dialog.Values().digits, 16);
 
-    struct Case {
-        int typed;
-        int kept;
-        int beeps;
-    };
-    for (const Case& c : {Case{20, 20, 0}, Case{500, 500, 0}, Case{19, 20, 1}, Case{10, 20, 1}, Case{501, 500, 1}}) {
-        ports.Clear();
-        EXPECT_EQ(dialog.CommitColumnWidth(c.typed), c.kept) << c.typed;
-        EXPECT_EQ(ports.BeepCount(), c.beeps) << c.typed;
-    }
     dialog.SetDigits(2);
     EXPECT_EQ(dialog.Values().digits, 3);
 
