@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "app/FringeBorder.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
 #include "core/SafeFileWriter.h"
@@ -257,19 +258,7 @@ void ImageMaker::ApplyGridLineRule(int rule, int magnification, const GraphBitma
 
 void ImageMaker::DrawImageBorder(Bitmap24& image, const GraphBitmap& renderer, bool legend) const
 {
-    const GraphViewProperty& style = diagram_.style;
-    if (fields_.overSampling == 0 || style.frameWidth == 0.0) {
-        return;
-    }
-    if (!(legend ? style.legendFringe : style.axisPlot)) {
-        return;
-    }
-    double w = std::min(style.fringeWidth / fields_.overSampling, 200.0);
-    w = (w + 0.99999) * 0.25 * renderer.StrokeScale();
-    if (!(w > 0.0)) {
-        w = 0.1;
-    }
-    image.FillBorder(ToDib(static_cast<ColorRef>(style.fringeColour)), w);
+    DrawFringeBorder(image, renderer, diagram_.style, fields_.overSampling, legend);
 }
 
 bool ImageMaker::SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
