@@ -155,7 +155,7 @@ TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"}));
     EXPECT_TRUE(fs::is_empty(temporary));
     ExpectSettingsUnchanged();
 }
