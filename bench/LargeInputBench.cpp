@@ -90,7 +90,8 @@ std::unique_ptr<Multipoint_PlotData> PointsItem(int count, int id)
     return item;
 }
 
-// The batch summary of the item at `index`, as the summary job makes it.
+// The batch summary of the item at `index`, as the summary job makes it. Each run starts from
+// items that keep no geometry, as after an edit, so that every run computes it all again.
 void Summarise(benchmark::State& state, ChromaticityFigure& diagram, int index)
 {
     RecordingPorts ports;
@@ -99,6 +100,9 @@ void Summarise(benchmark::State& state, ChromaticityFigure& diagram, int index)
     options.itemIndex = index;
     std::string text;
     for (auto _ : state) {
+        for (const auto& item : diagram.items) {
+            item->geometryKept = false;
+        }
         GraphBitmap renderer;
         renderer.SetScaleType(kScaleXy);
         renderer.SetOutputScaleType(kScaleXy);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "core/PlaneNumerics.h"
@@ -71,16 +72,15 @@ bool InsideCollinearSegment(const Point2D& p, const Point2D& a, const Point2D& b
     return along > 0.0 && along < dx * dx + dy * dy;
 }
 
-// Bounding boxes of the edges of a closed outline, and of blocks of kBlock edges, so that the
-// crossing search passes over the edges far from the edge it looks at without reading them.
+// Bounding boxes of the edges of a closed outline in a binary tree (each node the union of its
+// two halves), so that the crossing search finds the next edge near the edge it looks at without
+// reading the edges far from it.
 struct Box {
     double minX;
     double maxX;
     double minY;
     double maxY;
 };
-
-constexpr std::size_t kBlock = 16;
 
 Box EdgeBox(const Point2D& a, const Point2D& b, double widen)
 {
@@ -92,6 +92,60 @@ bool Apart(const Box& a, const Box& b)
 {
     return a.maxX < b.minX || a.minX > b.maxX || a.maxY < b.minY || a.minY > b.maxY;
 }
+
+class EdgeBoxTree {
+public:
+    void Build(const std::vector<Box>& edges)
+    {
+        count_ = edges.size();
+        leaves_ = 1;
+        while (leaves_ < count_) {
+            leaves_ *= 2;
+        }
+        // Empty leaves hold a box that is apart from every box.
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        nodes_.assign(2 * leaves_, Box{kInf, -kInf, kInf, -kInf});
+        std::copy(edges.begin(), edges.end(), nodes_.begin() + static_cast<std::ptrdiff_t>(leaves_));
+        for (std::size_t node = leaves_ - 1; node >= 1; --node) {
+            const Box& l = nodes_[2 * node];
+            const Box& r = nodes_[2 * node + 1];
+            nodes_[node] = {std::min(l.minX, r.minX), std::max(l.maxX, r.maxX), std::min(l.minY, r.minY),
+                            std::max(l.maxY, r.maxY)};
+        }
+    }
+
+    // The first edge at or after `from` whose box meets `box`; the edge count when there is none.
+    // The walk goes on from the leaf of `from` to the right, passing over every subtree whose box
+    // is apart, so that a run of nearby edges costs a step each.
+    std::size_t NextNear(std::size_t from, const Box& box) const
+    {
+        if (from >= count_) {
+            return count_;
+        }
+        std::size_t node = leaves_ + from;
+        for (;;) {
+            if (!Apart(nodes_[node], box)) {
+                if (node >= leaves_) {
+                    return node - leaves_;
+                }
+                node *= 2;
+                continue;
+            }
+            while (node % 2 == 1) {
+                node /= 2;
+            }
+            if (node == 0) {
+                return count_;
+            }
+            ++node;
+        }
+    }
+
+private:
+    std::size_t count_ = 0;
+    std::size_t leaves_ = 1;
+    std::vector<Box> nodes_;
+};
 
 // Signed area (counter-clockwise positive) of a closed point list.
 double SignedArea(const std::vector<Point2D>& points)
@@ -223,28 +277,22 @@ bool PolygonsOverlapArea::InsertCrossings()
     std::size_t insertions = 0;
     const double reach = 2.0 * tolerance_;
     std::vector<Box> qEdges;
-    std::vector<Box> qBlocks;
+    EdgeBoxTree qTree;
     const auto indexQ = [&]() {
         qEdges.clear();
-        qBlocks.clear();
         for (std::size_t j = 0; j < qv.size(); ++j) {
             const Vertex& c = qv[j];
             const Vertex& d = qv[Next(j, qv.size())];
             qEdges.push_back(EdgeBox({c.x, c.y}, {d.x, d.y}, 0.0));
-            if (j % kBlock == 0) {
-                qBlocks.push_back(qEdges.back());
-            } else {
-                Box& block = qBlocks.back();
-                block = {std::min(block.minX, qEdges.back().minX), std::max(block.maxX, qEdges.back().maxX),
-                         std::min(block.minY, qEdges.back().minY), std::max(block.maxY, qEdges.back().maxY)};
-            }
         }
+        qTree.Build(qEdges);
     };
     indexQ();
     std::size_t indexed = insertions;
     // Both lists are read live: a vertex inserted into P is the end of the current edge, and the
     // edge from it is walked in its turn; a vertex inserted into Q is walked next in the inner loop
-    // (its edge starts at a point linked to the current edge of P and is passed over).
+    // (its edge starts at a point linked to the current edge of P and is passed over). Edges of Q
+    // whose boxes are apart from the edge of P are passed over unread.
     for (std::size_t i = 0; i < pv.size(); ++i) {
         Box pBox = EdgeBox({pv[i].x, pv[i].y}, {pv[Next(i, pv.size())].x, pv[Next(i, pv.size())].y}, reach);
         for (std::size_t j = 0; j < qv.size(); ++j) {
@@ -255,12 +303,9 @@ bool PolygonsOverlapArea::InsertCrossings()
                 pBox = EdgeBox({pv[i].x, pv[i].y}, {pv[Next(i, pv.size())].x, pv[Next(i, pv.size())].y}, reach);
                 indexed = insertions;
             }
-            if (j % kBlock == 0 && Apart(qBlocks[j / kBlock], pBox)) {
-                j += kBlock - 1;
-                continue;
-            }
-            if (Apart(qEdges[j], pBox)) {
-                continue;
+            j = qTree.NextNear(j, pBox);
+            if (j == qv.size()) {
+                break;
             }
             const std::size_t i2 = Next(i, pv.size());
             const std::size_t j2 = Next(j, qv.size());

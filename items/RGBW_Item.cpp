@@ -22,7 +22,7 @@ bool IsTripleSystem(int scaleType)
 
 }  // namespace
 
-RGBW_PlotData::RGBW_PlotData() : keyAngles(kKeyAngleCapacity) {}
+RGBW_PlotData::RGBW_PlotData() = default;
 
 RGBW_PlotData::~RGBW_PlotData() = default;
 

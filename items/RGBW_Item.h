@@ -141,7 +141,7 @@ public:
     double sliceLuminance = 0.0;
     bool sliceMode = false;
     bool fallbackUsed = false;
-    std::vector<PointKeyAngle> keyAngles;  // always kKeyAngleCapacity records
+    std::vector<PointKeyAngle> keyAngles;  // the last slice outline, at most kKeyAngleCapacity records
     RgbwInputMode inputMode = 0;
     std::array<bool, kPointCount> present{};
     bool allPrimaries = false;
@@ -286,8 +286,7 @@ private:
     ChromaScaleColor IntraSpaceDisplay(const GraphBitmap& renderer) const;
     // The corner-colour mix of `weights` mixed into the main layer's pixel (x, y).
     void MixShadeColour(GraphBitmap& renderer, int x, int y, const ColorTriple& weights) const;
-    void WalkEdge(const ColorTriple& p, const ColorTriple& q, const ColorTriple& f, const ColorTriple& k, double c,
-                  int& count);
+    void WalkEdge(const ColorTriple& p, const ColorTriple& q, const ColorTriple& f, const ColorTriple& k, double c);
 
     int gammaForm_ = kGammaSrgb;
     double gammaValue_ = 1.6;

@@ -389,12 +389,12 @@ void RGBW_PlotData::BuildMappedRuns(GraphBitmap& renderer)
 }
 
 void RGBW_PlotData::WalkEdge(const ColorTriple& p, const ColorTriple& q, const ColorTriple& f, const ColorTriple& k,
-                             double c, int& count)
+                             double c)
 {
     if (f.second == 0.0) {
         return;
     }
-    for (int step = 0; step <= kEdgeWalkSteps && count < kKeyAngleCapacity; ++step) {
+    for (int step = 0; step <= kEdgeWalkSteps && keyAngles.size() < static_cast<std::size_t>(kKeyAngleCapacity); ++step) {
         const double t = static_cast<double>(step) / kEdgeWalkSteps;
         double wp = 1.0;
         double wq = 1.0;
@@ -417,7 +417,7 @@ void RGBW_PlotData::WalkEdge(const ColorTriple& p, const ColorTriple& q, const C
             wf = 0.0;
         }
         const ColorTriple point = Add(Add(Scale(p, wp), Scale(q, wq)), Add(Scale(f, wf), k));
-        PointKeyAngle& record = keyAngles[static_cast<std::size_t>(count++)];
+        PointKeyAngle& record = keyAngles.emplace_back();
         record.X = point.first;
         record.Y = point.second;
         record.Z = point.third;
@@ -446,17 +446,17 @@ void RGBW_PlotData::BuildConstantLuminanceOutline(GraphBitmap& renderer)
     g = normalise(g);
     b = normalise(b);
     k = normalise(k);
-    int count = 0;
-    WalkEdge(r, g, b, k, c, count);
-    WalkEdge(g, b, r, k, c, count);
-    WalkEdge(b, r, g, k, c, count);
-    for (int i = 0; i < count; ++i) {
-        PointKeyAngle& p = keyAngles[static_cast<std::size_t>(i)];
+    keyAngles.clear();
+    keyAngles.reserve(static_cast<std::size_t>(kKeyAngleCapacity));
+    WalkEdge(r, g, b, k, c);
+    WalkEdge(g, b, r, k, c);
+    WalkEdge(b, r, g, k, c);
+    for (PointKeyAngle& p : keyAngles) {
         p.X *= xm;
         p.Y *= ym;
         p.Z *= zm;
     }
-    OrderOutlineByAngle(keyAngles, count);
+    OrderOutlineByAngle(keyAngles, static_cast<int>(keyAngles.size()));
 }
 
 void RGBW_PlotData::OrderOutlineByAngle(std::vector<PointKeyAngle>& points, int count)

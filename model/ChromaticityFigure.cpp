@@ -13,6 +13,7 @@
 #include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ColorPlotData.h"
+#include "model/StaticIdAllocator.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
@@ -77,32 +78,6 @@ void ChromaticityFigure::CopyFrom(const ChromaticityFigure& source)
 
 // --- Items ------------------------------------------------------------------------------------------
 
-std::vector<bool> ChromaticityFigure::TakenStaticIds() const
-{
-    std::vector<bool> taken(kMaxStaticId + 1, false);
-    for (const auto& item : items) {
-        if (item->staticId >= 1 && item->staticId <= kMaxStaticId) {
-            taken[static_cast<std::size_t>(item->staticId)] = true;
-        }
-    }
-    return taken;
-}
-
-int ChromaticityFigure::NextFreeStaticId(const std::vector<bool>& taken, int from)
-{
-    for (int id = std::max(from, 1); id <= kMaxStaticId; ++id) {
-        if (!taken[static_cast<std::size_t>(id)]) {
-            return id;
-        }
-    }
-    return 0;
-}
-
-int ChromaticityFigure::LowestFreeStaticId() const
-{
-    return NextFreeStaticId(TakenStaticIds(), 1);
-}
-
 void ChromaticityFigure::RenumberOrder()
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -125,10 +100,9 @@ bool ChromaticityFigure::AppendItem(std::unique_ptr<ColorPlotData> item, bool gi
         return false;
     }
     if (giveId) {
-        const int id = LowestFreeStaticId();
+        const int id = StaticIdAllocator(items).Take();
         if (id == 0) {
-            ShowMessageBox("Data Number overflow !! : SetColorDataID:ChromaticityFigure ");
-            ShowMessageBox("Faile in Data-ID setting process.  Exit This task");
+            ReportStaticIdsExhausted();
             return false;
         }
         item->staticId = id;
@@ -252,7 +226,7 @@ ColorPlotData* ChromaticityFigure::FindItemById(int staticId) const
 RGBW_PlotData* ChromaticityFigure::FindRgbwItemById(int staticId) const
 {
     ColorPlotData* item = FindItemById(staticId);
-    if (item == nullptr || (item->GetKind() != ItemKind::Rgbw && item->GetKind() != ItemKind::RgbwExtend)) {
+    if (item == nullptr || !IsRgbwKind(item->GetKind())) {
         return nullptr;
     }
     return dynamic_cast<RGBW_PlotData*>(item);

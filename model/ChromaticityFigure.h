@@ -217,16 +217,12 @@ private:
     bool ReadItems(QoTextFile& file);
     // Takes the items, areas and settings of a loaded diagram.
     void TakeLoaded(ChromaticityFigure& loaded);
-    int LowestFreeStaticId() const;
-    // taken[id] for every static id (1 to kMaxStaticId) that an item carries.
-    std::vector<bool> TakenStaticIds() const;
-    // The lowest id from `from` up that is not taken; 0 when there is none.
-    static int NextFreeStaticId(const std::vector<bool>& taken, int from);
     void RenumberOrder();
     void TouchItems();
-    // The copies of a paste were each inserted in front of the item pasted onto: the block of
-    // `count` items from `position` on is turned into paste order (that item first).
-    void FinishPasteBlock(int position, int count);
+    // The `copies` items of a paste were appended at the end of the list in the order they were
+    // made: they move next to the item pasted onto at `position`, after it in that order, or
+    // (`inFront`) before it, the last made first. The list is renumbered and touched once.
+    void FinishPasteBlock(int position, int copies, bool inFront);
 };
 
 }  // namespace Brisol

@@ -5,9 +5,11 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "items/RGBW_Item.h"
 #include "model/ColorPlotData.h"
+#include "model/StaticIdAllocator.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
@@ -57,6 +59,21 @@ bool ChromaticityFigure::ImportFrom(ChromaticityFigure& source, const SelectNumb
         return false;
     }
 
+    // The source's items by static id, the first of several with one id (as a lookup finds it),
+    // so that following the references costs no walk of the list each.
+    std::unordered_map<int, ColorPlotData*> byId;
+    for (const auto& item : source.items) {
+        byId.emplace(item->staticId, item.get());
+    }
+    const auto findById = [&byId](int id) -> ColorPlotData* {
+        const auto found = byId.find(id);
+        return found != byId.end() ? found->second : nullptr;
+    };
+    const auto findRgbwById = [&findById](int id) -> ColorPlotData* {
+        ColorPlotData* item = findById(id);
+        return item != nullptr && IsRgbwKind(item->GetKind()) ? item : nullptr;
+    };
+
     // The chosen items, and what they bring along, until nothing new is reached.
     std::set<const ColorPlotData*> chosen;
     std::vector<ColorPlotData*> pending;
@@ -67,7 +84,7 @@ bool ChromaticityFigure::ImportFrom(ChromaticityFigure& source, const SelectNumb
     };
     const auto chooseBaseItems = [&](RelativeSystemBase& base, int scaleType) {
         for (const int* id : BaseReferences(base, scaleType)) {
-            choose(source.FindRgbwItemById(*id));
+            choose(findRgbwById(*id));
         }
     };
     for (std::size_t i = 0; i < source.items.size(); ++i) {
@@ -86,7 +103,7 @@ bool ChromaticityFigure::ImportFrom(ChromaticityFigure& source, const SelectNumb
         chooseBaseItems(item->relativeBase, item->workingScaleType);
         if (withReferences) {
             for (const int* id : item->ItemReferences()) {
-                choose(*id >= 1 ? source.FindItemById(*id) : nullptr);
+                choose(*id >= 1 ? findById(*id) : nullptr);
             }
         }
     }
@@ -113,17 +130,15 @@ bool ChromaticityFigure::ImportFrom(ChromaticityFigure& source, const SelectNumb
     // The copies take the lowest free ids from the last to the first. Walking backwards, the first
     // of several source items with one id (the one its references name) is renumbered last.
     std::map<int, int> newIds;
-    std::vector<bool> taken = TakenStaticIds();
-    int nextId = 1;
+    StaticIdAllocator ids(items);
     for (std::size_t k = copies.size(); k-- > 0;) {
-        nextId = NextFreeStaticId(taken, nextId);
-        if (nextId == 0) {
+        const int id = ids.Take();
+        if (id == 0) {
             ShowMessageBox("Data Number overflow !! : SetColorDataID:ChromaticityFigure ");
             return false;
         }
-        taken[static_cast<std::size_t>(nextId)] = true;
-        copies[k]->staticId = nextId;
-        newIds[oldIds[k]] = nextId;
+        copies[k]->staticId = id;
+        newIds[oldIds[k]] = id;
     }
 
     for (const auto& copy : copies) {

@@ -20,6 +20,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/DistinctMarker.h"
 #include "model/RgbwPasteTable.h"
+#include "model/StaticIdAllocator.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 
@@ -42,8 +43,10 @@ private:
     int seed_;
 };
 
-// The copies of one paste. Their random draws: markers from the diagram's generator, line styles
-// from a generator of the paste's own, both from the options' seed or else the clock's seconds.
+// The copies of one paste, appended at the end of the list as they are made (each in time that
+// does not grow with the list) and moved next to the item pasted onto when the paste is finished.
+// Their random draws: markers from the diagram's generator, line styles from a generator of the
+// paste's own, both from the options' seed or else the clock's seconds.
 class PasteCopies {
 public:
     PasteCopies(ChromaticityFigure& diagram, const PasteOptions& options)
@@ -51,20 +54,28 @@ public:
           options_(options),
           seed_(options.seed.value_or(SaturatedInt(std::fabs(static_cast<double>(std::time(nullptr)))))),
           markers_(diagram.random, seed_),
-          lines_(lineGenerator_)
+          lines_(lineGenerator_),
+          ids_(diagram.items)
     {
         lineGenerator_.Seed(seed_);
     }
     PasteCopies(const PasteCopies&) = delete;
     PasteCopies& operator=(const PasteCopies&) = delete;
 
-    // Inserts a copy of `source` at `position` with, as the options ask, a marker unlike those of
-    // the diagram's items (`reseed` restarts the marker draws) and a random line style. Null once
-    // the diagram has no static id left.
+    // Appends a copy of `source` with the lowest free static id and, as the options ask, a marker
+    // unlike those of the diagram's items (`reseed` restarts the marker draws) and a random line
+    // style. Null once the diagram has no static id left (after the messages of the first copy
+    // that found none).
     template <class Item>
-    Item* Insert(const Item& source, int position, bool reseed)
+    Item* Insert(const Item& source, bool reseed)
     {
         if (!idsLeft_) {
+            return nullptr;
+        }
+        const int id = ids_.Take();
+        if (id == 0) {
+            ReportStaticIdsExhausted();
+            idsLeft_ = false;
             return nullptr;
         }
         std::unique_ptr<ColorPlotData> copy = source.Clone();
@@ -77,9 +88,13 @@ public:
         if (options_.randomLines) {
             RandomizeItemStyle(*item, item->marker->outlineColour, lines_);
         }
-        idsLeft_ = diagram_.InsertItem(std::move(copy), position);
-        return idsLeft_ ? item : nullptr;
+        item->staticId = id;
+        diagram_.items.push_back(std::move(copy));
+        ++made_;
+        return item;
     }
+
+    int Made() const { return made_; }
 
 private:
     ChromaticityFigure& diagram_;
@@ -88,7 +103,9 @@ private:
     PasteMarkerSource markers_;
     FloatRandomGen lineGenerator_;
     GeneratorRandomSource lines_;
+    StaticIdAllocator ids_;
     bool idsLeft_ = true;
+    int made_ = 0;
 };
 
 std::string PasteName(int index)
@@ -186,9 +203,13 @@ void FitToSampleCount(Multipoint_PlotData& item)
 
 }  // namespace
 
-void ChromaticityFigure::FinishPasteBlock(int position, int count)
+void ChromaticityFigure::FinishPasteBlock(int position, int copies, bool inFront)
 {
-    std::reverse(items.begin() + position, items.begin() + position + count);
+    const auto block = items.end() - copies;
+    if (inFront) {
+        std::reverse(block, items.end());
+    }
+    std::rotate(items.begin() + position + (inFront ? 0 : 1), block, items.end());
     RenumberOrder();
     TouchItems();
 }
@@ -219,7 +240,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     for (int k = 0; k < table.RowCount(); ++k) {
         RGBW_PlotData* item = &templateItem;
         if (k > 0) {
-            item = copies.Insert(templateItem, position, k == 1);
+            item = copies.Insert(templateItem, k == 1);
             if (item == nullptr) {
                 break;
             }
@@ -233,7 +254,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     if (pasted == 0) {
         return false;
     }
-    FinishPasteBlock(position, pasted);
+    FinishPasteBlock(position, copies.Made(), false);
     return true;
 }
 
@@ -251,7 +272,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     while (reader.Next(field)) {
         if (field.line == 0) {
             Multipoint_PlotData* item =
-                field.column == 0 ? &templateItem : copies.Insert(templateItem, position, false);
+                field.column == 0 ? &templateItem : copies.Insert(templateItem, false);
             if (item != nullptr) {
                 item->name = PasteName(field.column);
                 item->AllocatePoints(0);
@@ -281,7 +302,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
             FitToSampleCount(*item);
         }
     }
-    TouchItems();
+    FinishPasteBlock(position, copies.Made(), true);
     return true;
 }
 
@@ -299,7 +320,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     int pasted = 0;
     // Makes the item of line `pasted` from the numbers and the name gathered for it.
     const auto finishLine = [&] {
-        Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, position, false);
+        Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, false);
         if (item != nullptr) {
             item->name = PasteName(pasted);
             item->SetPointsFromValues(numbers.data(), static_cast<int>(numbers.size()),
@@ -340,7 +361,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
         return false;
     }
     finishLine();
-    FinishPasteBlock(position, pasted);
+    FinishPasteBlock(position, copies.Made(), false);
     return true;
 }
 

@@ -35,6 +35,12 @@ constexpr bool IsPointItemKind(ItemKind kind)
     }
 }
 
+// The RGBW kinds: an RGB system that relative bases may name.
+constexpr bool IsRgbwKind(ItemKind kind)
+{
+    return kind == ItemKind::Rgbw || kind == ItemKind::RgbwExtend;
+}
+
 // The chromaticity and CCT planes (scale types 0, 1, 2, 10, 11, 15, 16, 20): two-dimensional areas.
 constexpr bool IsChromaticityPlane(int scaleType)
 {

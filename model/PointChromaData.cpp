@@ -251,9 +251,20 @@ namespace {
 
 // The area of an outline that is convex and goes round once (every turn one way or straight on),
 // which is what its triangulation adds up to, in time linear in its points; false for any other
-// outline.
-bool ConvexOutlineArea(const std::vector<Point2D>& outline, double& area)
+// outline. A point repeated in a row (a closed outline repeats its first point at its end) is one
+// corner: an edge of no length has no direction.
+bool ConvexOutlineArea(const std::vector<Point2D>& points, double& area)
 {
+    std::vector<Point2D> outline;
+    outline.reserve(points.size());
+    for (const Point2D& p : points) {
+        if (outline.empty() || !(outline.back() == p)) {
+            outline.push_back(p);
+        }
+    }
+    while (outline.size() > 1 && outline.back() == outline.front()) {
+        outline.pop_back();
+    }
     const std::size_t n = outline.size();
     if (n < 3) {
         return false;

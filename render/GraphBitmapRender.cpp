@@ -13,6 +13,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/PlotScaleAndArea.h"
+#include "model/PreparePass.h"
 #include "platform/ProgressPort.h"
 #include "platform/UserPrompt.h"
 #include "render/ChromaScaleColor.h"
@@ -169,6 +170,8 @@ void GraphBitmap::DrawItemOverlay(ColorPlotData& item, const LegendSample* sampl
 
 bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bool prepareOnly)
 {
+    // An item that several others reference is prepared once in the render, not once per path.
+    const PreparePass pass(diagram);
     progress_ = progress;
     if (progress_ != nullptr) {
         ProgressText().Set("Rendering  Maing Graph");

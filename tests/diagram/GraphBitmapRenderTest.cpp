@@ -11,8 +11,11 @@
 #include "core/ObserverTables.h"
 #include "core/SrgbTables.h"
 #include "items/MultipointBundling.h"
+#include "items/Multipoint_PlotData.h"
+#include "items/OverlapPlotData.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/SummaryTextOptions.h"
 #include "platform/RecordingPorts.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
@@ -295,6 +298,55 @@ TEST_F(GraphBitmapRenderTest, UnclippedCielabPaintsTheWholeBoxAndRestoresTheEngi
     }
     EXPECT_TRUE(display.ClipNegatives());
     EXPECT_FALSE(display.SkipShaping());
+}
+
+// A Multipoint item that counts its preparations.
+class CountedMultipoint final : public Multipoint_PlotData {
+public:
+    bool Prepare(GraphBitmap& renderer, ChromaticityFigure& diagram, int nesting, bool force) override
+    {
+        ++prepares;
+        return Multipoint_PlotData::Prepare(renderer, diagram, nesting, force);
+    }
+    int prepares = 0;
+};
+
+TEST_F(GraphBitmapRenderTest, AnItemReachedByManyPathsIsPreparedOncePerPass)
+{
+    // Ten Overlap items, each naming the next as base and target, over a triangle: the triangle is
+    // reached by 2^10 paths.
+    constexpr int kChain = 10;
+    for (int id = 1; id <= kChain; ++id) {
+        auto overlap = std::make_unique<Overlap_PlotData>();
+        overlap->baseId = overlap->targetId = id + 1;
+        diagram.items.push_back(std::move(overlap));
+        diagram.items.back()->staticId = id;
+    }
+    auto triangle = std::make_unique<CountedMultipoint>();
+    triangle->scaleType = kScaleXy;
+    triangle->ResetNullValues();
+    const double corners[] = {0.2, 0.2, 0.5, 0.2, 0.3, 0.5};
+    triangle->SetPointsFromValues(corners, 6);
+    triangle->staticId = kChain + 1;
+    CountedMultipoint& counted = *triangle;
+    diagram.items.push_back(std::move(triangle));
+    XyArea();
+
+    // Once for its own place in the list, once for the first path that reaches it.
+    for (const bool prepareOnly : {true, false}) {
+        counted.prepares = 0;
+        ASSERT_TRUE(LayOutAndRender(prepareOnly));
+        EXPECT_EQ(counted.prepares, 2) << "prepare only: " << prepareOnly;
+    }
+    EXPECT_EQ(diagram.drawnItems.Count(), kChain + 1);
+    EXPECT_TRUE(diagram.drawnItems.IsSelected(0)) << diagram.items[0]->errorText;
+
+    counted.prepares = 0;
+    SummaryTextOptions options;
+    options.itemIndex = 0;
+    std::string text;
+    ASSERT_TRUE(diagram.MakeSummaryText(renderer, text, options));
+    EXPECT_EQ(counted.prepares, 1);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(RgbwItem, NewItemHasTheDefaults)
     EXPECT_EQ(item.referenceId, -1);
     EXPECT_EQ(item.GammaFormValue(), RGBW_PlotData::kGammaSrgb);
     EXPECT_EQ(item.GammaValue(), 1.6);
-    EXPECT_EQ(item.keyAngles.size(), 400U);
+    // The slice outline is held only once one is built: an area's render space costs no more.
+    EXPECT_TRUE(item.keyAngles.empty());
     std::vector<std::string> names{"old"};
     EXPECT_EQ(item.GetSummaryItemNames(names), 3);
     EXPECT_EQ(names, (std::vector<std::string>{"Input data", "XYZ ", "Tcp duv", "Dominant wave length"}));
