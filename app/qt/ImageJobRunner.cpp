@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/qt/CWaitMessage.h"
 #include "platform/qt/UiThreadPorts.h"
 
 namespace Brisol {

@@ -11,12 +11,12 @@
 
 #include "app/BackgroundJob.h"
 #include "app/ProgressMailbox.h"
+#include "app/qt/CWaitMessage.h"
 
 class QWidget;
 
 namespace Brisol {
 
-class CWaitMessage;
 class UiThreadPorts;
 
 class ImageJobRunner : public QObject {
