@@ -79,7 +79,9 @@ bool BitmapFileCommand::AskBitmapFileName(int target, const ChromaticityFigure& 
     names.nameStyle = condition.nameStyle;
     std::string outputPath = rememberedPath_;
     if (target == ImageMaker::kFiles) {
-        const std::string initialName = names.MainName(rememberedPath_, condition.fileFormat);
+        // No output yet: the dialog opens without a name rather than with a bare extension.
+        const std::string initialName =
+            rememberedPath_.empty() ? std::string() : names.MainName(rememberedPath_, condition.fileFormat);
         const std::optional<std::string> chosen =
             host_.AskSaveFileName(SaveFileRequestFor(condition.fileFormat, initialName));
         if (!chosen) {

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 
 #include "app/qt/BmpSetSaveDlg.h"
-#include "app/qt/CWaitMessage.h"
 #include "app/qt/ImageJobRunner.h"
 
 namespace Brisol {

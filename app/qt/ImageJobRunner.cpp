@@ -3,8 +3,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/qt/CWaitMessage.h"
-#include "platform/qt/UiThreadPorts.h"
+#include "app/qt/JobThreadPorts.h"
 
 namespace Brisol {
 
@@ -32,7 +31,7 @@ bool ImageJobRunner::Start(std::function<bool(ProgressPort& progress)> job, std:
         return false;
     }
     mailbox_.Reset();
-    ports_ = std::make_unique<UiThreadPorts>();
+    ports_ = std::make_unique<JobThreadPorts>();
     progressWindow_ = new CWaitMessage(window_);
     progressWindow_->setAttribute(Qt::WA_DeleteOnClose);
     progressWindow_->show();

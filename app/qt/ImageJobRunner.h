@@ -11,13 +11,13 @@
 
 #include "app/BackgroundJob.h"
 #include "app/ProgressMailbox.h"
+#include "app/qt/CWaitMessage.h"
 
 class QWidget;
 
 namespace Brisol {
 
-class CWaitMessage;
-class UiThreadPorts;
+class JobThreadPorts;
 
 class ImageJobRunner : public QObject {
     Q_OBJECT
@@ -46,7 +46,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<CWaitMessage> progressWindow_;
     ProgressMailbox mailbox_;
-    std::unique_ptr<UiThreadPorts> ports_;
+    std::unique_ptr<JobThreadPorts> ports_;
     bool made_ = false;
     // Last, so that it is destroyed (and its worker joined) first.
     BackgroundJob job_;

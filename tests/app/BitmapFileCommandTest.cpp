@@ -140,6 +140,10 @@ TEST_F(BitmapFileCommandTest, NothingIsMadeWhenRefusedOrCancelled)
 {
     // The file dialog cancelled: nothing rendered, the path kept, the busy state given back.
     Click(BmpSetSave::kButtonMakeFiles);
+    command.OnBitmapFile(diagram, {});
+    ASSERT_TRUE(host.asked.has_value());
+    EXPECT_EQ(host.asked->initialName, "") << "no output yet: no bare extension as the name";
+    host.events.clear();
     remembered = "/somewhere/else.png";
     command.OnBitmapFile(diagram, {});
     EXPECT_EQ(host.events, (std::vector<std::string>{"begin", "end"}));

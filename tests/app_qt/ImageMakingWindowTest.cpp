@@ -23,6 +23,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/BatchDiagramLoad.h"
 #include "app/BitmapFileCommand.h"
@@ -31,6 +32,7 @@
 #include "app/qt/BmpSetSaveDlg.h"
 #include "app/qt/CWaitMessage.h"
 #include "app/qt/ImageJobRunner.h"
+#include "app/qt/JobThreadPorts.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"
@@ -443,6 +445,41 @@ TEST(ImageJobRunner, JobRunsOffTheUiThreadAndItsEndComesBack)
     EXPECT_EQ(asked, "yes");
     EXPECT_EQ(ports.StatusTexts(), std::vector<std::string>{"from the job"});
     EXPECT_EQ(&CurrentStatusPort(), static_cast<StatusPort*>(&ports)) << "the job's ports are taken down";
+}
+
+TEST(JobThreadPorts, WorkerCallsWaitForTheUiThreadUntilAbandoned)
+{
+    RecordingPorts ports;
+    auto wrapped = std::make_unique<JobThreadPorts>();
+    SetStatusMessage("from the window");
+    EXPECT_EQ(ports.StatusTexts(), std::vector<std::string>{"from the window"}) << "the window's own calls pass";
+
+    // A worker's question waits for the user-interface thread, which answers it.
+    ports.QueueAnswer(MessageAnswer::Yes);
+    MessageAnswer answer = MessageAnswer::Cancel;
+    std::thread asking([&] { answer = AskYesNo("Go on?"); });
+    ASSERT_TRUE(WaitFor([&] { return ports.Messages().size() == 1; }, 5000));
+    asking.join();
+    EXPECT_EQ(answer, MessageAnswer::Yes);
+
+    // Abandoned while the user-interface thread serves nothing: the worker is released with Cancel
+    // and its question never shows.
+    std::atomic<bool> started{false};
+    answer = MessageAnswer::Yes;
+    std::thread abandoned([&] {
+        started = true;
+        answer = AskYesNo("Still there?");
+    });
+    while (!started.load()) {
+        std::this_thread::yield();
+    }
+    wrapped->Abandon();
+    abandoned.join();
+    EXPECT_EQ(answer, MessageAnswer::Cancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ports.Messages().size(), 1u);
+    wrapped.reset();
+    EXPECT_EQ(&CurrentPromptPort(), static_cast<PromptPort*>(&ports)) << "the wrapped ports are back";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/qt/UiThreadPorts.h"
+#include "app/qt/JobThreadPorts.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -6,7 +6,7 @@
 
 namespace Brisol {
 
-UiThreadPorts::UiThreadPorts()
+JobThreadPorts::JobThreadPorts()
     : prompt_(CurrentPromptPort()), status_(CurrentStatusPort()), clipboard_(CurrentClipboardPort())
 {
     InstallPromptPort(this);
@@ -14,7 +14,7 @@ UiThreadPorts::UiThreadPorts()
     InstallClipboardPort(this);
 }
 
-UiThreadPorts::~UiThreadPorts()
+JobThreadPorts::~JobThreadPorts()
 {
     Abandon();
     InstallPromptPort(&prompt_);
@@ -22,7 +22,7 @@ UiThreadPorts::~UiThreadPorts()
     InstallClipboardPort(&clipboard_);
 }
 
-void UiThreadPorts::Abandon()
+void JobThreadPorts::Abandon()
 {
     {
         const std::lock_guard lock(shared_->mutex);
@@ -31,7 +31,7 @@ void UiThreadPorts::Abandon()
     shared_->changed.notify_all();
 }
 
-bool UiThreadPorts::OnUiThread(const std::function<void()>& call)
+bool JobThreadPorts::OnUiThread(const std::function<void()>& call)
 {
     if (QThread::currentThread() == context_.thread()) {
         call();
@@ -73,7 +73,7 @@ bool UiThreadPorts::OnUiThread(const std::function<void()>& call)
     return pending->done;
 }
 
-MessageAnswer UiThreadPorts::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+MessageAnswer JobThreadPorts::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                          MessageIcon icon)
 {
     MessageAnswer answer = MessageAnswer::Cancel;
@@ -83,25 +83,25 @@ MessageAnswer UiThreadPorts::ShowMessage(std::string_view text, std::string_view
     return answer;
 }
 
-void UiThreadPorts::Beep()
+void JobThreadPorts::Beep()
 {
     OnUiThread([this] { prompt_.Beep(); });
 }
 
-void UiThreadPorts::SetStatusMessage(std::string_view text, bool skipRepeat)
+void JobThreadPorts::SetStatusMessage(std::string_view text, bool skipRepeat)
 {
     const std::string t(text);
     OnUiThread([&] { status_.SetStatusMessage(t, skipRepeat); });
 }
 
-std::optional<std::string> UiThreadPorts::GetText()
+std::optional<std::string> JobThreadPorts::GetText()
 {
     std::optional<std::string> text;
     OnUiThread([&] { text = clipboard_.GetText(); });
     return text;
 }
 
-bool UiThreadPorts::SetText(std::string_view text)
+bool JobThreadPorts::SetText(std::string_view text)
 {
     bool written = false;
     const std::string t(text);
@@ -109,7 +109,7 @@ bool UiThreadPorts::SetText(std::string_view text)
     return written;
 }
 
-bool UiThreadPorts::SetImage(ClipboardImage image)
+bool JobThreadPorts::SetImage(ClipboardImage image)
 {
     bool written = false;
     OnUiThread([&] { written = clipboard_.SetImage(std::move(image)); });

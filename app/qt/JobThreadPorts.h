@@ -16,14 +16,14 @@
 
 namespace Brisol {
 
-class UiThreadPorts final : public PromptPort, public StatusPort, public ClipboardPort {
+class JobThreadPorts final : public PromptPort, public StatusPort, public ClipboardPort {
 public:
     // Made on the user-interface thread.
-    UiThreadPorts();
+    JobThreadPorts();
     // Installs the wrapped ports again.
-    ~UiThreadPorts() override;
-    UiThreadPorts(const UiThreadPorts&) = delete;
-    UiThreadPorts& operator=(const UiThreadPorts&) = delete;
+    ~JobThreadPorts() override;
+    JobThreadPorts(const JobThreadPorts&) = delete;
+    JobThreadPorts& operator=(const JobThreadPorts&) = delete;
 
     // From now on calls from other threads are not made: questions answer Cancel, the clipboard
     // is not written, status texts and beeps are dropped.
