@@ -669,12 +669,20 @@ void CVelkoraView::StartRender(bool regionOnly)
     job.request.highPrecision = settings_.hiPrecision;
     gate_.HoldForRender();
     monitor_.SetPaused(true);
-    portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
-    {
-        const std::lock_guard lock(renderMutex_);
-        renderJob_ = job;
-    }
-    renderWake_.notify_one();
+    // The job goes to the render thread once the handler that asked for it has returned: the rest
+    // of that handler may still change the diagram, and nothing else can while the render holds
+    // the busy state.
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
+            {
+                const std::lock_guard lock(renderMutex_);
+                renderJob_ = job;
+            }
+            renderWake_.notify_one();
+        },
+        Qt::QueuedConnection);
 }
 
 void CVelkoraView::RenderThreadLoop()

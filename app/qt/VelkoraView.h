@@ -55,6 +55,8 @@ public:
     // --- Busy state ------------------------------------------------------------------------------
     bool IsBusy() const { return gate_.IsBusy(); }
     bool IsRendering() const { return gate_.IsRendering(); }
+    // The first set-up has run.
+    bool SetupComplete() const { return setupComplete_; }
     // Takes the busy state for a command; false (a beep unless quiet) when it is taken.
     bool BeginBusy(bool quiet);
     bool BeginBusy() override { return BeginBusy(false); }
@@ -191,8 +193,6 @@ private:
     UiThreadPromptPort uiPrompt_;
     UiThreadStatusPort uiStatus_;
     std::unique_ptr<UiThreadPortsScope> portsScope_;
-    int progressSkipped_ = 0;
-    std::mutex progressMutex_;
 
     std::shared_ptr<ViewPicture> picture_;
     QImage graphImage_;

@@ -249,3 +249,33 @@ TEST_F(ViewTest, ReadoutShowsOwnPixelsAndWhyTheScreenCannotBeRead)
 
 }  // namespace
 }  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST(AreaBoxWidget, RowsKeepTheirLongTextsAndRefuseOutOfRangePositions)
+{
+    PreUpdateCBox box;
+    QLabel companion;
+    box.SetCompanion(&companion);
+    EXPECT_EQ(box.InsertRow(0, "first", "CIE1931xy"), 0);
+    EXPECT_EQ(box.InsertRow(1, "last", "CIE1976uv"), 1) << "at the row count it appends";
+    EXPECT_EQ(box.InsertRow(3, "beyond", "x"), -1) << "one past the row count fails";
+    EXPECT_EQ(box.InsertRow(-1, "before", "x"), -1);
+    EXPECT_EQ(box.InsertRow(1, "middle", "CIELAB"), 1);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(1), " middle");
+    EXPECT_EQ(box.LongText(2), "CIE1976uv");
+    EXPECT_EQ(box.ReplaceRow(3, "x", "y"), -1);
+    EXPECT_EQ(box.ReplaceRow(0, "renamed", "CIE1964xy"), 0);
+    EXPECT_EQ(box.itemText(0), " renamed");
+    box.SelectRow(2);
+    EXPECT_EQ(companion.text(), "CIE1976uv");
+    box.setCurrentIndex(0);
+    EXPECT_EQ(companion.text(), "CIE1964xy") << "the companion follows the selection";
+    box.DeleteRow(1);
+    EXPECT_EQ(box.LongText(1), "CIE1976uv");
+}
+
+}  // namespace
+}  // namespace Brisol
