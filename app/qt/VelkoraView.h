@@ -32,6 +32,7 @@ class QAbstractButton;
 namespace Brisol {
 
 class CVelkoraDoc;
+class ColorPlotData;
 class CFoBitmapButton;
 class ItemListCtrl;
 class PreUpdateCBox;
@@ -101,6 +102,14 @@ public:
     void PublishAreaBackground();
     void RefreshFormControls();
     bool IsDefaultAreaCurrent();
+
+    // --- Items and the visible-area colour window --------------------------------------------------
+    // The item at list position `index`, or none.
+    ColorPlotData* GetItemAt(int index);
+    // The visible-area colour window's settings (the shared background property) go into the
+    // current area, or into the three default areas when one of them is current: one undo step
+    // labelled with the window's caption, the change published, nothing drawn. False while busy.
+    bool OnVisibleAreaPropertyChanged();
 
     // --- Mouse editing --------------------------------------------------------------------------
     bool IsOverLayoutDivider(QPoint point) const;

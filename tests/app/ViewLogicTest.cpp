@@ -15,6 +15,7 @@
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
 #include "app/MouseMonitor.h"
+#include "app/RenderProgressThrottle.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"
 #include "core/StringTable.h"
@@ -158,6 +159,20 @@ TEST(BusyGateTest, RenderHoldsTheStateAcrossItsCommand)
     gate.HoldForRender();
     EXPECT_FALSE(gate.RenderDone()) << "once";
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(RenderProgress, EverySeventhMessageAndAlwaysZero)
+{
+    std::vector<int> shown;
+    RenderProgressThrottle progress([&shown](int percent) { shown.push_back(percent); });
+    for (int percent = 1; percent <= 14; ++percent) {
+        progress.SetPercent(percent);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{7, 14}));
+    progress.SetPercent(20);
+    progress.SetPercent(0);
+    progress.SetPercent(0);
+    EXPECT_EQ(shown, (std::vector<int>{7, 14, 0, 0})) << "0 passes at once and starts the count again";
 }
 
 // --- Monitor ---------------------------------------------------------------------------------------
