@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -344,6 +345,7 @@ void CVelkoraView::ApplyPalettes()
 void CVelkoraView::LoadButtonImages()
 {
     const int percent = ButtonImageBandPercent(devicePixelRatioF());
+    buttonPercent_ = percent;
     for (int id : {1009, 1057, 1010, 1069, 1252, 1146}) {
         auto* button = static_cast<CFoBitmapButton*>(Control(id));
         const ButtonFace face = id == 1069 ? (mouse_.dragMode ? ButtonFace::kMouseOn : ButtonFace::kMouseOff)
@@ -548,9 +550,15 @@ void CVelkoraView::SetLayoutMode(int mode, bool redraw)
     }
 }
 
-void CVelkoraView::resizeEvent(QResizeEvent* event)
+void CVelkoraView::keyPressEvent(QKeyEvent* event)
 {
-    QScrollArea::resizeEvent(event);
+    // Escape ends an item-list drag.
+    if (event->key() == Qt::Key_Escape && mouse_.listDrag) {
+        mouse_.listDrag = false;
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 // --- Busy state ----------------------------------------------------------------------------------
@@ -601,6 +609,10 @@ void CVelkoraView::OnDrawToScreen()
 {
     if (!BeginBusy(false)) {
         return;
+    }
+    // The window may have moved to a screen of another scale: the buttons take that band's images.
+    if (ButtonImageBandPercent(devicePixelRatioF()) != buttonPercent_) {
+        LoadButtonImages();
     }
     UpdateGraph(2);
     EndBusy();

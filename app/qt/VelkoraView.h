@@ -131,7 +131,7 @@ signals:
     void renderFinished();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class ViewForm;
@@ -217,6 +217,7 @@ private:
     bool layoutDragged_ = false;
     bool setupComplete_ = false;
     bool dataChangedLook_ = false;
+    int buttonPercent_ = 0;
 
     ViewForm* form_ = nullptr;
     std::map<int, QWidget*> controls_;

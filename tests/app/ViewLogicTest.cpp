@@ -422,7 +422,11 @@ TEST(FormLayout, ControlsFollowTheLayoutWithoutCoveringEachOther)
         const std::vector<ControlRect> rects = PlaceFormControls(location, 0, 0);
         ASSERT_EQ(rects.size(), static_cast<std::size_t>(kFormControlCount));
         const std::array<int, 15>& v = location.values;
-        EXPECT_EQ(rects[0], (ControlRect{v[2], v[3], v[2] + v[4], v[3] + v[5]})) << "the list fills its rectangle";
+        const ControlRect& list = rects[0];
+        EXPECT_EQ(list.left, v[2]);
+        EXPECT_EQ(list.right, v[2] + v[4]);
+        EXPECT_EQ(list.bottom, v[3] + v[5]) << "the list fills its rectangle";
+        EXPECT_GE(list.top, v[3]) << "below any panel that stands over it";
         // Each anchor lands on its layout point unless a panel above pushed it down.
         const ControlRect& area = rects[static_cast<std::size_t>(FormControlIndex(1259))];
         EXPECT_EQ(area.left, v[11]);
@@ -442,6 +446,9 @@ TEST(FormLayout, ControlsFollowTheLayoutWithoutCoveringEachOther)
         EXPECT_FALSE(overlap(insert, action)) << mode;
         EXPECT_FALSE(overlap(area, action)) << mode;
         EXPECT_FALSE(overlap(area, insert)) << mode;
+        for (int id : {1256, 1146, 1147, 1483}) {
+            EXPECT_FALSE(overlap(list, rects[static_cast<std::size_t>(FormControlIndex(id))])) << mode << " " << id;
+        }
         // Scrolling shifts everything.
         const std::vector<ControlRect> scrolled = PlaceFormControls(location, 10, 20);
         EXPECT_EQ(scrolled[5].left, rects[5].left - 10);
