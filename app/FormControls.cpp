@@ -85,12 +85,23 @@ std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, i
             }
         }
     }
+    // The list starts below a panel that stands over it, keeping at least its minimum height.
+    ControlRect list{v[2], v[3], v[2] + v[4], v[3] + v[5]};
+    for (const Panel& panel : panels) {
+        const ControlRect moved{panel.extent.left + panel.dx, panel.extent.top + panel.dy, panel.extent.right + panel.dx,
+                                panel.extent.bottom + panel.dy};
+        const bool covers = moved.left < list.right && list.left < moved.right && moved.top < list.bottom &&
+                            list.top < moved.bottom;
+        if (covers) {
+            list.top = std::min(moved.bottom + kPanelGap, list.bottom - v[6]);
+        }
+    }
     std::vector<ControlRect> rects(kFormControls.size());
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const FormControl& control = kFormControls[i];
         ControlRect& r = rects[i];
         if (control.group == 0) {
-            r = {v[2], v[3], v[2] + v[4], v[3] + v[5]};
+            r = list;
         } else {
             const Panel& panel = panels[static_cast<std::size_t>(panelOf(control.group))];
             r = {control.base.left + panel.dx, control.base.top + panel.dy, control.base.right + panel.dx,

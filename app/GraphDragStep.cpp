@@ -18,9 +18,11 @@ bool MoveGraphArea(CVelkoraDoc& document, ViewPort& view, double dx, double dy)
     if (!view.BeginBusy()) {
         return false;
     }
-    PlotScaleAndArea* area = document.Diagram().GetCurrentGraphArea();
-    if (area != nullptr) {
+    // The snapshot moves the document to a new slot of its ring: the area is looked up after it.
+    const bool hasArea = document.Diagram().GetCurrentGraphArea() != nullptr;
+    if (hasArea) {
         document.PushUndoCoalesced(kUndoGraphAreaMove);
+        PlotScaleAndArea* area = document.Diagram().GetCurrentGraphArea();
         area->xMin -= dx;
         area->xMax -= dx;
         area->yMin -= dy;
@@ -28,7 +30,7 @@ bool MoveGraphArea(CVelkoraDoc& document, ViewPort& view, double dx, double dy)
         document.PublishDataChanged();
     }
     view.EndBusy();
-    return area != nullptr;
+    return hasArea;
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ bool CutExtendGraphArea(CVelkoraDoc& document, double dx, double dy)
         return false;
     }
     document.PushUndoCoalesced(kUndoGraphAreaCut);
+    area = document.Diagram().GetCurrentGraphArea();
     area->yMin = yMin;
     area->xMax = xMax;
     document.PublishDataChanged();

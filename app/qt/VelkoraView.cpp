@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "app/AreaCombo.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
+#include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
 #include "app/qt/ButtonImages.h"
@@ -34,7 +36,6 @@
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/ProgressPort.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
 
@@ -55,9 +56,6 @@ constexpr unsigned kSaveQuestionText = 308;
 constexpr unsigned kSaveQuestionCaption = 309;
 constexpr unsigned kElementsSizeText = 328;
 constexpr unsigned kNoScreenReadoutText = 61208;
-
-// Renders show their progress every seventh message, and always at 0.
-constexpr int kProgressMessagesSkipped = 6;
 
 // [x] of the layout: the nearest integer.
 int Nearest(double value)
@@ -82,28 +80,6 @@ QImage ToImage(const Bitmap24& bitmap)
     }
     return image;
 }
-
-// The render's progress: the percentage reaches the status bar queued, six of every seven
-// non-zero messages skipped.
-class ThrottledProgress final : public ProgressPort {
-public:
-    explicit ThrottledProgress(std::function<void(int)> show) : show_(std::move(show)) {}
-    void SetPercent(int percent) override
-    {
-        if (skipped_ < kProgressMessagesSkipped && percent != 0) {
-            ++skipped_;
-            return;
-        }
-        skipped_ = 0;
-        show_(percent);
-    }
-    void SetCaption(int, std::string_view) override {}
-    void NextStage() override {}
-
-private:
-    std::function<void(int)> show_;
-    int skipped_ = 0;
-};
 
 MonitorPoint ToMonitor(QPoint p)
 {
@@ -369,6 +345,7 @@ void CVelkoraView::ApplyPalettes()
 void CVelkoraView::LoadButtonImages()
 {
     const int percent = ButtonImageBandPercent(devicePixelRatioF());
+    buttonPercent_ = percent;
     for (int id : {1009, 1057, 1010, 1069, 1252, 1146}) {
         auto* button = static_cast<CFoBitmapButton*>(Control(id));
         const ButtonFace face = id == 1069 ? (mouse_.dragMode ? ButtonFace::kMouseOn : ButtonFace::kMouseOff)
@@ -573,9 +550,15 @@ void CVelkoraView::SetLayoutMode(int mode, bool redraw)
     }
 }
 
-void CVelkoraView::resizeEvent(QResizeEvent* event)
+void CVelkoraView::keyPressEvent(QKeyEvent* event)
 {
-    QScrollArea::resizeEvent(event);
+    // Escape ends an item-list drag.
+    if (event->key() == Qt::Key_Escape && mouse_.listDrag) {
+        mouse_.listDrag = false;
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 // --- Busy state ----------------------------------------------------------------------------------
@@ -627,6 +610,10 @@ void CVelkoraView::OnDrawToScreen()
     if (!BeginBusy(false)) {
         return;
     }
+    // The window may have moved to a screen of another scale: the buttons take that band's images.
+    if (ButtonImageBandPercent(devicePixelRatioF()) != buttonPercent_) {
+        LoadButtonImages();
+    }
     UpdateGraph(2);
     EndBusy();
 }
@@ -669,17 +656,25 @@ void CVelkoraView::StartRender(bool regionOnly)
     job.request.highPrecision = settings_.hiPrecision;
     gate_.HoldForRender();
     monitor_.SetPaused(true);
-    portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
-    {
-        const std::lock_guard lock(renderMutex_);
-        renderJob_ = job;
-    }
-    renderWake_.notify_one();
+    // The job goes to the render thread once the handler that asked for it has returned: the rest
+    // of that handler may still change the diagram, and nothing else can while the render holds
+    // the busy state.
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
+            {
+                const std::lock_guard lock(renderMutex_);
+                renderJob_ = job;
+            }
+            renderWake_.notify_one();
+        },
+        Qt::QueuedConnection);
 }
 
 void CVelkoraView::RenderThreadLoop()
 {
-    ThrottledProgress progress([this](int percent) {
+    RenderProgressThrottle progress([this](int percent) {
         QMetaObject::invokeMethod(this, [this, percent] { ShowProgress(percent); }, Qt::QueuedConnection);
     });
     for (;;) {
@@ -939,6 +934,36 @@ void CVelkoraView::SetDragMode(bool on)
     LoadButtonFace(*static_cast<CFoBitmapButton*>(Control(1069)), on ? ButtonFace::kMouseOn : ButtonFace::kMouseOff,
                    ButtonImageBandPercent(devicePixelRatioF()));
     Control(1069)->update();
+}
+
+ColorPlotData* CVelkoraView::GetItemAt(int index)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
+        return nullptr;
+    }
+    return diagram.items[static_cast<std::size_t>(index)].get();
+}
+
+bool CVelkoraView::OnVisibleAreaPropertyChanged()
+{
+    if (!BeginBusy(false)) {
+        return false;
+    }
+    document_.PushUndoLabel(BackgroundChangeLabel.Get(), true);
+    ChromaticityFigure& diagram = document_.Diagram();
+    const ChromaDiagramProperty shared = SharedChromaDiagramProperty().Get();
+    if (!IsDefaultAreaCurrent()) {
+        diagram.GetCurrentGraphArea()->background.CopyFrom(shared);
+    } else {
+        for (std::size_t i = diagram.areas.size() >= 3 ? diagram.areas.size() - 3 : 0; i < diagram.areas.size(); ++i) {
+            diagram.areas[i].background.CopyFrom(shared);
+        }
+    }
+    ShowPaintState();
+    document_.PublishDataChanged();
+    EndBusy();
+    return true;
 }
 
 // --- ViewPort ------------------------------------------------------------------------------------

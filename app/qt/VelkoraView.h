@@ -32,6 +32,7 @@ class QAbstractButton;
 namespace Brisol {
 
 class CVelkoraDoc;
+class ColorPlotData;
 class CFoBitmapButton;
 class ItemListCtrl;
 class PreUpdateCBox;
@@ -55,6 +56,8 @@ public:
     // --- Busy state ------------------------------------------------------------------------------
     bool IsBusy() const { return gate_.IsBusy(); }
     bool IsRendering() const { return gate_.IsRendering(); }
+    // The first set-up has run.
+    bool SetupComplete() const { return setupComplete_; }
     // Takes the busy state for a command; false (a beep unless quiet) when it is taken.
     bool BeginBusy(bool quiet);
     bool BeginBusy() override { return BeginBusy(false); }
@@ -100,6 +103,14 @@ public:
     void RefreshFormControls();
     bool IsDefaultAreaCurrent();
 
+    // --- Items and the visible-area colour window --------------------------------------------------
+    // The item at list position `index`, or none.
+    ColorPlotData* GetItemAt(int index);
+    // The visible-area colour window's settings (the shared background property) go into the
+    // current area, or into the three default areas when one of them is current: one undo step
+    // labelled with the window's caption, the change published, nothing drawn. False while busy.
+    bool OnVisibleAreaPropertyChanged();
+
     // --- Mouse editing --------------------------------------------------------------------------
     bool IsOverLayoutDivider(QPoint point) const;
     void CutExtendGraphArea(double dx, double dy);
@@ -120,7 +131,7 @@ signals:
     void renderFinished();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class ViewForm;
@@ -191,8 +202,6 @@ private:
     UiThreadPromptPort uiPrompt_;
     UiThreadStatusPort uiStatus_;
     std::unique_ptr<UiThreadPortsScope> portsScope_;
-    int progressSkipped_ = 0;
-    std::mutex progressMutex_;
 
     std::shared_ptr<ViewPicture> picture_;
     QImage graphImage_;
@@ -208,6 +217,7 @@ private:
     bool layoutDragged_ = false;
     bool setupComplete_ = false;
     bool dataChangedLook_ = false;
+    int buttonPercent_ = 0;
 
     ViewForm* form_ = nullptr;
     std::map<int, QWidget*> controls_;

@@ -8,8 +8,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <QThread>
+#include <QApplication>
 
 #include "app/AppSharedValues.h"
+#include "model/ChromaDiagramProperty.h"
 #include "app/qt/ItemListCtrl.h"
 #include "app/qt/PreUpdateCBox.h"
 #include "model/ChromaticityFigure.h"
@@ -245,6 +248,131 @@ TEST_F(ViewTest, ReadoutShowsOwnPixelsAndWhyTheScreenCannotBeRead)
     view.Monitor().Pass(MouseMonitor::Clock::now());
     EXPECT_EQ(status_.readout, LoadResString(61208));
     mouse.leftDown = false;
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST(AreaBoxWidget, RowsKeepTheirLongTextsAndRefuseOutOfRangePositions)
+{
+    PreUpdateCBox box;
+    QLabel companion;
+    box.SetCompanion(&companion);
+    EXPECT_EQ(box.InsertRow(0, "first", "CIE1931xy"), 0);
+    EXPECT_EQ(box.InsertRow(1, "last", "CIE1976uv"), 1) << "at the row count it appends";
+    EXPECT_EQ(box.InsertRow(3, "beyond", "x"), -1) << "one past the row count fails";
+    EXPECT_EQ(box.InsertRow(-1, "before", "x"), -1);
+    EXPECT_EQ(box.InsertRow(1, "middle", "CIELAB"), 1);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(1), " middle");
+    EXPECT_EQ(box.LongText(2), "CIE1976uv");
+    EXPECT_EQ(box.ReplaceRow(3, "x", "y"), -1);
+    EXPECT_EQ(box.ReplaceRow(0, "renamed", "CIE1964xy"), 0);
+    EXPECT_EQ(box.itemText(0), " renamed");
+    box.SelectRow(2);
+    EXPECT_EQ(companion.text(), "CIE1976uv");
+    box.setCurrentIndex(0);
+    EXPECT_EQ(companion.text(), "CIE1964xy") << "the companion follows the selection";
+    box.DeleteRow(1);
+    EXPECT_EQ(box.LongText(1), "CIE1976uv");
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST_F(ViewTest, VisibleAreaSettingsGoIntoTheCurrentOrTheDefaultAreas)
+{
+    CVelkoraView& view = MakeView();
+    BackgroundChangeLabel.Set("Visible area: paint");
+    ChromaDiagramProperty shared;
+    shared.paint = false;
+    shared.transmittance = 0.25;
+    SharedChromaDiagramProperty().Set(shared);
+
+    // A default area is current: the three default areas take the settings.
+    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged());
+    for (const PlotScaleAndArea& area : document_.Diagram().areas) {
+        EXPECT_FALSE(area.background.paint);
+        EXPECT_EQ(area.background.transmittance, 0.25);
+    }
+    EXPECT_EQ(document_.UndoRing().Current().label, "Visible area: paint");
+    EXPECT_TRUE(document_.Diagram().modified);
+    EXPECT_FALSE(view.IsBusy());
+    EXPECT_EQ(static_cast<QLabel*>(view.Control(1256))->text(), "Not Paint: Field 2\n");
+
+    // A user area is current: it alone takes them.
+    document_.Diagram().InsertGraphArea();
+    document_.Diagram().currentArea = 0;
+    shared.transmittance = 0.5;
+    SharedChromaDiagramProperty().Set(shared);
+    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged());
+    EXPECT_EQ(document_.Diagram().areas[0].background.transmittance, 0.5);
+    EXPECT_EQ(document_.Diagram().areas[1].background.transmittance, 0.25);
+
+    view.SetRenderHoldForTest(true);
+    EXPECT_FALSE(view.OnVisibleAreaPropertyChanged()) << "refused while busy";
+    view.SetRenderHoldForTest(false);
+    BackgroundChangeLabel.Set("");
+}
+
+TEST_F(ViewTest, ItemAtListPosition)
+{
+    ASSERT_TRUE(document_.Diagram().LoadText(ExamplePath(), true));
+    CVelkoraView& view = MakeView();
+    EXPECT_EQ(view.GetItemAt(-1), nullptr);
+    EXPECT_EQ(view.GetItemAt(3), nullptr);
+    ASSERT_NE(view.GetItemAt(2), nullptr);
+    EXPECT_EQ(view.GetItemAt(2), document_.Diagram().items[2].get());
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+// Answers every question with Cancel and notes the thread it was asked on.
+class ThreadNotingPrompt final : public PromptPort {
+public:
+    MessageAnswer ShowMessage(std::string_view text, std::string_view, MessageButtons, MessageIcon) override
+    {
+        questions.emplace_back(text);
+        onUiThread.push_back(QThread::currentThread() == qApp->thread());
+        return MessageAnswer::Cancel;
+    }
+    void Beep() override {}
+    std::vector<std::string> questions;
+    std::vector<bool> onUiThread;
+};
+
+TEST_F(ViewTest, RendersQuestionIsAskedOnTheUserInterfaceThread)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    diagram.InsertGraphArea();
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    area.xGrid.automaticStep = false;
+    area.xGrid.step = 0.0001;
+    CVelkoraView& view = MakeView();
+    ThreadNotingPrompt prompt;
+    InstallPromptPort(&prompt);
+    view.OnDrawToScreen();
+    ASSERT_TRUE(WaitForRender());
+    InstallPromptPort(&ports_);
+    ASSERT_EQ(prompt.questions.size(), 1U);
+    EXPECT_NE(prompt.questions[0].find("Unusually large number of graduation lines"), std::string::npos);
+    EXPECT_TRUE(prompt.onUiThread[0]);
+    ASSERT_NE(view.Picture(), nullptr);
+    EXPECT_FALSE(view.Picture()->rendered) << "Cancel stops the render";
+    ASSERT_GE(status_.texts.size(), 2U);
+    EXPECT_EQ(status_.texts[status_.texts.size() - 2], "Fail in Graph Update");
+    EXPECT_EQ(status_.texts.back(), "Ready");
+    EXPECT_FALSE(view.IsBusy());
 }
 
 }  // namespace

@@ -1,0 +1,496 @@
+// The view's decisions without a window: its settings and their rules, the update rule, the busy
+// state with a render holding it, the mouse monitor on a fake clock, one drag step, the button
+// images by scale band, the placing of the form's controls and the area box's texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AreaCombo.h"
+#include "app/BusyGate.h"
+#include "app/ButtonImageBands.h"
+#include "app/DocumentPorts.h"
+#include "app/FormControls.h"
+#include "app/GraphDragStep.h"
+#include "app/MouseMonitor.h"
+#include "app/RenderProgressThrottle.h"
+#include "app/VelkoraDoc.h"
+#include "app/ViewSettings.h"
+#include "core/StringTable.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+using namespace std::chrono_literals;
+
+// --- Settings --------------------------------------------------------------------------------------
+
+TEST(ViewSettingsRules, StoredValuesAndTheirRules)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, int> stored;  // "SECTION/KEY" -> value
+        std::map<std::string, int> written;
+    };
+    const std::vector<Case> cases = {
+        {"pattern code 7 is 1", {{"RENDERFORM/LINE_PATTERN_BASESIZE", 7}}, {{"RENDERFORM/LINE_PATTERN_BASESIZE", 1}}},
+        {"luminance 4 is 1", {{"COLORSPACE/DEFAULT_LUMINANCE", 4}}, {{"COLORSPACE/DEFAULT_LUMINANCE", 1}}},
+        {"luminance 50 is 100", {{"COLORSPACE/DEFAULT_LUMINANCE", 50}}, {{"COLORSPACE/DEFAULT_LUMINANCE", 100}}},
+        {"version 700 forces the anti-aliased picture with factor 2",
+         {{"VELKORA/RECORD_VERSION", 700}, {"VIEWPROPERTY/APPAAIMAGE", 0}, {"VIEWPROPERTY/AAEXPMAG", 3}},
+         {{"VIEWPROPERTY/APPAAIMAGE", 1}, {"VIEWPROPERTY/AAEXPMAG", 2}}},
+        {"version 0 keeps the picture as stored", {{"VIEWPROPERTY/APPAAIMAGE", 0}, {"VIEWPROPERTY/AAEXPMAG", 3}},
+         {{"VIEWPROPERTY/APPAAIMAGE", 0}, {"VIEWPROPERTY/AAEXPMAG", 3}}},
+        {"no system state trims an untrimmed picture to 95 %", {{"SCREENSIZE/AREA_Trimming", 100}},
+         {{"SCREENSIZE/AREA_Trimming", 95}, {"SCREENSIZE/AREA_TrimmingH", 95}}},
+        {"a known system state keeps 100 %",
+         {{"SCREENSIZE/AREA_Trimming", 100}, {"SYSTEMSTATE/MVERSION", 1}},
+         {{"SCREENSIZE/AREA_Trimming", 100}, {"SCREENSIZE/AREA_TrimmingH", 100}}},
+        {"form number 3 is 1", {{"DIALOGFORM/FORMNUMBER", 3}}, {{"DIALOGFORM/FORMNUMBER", 1}}},
+        {"thread rule 0 is 1", {{"MULTI_THREAD/CALC_THREAD_LIMIT", 0}}, {{"MULTI_THREAD/CALC_THREAD_LIMIT", 1}}},
+        {"split ratio in ten-thousandths", {{"DIALOGFORM/ITEMLIST_ARHEIGHT", 1234}},
+         {{"DIALOGFORM/ITEMLIST_ARHEIGHT", 1234}}},
+        {"the header flag written as read", {{"SUMMARY/ADD_HEADER", 0}}, {{"SUMMARY/ADD_HEADER", 0}}},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        for (const auto& [path, value] : c.stored) {
+            const std::size_t slash = path.find('/');
+            store.SetInt(path.substr(0, slash), path.substr(slash + 1), value);
+        }
+        ViewSettings settings;
+        settings.Read(store);
+        MemorySettingsStore out;
+        settings.Write(out, 1000);
+        for (const auto& [path, value] : c.written) {
+            const std::size_t slash = path.find('/');
+            EXPECT_EQ(out.GetInt(path.substr(0, slash), path.substr(slash + 1), -999), value) << c.name << ": " << path;
+        }
+    }
+}
+
+TEST(ViewSettingsRules, EverySettingReadsBackAsWritten)
+{
+    ViewSettings settings;
+    settings.outputBitmapName = "/tmp/out.png";
+    settings.screenBitmapWidth = 900;
+    settings.mainWidthRatio = 0.75;
+    settings.formNumber = 2;
+    settings.wheelZoom = 2;
+    settings.areaAccuracyMode = 2;
+    settings.areaAccuracyStep = 0.05;
+    settings.colourReadout = true;
+    settings.updateRule = -1;
+    settings.summaryNoHeader = true;
+    settings.dialogColour = 0x123456;
+    settings.defaultLuminance = 1.0;
+    settings.calcThreadLimit = 4;
+    MemorySettingsStore store;
+    settings.Write(store, 1000);
+    EXPECT_EQ(store.GetInt("VELKORA", "RECORD_VERSION", 0), 1000);
+    EXPECT_EQ(store.GetBinary("MOUSEINPUT", "GraphArea_Accuracy").size(), 16U);
+
+    ViewSettings read;
+    read.Read(store);
+    EXPECT_EQ(read.outputBitmapName, "/tmp/out.png");
+    EXPECT_EQ(read.screenBitmapWidth, 900);
+    EXPECT_DOUBLE_EQ(read.mainWidthRatio, 0.75);
+    EXPECT_EQ(read.formNumber, 2);
+    EXPECT_EQ(read.wheelZoom, 2);
+    EXPECT_EQ(read.areaAccuracyMode, 2);
+    EXPECT_DOUBLE_EQ(read.areaAccuracyStep, 0.05);
+    EXPECT_TRUE(read.colourReadout);
+    EXPECT_EQ(read.updateRule, -1);
+    EXPECT_TRUE(read.summaryNoHeader);
+    EXPECT_EQ(read.dialogColour, 0x123456U);
+    EXPECT_EQ(read.defaultLuminance, 1.0);
+    EXPECT_EQ(read.calcThreadLimit, 4);
+
+    // An accuracy record of another length is not taken.
+    store.SetBinary("MOUSEINPUT", "GraphArea_Accuracy", std::vector<unsigned char>(12, 1));
+    ViewSettings shortRecord;
+    shortRecord.Read(store);
+    EXPECT_EQ(shortRecord.areaAccuracyMode, 1);
+    EXPECT_DOUBLE_EQ(shortRecord.areaAccuracyStep, 0.01);
+}
+
+TEST(ViewSettingsRules, UpdateRuleDecidesWhichLevelsRender)
+{
+    struct Case {
+        int rule;
+        int level;
+        bool renders;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{1, 2, true}, Case{1, -1, false}, Case{0, 1, true}, Case{0, 2, true},
+                          Case{0, -1, false}, Case{-1, 1, false}, Case{-1, 2, true}, Case{-1, -1, false}}) {
+        EXPECT_EQ(GraphUpdateRenders(c.level, c.rule), c.renders) << "rule " << c.rule << " level " << c.level;
+    }
+}
+
+// --- Busy state ------------------------------------------------------------------------------------
+
+TEST(BusyGateTest, RenderHoldsTheStateAcrossItsCommand)
+{
+    RecordingPorts ports;
+    BusyGate gate;
+    std::vector<bool> changes;
+    gate.SetListener([&changes](bool busy) { changes.push_back(busy); });
+
+    ASSERT_TRUE(gate.Begin(false));
+    EXPECT_FALSE(gate.Begin(false)) << "a second command is refused";
+    EXPECT_EQ(ports.BeepCount(), 1);
+    EXPECT_FALSE(gate.Begin(true));
+    EXPECT_EQ(ports.BeepCount(), 1) << "quietly";
+
+    gate.HoldForRender();
+    gate.End();
+    EXPECT_TRUE(gate.IsBusy()) << "the render holds on after its command";
+    EXPECT_FALSE(gate.Begin(false));
+    gate.AskQuickRedrawLater();
+    gate.AskQuickRedrawLater();
+    EXPECT_TRUE(gate.RenderDone()) << "the quick redraw asked meanwhile runs after it";
+    EXPECT_FALSE(gate.IsBusy());
+    gate.HoldForRender();
+    EXPECT_FALSE(gate.RenderDone()) << "once";
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(RenderProgress, EverySeventhMessageAndAlwaysZero)
+{
+    std::vector<int> shown;
+    RenderProgressThrottle progress([&shown](int percent) { shown.push_back(percent); });
+    for (int percent = 1; percent <= 14; ++percent) {
+        progress.SetPercent(percent);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{7, 14}));
+    progress.SetPercent(20);
+    progress.SetPercent(0);
+    progress.SetPercent(0);
+    EXPECT_EQ(shown, (std::vector<int>{7, 14, 0, 0})) << "0 passes at once and starts the count again";
+}
+
+// --- Monitor ---------------------------------------------------------------------------------------
+
+class RecordingSink final : public MonitorSink {
+public:
+    void MonitorPress(MonitorPoint) override { calls.push_back("press"); }
+    void MonitorRubberBand(MonitorPoint) override { calls.push_back("band"); }
+    void MonitorRightClick(MonitorPoint) override { calls.push_back("menu"); }
+    void MonitorListScroll(int direction, MonitorPoint) override { calls.push_back(direction < 0 ? "up" : "down"); }
+    void MonitorListDragMoved(MonitorPoint) override { calls.push_back("list-move"); }
+    void MonitorDragStep(MonitorPoint) override { calls.push_back("step"); }
+    void MonitorReadout(MonitorPoint) override { calls.push_back("readout"); }
+    void MonitorBlink(int look, int reason) override { calls.push_back(std::to_string(look) + "," + std::to_string(reason)); }
+    std::vector<std::string> calls;
+};
+
+class MonitorTest : public ::testing::Test {
+protected:
+    // Passes every 5 ms for `duration` from the fake clock's present.
+    void Run(std::chrono::milliseconds duration)
+    {
+        for (auto end = now_ + duration; now_ < end; now_ += MouseMonitor::kPassInterval) {
+            monitor_.Pass(now_);
+        }
+    }
+    int Count(const std::string& call) const
+    {
+        return static_cast<int>(std::count(sink_.calls.begin(), sink_.calls.end(), call));
+    }
+
+    MouseStateMon state_;
+    RecordingSink sink_;
+    MouseMonitor monitor_{state_, sink_};
+    MouseMonitor::Clock::time_point now_{};
+};
+
+TEST_F(MonitorTest, RightThenLeftWithinTheWaitIsAPress)
+{
+    state_.rightDown = true;
+    Run(200ms);
+    state_.leftDown = true;
+    Run(5ms);
+    EXPECT_EQ(sink_.calls, std::vector<std::string>{"press"});
+
+    sink_.calls.clear();
+    state_ = {};
+    state_.rightDown = true;
+    Run(400ms);
+    EXPECT_EQ(sink_.calls, std::vector<std::string>{"menu"}) << "alone after 300 ms: the menu, once";
+}
+
+TEST_F(MonitorTest, LeftHeldStillReadsOutOnlyWithoutDragMode)
+{
+    state_.leftDown = true;
+    Run(50ms);
+    EXPECT_EQ(Count("readout"), 10) << "every pass";
+    sink_.calls.clear();
+    state_.dragMode = true;
+    Run(50ms);
+    EXPECT_TRUE(sink_.calls.empty());
+    state_.moved = true;
+    Run(5ms);
+    EXPECT_EQ(sink_.calls, std::vector<std::string>{"step"});
+    EXPECT_FALSE(state_.moved);
+}
+
+TEST_F(MonitorTest, PausedPassesKeepTheMovement)
+{
+    state_.leftDown = true;
+    state_.moved = true;
+    monitor_.SetPaused(true);
+    Run(50ms);
+    EXPECT_TRUE(sink_.calls.empty());
+    EXPECT_TRUE(state_.moved);
+    monitor_.SetPaused(false);
+    Run(5ms);
+    EXPECT_EQ(sink_.calls, std::vector<std::string>{"step"});
+}
+
+TEST_F(MonitorTest, ListDragAboveTheListScrollsAboutEveryTwentyFiveMilliseconds)
+{
+    monitor_.SetListBand(100, 300);
+    state_.leftDown = true;
+    state_.listDrag = true;
+    state_.current = {10, 50};
+    Run(250ms);
+    EXPECT_EQ(Count("up"), 10);
+    sink_.calls.clear();
+    state_.current = {10, 400};
+    Run(100ms);
+    EXPECT_EQ(Count("down"), 4);
+    sink_.calls.clear();
+    state_.current = {10, 200};
+    Run(100ms);
+    EXPECT_TRUE(sink_.calls.empty()) << "inside the band nothing scrolls";
+}
+
+TEST_F(MonitorTest, PendingChangeBlinksAndOtherwiseTheButtonIsNormal)
+{
+    for (int i = 0; i < 4; ++i) {
+        monitor_.BlinkTick(true, false);
+    }
+    EXPECT_EQ(sink_.calls, (std::vector<std::string>{"0,2", "0,0", "0,2", "0,0"}));
+    sink_.calls.clear();
+    monitor_.BlinkTick(false, true);
+    monitor_.BlinkTick(false, true);
+    monitor_.BlinkTick(false, false);
+    monitor_.BlinkTick(false, false);
+    EXPECT_EQ(sink_.calls, (std::vector<std::string>{"0,2", "0,1", "1,0"}));
+}
+
+// --- Drag step -------------------------------------------------------------------------------------
+
+class RecordingView final : public ViewPort {
+public:
+    bool BeginBusy() override
+    {
+        ++begun;
+        return !busy;
+    }
+    void EndBusy() override {}
+    bool UndoCheckEnabled() const override { return false; }
+    void RemoveSelectionFrame() override {}
+    void RefreshForNewDiagram() override {}
+    void ShowLuminanceCaption(std::string_view) override {}
+    bool busy = false;
+    int begun = 0;
+};
+
+class DragStepTest : public ::testing::Test {
+protected:
+    DragStepTest()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        document_.AttachView(&view_);
+        document_.Diagram().InsertGraphArea();
+        PlotScaleAndArea& area = Area();
+        area.xMin = 0.1;
+        area.xMax = 0.5;
+        area.yMin = 0.2;
+        area.yMax = 0.6;
+    }
+    ~DragStepTest() override { SetUiLanguageOverride(std::nullopt); }
+    PlotScaleAndArea& Area() { return *document_.Diagram().GetCurrentGraphArea(); }
+    DragStepOutcome Step(int status, MonitorPoint to)
+    {
+        return ApplyDragStep(document_, view_, status, {100, 100}, to, units_, 50);
+    }
+
+    RecordingPorts ports_;
+    MemorySettingsStore store_;
+    velkora_test::TempFolder folder_;
+    CVelkoraDoc document_{store_, folder_.Folder()};
+    RecordingView view_;
+    PixelUnits units_{0.001, -0.001};
+};
+
+TEST_F(DragStepTest, MoveShiftsBothEndsAndCoalescesIntoOneUndoStep)
+{
+    const int slot = document_.UndoRing().CurrentIndex();
+    EXPECT_EQ(Step(kMoveArea, {110, 100}).kind, DragStepOutcome::kRedrawArea);
+    EXPECT_NEAR(Area().xMin, 0.09, 1e-12);
+    EXPECT_NEAR(Area().xMax, 0.49, 1e-12);
+    EXPECT_NEAR(Area().yMin, 0.2, 1e-12);
+    for (int i = 0; i < 4; ++i) {
+        Step(kMoveArea, {110, 100});
+    }
+    EXPECT_NEAR(Area().xMin, 0.05, 1e-12);
+    EXPECT_EQ(document_.UndoRing().CurrentIndex(), slot + 1) << "five steps, one undo step";
+    EXPECT_EQ(document_.UndoRing().Current().label, LoadResString(kUndoGraphAreaMove));
+    EXPECT_EQ(view_.begun, 5) << "each step inside the busy state";
+
+    view_.busy = true;
+    EXPECT_EQ(Step(kMoveArea, {110, 100}).kind, DragStepOutcome::kNothing);
+    EXPECT_NEAR(Area().xMin, 0.05, 1e-12) << "refused while busy";
+}
+
+TEST_F(DragStepTest, CutAndExtendMoveOneEndAndRefuseInvertedRanges)
+{
+    struct Case {
+        int status;
+        MonitorPoint to;
+        double xMax;
+        double yMin;
+        bool changed;
+    };
+    for (const Case& c : {Case{kCutExtendX, {110, 100}, 0.51, 0.2, true},
+                          Case{kCutExtendX, {100 - 500, 100}, 0.5, 0.2, false},
+                          Case{kCutExtendY, {130, 90}, 0.5, 0.21, true},
+                          Case{kCutExtendCorner, {110, 90}, 0.51, 0.21, true}}) {
+        Area().xMax = 0.5;
+        Area().yMin = 0.2;
+        const DragStepOutcome outcome = Step(c.status, c.to);
+        EXPECT_EQ(outcome.kind == DragStepOutcome::kRedrawArea, c.changed) << c.status;
+        EXPECT_NEAR(Area().xMax, c.xMax, 1e-12) << c.status;
+        EXPECT_NEAR(Area().yMin, c.yMin, 1e-12) << c.status;
+        EXPECT_NEAR(Area().xMin, 0.1, 1e-12);
+    }
+    EXPECT_EQ(document_.UndoRing().Current().label, LoadResString(kUndoGraphAreaCut));
+}
+
+TEST_F(DragStepTest, DividerAndLegendSteps)
+{
+    // The graph's top is 50: the divider moves by y - 50 + 5 when that exceeds 2 pixels.
+    EXPECT_EQ(Step(kMoveDivider, {0, 47}).kind, DragStepOutcome::kNothing);
+    EXPECT_EQ(Step(kMoveDivider, {0, 43}).kind, DragStepOutcome::kNothing);
+    const DragStepOutcome down = Step(kMoveDivider, {0, 60});
+    EXPECT_EQ(down.kind, DragStepOutcome::kMoveDivider);
+    EXPECT_EQ(down.dividerShift, 15);
+    EXPECT_EQ(Step(kPlaceLegend, {0, 0}).kind, DragStepOutcome::kPlaceLegend);
+    EXPECT_EQ(Step(kNoTransform, {200, 200}).kind, DragStepOutcome::kNothing);
+}
+
+// --- Button images -------------------------------------------------------------------------------
+
+TEST(ButtonImages, BandsByScalePercent)
+{
+    struct Case {
+        int percent;
+        int band;
+        bool large;
+    };
+    for (const Case& c : {Case{100, 0, false}, Case{114, 0, false}, Case{125, 1, false}, Case{150, 2, false},
+                          Case{175, 3, false}, Case{200, 4, false}, Case{229, 4, false}, Case{250, 4, true}}) {
+        EXPECT_EQ(ButtonImageBand(c.percent), c.band) << c.percent;
+        EXPECT_EQ(LargeScaleButtons(c.percent), c.large) << c.percent;
+    }
+    EXPECT_EQ(ButtonImageBase(ButtonImageSet::kFace, 1), 1698);
+    EXPECT_EQ(ButtonImageBase(ButtonImageSet::kMouse, 4), 1759);
+    EXPECT_EQ(ButtonImageIds(ButtonImageSet::kFace, 0), (std::array<int, 5>{1693, 1697, 1695, 1694, 1696}));
+    EXPECT_EQ(ButtonImageIds(ButtonImageSet::kPaint, 4), (std::array<int, 5>{1783, 1787, 1784, 1785, 1786}));
+    EXPECT_EQ(ButtonImageIds(ButtonImageSet::kMouse, 0), (std::array<int, 5>{1745, 1746, 1745, 1746, 1745}));
+    EXPECT_EQ(ButtonImageIds(ButtonImageSet::kMouse, 0, true), (std::array<int, 5>{1743, 1744, 1743, 1744, 1743}));
+    EXPECT_EQ(DrawPendingImageIds(2), (std::array<int, 5>{1680, 1680, 1677, 1680, 1678}));
+}
+
+// --- Form layout ---------------------------------------------------------------------------------
+
+TEST(FormLayout, ControlsFollowTheLayoutWithoutCoveringEachOther)
+{
+    for (int mode : {1, 2}) {
+        ACGraphScreenSize screen;
+        screen.layoutMode = mode;
+        ASSERT_TRUE(screen.LocationUpdate({0, 0, 1280, 900}, 0.05, 1.0, 1.0));
+        const ViewScreenLocation location = screen.location.Get();
+        const std::vector<ControlRect> rects = PlaceFormControls(location, 0, 0);
+        ASSERT_EQ(rects.size(), static_cast<std::size_t>(kFormControlCount));
+        const std::array<int, 15>& v = location.values;
+        const ControlRect& list = rects[0];
+        EXPECT_EQ(list.left, v[2]);
+        EXPECT_EQ(list.right, v[2] + v[4]);
+        EXPECT_EQ(list.bottom, v[3] + v[5]) << "the list fills its rectangle";
+        EXPECT_GE(list.top, v[3]) << "below any panel that stands over it";
+        // Each anchor lands on its layout point unless a panel above pushed it down.
+        const ControlRect& area = rects[static_cast<std::size_t>(FormControlIndex(1259))];
+        EXPECT_EQ(area.left, v[11]);
+        EXPECT_GE(area.top, v[12]);
+        const ControlRect& insert = rects[static_cast<std::size_t>(FormControlIndex(1258))];
+        EXPECT_EQ(insert.left, v[7]);
+        // Controls keep their size, and the three panels' boxes do not overlap.
+        for (std::size_t i = 1; i < rects.size(); ++i) {
+            const ControlRect& base = kFormControls[i].base;
+            EXPECT_EQ(rects[i].right - rects[i].left, base.right - base.left);
+            EXPECT_EQ(rects[i].bottom - rects[i].top, base.bottom - base.top);
+        }
+        const ControlRect& action = rects[static_cast<std::size_t>(FormControlIndex(1257))];
+        const auto overlap = [](const ControlRect& a, const ControlRect& b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        };
+        EXPECT_FALSE(overlap(insert, action)) << mode;
+        EXPECT_FALSE(overlap(area, action)) << mode;
+        EXPECT_FALSE(overlap(area, insert)) << mode;
+        for (int id : {1256, 1146, 1147, 1483}) {
+            EXPECT_FALSE(overlap(list, rects[static_cast<std::size_t>(FormControlIndex(id))])) << mode << " " << id;
+        }
+        // Scrolling shifts everything.
+        const std::vector<ControlRect> scrolled = PlaceFormControls(location, 10, 20);
+        EXPECT_EQ(scrolled[5].left, rects[5].left - 10);
+        EXPECT_EQ(scrolled[5].top, rects[5].top - 20);
+    }
+    const ListScrollBand band = ListAutoScrollBand({0, 100, 50, 300}, 1.0);
+    EXPECT_EQ(band.upper, 117);
+    EXPECT_EQ(band.lower, 283);
+}
+
+// --- Area box ------------------------------------------------------------------------------------
+
+TEST(AreaBox, KeywordsAndTheDefaultAreaRule)
+{
+    ChromaticityFigure diagram;
+    ASSERT_EQ(diagram.AreaCount(), 3);
+    EXPECT_TRUE(IsDefaultAreaCurrent(diagram));
+    diagram.InsertGraphArea();
+    diagram.currentArea = 0;
+    EXPECT_FALSE(IsDefaultAreaCurrent(diagram));
+
+    PlotScaleAndArea area;
+    struct Case {
+        ScaleType type;
+        bool polar;
+        int field;
+        std::string keyword;
+    };
+    for (const Case& c : {Case{kScaleLab, true, 2, GetScaleTypeKeyword(kScaleLch)},
+                          Case{kScaleLab, false, 2, GetScaleTypeKeyword(kScaleLab)},
+                          Case{kScaleXy, false, 10, GetScaleTypeKeyword(kScaleXy1964)},
+                          Case{kScaleXy, false, 2, GetScaleTypeKeyword(kScaleXy)},
+                          Case{kScaleUv, false, 10, GetScaleTypeKeyword(kScaleUv)}}) {
+        area.scaleType = c.type;
+        area.polarPlot = c.polar;
+        area.background.observerField = c.field;
+        EXPECT_EQ(DisplayedScaleKeyword(area), c.keyword) << c.type;
+    }
+    const std::vector<AreaComboRow> rows = AreaComboRows(diagram);
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].name, diagram.areas[0].name);
+}
+
+}  // namespace
+}  // namespace Brisol
