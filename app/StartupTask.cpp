@@ -1,7 +1,5 @@
 #include "app/StartupTask.h"
 
-#include <cstdio>
-
 #include "app/CommandLineRun.h"
 #include "app/VelkoraDoc.h"
 
@@ -14,10 +12,6 @@ int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow
     if (line.mode == RunMode::BitmapOutStay) {
         std::string reason;
         exitCode = imageJob(line, reason);
-        if (exitCode != kExitOk) {
-            std::fprintf(stderr, "velkora: %s\n", reason.c_str());
-            std::fflush(stderr);
-        }
         window.ShowPlaced(ChoosePlacement(storedPlacement));
         document.LoadDataFile(line.dataPath, line.areaNumber);
         if (exitCode != kExitOk) {

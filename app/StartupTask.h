@@ -29,7 +29,7 @@ public:
     virtual void ShowStatus(const std::string& text) = 0;
 };
 
-// The image job of run mode 3: its exit code, and why it failed.
+// The image job of run mode 3: its exit code, and why it failed (the job has said so on stderr).
 using ImageJob = std::function<int(const CommandLine& line, std::string& reason)>;
 
 // Runs the task; answers the exit code the program ends with when the window closes.

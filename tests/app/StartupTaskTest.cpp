@@ -98,9 +98,7 @@ TEST_F(StartupTask, ImageModeRunsTheJobThenShowsItsAreaAndKeepsAFailureForTheExi
     EXPECT_EQ(view_.calls.back(), "EndBusy");
 
     window_.calls.clear();
-    testing::internal::CaptureStderr();
     EXPECT_EQ(Run(line, 1), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "velkora: BMPOUT: it failed\n");
     EXPECT_EQ(window_.calls, (std::vector<std::string>{"show maximised", "status BMPOUT: it failed"}));
 }
 
