@@ -229,12 +229,7 @@ void CVelkoraDoc::NewData(bool interactive)
             PushUndoLabel("Data New", true);
         }
         diagram_->CopyFrom(fresh);
-        diagram_->modified = false;
-        diagram_->DeselectAllItems();
-        pathIsCurrent = true;
-        UpdateTitle("New Data");
-        dataFilePath = kNewDataFileName;
-        diagram_->filePath = kNewDataFileName;
+        TakeCleanState(kNewDataFileName, "New Data");
         PublishDataChanged();
         RefreshView();
     }
@@ -274,12 +269,7 @@ bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd)
     PushUndoLabel("Data File Load", true);
     PublishDataChanged();
     diagram_->CopyFrom(loaded);
-    diagram_->modified = false;
-    diagram_->DeselectAllItems();
-    pathIsCurrent = true;
-    dataFilePath = path;
-    diagram_->filePath = path;
-    UpdateTitle(GetFileNameOfPath(path));
+    TakeCleanState(path, GetFileNameOfPath(path));
     NewDataLoadedFlag.Set(true);
     RefreshView();
     NewDataLoadedFlag.Set(false);
@@ -298,13 +288,18 @@ bool CVelkoraDoc::SaveDataFile(const std::string& path)
         ShowMessageBox("Couldn't create the file!");
         return false;
     }
+    TakeCleanState(path, GetFileNameOfPath(path));
+    return true;
+}
+
+void CVelkoraDoc::TakeCleanState(const std::string& path, std::string_view title)
+{
     diagram_->modified = false;
     diagram_->DeselectAllItems();
     pathIsCurrent = true;
     dataFilePath = path;
     diagram_->filePath = path;
-    UpdateTitle(GetFileNameOfPath(path));
-    return true;
+    UpdateTitle(title);
 }
 
 bool CVelkoraDoc::SaveCurrentFile()

@@ -140,6 +140,8 @@ private:
     void EnterSteppedState(const std::string& text);
     // The status and flags of a new snapshot (the common tail of the two pushes).
     void AfterSnapshot(std::string_view label, bool deselect);
+    // After New, a load or a save: unmodified, nothing selected, `path` the data file's path.
+    void TakeCleanState(const std::string& path, std::string_view title);
     // Undo's and Redo's shared frame: busy state, confirmation, the step.
     void StepThroughRing(bool forward);
 

@@ -41,7 +41,7 @@ struct Accelerator {
     QKeyCombination keys[2];
 };
 
-// Each command's keys; a second key of 0 is none. Redo has none.
+// Each command's keys; an empty second key is none. Redo has none.
 const Accelerator kAccelerators[] = {
     {Command::kNew, {Qt::CTRL | Qt::Key_N, {}}},
     {Command::kOpen, {Qt::CTRL | Qt::Key_O, {}}},
@@ -146,7 +146,7 @@ void CMainFrame::BuildMenus()
     for (const Accelerator& accelerator : kAccelerators) {
         if (QAction* action = Action(accelerator.id)) {
             QList<QKeySequence> keys{QKeySequence(accelerator.keys[0])};
-            if (accelerator.keys[1].key() != Qt::Key_unknown && accelerator.keys[1].toCombined() != 0) {
+            if (accelerator.keys[1].key() != Qt::Key_unknown) {
                 keys.append(QKeySequence(accelerator.keys[1]));
             }
             action->setShortcuts(keys);

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "app/DocumentPorts.h"
+#include "app/VelkoraDoc.h"
+#include "core/StringTable.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 
@@ -40,6 +45,25 @@ public:
     std::vector<std::string> titles;
     std::optional<std::string> savePath;  // the answer of the Save dialog; nothing is Cancel
     int savePathQuestions = 0;
+};
+
+// A document with a recording view and frame attached, its settings in memory and its forms in a
+// folder of its own; the interface in English.
+struct DocumentWithPorts {
+    DocumentWithPorts()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        doc.AttachView(&view);
+        doc.AttachFrame(&frame);
+    }
+    ~DocumentWithPorts() { SetUiLanguageOverride(std::nullopt); }
+
+    velkora_test::TempFolder folder;
+    MemorySettingsStore store;
+    RecordingPorts ports;
+    RecordingView view;
+    RecordingFrame frame;
+    CVelkoraDoc doc{store, folder.Folder()};
 };
 
 }  // namespace Brisol

@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "app/StartupTask.h"
-#include "app/VelkoraDoc.h"
-#include "core/StringTable.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingPorts.h"
 #include "tests/app/RecordingDocumentPorts.h"
-#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
@@ -28,31 +23,17 @@ public:
     std::vector<std::string> calls;
 };
 
-class StartupTask : public ::testing::Test {
+class StartupTask : public ::testing::Test, protected DocumentWithPorts {
 protected:
-    StartupTask()
-    {
-        SetUiLanguageOverride(UiLanguage::English);
-        doc_.AttachView(&view_);
-        doc_.AttachFrame(&frame_);
-    }
-    ~StartupTask() override { SetUiLanguageOverride(std::nullopt); }
-
     int Run(const CommandLine& line, int jobCode = 0)
     {
-        return RunStartupTask(line, doc_, window_, {}, [&](const CommandLine&, std::string& reason) {
+        return RunStartupTask(line, doc, window_, {}, [&](const CommandLine&, std::string& reason) {
             ++jobs_;
             reason = "BMPOUT: it failed";
             return jobCode;
         });
     }
 
-    velkora_test::TempFolder folder_;
-    MemorySettingsStore store_;
-    RecordingPorts ports_;
-    RecordingView view_;
-    RecordingFrame frame_;
-    CVelkoraDoc doc_{store_, folder_.Folder()};
     RecordingWindow window_;
     int jobs_ = 0;
 };
@@ -77,8 +58,8 @@ TEST_F(StartupTask, EachWindowModeShowsTheWindowThenItsData)
         window_.calls.clear();
         EXPECT_EQ(Run(line), 0);
         EXPECT_EQ(window_.calls, c.calls) << static_cast<int>(c.mode);
-        EXPECT_EQ(doc_.Diagram().items.size(), c.items) << static_cast<int>(c.mode);
-        EXPECT_FALSE(doc_.Diagram().modified);
+        EXPECT_EQ(doc.Diagram().items.size(), c.items) << static_cast<int>(c.mode);
+        EXPECT_FALSE(doc.Diagram().modified);
     }
     EXPECT_EQ(jobs_, 0);
 }
@@ -92,10 +73,10 @@ TEST_F(StartupTask, ImageModeRunsTheJobThenShowsItsAreaAndKeepsAFailureForTheExi
     EXPECT_EQ(Run(line, 0), 0);
     EXPECT_EQ(jobs_, 1);
     EXPECT_EQ(window_.calls, (std::vector<std::string>{"show maximised"}));
-    EXPECT_EQ(doc_.Diagram().currentArea, doc_.Diagram().AreaCount() - 2);
+    EXPECT_EQ(doc.Diagram().currentArea, doc.Diagram().AreaCount() - 2);
     // The busy state is free afterwards: every BeginBusy was given back.
-    EXPECT_EQ(view_.calls.front(), "BeginBusy");
-    EXPECT_EQ(view_.calls.back(), "EndBusy");
+    EXPECT_EQ(view.calls.front(), "BeginBusy");
+    EXPECT_EQ(view.calls.back(), "EndBusy");
 
     window_.calls.clear();
     EXPECT_EQ(Run(line, 1), 1);
