@@ -15,13 +15,18 @@ bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path)
     if (!diagram.LoadText(path, false)) {
         return false;
     }
+    TakeDefaultLuminance(diagram);
+    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
+    return true;
+}
+
+void TakeDefaultLuminance(ChromaticityFigure& diagram)
+{
     if (diagram.defaultLuminance > 0.0) {
         ProcessDefaultLuminance.store(diagram.defaultLuminance);
     } else {
         diagram.defaultLuminance = ProcessDefaultLuminance.load();
     }
-    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
-    return true;
 }
 
 void MakeAreaCurrent(ChromaticityFigure& diagram, int index)

@@ -14,6 +14,11 @@ class ChromaticityFigure;
 // load (the reader has said why).
 bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path);
 
+// The default-luminance rule of a load (the diagram's value was -1 before reading): a value above
+// 0 read from the file becomes the process-wide one, otherwise the diagram takes the process-wide
+// one.
+void TakeDefaultLuminance(ChromaticityFigure& diagram);
+
 // Makes area `index` current, loads the colour-matching tables of its observer, deselects every
 // item and snaps the process-wide default luminance to 1 or 100 again.
 void MakeAreaCurrent(ChromaticityFigure& diagram, int index);

@@ -36,11 +36,6 @@
 namespace Brisol {
 namespace {
 
-int Fail(const char* word, const std::string& reason)
-{
-    ShowMessageBox(std::string(word) + ": " + reason);
-    return kExitFailed;
-}
 
 // The batch prompt, clearing the progress line before a message so that each message stands on
 // a line of its own.
@@ -64,18 +59,26 @@ struct BatchContext {
     ViewSettings view;
     BitmapConditionSettings conditions;
     ProgressPort* progress = nullptr;
+    std::string* failure = nullptr;  // the message of a failed job
 };
+
+int Fail(const BatchContext& context, const char* word, const std::string& reason)
+{
+    *context.failure = std::string(word) + ": " + reason;
+    ShowMessageBox(*context.failure);
+    return 1;
+}
 
 int RunBitmapOut(const CommandLine& line, const BatchContext& context)
 {
     constexpr const char* kWord = "BMPOUT";
     ChromaticityFigure diagram;
     if (!LoadDiagramForBatch(diagram, line.dataPath)) {
-        return Fail(kWord, "the data file could not be loaded: " + line.dataPath);
+        return Fail(context, kWord, "the data file could not be loaded: " + line.dataPath);
     }
     std::string reason;
     if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
-        return Fail(kWord, reason);
+        return Fail(context, kWord, reason);
     }
     ImageMaker::Options options;
     options.linePatternBase = context.view.LinePatternBaseSize();
@@ -86,7 +89,7 @@ int RunBitmapOut(const CommandLine& line, const BatchContext& context)
     options.inputPath = line.dataPath;
     ImageMaker maker(diagram, context.conditions.current, options);
     if (!maker.MakeBitmapWithSizeCheck(line.bitmapPath)) {
-        return Fail(kWord, maker.FailureReason());
+        return Fail(context, kWord, maker.FailureReason());
     }
     return kExitOk;
 }
@@ -97,9 +100,9 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     ChromaticityFigure diagram;
     if (!LoadDiagramForBatch(diagram, line.dataPath)) {
         if (!AppendLineToFile(line.textPath, line.dataPath)) {
-            return Fail(kWord, "the data file could not be loaded, nor noted in " + line.textPath);
+            return Fail(context, kWord, "the data file could not be loaded, nor noted in " + line.textPath);
         }
-        return Fail(kWord, "the data file could not be loaded: " + line.dataPath);
+        return Fail(context, kWord, "the data file could not be loaded: " + line.dataPath);
     }
     GraphBitmap renderer;
     renderer.SetHighPrecision(context.view.hiPrecision);
@@ -110,7 +113,7 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         diagram.geometryStale = true;
         if (!renderer.Initialize(diagram, context.view.screenBitmapWidth, context.view.screenHeight) ||
             !renderer.Render(diagram, context.progress, false) || renderer.MemoryFailureLevel() > 0) {
-            return Fail(kWord, CFormat("graph area %d could not be drawn", n));
+            return Fail(context, kWord, CFormat("graph area %d could not be drawn", n));
         }
         GraphBitmap legend;
         legend.SetHighPrecision(context.view.hiPrecision);
@@ -118,7 +121,7 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
                                       context.view.screenHeight};
         if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress)) {
-            return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
+            return Fail(context, kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }
     SummaryOptions summary;
@@ -128,7 +131,7 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     request.dataPath = line.dataPath;
     const std::optional<std::string> text = BuildSummaryText(diagram, renderer, summary, request);
     if (!text || !CurrentClipboardPort().SetText(*text)) {
-        return Fail(kWord, "the summary could not be made");
+        return Fail(context, kWord, "the summary could not be made");
     }
     diagram.modified = false;
     return kExitOk;
@@ -147,11 +150,18 @@ int RunBatchJob(const CommandLine& line)
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
+    std::string failure;
+    return RunBatchJobInApplication(line, failure);
+}
+
+int RunBatchJobInApplication(const CommandLine& line, std::string& failure)
+{
     InstallCanvasFactory(&QtCanvasFactory());
     BuildSrgbTables();
     InitResampleTables();
 
     BatchContext context;
+    context.failure = &failure;
     context.view.Read(CurrentSettingsStore());
     context.view.ApplyCalcThreadSettings();
     ProcessDefaultLuminance.store(context.view.defaultLuminance);
@@ -173,7 +183,7 @@ int RunBatchJob(const CommandLine& line)
     } catch (const std::bad_alloc&) {
         InstallPromptPort(nullptr);
         terminal.reset();
-        return Fail(word, "there is not enough memory for the job");
+        return Fail(context, word, "there is not enough memory for the job");
     }
 }
 

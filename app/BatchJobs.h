@@ -2,6 +2,8 @@
 // The batch run modes that draw: "BMPOUT" and "BMPOUT_ST" (the image of one graph area to files)
 // and "LOAD_TEST" (every graph area drawn, the summary copied). They run without a window on Qt's
 // offscreen platform whatever the environment says, read the settings and never write them.
+#include <string>
+
 #include "app/RunMode.h"
 
 namespace Brisol {
@@ -9,5 +11,9 @@ namespace Brisol {
 // Runs run mode 2, 3 or 4 of `line` and answers the exit code: 0 on success; otherwise 1 with the
 // reason as the last line on stderr.
 int RunBatchJob(const CommandLine& line);
+
+// The same inside a Qt application that exists already; a failure's message (also shown) is left
+// in `failure`. The canvas factory and the prompt port are uninstalled at the end.
+int RunBatchJobInApplication(const CommandLine& line, std::string& failure);
 
 }  // namespace Brisol

@@ -1,6 +1,8 @@
 #pragma once
 // What the document needs of the view and of the main window, as Qt-free interfaces: the view and
 // main-window classes implement them, tests record what the document asked.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Brisol {
@@ -28,6 +30,9 @@ class FramePort {
 public:
     virtual ~FramePort() = default;
     virtual void SetWindowTitle(std::string_view title) = 0;
+    // The Save dialog for a diagram without a file of its own: the chosen path, or nothing on
+    // Cancel. It does not ask before replacing a file.
+    virtual std::optional<std::string> AskSavePath() = 0;
 };
 
 }  // namespace Brisol

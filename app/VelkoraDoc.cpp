@@ -1,20 +1,35 @@
 #include "app/VelkoraDoc.h"
 
 #include "app/AppSharedValues.h"
+#include "app/BatchDiagramLoad.h"
 #include "app/DocumentPorts.h"
 #include "app/SettingsLocation.h"
 #include "core/FileUtil.h"
 #include "core/ProgramVersion.h"
 #include "core/StringTable.h"
+#include "items/BBLocus_PlotForm.h"
+#include "items/SglWave_PlotForm.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
+
+#include <filesystem>
 
 namespace Brisol {
 
 namespace {
 
 constexpr unsigned kReadyText = 216;
+constexpr unsigned kReadFailedText = 101;
+constexpr unsigned kNewDataQuestion = 106;
+constexpr unsigned kUnchangedOverwriteQuestion = 140;
+constexpr unsigned kLoadOverwriteQuestion = 290;
+constexpr unsigned kSaveQuestion = 308;
+constexpr unsigned kSaveQuestionCaption = 309;
+// The file name of a diagram made by New; saving it asks for a path.
+constexpr const char* kNewDataFileName = "newDataFile.vkd";
+constexpr const char* kSavedText = "File was Saved";
+constexpr const char* kNotSavedText = "File was not saved";
 constexpr double kLuminanceSnapLimit = 5.0;
 
 struct TextSetting {
@@ -186,6 +201,159 @@ void CVelkoraDoc::EnterSteppedState(const std::string& text)
     PostUndoAvailability();
     SetStatusMessage(text + " done.", false);
     SetStatusReady();
+}
+
+// --- File commands -----------------------------------------------------------------------------
+
+void CVelkoraDoc::NewData(bool interactive)
+{
+    if (interactive && view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage("For data in use, create new data has been canceled.", false);
+        return;
+    }
+    ChromaticityFigure fresh;
+    if (applyNewDataForm && newDataForm_.loaded) {
+        fresh.CopyFrom(newDataForm_.diagram);
+    } else {
+        auto blackbody = std::make_unique<BBLocus_PlotForm>();
+        blackbody->name = "Blackbody Locus";
+        blackbody->plot = true;
+        fresh.AppendItem(std::move(blackbody), true);
+        auto spectrum = std::make_unique<SglWave_PlotForm>();
+        spectrum->name = "Spectrum Locus";
+        spectrum->plot = true;
+        fresh.AppendItem(std::move(spectrum), true);
+    }
+    if (!diagram_->modified || AskOkCancel(LoadResString(kNewDataQuestion)) == MessageAnswer::Ok) {
+        if (interactive) {
+            PushUndoLabel("Data New", true);
+        }
+        diagram_->CopyFrom(fresh);
+        TakeCleanState(kNewDataFileName, "New Data");
+        PublishDataChanged();
+        RefreshView();
+    }
+    if (interactive && view_ != nullptr) {
+        view_->EndBusy();
+    }
+}
+
+bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd)
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage("For data in use, data file reading has been canceled.", false);
+        return false;
+    }
+    const auto endBusy = [this](bool result) {
+        if (view_ != nullptr) {
+            view_->EndBusy();
+        }
+        return result;
+    };
+    ChromaticityFigure loaded;
+    loaded.defaultLuminance = -1.0;
+    if (!loaded.LoadText(path, false)) {
+        ShowMessageBox(LoadResString(kReadFailedText) + "\n  \n  File : " + path);
+        NewDataLoadedFlag.Set(true);
+        RefreshView();
+        NewDataLoadedFlag.Set(false);
+        return endBusy(false);
+    }
+    if (diagram_->modified && AskOkCancel(LoadResString(kLoadOverwriteQuestion)) != MessageAnswer::Ok) {
+        return endBusy(false);
+    }
+    TakeDefaultLuminance(loaded);
+    if (areaFromEnd >= 1 && areaFromEnd <= loaded.AreaCount()) {
+        loaded.currentArea = loaded.AreaCount() - areaFromEnd;
+    }
+    PushUndoLabel("Data File Load", true);
+    PublishDataChanged();
+    diagram_->CopyFrom(loaded);
+    TakeCleanState(path, GetFileNameOfPath(path));
+    NewDataLoadedFlag.Set(true);
+    RefreshView();
+    NewDataLoadedFlag.Set(false);
+    return endBusy(true);
+}
+
+bool CVelkoraDoc::SaveDataFile(const std::string& path)
+{
+    std::error_code error;
+    if (createBackup && !forceOverwrite && !diagram_->modified && std::filesystem::exists(path, error) &&
+        AskOkCancel(LoadResString(kUnchangedOverwriteQuestion)) != MessageAnswer::Ok) {
+        return false;
+    }
+    // A failed write is a failed save: the diagram stays modified and its paths stay as they were.
+    if (!diagram_->SaveText(path, versionText_.c_str(), createBackup)) {
+        ShowMessageBox("Couldn't create the file!");
+        return false;
+    }
+    TakeCleanState(path, GetFileNameOfPath(path));
+    return true;
+}
+
+void CVelkoraDoc::TakeCleanState(const std::string& path, std::string_view title)
+{
+    diagram_->modified = false;
+    diagram_->DeselectAllItems();
+    pathIsCurrent = true;
+    dataFilePath = path;
+    diagram_->filePath = path;
+    UpdateTitle(title);
+}
+
+bool CVelkoraDoc::SaveCurrentFile()
+{
+    std::optional<std::string> path;
+    // A diagram made by New has no file of its own yet: it is never written to a file of that
+    // name in whatever the working folder is.
+    if (pathIsCurrent && dataFilePath != kNewDataFileName) {
+        path = dataFilePath;
+    } else if (frame_ != nullptr) {
+        path = frame_->AskSavePath();
+    }
+    if (!path) {
+        return false;
+    }
+    const bool saved = SaveDataFile(*path);
+    SetStatusMessage(saved ? kSavedText : kNotSavedText, false);
+    return saved;
+}
+
+void CVelkoraDoc::OnFileSave()
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage("For data in use, saveing data has been canceled.", false);
+        return;
+    }
+    SaveCurrentFile();
+    if (view_ != nullptr) {
+        view_->EndBusy();
+    }
+}
+
+bool CVelkoraDoc::CanCloseDocument()
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        return false;
+    }
+    bool close = true;
+    if (diagram_->modified) {
+        switch (AskYesNoCancel(LoadResString(kSaveQuestion), LoadResString(kSaveQuestionCaption), MessageIcon::Warning)) {
+        case MessageAnswer::Yes:
+            close = SaveCurrentFile();
+            break;
+        case MessageAnswer::No:
+            break;
+        default:
+            close = false;
+            break;
+        }
+    }
+    if (view_ != nullptr) {
+        view_->EndBusy();
+    }
+    return close;
 }
 
 // --- Publishing ----------------------------------------------------------------------------------

@@ -73,6 +73,28 @@ public:
     void SetUndoEnabled(bool enabled) { undoEnabled_ = enabled; }
     bool UndoEnabled() const { return undoEnabled_; }
 
+    // --- File commands ----------------------------------------------------------------------------
+    // A new diagram (the new-data form when it applies and loaded, else the two loci), after the
+    // question 106 when the present one is modified. Interactive: takes the busy state and an undo
+    // step "Data New".
+    void NewData(bool interactive);
+    // Loads a data file, after the question 290 when the present diagram is modified. A file that
+    // does not load shows string 101 with its path and leaves the diagram as it was. With
+    // `areaFromEnd` between 1 and the file's area count, that area (counted from the end) is made
+    // current.
+    bool LoadDataFile(const std::string& path, int areaFromEnd = 0);
+    // Writes the diagram to `path` (asking 140 first when it is unchanged, the file exists, backups
+    // are on and overwriting is not forced). A failed write leaves the diagram modified.
+    bool SaveDataFile(const std::string& path);
+    // Saves to the data-file path, or to a path the frame asks for when there is none or the
+    // diagram was made by New; "File was Saved" or "File was not saved" in the status bar.
+    bool SaveCurrentFile();
+    // The Save command: SaveCurrentFile under the busy state.
+    void OnFileSave();
+    // Whether the program may close: the view is free and the modified diagram was saved or given
+    // up (308/309: Yes saves, No gives up, Cancel stays).
+    bool CanCloseDocument();
+
     // --- Summary output (DocSummary.cpp) ------------------------------------------------------------
     // The view's summary side and the main window's dialogs; either may be absent.
     void AttachSummaryPorts(SummaryViewPort* view, SummaryDialogPort* dialogs)
@@ -155,6 +177,8 @@ private:
     void EnterSteppedState(const std::string& text);
     // The status and flags of a new snapshot (the common tail of the two pushes).
     void AfterSnapshot(std::string_view label, bool deselect);
+    // After New, a load or a save: unmodified, nothing selected, `path` the data file's path.
+    void TakeCleanState(const std::string& path, std::string_view title);
     // Undo's and Redo's shared frame: busy state, confirmation, the step.
     void StepThroughRing(bool forward);
 

@@ -13,6 +13,29 @@ std::uint32_t Field(std::span<const unsigned char> bytes, std::size_t index)
 
 }  // namespace
 
+std::vector<unsigned char> EncodePlacement(const WindowPlacement& placement)
+{
+    const std::uint32_t fields[] = {placement.length,
+                                    placement.flags,
+                                    placement.showCommand,
+                                    static_cast<std::uint32_t>(placement.minX),
+                                    static_cast<std::uint32_t>(placement.minY),
+                                    static_cast<std::uint32_t>(placement.maxX),
+                                    static_cast<std::uint32_t>(placement.maxY),
+                                    static_cast<std::uint32_t>(placement.left),
+                                    static_cast<std::uint32_t>(placement.top),
+                                    static_cast<std::uint32_t>(placement.right),
+                                    static_cast<std::uint32_t>(placement.bottom)};
+    std::vector<unsigned char> bytes;
+    bytes.reserve(WindowPlacement::kBytes);
+    for (const std::uint32_t field : fields) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<unsigned char>(field >> shift));
+        }
+    }
+    return bytes;
+}
+
 PlacementChoice ChoosePlacement(std::span<const unsigned char> stored)
 {
     PlacementChoice choice;

@@ -3,12 +3,14 @@
 // little-endian 32-bit fields, and the show command the window first takes.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Brisol {
 
 struct WindowPlacement {
     static constexpr std::size_t kBytes = 44;
     static constexpr int kHide = 0;
+    static constexpr int kShowNormal = 1;
     static constexpr int kShowMinimized = 2;
     static constexpr int kMaximize = 3;
     static constexpr int kMinimize = 6;
@@ -33,5 +35,8 @@ struct PlacementChoice {
 // when it had been maximised before (flags 2), else restored; any other show command is kept and
 // the flags become 1. A shorter record gives the default (10, 10)-(970, 710), maximised.
 PlacementChoice ChoosePlacement(std::span<const unsigned char> stored);
+
+// The 44 bytes stored for `placement`.
+std::vector<unsigned char> EncodePlacement(const WindowPlacement& placement);
 
 }  // namespace Brisol

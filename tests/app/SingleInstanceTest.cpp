@@ -135,21 +135,27 @@ TEST_F(TwoProcesses, BatchJobsRunBesideTheInstance)
     EXPECT_EQ(first.NextLine(), "path:" + fs::absolute("last.vkd").string());  // the batch job sent nothing
 }
 
-TEST_F(TwoProcesses, AStaleSocketIsReplacedByTheNewInstance)
+TEST(SingleInstanceStart, AStaleSocketIsReplacedByTheNewInstance)
 {
-    fs::create_directories(Socket().parent_path());
+    TempFolder scratch;
+    ::setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
+    const std::string socket = InstanceSocketPath();
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, Socket().c_str(), sizeof(address.sun_path) - 1);
+    std::strncpy(address.sun_path, socket.c_str(), sizeof(address.sun_path) - 1);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);  // the file stays, nothing listens
-    // It sets up as the instance and ends as a start without a window does for now.
-    const velkora_test::RunResult start = Velkora({});
-    EXPECT_EQ(start.exitCode, 2) << start.errors;
-    EXPECT_EQ(start.errors.find("起動"), std::string::npos) << start.errors;
-    EXPECT_TRUE(fs::exists(scratch_.Path() / "config" / "velkora" / "velkora.ini"));
-    EXPECT_FALSE(fs::exists(Socket()));  // its own socket went at the end
+    RecordingPorts ports;
+    {
+        CVelkoraApp app(CommandLine{});
+        ASSERT_FALSE(app.HandOverToRunningInstance().has_value());  // nobody answered: this start is the instance
+        ASSERT_TRUE(app.ListenAsInstance([](const std::string&) {}));
+        EXPECT_TRUE(ports.Messages().empty());  // no "already running" message
+        EXPECT_NE(HandOverToRunningInstance(socket, "", std::chrono::milliseconds(100)), HandOverResult::NoInstance);
+    }
+    EXPECT_FALSE(fs::exists(socket));  // its own socket went at the end
+    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(TwoProcesses, TwoStartsAtOnceLeaveOneServer)

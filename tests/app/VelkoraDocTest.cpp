@@ -6,43 +6,18 @@
 #include <vector>
 
 #include "app/AppSharedValues.h"
-#include "app/DocumentPorts.h"
 #include "app/VelkoraDoc.h"
 #include "core/StringTable.h"
 #include "items/RGBW_Item.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
+#include "tests/app/RecordingDocumentPorts.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingView final : public ViewPort {
-public:
-    bool BeginBusy() override
-    {
-        calls.push_back("BeginBusy");
-        return !busy;
-    }
-    void EndBusy() override { calls.push_back("EndBusy"); }
-    bool UndoCheckEnabled() const override { return undoCheck; }
-    void RemoveSelectionFrame() override { calls.push_back("RemoveSelectionFrame"); }
-    void RefreshForNewDiagram() override { calls.push_back("RefreshForNewDiagram"); }
-    void ShowLuminanceCaption(std::string_view caption) override { captions.emplace_back(caption); }
-
-    bool busy = false;
-    bool undoCheck = false;
-    std::vector<std::string> calls;
-    std::vector<std::string> captions;
-};
-
-class RecordingFrame final : public FramePort {
-public:
-    void SetWindowTitle(std::string_view title) override { titles.emplace_back(title); }
-    std::vector<std::string> titles;
-};
 
 class Document : public ::testing::Test {
 protected:

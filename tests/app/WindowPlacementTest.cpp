@@ -61,5 +61,21 @@ TEST(WindowPlacement, AShortRecordGivesTheDefaultMaximised)
     }
 }
 
+TEST(WindowPlacement, TheRecordWrittenAtCloseIsTheOneReadAtStart)
+{
+    WindowPlacement place;
+    place.flags = 2;
+    place.showCommand = 6;
+    place.minX = -1;
+    place.minY = -2;
+    place.maxX = 3;
+    place.maxY = 4;
+    place.left = 100;
+    place.top = 50;
+    place.right = 900;
+    place.bottom = -700;
+    EXPECT_EQ(EncodePlacement(place), Record(2, 6));
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -1,0 +1,90 @@
+#include "app/qt/DesktopProgram.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <clocale>
+#include <memory>
+#include <optional>
+
+#include "app/BatchJobs.h"
+#include "app/CommandLineRun.h"
+#include "app/SettingsLocation.h"
+#include "app/StartupTask.h"
+#include "app/VelkoraApp.h"
+#include "app/VelkoraDoc.h"
+#include "app/WindowPlacement.h"
+#include "app/qt/MainFrame.h"
+#include "core/ResampleTables.h"
+#include "core/SrgbTables.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPorts.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr const char* kPlacementSection = "FormWndPosition";
+constexpr const char* kPlacementKey = "Place";
+
+void PrepareDrawing()
+{
+    InstallCanvasFactory(&QtCanvasFactory());
+    BuildSrgbTables();
+    InitResampleTables();
+}
+
+}  // namespace
+
+int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
+{
+    // The image mode is a batch job first: it neither hands over to a running instance nor
+    // becomes it, and leaves the settings as they are.
+    const bool imageMode = line.mode == RunMode::BitmapOutStay;
+    CVelkoraApp application(line);
+    if (!imageMode) {
+        if (const std::optional<int> ended = application.HandOverToRunningInstance()) {
+            return *ended;
+        }
+    }
+    QApplication qt(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    PrepareDrawing();
+    ProgramSettings settings(imageMode ? SettingsAccess::ReadOnly : SettingsAccess::ReadWrite);
+    CVelkoraDoc document(settings.Store(), settings.Location().folder);
+    document.LoadUserForms();
+
+    QtPromptPort prompt;
+    QtClipboardPort clipboard;
+    InstallPromptPort(&prompt);
+    InstallClipboardPort(&clipboard);
+    CMainFrame frame(document);
+    if (!imageMode) {
+        application.ListenAsInstance([&document](const std::string& path) { document.LoadDataFile(path); });
+    }
+
+    int exitCode = kExitOk;
+    const std::vector<unsigned char> placement = settings.Store().GetBinary(kPlacementSection, kPlacementKey);
+    // The start-up task runs once the event loop turns, so the window paints while it works.
+    QTimer::singleShot(0, &frame, [&] {
+        exitCode = RunStartupTask(line, document, frame, placement, [&](const CommandLine& job, std::string& reason) {
+            // The job reports on stderr, as a batch run does, never in a message box.
+            InstallPromptPort(nullptr);
+            const int code = RunBatchJobInApplication(job, reason);
+            PrepareDrawing();
+            InstallPromptPort(&prompt);
+            return code;
+        });
+    });
+    qt.exec();
+
+    InstallPromptPort(nullptr);
+    InstallClipboardPort(nullptr);
+    if (imageMode) {
+        return exitCode;
+    }
+    settings.Store().SetBinary(kPlacementSection, kPlacementKey, EncodePlacement(frame.CurrentPlacement()));
+    document.SaveSettings(settings.Store());
+    return settings.Save() ? exitCode : kExitFailed;
+}
+
+}  // namespace Brisol

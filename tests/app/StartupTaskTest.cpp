@@ -1,0 +1,87 @@
+// The start-up task by run mode: what the window is asked and what the document holds afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/StartupTask.h"
+#include "tests/app/RecordingDocumentPorts.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+class RecordingWindow final : public StartupWindow {
+public:
+    void ShowPlaced(const PlacementChoice& choice) override
+    {
+        calls.push_back(choice.stored ? "show placed" : "show maximised");
+    }
+    void ApplyFormLayout() override { calls.push_back("layout"); }
+    void ShowStatus(const std::string& text) override { calls.push_back("status " + text); }
+    std::vector<std::string> calls;
+};
+
+class StartupTask : public ::testing::Test, protected DocumentWithPorts {
+protected:
+    int Run(const CommandLine& line, int jobCode = 0)
+    {
+        return RunStartupTask(line, doc, window_, {}, [&](const CommandLine&, std::string& reason) {
+            ++jobs_;
+            reason = "BMPOUT: it failed";
+            return jobCode;
+        });
+    }
+
+    RecordingWindow window_;
+    int jobs_ = 0;
+};
+
+TEST_F(StartupTask, EachWindowModeShowsTheWindowThenItsData)
+{
+    struct Case {
+        RunMode mode;
+        bool withFile;
+        std::vector<std::string> calls;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {RunMode::NewData, false, {"show maximised", "layout"}, 2},
+        {RunMode::OpenFile, true, {"show maximised"}, 3},
+        {RunMode::OpenOnly, true, {"show maximised", "layout"}, 3},
+    };
+    for (const Case& c : cases) {
+        CommandLine line;
+        line.mode = c.mode;
+        line.dataPath = c.withFile ? kExample : "";
+        window_.calls.clear();
+        EXPECT_EQ(Run(line), 0);
+        EXPECT_EQ(window_.calls, c.calls) << static_cast<int>(c.mode);
+        EXPECT_EQ(doc.Diagram().items.size(), c.items) << static_cast<int>(c.mode);
+        EXPECT_FALSE(doc.Diagram().modified);
+    }
+    EXPECT_EQ(jobs_, 0);
+}
+
+TEST_F(StartupTask, ImageModeRunsTheJobThenShowsItsAreaAndKeepsAFailureForTheExit)
+{
+    CommandLine line;
+    line.mode = RunMode::BitmapOutStay;
+    line.dataPath = kExample;
+    line.areaNumber = 2;
+    EXPECT_EQ(Run(line, 0), 0);
+    EXPECT_EQ(jobs_, 1);
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"show maximised"}));
+    EXPECT_EQ(doc.Diagram().currentArea, doc.Diagram().AreaCount() - 2);
+    // The busy state is free afterwards: every BeginBusy was given back.
+    EXPECT_EQ(view.calls.front(), "BeginBusy");
+    EXPECT_EQ(view.calls.back(), "EndBusy");
+
+    window_.calls.clear();
+    EXPECT_EQ(Run(line, 1), 1);
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"show maximised", "status BMPOUT: it failed"}));
+}
+
+}  // namespace
+}  // namespace Brisol
