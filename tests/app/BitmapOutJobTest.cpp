@@ -231,15 +231,6 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
     ExpectSettingsUnchanged();
 }
 
-TEST_F(BitmapOutJob, StayOpenModeWritesWhatBmpoutWrites)
-{
-    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=240\nFORM=0\n");
-    ASSERT_EQ(Run({Example(), "BMPOUT", "2", (out_ / "a.bmp").string()}).exitCode, 0);
-    ASSERT_EQ(Run({Example(), "BMPOUT_ST", "2", (out_ / "b.bmp").string()}).exitCode, 0);
-    EXPECT_EQ(ReadFileBytes(out_ / "a.bmp"), ReadFileBytes(out_ / "b.bmp"));
-    EXPECT_EQ(ReadFileBytes(out_ / "a_L.bmp"), ReadFileBytes(out_ / "b_L.bmp"));
-}
-
 TEST_F(BitmapOutJob, EightRunsAtOnce)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");

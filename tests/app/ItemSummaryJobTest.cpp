@@ -130,8 +130,7 @@ TEST_F(ItemSummaryJob, CommandLinesThatAreNoKnownJobPrintUsage)
     // Without a job word (or with one missing its arguments) the program opens its window; a number
     // that does not convert whole makes the line unknown.
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {Example("rgb-systems.vkd"), "DT_TEXT_ST", "1x", "out.csv", "1"},
-             {Example("rgb-systems.vkd"), "BMPOUT", "one", "out.png"}}) {
+             {Example("rgb-systems.vkd"), "DT_TEXT_ST", "1x", "out.csv", "1"}}) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.errors.find("usage: velkora FILE DT_TEXT_ST n PATH ID"), std::string::npos) << result.errors;

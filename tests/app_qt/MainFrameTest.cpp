@@ -213,6 +213,7 @@ TEST_F(MainFrameTest, TheStayOpenImageModeWritesWhatBmpoutWritesThenShowsTheArea
     InstallSettingsStore(nullptr);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Bytes(folder_.Path() / "a.bmp"), Bytes(folder_.Path() / "b.bmp"));
+    EXPECT_EQ(Bytes(folder_.Path() / "a_L.bmp"), Bytes(folder_.Path() / "b_L.bmp"));
     EXPECT_TRUE(frame_.isVisible());
     EXPECT_EQ(doc_.Diagram().currentArea, doc_.Diagram().AreaCount() - 2);
     EXPECT_EQ(frame_.windowTitle(), "Velkora  rgb-systems.vkd");
