@@ -25,7 +25,8 @@ void BM_ObserverSwitchRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_ObserverSwitchRebuild)->Unit(benchmark::kMillisecond);
 
-// One blackbody chromaticity: the unit of work of the locus search, which takes some 60 of them.
+// One blackbody chromaticity: the unit of work of the locus search, which integrates a few to a
+// score of them per point (the rest of its trials are estimated from the Planckian table).
 void BM_BlackbodyUv(benchmark::State& state)
 {
     Brisol::LoadColorMatchingFunctions(false, 2);

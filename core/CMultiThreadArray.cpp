@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace Brisol {
@@ -13,6 +12,7 @@ bool CMultiThreadArray::Start(std::span<CTaskProcessingThread> workers, int prio
     const int clamped = std::clamp(priority, -2, 2);
     bool allStarted = true;
     for (CTaskProcessingThread& worker : m_workers) {
+        worker.SetIdleSignal(m_idle);
         if (!worker.StartThread(clamped)) {
             allStarted = false;
         }
@@ -33,7 +33,8 @@ int CMultiThreadArray::TakeIdleWorker()
         return m_last;
     }
     for (;;) {
-        std::this_thread::yield();
+        // A worker that goes idle after this read counts the generation past it.
+        const std::uint64_t seen = m_idle->Generation();
         for (int step = 1; step <= count; ++step) {
             const int index = (m_last + step) % count;
             if (m_workers[static_cast<std::size_t>(index)].TryReserve()) {
@@ -41,15 +42,19 @@ int CMultiThreadArray::TakeIdleWorker()
                 return index;
             }
         }
+        m_idle->WaitPast(seen);
     }
 }
 
 void CMultiThreadArray::WaitAllIdle()
 {
-    for (const CTaskProcessingThread& worker : m_workers) {
-        while (worker.IsBusyThread()) {
-            std::this_thread::yield();
+    for (;;) {
+        const std::uint64_t seen = m_idle->Generation();
+        if (std::none_of(m_workers.begin(), m_workers.end(),
+                         [](const CTaskProcessingThread& w) { return w.IsBusyThread(); })) {
+            return;
         }
+        m_idle->WaitPast(seen);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The worker pool of one parallel loop: starts the loop's workers, hands each chunk to the next idle
-// worker in turn, waits until all are idle and stops them. The loop owns the workers.
+// worker in turn, waits until all are idle and stops them. The loop owns the workers. Waiting for
+// an idle worker sleeps until a worker goes idle: the loop's thread leaves the processor to them.
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "core/CTaskProcessingThread.h"
@@ -34,6 +36,7 @@ public:
 private:
     std::span<CTaskProcessingThread> m_workers;
     int m_last = 0;
+    std::shared_ptr<WorkerIdleSignal> m_idle = std::make_shared<WorkerIdleSignal>();
 };
 
 // A whole parallel loop: runs task(chunk) for chunk = 0 .. chunkCount - 1 on `workerCount` workers

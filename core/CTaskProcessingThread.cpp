@@ -28,6 +28,27 @@ void ApplyThreadPriority(int priority)
 
 }  // namespace
 
+std::uint64_t WorkerIdleSignal::Generation() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_generation;
+}
+
+void WorkerIdleSignal::Notify()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+    }
+    m_changed.notify_all();
+}
+
+void WorkerIdleSignal::WaitPast(std::uint64_t seen) const
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_generation != seen; });
+}
+
 CTaskProcessingThread::~CTaskProcessingThread()
 {
     Stop();
@@ -127,11 +148,20 @@ bool CTaskProcessingThread::IsBusyThread() const
     return m_thread.joinable() && m_state != kWorkerIdle;
 }
 
+void CTaskProcessingThread::SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal)
+{
+    std::lock_guard lock(m_mutex);
+    m_idleSignal = std::move(signal);
+}
+
 void CTaskProcessingThread::Run()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stop) {
         m_state = kWorkerIdle;
+        if (m_idleSignal) {
+            m_idleSignal->Notify();
+        }
         m_wake.wait(lock, [this] { return m_wakePending; });
         m_wakePending = false;
         if (m_stop) {

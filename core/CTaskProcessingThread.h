@@ -2,13 +2,31 @@
 // One worker thread of a parallel loop: it waits for its wake-up, runs its task once per wake-up and
 // goes back to waiting, until it is told to stop.
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace Brisol {
 
 class CMultiThreadArray;
+
+// Tells a pool's waits that one of its workers went idle: each worker counts a generation up when
+// it does, and a wait sleeps until the count passes the one it read before it looked at the
+// workers. The waits take no processor time.
+class WorkerIdleSignal {
+public:
+    std::uint64_t Generation() const;
+    void Notify();
+    // Returns once the generation differs from `seen`.
+    void WaitPast(std::uint64_t seen) const;
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::uint64_t m_generation = 0;
+};
 
 enum TaskWorkerState {
     kWorkerStopped = 0,
@@ -53,6 +71,8 @@ private:
     // Reserves the worker when it has a thread and is idle.
     bool TryReserve();
     bool IsBusyThread() const;
+    // The signal the worker notifies whenever it goes idle.
+    void SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal);
     void Run();
 
     mutable std::mutex m_mutex;
@@ -62,6 +82,7 @@ private:
     bool m_stop = false;
     int m_priority = 0;
     std::function<void()> m_task;
+    std::shared_ptr<WorkerIdleSignal> m_idleSignal;
     std::thread m_thread;
 };
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <span>
 
+#include "core/LocusDistance.h"
 #include "core/PlaneNumerics.h"
-#include "core/PlanckianLocus.h"
 #include "core/ObserverTables.h"
 
 namespace Brisol {
@@ -40,7 +40,8 @@ double Reciprocal(const S2d_fmap& table, int i)
 
 }  // namespace
 
-GetColorTemp::GetColorTemp() : planckU_(&Spectral().planckU), planckV_(&Spectral().planckV)
+GetColorTemp::GetColorTemp(bool tableEstimates)
+    : planckU_(&Spectral().planckU), planckV_(&Spectral().planckV), tableEstimates_(tableEstimates)
 {
     const Point2D* corners = StandardObserver() == 2 ? kExcluded2 : kExcluded10;
     excluded_.Set(corners[0], corners[1], corners[2]);
@@ -48,13 +49,7 @@ GetColorTemp::GetColorTemp() : planckU_(&Spectral().planckU), planckV_(&Spectral
 
 double GetColorTemp::LocusDistance2(double temperature) const
 {
-    if (temperature <= 0.0) {
-        return 9.999999933815813e+36;
-    }
-    double u = 0.0;
-    double v = 0.0;
-    BlackbodyUv(u, v, temperature, false);
-    return (u - u_) * (u - u_) + (v - v_) * (v - v_);
+    return LocusDistance(u_, v_).Integrated(temperature).distance2;
 }
 
 double GetColorTemp::Calculate(double u, double v, double& duv, double& cct)
@@ -104,8 +99,12 @@ double GetColorTemp::RefineTemperature(double u, double v, double& duv, double& 
 {
     u_ = u;
     v_ = v;
+    const LocusDistance distance = tableEstimates_ ? LocusDistance(u, v, planckU_, planckV_) : LocusDistance(u, v);
+    const auto compare = [&distance](LocusDistance::Trial& a, LocusDistance::Trial& b) {
+        return distance.Compare(a, b);
+    };
     double t = cct;
-    double e = LocusDistance2(t);
+    LocusDistance::Trial e = distance.At(t);
 
     // Bracket the minimum: widen the step until both sides are farther from the point.
     double s = 0.01 * t;
@@ -114,13 +113,13 @@ double GetColorTemp::RefineTemperature(double u, double v, double& duv, double& 
         s *= 2.0;
         const double lo = std::max(t - s, kBracketFloor);
         const double hi = t + s;
-        const double dLo = LocusDistance2(lo);
-        const double dHi = LocusDistance2(hi);
-        if (lo == kBracketFloor && dLo > e && dHi <= e) {
+        LocusDistance::Trial dLo = distance.At(lo);
+        LocusDistance::Trial dHi = distance.At(hi);
+        if (lo == kBracketFloor && compare(dLo, e) > 0 && compare(dHi, e) <= 0) {
             t = (lo + hi) / 2.0;
-            e = LocusDistance2(t);
+            e = distance.At(t);
         } else {
-            bracketed = dLo > e && dHi > e;
+            bracketed = compare(dLo, e) > 0 && compare(dHi, e) > 0;
         }
     }
     if (!bracketed) {
@@ -137,22 +136,24 @@ double GetColorTemp::RefineTemperature(double u, double v, double& duv, double& 
         r *= 0.6;
         lo = std::max(t - r, kShrinkFloor);
         hi = t + r;
-        const double dLo = LocusDistance2(lo);
-        if (dLo < e) {
-            const double dHi = LocusDistance2(hi);
-            if (dLo < dHi) {
+        LocusDistance::Trial dLo = distance.At(lo);
+        const std::partial_ordering loToE = compare(dLo, e);
+        if (loToE < 0) {
+            LocusDistance::Trial dHi = distance.At(hi);
+            if (compare(dLo, dHi) < 0) {
                 t = lo;
                 e = dLo;
             } else {
                 stopped = true;
             }
-        } else if (dLo == e) {
+        } else if (loToE == 0) {
             stopped = true;
         } else {
-            const double dHi = LocusDistance2(hi);
-            if (dHi == e) {
+            LocusDistance::Trial dHi = distance.At(hi);
+            const std::partial_ordering hiToE = compare(dHi, e);
+            if (hiToE == 0) {
                 stopped = true;
-            } else if (dHi < e) {
+            } else if (hiToE < 0) {
                 t = hi;
                 e = dHi;
             }
@@ -162,10 +163,14 @@ double GetColorTemp::RefineTemperature(double u, double v, double& duv, double& 
     if (stopped) {
         // A flat stretch of equal distances: take its middle.
         const double a = r / 10.0;
-        for (int n = 0; n < kFlatSteps && LocusDistance2(lo) == e; ++n) {
+        const auto flat = [&](double at) {
+            LocusDistance::Trial d = distance.At(at);
+            return compare(d, e) == 0;
+        };
+        for (int n = 0; n < kFlatSteps && flat(lo); ++n) {
             lo -= a;
         }
-        for (int n = 0; n < kFlatSteps && LocusDistance2(hi) == e; ++n) {
+        for (int n = 0; n < kFlatSteps && flat(hi); ++n) {
             hi += a;
         }
         t = (lo + hi) / 2.0;
@@ -173,21 +178,20 @@ double GetColorTemp::RefineTemperature(double u, double v, double& duv, double& 
     cct = t;
 
     const double step = t / 2000.0;
-    const double dMinus2 = LocusDistance2(t - 2.0 * step);
-    const double dMinus1 = LocusDistance2(t - step);
-    const double d0 = LocusDistance2(t);
-    const double dPlus1 = LocusDistance2(t + step);
-    const double dPlus2 = LocusDistance2(t + 2.0 * step);
-    const bool strictMinimum = dMinus2 > dMinus1 && dMinus1 > d0 && d0 < dPlus1 && dPlus1 < dPlus2;
+    LocusDistance::Trial dMinus2 = distance.At(t - 2.0 * step);
+    LocusDistance::Trial dMinus1 = distance.At(t - step);
+    LocusDistance::Trial d0 = distance.At(t);
+    LocusDistance::Trial dPlus1 = distance.At(t + step);
+    LocusDistance::Trial dPlus2 = distance.At(t + 2.0 * step);
+    const bool strictMinimum = compare(dMinus2, dMinus1) > 0 && compare(dMinus1, d0) > 0 && compare(d0, dPlus1) < 0 &&
+                               compare(dPlus1, dPlus2) < 0;
     if (!strictMinimum) {
         return -1.0;
     }
 
-    double locusU = 0.0;
-    double locusV = 0.0;
-    BlackbodyUv(locusU, locusV, t, false);
-    duv = std::sqrt((u - locusU) * (u - locusU) + (v - locusV) * (v - locusV));
-    if (locusV > v) {
+    distance.Integrate(d0);
+    duv = std::sqrt((u - d0.locusU) * (u - d0.locusU) + (v - d0.locusV) * (v - d0.locusV));
+    if (d0.locusV > v) {
         duv = -duv;
     }
     return r;

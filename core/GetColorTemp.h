@@ -1,7 +1,9 @@
 #pragma once
 // Correlated colour temperature and Duv by a search along the Planckian locus: the program's
 // Planckian table gives a first estimate, which is refined on blackbody spectra until the CIE 1960
-// distance to the locus is at a strict minimum.
+// distance to the locus is at a strict minimum. The refinement only compares distances, and settles
+// most comparisons on distances interpolated in the table (LocusDistance): its every step, and so
+// its result, is that of the search on integrated distances alone.
 #include "core/S2d_fmap.h"
 #include "core/Triangle2D.h"
 
@@ -9,8 +11,9 @@ namespace Brisol {
 
 class GetColorTemp {
 public:
-    // Binds to the program's Planckian tables and to the regions of the observer in force.
-    GetColorTemp();
+    // Binds to the program's Planckian tables and to the regions of the observer in force. Without
+    // table estimates every distance is integrated: the plain search, slower, with the same result.
+    explicit GetColorTemp(bool tableEstimates = true);
     virtual ~GetColorTemp() = default;
     GetColorTemp(const GetColorTemp&) = delete;
     GetColorTemp& operator=(const GetColorTemp&) = delete;
@@ -31,6 +34,7 @@ public:
 private:
     const S2d_fmap* planckU_;
     const S2d_fmap* planckV_;
+    bool tableEstimates_;
     double u_ = 0.0;
     double v_ = 0.0;
     // The reciprocal temperatures of the table samples around the first estimate.

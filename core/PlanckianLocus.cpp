@@ -1,5 +1,7 @@
 #include "core/PlanckianLocus.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -15,16 +17,49 @@ bool IsTemperature(double temperature)
     return temperature > 0.0 && std::isfinite(temperature);
 }
 
-// Proportional to the spectral radiance at `wavelength` nm; the wavelength is counted in units of
-// 10 micrometres.
-double PlanckSample(double wavelength, double temperature, double c2)
+// The wavelength in metres and the fifth power of the wavelength in units of 10 micrometres.
+struct PlanckWavelength {
+    double metres;
+    double fifthPower;
+};
+
+PlanckWavelength PlanckWavelengthAt(double wavelength)
 {
     const double metres = wavelength * 1e-9;
-    const double d = c2 / (metres * temperature);
     const double l = metres * 100000.0;
+    return {metres, l * l * l * l * l};
+}
+
+// Proportional to the spectral radiance at one wavelength.
+double PlanckSample(const PlanckWavelength& w, double temperature, double c2)
+{
+    const double d = c2 / (w.metres * temperature);
     // exp(d) - 1 loses precision for small d (high temperatures); expm1 keeps it.
     const double e = d > 1.0 ? std::exp(d) - 1.0 : std::expm1(d);
-    return 1.0 / (l * l * l * l * l * e);
+    return 1.0 / (w.fifthPower * e);
+}
+
+// The wavelength terms on the grid of the colour-matching functions, which is the same for every
+// observer; worked out once, with the very operations of PlanckWavelengthAt.
+struct CmfGridWavelengths {
+    std::array<PlanckWavelength, data::kCmfRowCount> at{};
+    double start = 0.0;
+    double step = 0.0;
+};
+
+const CmfGridWavelengths& GridWavelengths()
+{
+    static const CmfGridWavelengths grid = [] {
+        CmfGridWavelengths g;
+        const ColorMatchingTable table;
+        g.start = table.Start();
+        g.step = table.Step();
+        for (std::size_t j = 0; j < g.at.size(); ++j) {
+            g.at[j] = PlanckWavelengthAt(g.start + static_cast<double>(j) * g.step);
+        }
+        return g;
+    }();
+    return grid;
 }
 
 }  // namespace
@@ -42,7 +77,7 @@ bool FillPlanckSpectrum(S2d_fmap& table, double temperature, bool oldC2)
     const double step = table.columnAxis.step;
     const std::span<double> samples = table.Row(0);
     for (std::size_t j = 0; j < samples.size(); ++j) {
-        samples[j] = PlanckSample(start + static_cast<double>(j) * step, temperature, c2);
+        samples[j] = PlanckSample(PlanckWavelengthAt(start + static_cast<double>(j) * step), temperature, c2);
     }
     return true;
 }
@@ -57,10 +92,12 @@ void BlackbodyXy(const ColorMatchingSet& cmf, double& x, double& y, double tempe
     double Z = 0.0;
     if (IsTemperature(temperature)) {
         const double c2 = oldC2 ? kPlanckC2Old : kPlanckC2;
-        const double start = cmf.x.Start();
-        const double step = cmf.x.Step();
-        for (int j = 0; j < cmf.x.Count(); ++j) {
-            const double sample = PlanckSample(start + static_cast<double>(j) * step, temperature, c2);
+        const CmfGridWavelengths& grid = GridWavelengths();
+        const double step = grid.step;
+        // The functions never reach beyond the compiled grid.
+        const int count = std::min(cmf.x.Count(), static_cast<int>(grid.at.size()));
+        for (int j = 0; j < count; ++j) {
+            const double sample = PlanckSample(grid.at[static_cast<std::size_t>(j)], temperature, c2);
             X += sample * cmf.x[j];
             Y += sample * cmf.y[j];
             Z += sample * cmf.z[j];

@@ -380,21 +380,37 @@ void PlotAsteriskMarking::BuildShape(GraphBitmap& renderer, const PlotPointStruc
     PaintVertices(renderer, paintMode, vertices);
 }
 
+void PlotRPolygonMarking::InitNodeTable(double rotation)
+{
+    if (nodeTable != nullptr) {
+        nodeTable->Fill(rotation, 1.0, 1.0);
+    }
+}
+
 void PlotRPolygonMarking::BuildShape(GraphBitmap& renderer, const PlotPointStruct& point)
 {
-    BuildNodeShape(renderer, paintMode, point, NodeTable());
+    nodeTable = &NodeTable();
+    BuildNodeShape(renderer, paintMode, point, *nodeTable);
+}
+
+void PlotStarMarking::InitNodeTable(double rotation, double oddRadius, double evenRadius)
+{
+    if (nodeTable != nullptr) {
+        nodeTable->Fill(rotation, oddRadius, evenRadius);
+    }
 }
 
 void PlotStarMarking::BuildShape(GraphBitmap& renderer, const PlotPointStruct& point)
 {
-    BuildNodeShape(renderer, paintMode, point, NodeTable());
+    nodeTable = &NodeTable();
+    BuildNodeShape(renderer, paintMode, point, *nodeTable);
 }
 
-const PlotPointMarkingNode& PlotPentagonMarking::NodeTable() const { return PentagonNodeTable(); }
-const PlotPointMarkingNode& PlotHexagonMarking::NodeTable() const { return HexagonNodeTable(); }
-const PlotPointMarkingNode& PlotStar3Marking::NodeTable() const { return Star3NodeTable(); }
-const PlotPointMarkingNode& PlotStar5Marking::NodeTable() const { return Star5NodeTable(); }
-const PlotPointMarkingNode& PlotStar6Marking::NodeTable() const { return Star6NodeTable(); }
+PlotPointMarkingNode& PlotPentagonMarking::NodeTable() const { return PentagonNodeTable(); }
+PlotPointMarkingNode& PlotHexagonMarking::NodeTable() const { return HexagonNodeTable(); }
+PlotPointMarkingNode& PlotStar3Marking::NodeTable() const { return Star3NodeTable(); }
+PlotPointMarkingNode& PlotStar5Marking::NodeTable() const { return Star5NodeTable(); }
+PlotPointMarkingNode& PlotStar6Marking::NodeTable() const { return Star6NodeTable(); }
 
 std::unique_ptr<PlotPointMarking> MakePlotPointMarking(MarkerShape shape)
 {

@@ -152,13 +152,22 @@ protected:
 
 class PlotPointMarkingNode;
 
-// Regular polygons: their vertices come from a program-wide node table.
+// Regular polygons: their vertices come from the program-wide node table of their class, which
+// painting points the marker at.
 class PlotRPolygonMarking : public PlotPointMarking {
+public:
+    // Fills the table the marker points to (nothing without one): nodes on the unit circle from
+    // the angle `rotation` x 2 pi.
+    void InitNodeTable(double rotation);
+
+    // Not copied with the marker.
+    PlotPointMarkingNode* nodeTable = nullptr;
+
 protected:
     PlotRPolygonMarking() = default;
-    PlotRPolygonMarking(const PlotRPolygonMarking&) = default;
+    PlotRPolygonMarking(const PlotRPolygonMarking& other) : PlotPointMarking(other) {}
     void BuildShape(GraphBitmap& renderer, const PlotPointStruct& point) override;
-    virtual const PlotPointMarkingNode& NodeTable() const = 0;
+    virtual PlotPointMarkingNode& NodeTable() const = 0;
 };
 
 class PlotPentagonMarking final : public PlotRPolygonMarking {
@@ -168,7 +177,7 @@ public:
     std::unique_ptr<PlotPointMarking> Clone() const override;
 
 protected:
-    const PlotPointMarkingNode& NodeTable() const override;
+    PlotPointMarkingNode& NodeTable() const override;
 };
 
 class PlotHexagonMarking final : public PlotRPolygonMarking {
@@ -178,16 +187,25 @@ public:
     std::unique_ptr<PlotPointMarking> Clone() const override;
 
 protected:
-    const PlotPointMarkingNode& NodeTable() const override;
+    PlotPointMarkingNode& NodeTable() const override;
 };
 
-// Stars: their vertices come from a program-wide node table of alternating radii.
+// Stars: their vertices come from the program-wide node table of their class, of alternating
+// radii, which painting points the marker at.
 class PlotStarMarking : public PlotPointMarking {
+public:
+    // Fills the table the marker points to (nothing without one): from the angle `rotation` x 2 pi,
+    // odd nodes at `oddRadius`, even nodes (the tips) at `evenRadius`.
+    void InitNodeTable(double rotation, double oddRadius, double evenRadius);
+
+    // Not copied with the marker.
+    PlotPointMarkingNode* nodeTable = nullptr;
+
 protected:
     PlotStarMarking() = default;
-    PlotStarMarking(const PlotStarMarking&) = default;
+    PlotStarMarking(const PlotStarMarking& other) : PlotPointMarking(other) {}
     void BuildShape(GraphBitmap& renderer, const PlotPointStruct& point) override;
-    virtual const PlotPointMarkingNode& NodeTable() const = 0;
+    virtual PlotPointMarkingNode& NodeTable() const = 0;
 };
 
 class PlotStar3Marking final : public PlotStarMarking {
@@ -197,7 +215,7 @@ public:
     std::unique_ptr<PlotPointMarking> Clone() const override;
 
 protected:
-    const PlotPointMarkingNode& NodeTable() const override;
+    PlotPointMarkingNode& NodeTable() const override;
 };
 
 class PlotStar5Marking final : public PlotStarMarking {
@@ -207,7 +225,7 @@ public:
     std::unique_ptr<PlotPointMarking> Clone() const override;
 
 protected:
-    const PlotPointMarkingNode& NodeTable() const override;
+    PlotPointMarkingNode& NodeTable() const override;
 };
 
 class PlotStar6Marking final : public PlotStarMarking {
@@ -217,7 +235,7 @@ public:
     std::unique_ptr<PlotPointMarking> Clone() const override;
 
 protected:
-    const PlotPointMarkingNode& NodeTable() const override;
+    PlotPointMarkingNode& NodeTable() const override;
 };
 
 }  // namespace Brisol

@@ -4,10 +4,33 @@
 #include <cmath>
 #include <numbers>
 
-namespace Brisol {
+#include "model/PlotPointMarking.h"
 
-PlotPointMarkingNode::PlotPointMarkingNode(int count, double rotation, double oddRadius, double evenRadius)
+namespace Brisol {
+namespace {
+
+// Fills `table` through a marker of its class, once (each class has one table).
+template <typename Marker, typename... Shape>
+PlotPointMarkingNode& FilledBy(PlotPointMarkingNode& table, Shape... shape)
+{
+    static const bool filled = [&] {
+        Marker marker;
+        marker.nodeTable = &table;
+        marker.InitNodeTable(shape...);
+        return true;
+    }();
+    (void)filled;
+    return table;
+}
+
+}  // namespace
+
+PlotPointMarkingNode::PlotPointMarkingNode(int count)
     : x_(static_cast<std::size_t>(std::max(count, 2)), 0.0), y_(x_.size(), 0.0)
+{
+}
+
+void PlotPointMarkingNode::Fill(double rotation, double oddRadius, double evenRadius)
 {
     const int n = Count();
     for (int j = 0; j < n; ++j) {
@@ -18,35 +41,34 @@ PlotPointMarkingNode::PlotPointMarkingNode(int count, double rotation, double od
     }
 }
 
-const PlotPointMarkingNode& PentagonNodeTable()
+PlotPointMarkingNode& PentagonNodeTable()
 {
-    static const PlotPointMarkingNode table(6, -0.25);
-    return table;
+    static PlotPointMarkingNode table(6);
+    return FilledBy<PlotPentagonMarking>(table, -0.25);
 }
 
-const PlotPointMarkingNode& HexagonNodeTable()
+PlotPointMarkingNode& HexagonNodeTable()
 {
-    static const PlotPointMarkingNode table(7, 0.0);
-    return table;
+    static PlotPointMarkingNode table(7);
+    return FilledBy<PlotHexagonMarking>(table, 0.0);
 }
 
-const PlotPointMarkingNode& Star3NodeTable()
+PlotPointMarkingNode& Star3NodeTable()
 {
-    static const PlotPointMarkingNode table(7, -0.25, 0.4, 1.5);
-    return table;
+    static PlotPointMarkingNode table(7);
+    return FilledBy<PlotStar3Marking>(table, -0.25, 0.4, 1.5);
 }
 
-const PlotPointMarkingNode& Star5NodeTable()
+PlotPointMarkingNode& Star5NodeTable()
 {
-    static const PlotPointMarkingNode table(11, -0.25, 0.6, 1.3);
-    return table;
+    static PlotPointMarkingNode table(11);
+    return FilledBy<PlotStar5Marking>(table, -0.25, 0.6, 1.3);
 }
 
-// Six tips need twelve edges: 13 nodes with the closing one.
-const PlotPointMarkingNode& Star6NodeTable()
+PlotPointMarkingNode& Star6NodeTable()
 {
-    static const PlotPointMarkingNode table(13, -0.25, 0.6, 1.3);
-    return table;
+    static PlotPointMarkingNode table(13);
+    return FilledBy<PlotStar6Marking>(table, -0.25, 0.6, 1.3);
 }
 
 }  // namespace Brisol

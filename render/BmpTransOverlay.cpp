@@ -1,12 +1,13 @@
 #include "render/BmpTransOverlay.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/SrgbTables.h"
 
 namespace Brisol {
 
-BmpTransOverlay::BmpTransOverlay() : table_(256 * 256, 0) {}
+BmpTransOverlay::BmpTransOverlay() = default;
 
 void BmpTransOverlay::SetTransmittance(double t)
 {
@@ -17,10 +18,11 @@ void BmpTransOverlay::SetTransmittance(double t)
     transmittance_ = t;
     const auto& decode = SrgbDecodeTable();
     const double keep = std::abs(t);
-    for (std::size_t base = 0; base < 256; ++base) {
-        const double under = t > 0.0 ? decode[base] : 1.0 - decode[base];
-        for (std::size_t overlay = 0; overlay < 256; ++overlay) {
-            table_[base * 256 + overlay] = EncodeLinearToByte((1.0 - keep) * decode[overlay] + keep * under);
+    for (int base = 0; base < table_.Height(); ++base) {
+        const double under = t > 0.0 ? decode[static_cast<std::size_t>(base)] : 1.0 - decode[static_cast<std::size_t>(base)];
+        const std::span<std::uint8_t> row = table_.Row(base);
+        for (std::size_t overlay = 0; overlay < row.size(); ++overlay) {
+            row[overlay] = EncodeLinearToByte((1.0 - keep) * decode[overlay] + keep * under);
         }
     }
 }

@@ -4,7 +4,8 @@
 // bytes decoded first. t = 1 keeps the base, t = 0 takes the overlay, and a t at or below 0 mixes
 // the overlay with the inverse of the base by |t|.
 #include <cstdint>
-#include <vector>
+
+#include "core/GenericSimple2DMap.h"
 
 namespace Brisol {
 
@@ -16,15 +17,13 @@ public:
     // Rebuilds the table for t; nothing when t is the value it was last built for.
     void SetTransmittance(double t);
     double Transmittance() const { return transmittance_; }
-    std::uint8_t Blend(std::uint8_t base, std::uint8_t overlay) const
-    {
-        return table_[static_cast<std::size_t>(base) * 256 + overlay];
-    }
+    std::uint8_t Blend(std::uint8_t base, std::uint8_t overlay) const { return table_.At(overlay, base); }
     // Row `base` of the table: 256 results by overlay byte.
-    const std::uint8_t* Row(std::uint8_t base) const { return &table_[static_cast<std::size_t>(base) * 256]; }
+    const std::uint8_t* Row(std::uint8_t base) const { return table_.Row(base).data(); }
 
 private:
-    std::vector<std::uint8_t> table_;
+    // Row `base`, column `overlay`.
+    GenericSimple2DMap<std::uint8_t> table_{256};
     double transmittance_ = 0.5;
     double cached_ = -1e305;
 };

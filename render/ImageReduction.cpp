@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <span>
 
+#include "core/GenericSimple2DMap.h"
 #include "core/ResampleTables.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
@@ -14,21 +15,22 @@
 namespace Brisol {
 namespace {
 
-// Entry [a][b]: the code of the linear mean of codes a and b, trunc(256 s(mean)), at most 255.
-const std::array<std::array<std::uint8_t, 256>, 256>& PairMeanTable()
+// Row a, column b: the code of the linear mean of codes a and b, trunc(256 s(mean)), at most 255.
+const GenericSimple2DMap<std::uint8_t>& PairMeanTable()
 {
-    static const auto table = [] {
-        auto entries = std::make_unique<std::array<std::array<std::uint8_t, 256>, 256>>();
+    static const GenericSimple2DMap<std::uint8_t> table = [] {
+        GenericSimple2DMap<std::uint8_t> entries(256);
         const auto& decode = SrgbDecodeTable();
-        for (std::size_t a = 0; a < 256; ++a) {
-            for (std::size_t b = 0; b < 256; ++b) {
-                const double mean = std::clamp((decode[a] + decode[b]) / 2.0, 0.0, 1.0);
-                (*entries)[a][b] = static_cast<std::uint8_t>(std::min(255, static_cast<int>(256.0 * SrgbEncode(mean))));
+        for (int a = 0; a < entries.Height(); ++a) {
+            const std::span<std::uint8_t> row = entries.Row(a);
+            for (std::size_t b = 0; b < row.size(); ++b) {
+                const double mean = std::clamp((decode[static_cast<std::size_t>(a)] + decode[b]) / 2.0, 0.0, 1.0);
+                row[b] = static_cast<std::uint8_t>(std::min(255, static_cast<int>(256.0 * SrgbEncode(mean))));
             }
         }
         return entries;
     }();
-    return *table;
+    return table;
 }
 
 // Linear light of each code in units of 1 / 214748364, so that nine of them add up in an int.
@@ -82,9 +84,9 @@ bool Bitmap2DC<dib_24b>::Halve(Bitmap2DC& destination) const
 bool Bitmap2DC<dib_24b>::Downsample2(Bitmap2DC& destination) const
 {
     const auto& mean = PairMeanTable();
-    return ReduceByTwo(*this, destination, [&mean](int a, int b, int c, int d) {
-        return mean[mean[a][b]][mean[c][d]];
-    });
+    const auto pair = [&mean](int a, int b) { return mean.At(b, a); };
+    return ReduceByTwo(*this, destination,
+                       [&pair](int a, int b, int c, int d) { return pair(pair(a, b), pair(c, d)); });
 }
 
 bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const

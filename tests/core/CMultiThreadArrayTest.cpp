@@ -7,6 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -118,6 +122,75 @@ TEST(CMultiThreadArray, StopAllLetsARunningTaskFinish)
     stopper.join();
     EXPECT_TRUE(finished);
     EXPECT_EQ(worker[0].State(), kWorkerStopped);
+}
+
+// The scheduler's state letter of one thread of this process ('S' sleeping, 'R' running or
+// runnable), or 0 when it cannot be read.
+char ThreadState(pid_t tid)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? '\0' : line[close + 2];
+}
+
+// While the only worker is busy, a wait for an idle worker and a wait for all of them sleep instead
+// of polling: the waiting thread is seen asleep, then wakes when the worker goes idle.
+TEST(CMultiThreadArray, WaitsForBusyWorkersSleep)
+{
+    // Each wait answers the worker it reserved, if any.
+    using Wait = int (*)(CMultiThreadArray&);
+    const Wait waits[] = {[](CMultiThreadArray& pool) { return pool.TakeIdleWorker(); },
+                          [](CMultiThreadArray& pool) {
+                              pool.WaitAllIdle();
+                              return -1;
+                          }};
+    for (const Wait wait : waits) {
+        CTaskProcessingThread worker[1];
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        worker[0].SetTask([&] {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return release; });
+        });
+        CMultiThreadArray pool;
+        ASSERT_TRUE(pool.Start(worker, 0));
+        ASSERT_EQ(pool.TakeIdleWorker(), 0);
+        worker[0].Dispatch();
+
+        std::atomic<pid_t> waiterTid{0};
+        int reserved = -1;
+        std::thread waiter([&] {
+            waiterTid = gettid();
+            reserved = wait(pool);
+        });
+        while (waiterTid == 0) {
+            std::this_thread::yield();
+        }
+        // A polling wait stays runnable; a sleeping one is seen asleep within a few looks.
+        bool asleep = false;
+        for (int look = 0; look < 100000 && !asleep; ++look) {
+            asleep = ThreadState(waiterTid) == 'S';
+            if (!asleep) {
+                std::this_thread::yield();
+            }
+        }
+        EXPECT_TRUE(asleep);
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        waiter.join();
+        if (reserved >= 0) {
+            EXPECT_EQ(reserved, 0);
+            worker[0].Dispatch();  // runs at once: the task is released
+        }
+        pool.WaitAllIdle();
+        pool.StopAll();
+    }
 }
 
 TEST(CMultiThreadArray, WorkersWithoutThreadsRunTheirChunksOnTheCaller)

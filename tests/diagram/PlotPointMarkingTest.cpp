@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "core/ColorSystemExchange.h"
@@ -186,6 +188,79 @@ TEST_F(MarkerTest, StarsShowTheirTips)
     EXPECT_NEAR(Star6NodeTable().Y(0), -1.3, 1e-12);
     EXPECT_NEAR(PentagonNodeTable().X(0), 0.0, 1e-12);
     EXPECT_NEAR(HexagonNodeTable().X(0), 1.0, 1e-12);
+}
+
+// InitNodeTable fills whatever table the marker points to: node j at the angle
+// (j / (n - 1) + rotation) x 2 pi, tips (even nodes) and notches (odd nodes) at their radii, the
+// last node on the first; without a table it does nothing.
+TEST(InitNodeTable, FillsTheTableTheMarkerPointsTo)
+{
+    PlotPointMarkingNode polygonNodes(5);
+    PlotHexagonMarking hexagon;
+    hexagon.InitNodeTable(0.1);  // no table: nothing to fill, nothing breaks
+    hexagon.nodeTable = &polygonNodes;
+    hexagon.InitNodeTable(0.25);
+    PlotPointMarkingNode starNodes(9);
+    PlotStar5Marking star;
+    star.nodeTable = &starNodes;
+    star.InitNodeTable(-0.25, 0.4, 1.5);
+
+    struct Case {
+        const PlotPointMarkingNode* nodes;
+        double rotation;
+        double oddRadius;
+        double evenRadius;
+    };
+    for (const Case& c : {Case{&polygonNodes, 0.25, 1.0, 1.0}, Case{&starNodes, -0.25, 0.4, 1.5}}) {
+        const int n = c.nodes->Count();
+        for (int j = 0; j < n; ++j) {
+            const double angle = (static_cast<double>(j) / (n - 1) + c.rotation) * 2.0 * std::numbers::pi;
+            const double radius = j % 2 == 0 ? c.evenRadius : c.oddRadius;
+            EXPECT_NEAR(c.nodes->X(j), radius * std::cos(angle), 1e-15) << n << " " << j;
+            EXPECT_NEAR(c.nodes->Y(j), radius * std::sin(angle), 1e-15) << n << " " << j;
+        }
+        EXPECT_NEAR(c.nodes->X(n - 1), c.nodes->X(0), 1e-15);
+        EXPECT_NEAR(c.nodes->Y(n - 1), c.nodes->Y(0), 1e-15);
+    }
+    // A quarter turn puts the square's first corner at the bottom (y grows downwards on screen).
+    EXPECT_NEAR(polygonNodes.Y(0), 1.0, 1e-15);
+    EXPECT_NEAR(starNodes.Y(0), -1.5, 1e-15);  // the first tip points up
+}
+
+// Painting points a marker at the program-wide table of its class, filled with the class's rotation
+// and radii; a clone starts without a table.
+TEST_F(MarkerTest, PaintingUsesTheTableOfTheClass)
+{
+    struct Case {
+        std::unique_ptr<PlotPointMarking> marker;
+        int count;
+        double rotation;
+        double oddRadius;
+        double evenRadius;
+    };
+    Case cases[] = {{std::make_unique<PlotPentagonMarking>(), 6, -0.25, 1.0, 1.0},
+                    {std::make_unique<PlotHexagonMarking>(), 7, 0.0, 1.0, 1.0},
+                    {std::make_unique<PlotStar3Marking>(), 7, -0.25, 0.4, 1.5},
+                    {std::make_unique<PlotStar5Marking>(), 11, -0.25, 0.6, 1.3},
+                    {std::make_unique<PlotStar6Marking>(), 13, -0.25, 0.6, 1.3}};
+    for (auto& c : cases) {
+        ASSERT_TRUE(c.marker->Draw(renderer, exchange, 0.5, 0.5, 0.0));
+        auto* polygon = dynamic_cast<PlotRPolygonMarking*>(c.marker.get());
+        auto* star = dynamic_cast<PlotStarMarking*>(c.marker.get());
+        const PlotPointMarkingNode* used = polygon != nullptr ? polygon->nodeTable : star->nodeTable;
+        ASSERT_NE(used, nullptr);
+        PlotPointMarkingNode expected(c.count);
+        expected.Fill(c.rotation, c.oddRadius, c.evenRadius);
+        ASSERT_EQ(used->Count(), c.count);
+        for (int j = 0; j < c.count; ++j) {
+            EXPECT_EQ(used->X(j), expected.X(j)) << c.count << " " << j;
+            EXPECT_EQ(used->Y(j), expected.Y(j)) << c.count << " " << j;
+        }
+        const auto clone = c.marker->Clone();
+        const auto* clonePolygon = dynamic_cast<const PlotRPolygonMarking*>(clone.get());
+        const auto* cloneStar = dynamic_cast<const PlotStarMarking*>(clone.get());
+        EXPECT_EQ(clonePolygon != nullptr ? clonePolygon->nodeTable : cloneStar->nodeTable, nullptr);
+    }
 }
 
 TEST_F(MarkerTest, NothingForSizeZeroOrOutsideTheClipBox)
