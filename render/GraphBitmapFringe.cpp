@@ -17,6 +17,33 @@ namespace {
 constexpr double kFringeGain = 0.3;
 constexpr double kDarkStroke = 180.0;
 
+// The rows first..last (inclusive) cut into bands for the workers: at least 10 rows each, about ten
+// bands per worker.
+class RowBands {
+public:
+    RowBands(int first, int last)
+        : first_(first), last_(last), workers_(std::max(1, WorkerThreadCount.Get())),
+          rows_(std::max(10, (last - first) / (workers_ * 10)))
+    {
+    }
+    int Count() const { return last_ < first_ ? 0 : (last_ - first_) / rows_ + 1; }
+    // Runs body(band, first row, last row) for every band on the workers.
+    template <class Body>
+    void Run(Body body) const
+    {
+        RunParallelLoop(workers_, WorkerThreadPriority.Get(), Count(), [this, &body](int band) {
+            const int top = first_ + band * rows_;
+            body(band, top, std::min(top + rows_ - 1, last_));
+        });
+    }
+
+private:
+    int first_;
+    int last_;
+    int workers_;
+    int rows_;
+};
+
 // Floor division for the cell of a pixel position that may lie left of or above the bitmap.
 int CellOf(int position, int n)
 {
@@ -126,6 +153,46 @@ std::vector<CanvasPoint> GraphBitmap::FringeOffsets(int radius)
     return offsets;
 }
 
+GraphBitmap::OverlayBounds GraphBitmap::FindOverlayBounds(std::uint8_t key) const
+{
+    const Bitmap24& frame = layers_[Index(Layer::Frame)];
+    const int width = frame.Width();
+    const int height = frame.Height();
+    // Each band finds the box of its own stroke pixels; the boxes are joined afterwards.
+    const RowBands bands(0, height - 1);
+    std::vector<OverlayBounds> found(static_cast<std::size_t>(bands.Count()), OverlayBounds{width, -1, height, -1});
+    bands.Run([&](int band, int top, int bottom) {
+        OverlayBounds& box = found[static_cast<std::size_t>(band)];
+        for (int y = top; y <= bottom; ++y) {
+            const std::uint8_t* row = frame.Row(y);
+            int x = 0;
+            while (x < width && row[3 * x] == key) {
+                ++x;
+            }
+            if (x == width) {
+                continue;
+            }
+            int right = width - 1;
+            while (row[3 * right] == key) {
+                --right;
+            }
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, right);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    });
+    OverlayBounds box{width, -1, height, -1};
+    for (const OverlayBounds& b : found) {
+        box = {std::min(box.left, b.left), std::max(box.right, b.right), std::min(box.top, b.top),
+               std::max(box.bottom, b.bottom)};
+    }
+    if (box.bottom < 0) {
+        return {0, width - 1, 0, height - 1};
+    }
+    return box;
+}
+
 bool GraphBitmap::BuildFringeMask(std::uint8_t key, int radius, Bitmap24& mask) const
 {
     const Bitmap24& overlay = layers_[Index(Layer::Frame)];
@@ -134,18 +201,24 @@ bool GraphBitmap::BuildFringeMask(std::uint8_t key, int radius, Bitmap24& mask) 
         return false;
     }
     mask.FillBytes(0);
-    for (int y = overlay.Height() - 1; y >= 0; --y) {
-        const std::uint8_t* row = overlay.Row(y);
-        std::uint8_t* cells = mask.Row(y / n + 1);
-        for (int x = 0; x < overlay.Width(); ++x) {
-            if (row[3 * x] != key) {
-                std::uint8_t* cell = cells + 3 * (x / n + 1);
-                cell[0] = 1;
-                cell[1] = 1;
-                cell[2] = 255;
+    // Bands of cell rows: each band writes only its own rows of the mask.
+    const int height = overlay.Height();
+    RowBands(1, (height + n - 1) / n).Run([&](int, int firstCell, int lastCell) {
+        for (int cellRow = firstCell; cellRow <= lastCell; ++cellRow) {
+            std::uint8_t* cells = mask.Row(cellRow);
+            for (int y = (cellRow - 1) * n; y < std::min(cellRow * n, height); ++y) {
+                const std::uint8_t* row = overlay.Row(y);
+                for (int x = 0; x < overlay.Width(); ++x) {
+                    if (row[3 * x] != key) {
+                        std::uint8_t* cell = cells + 3 * (x / n + 1);
+                        cell[0] = 1;
+                        cell[1] = 1;
+                        cell[2] = 255;
+                    }
+                }
             }
         }
-    }
+    });
     return true;
 }
 
@@ -196,13 +269,7 @@ bool GraphBitmap::DrawFringeImage(std::uint8_t key, const FringeRecord& record)
     job.offsets = FringeOffsets(r);
     job.weight = (1.0 - record.transmittance) * kFringeGain * record.strength / static_cast<double>(job.offsets.size());
 
-    const int workers = std::max(1, WorkerThreadCount.Get());
-    const int rows = std::max(10, (box.bottom - box.top) / (workers * 10));
-    const int stripes = (box.bottom - box.top) / rows + 1;
-    RunParallelLoop(workers, WorkerThreadPriority.Get(), stripes, [&job, rows](int stripe) {
-        const int first = job.box.top + stripe * rows;
-        FringeRows(job, first, std::min(first + rows - 1, job.box.bottom));
-    });
+    RowBands(box.top, box.bottom).Run([&job](int, int first, int last) { FringeRows(job, first, last); });
     return true;
 }
 

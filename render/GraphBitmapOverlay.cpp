@@ -187,41 +187,6 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
     }
 }
 
-GraphBitmap::OverlayBounds GraphBitmap::FindOverlayBounds(std::uint8_t key) const
-{
-    const Bitmap24& frame = layers_[Index(Layer::Frame)];
-    const int width = frame.Width();
-    const int height = frame.Height();
-    OverlayBounds box{0, width - 1, 0, height - 1};
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = frame.Row(y);
-        for (int x = 0; x < width; ++x) {
-            if (row[3 * x] != key) {
-                bottom = y;
-                top = top < 0 ? y : top;
-                break;
-            }
-        }
-    }
-    if (top < 0) {
-        return box;
-    }
-    int left = width;
-    int right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const std::uint8_t* row = frame.Row(y);
-        for (int x = 0; x < width; ++x) {
-            if (row[3 * x] != key) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right, top, bottom};
-}
-
 bool GraphBitmap::HasOverlayContent(std::uint8_t key) const
 {
     const Bitmap24& frame = layers_[Index(Layer::Frame)];

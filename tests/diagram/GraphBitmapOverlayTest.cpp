@@ -153,7 +153,7 @@ TEST_F(OverlayTest, DirectDrawingForTransmittanceOneAndAnErrorForAnUnknownMode)
     EXPECT_EQ(Main().PixelAt(50, 70), kGrey);
 }
 
-TEST_F(OverlayTest, OverlayBoundsSpanTheStrokesOrTheWholeBitmap)
+TEST_F(OverlayTest, OverlayBoundsAndFringeMaskCoverTheStrokesOnAnyWorkerCount)
 {
     const std::uint8_t key = 7;
     Overlay().FillBytes(key);
@@ -163,11 +163,27 @@ TEST_F(OverlayTest, OverlayBoundsSpanTheStrokesOrTheWholeBitmap)
     EXPECT_EQ(empty.bottom, kHeight - 1);
     Overlay().SetPixel(30, 90, {0, 0, 0});
     Overlay().SetPixel(80, 40, {0, 0, 0});
-    const GraphBitmap::OverlayBounds box = renderer.FindOverlayBounds(key);
-    EXPECT_EQ(box.left, 30);
-    EXPECT_EQ(box.right, 80);
-    EXPECT_EQ(box.top, 40);
-    EXPECT_EQ(box.bottom, 90);
+    for (const int workers : {1, 3, 8}) {
+        WorkerThreadCount.Set(workers);
+        const GraphBitmap::OverlayBounds box = renderer.FindOverlayBounds(key);
+        EXPECT_EQ(box.left, 30) << workers;
+        EXPECT_EQ(box.right, 80) << workers;
+        EXPECT_EQ(box.top, 40) << workers;
+        EXPECT_EQ(box.bottom, 90) << workers;
+        // Radius 2: cells of 5 x 5 pixels, cell (i, j) holding the pixels from ((i - 1) 5, (j - 1) 5).
+        Bitmap24 mask;
+        ASSERT_TRUE(renderer.BuildFringeMask(key, 2, mask));
+        ASSERT_EQ(mask.Width(), kWidth / 5 + 2);
+        ASSERT_EQ(mask.Height(), kHeight / 5 + 2);
+        for (int j = 0; j < mask.Height(); ++j) {
+            for (int i = 0; i < mask.Width(); ++i) {
+                const bool marked = (i == 7 && j == 19) || (i == 17 && j == 9);
+                const dib_24b expected = marked ? dib_24b{1, 1, 255} : dib_24b{0, 0, 0};
+                EXPECT_EQ(mask.PixelAt(i, j), expected)
+                    << i << ", " << j << " on " << workers;
+            }
+        }
+    }
 }
 
 }  // namespace
