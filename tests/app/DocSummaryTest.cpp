@@ -201,6 +201,22 @@ TEST_F(DocSummary, ClipboardSummaryReadsTheOptionsAtEachCall)
     EXPECT_TRUE(ports_.Clipboard()->starts_with("Date :\t 2026/12/13 12:00:00\n")) << *ports_.Clipboard();
 }
 
+TEST_F(DocSummary, TheExamplesSummaryOnTheClipboard)
+{
+    // Checked by hand: the sRGB triangle's area in x,y is |0.64 x 0.54 - 0.3 x 0.27 - 0.15 x 0.27| / 2
+    // = 0.11205, 70.8281 % of NTSC's 0.1582; DCI-P3's 0.152 is 96.0809 %; the first patch's
+    // x = 11.54 / 28.83 = 0.400277, y = 10.1 / 28.83 = 0.35033.
+    LoadExample();
+    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    std::string golden = ReadFile(fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / "rgb-systems_summary.txt");
+    const auto put = [&golden](const std::string& mark, const std::string& text) {
+        golden.replace(golden.find(mark), mark.size(), text);
+    };
+    put("@VERSION@", ProgramVersionText());
+    put("@FILE@", doc_.Diagram().filePath);
+    EXPECT_EQ(ports_.Clipboard(), golden);
+}
+
 TEST_F(DocSummary, DigitsAndPlottedItemsFollowTheCall)
 {
     LoadExample();
