@@ -13,6 +13,7 @@
 #include "app/BitmapMakingCondition.h"
 #include "app/ImageLegend.h"
 #include "app/ImageMaker.h"
+#include "app/SummaryText.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
@@ -20,7 +21,7 @@
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
 #include "model/ChromaticityFigure.h"
-#include "model/SummaryTextOptions.h"
+#include "model/SummaryOptions.h"
 #include "platform/Canvas.h"
 #include "platform/ClipboardPort.h"
 #include "platform/SettingsStore.h"
@@ -115,11 +116,13 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
             return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }
-    SummaryTextOptions options;
-    options.title = ProgramVersionText();
-    options.fileLine = "File :\t" + line.dataPath;
-    std::string text;
-    if (!diagram.MakeSummaryText(renderer, text, options) || !CurrentClipboardPort().SetText(text)) {
+    SummaryOptions summary;
+    summary.Load(CurrentSettingsStore());
+    SummaryRequest request;
+    request.versionText = ProgramVersionText();
+    request.dataPath = line.dataPath;
+    const std::optional<std::string> text = BuildSummaryText(diagram, renderer, summary, request);
+    if (!text || !CurrentClipboardPort().SetText(*text)) {
         return Fail(kWord, "the summary could not be made");
     }
     diagram.modified = false;

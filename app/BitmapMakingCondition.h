@@ -45,6 +45,10 @@ struct BitmapConditionSettings {
     bool startFromProgramDefault = false;
     bool dialogFromProgramDefault = false;
 
+    // The condition the settings dialog opens on: the program default after a dialog that was
+    // not to be used next time, else the current condition.
+    const BitmapMakingCondition& DialogStart() const { return dialogFromProgramDefault ? programDefault : current; }
+
     // Reads the settings as the view's construction does; with no settings at all the current
     // condition is Middle, anti-aliasing 3x3, box reduction, PNG, quality 97, name style 0,
     // grid-line rule 0 and no attach.

@@ -77,6 +77,15 @@ int SaturatedProduct(int value, int factor)
 
 }  // namespace
 
+std::pair<int, int> LegendFramePlacement::OffsetIn(int imageWidth) const
+{
+    if (shownGraphWidth < 2) {
+        return {0, 0};
+    }
+    const double u = static_cast<double>(imageWidth) / shownGraphWidth;
+    return {SaturatedRound(left * u), SaturatedRound(top * u)};
+}
+
 ImageMaker::ImageMaker(ChromaticityFigure& diagram, const BitmapMakingCondition& condition, Options options)
     : diagram_(diagram), condition_(condition), fields_(ImageOutputFields::From(condition)), options_(options)
 {
@@ -458,8 +467,12 @@ bool ImageMaker::MakeImage(int target, int position)
         legendResult = ReduceOutputImage(legendImage, legendLayer, fields_);
         if (legendResult) {
             DrawImageBorder(legendImage, legendRenderer, true);
+            std::optional<std::pair<int, int>> legendOffset;
+            if (options_.legendFrame) {
+                legendOffset = options_.legendFrame->OffsetIn(mainImage.Width());
+            }
             legendResult = AttachLegend(mainImage, legendImage, position, static_cast<int>(diagram_.style.shadow),
-                                        options_.legendFrameOffset) &&
+                                        legendOffset) &&
                            SaveImageFile(mainImage, {}, fields_, 1.0, true);
         }
         break;

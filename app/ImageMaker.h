@@ -33,6 +33,18 @@ struct ImageSizeRequest {
     int mode = BitmapMakingCondition::kPixelCountFixed;
 };
 
+// A legend frame placed on the view by a drag: its corner's offset from the shown graph's corner,
+// and the width of the graph shown, both in the view's pixels.
+struct LegendFramePlacement {
+    int left = 0;
+    int top = 0;
+    int shownGraphWidth = 0;
+
+    // The offset in an image `imageWidth` pixels wide: scaled by imageWidth / shown width; (0, 0)
+    // when no graph of at least 2 pixels is shown.
+    std::pair<int, int> OffsetIn(int imageWidth) const;
+};
+
 // Where the time of one job went (for the benchmark).
 struct ImageJobTimings {
     using Duration = std::chrono::steady_clock::duration;
@@ -56,9 +68,8 @@ public:
         // A run without a user: a failure of any step fails the job with a reason, and the main
         // and legend files are put in place together once both are complete.
         bool batch = false;
-        // The legend frame placed on the view, for attach position 13: its offset from the graph's
-        // corner in the image's pixels.
-        std::optional<std::pair<int, int>> legendFrameOffset;
+        // The legend frame placed on the view, for attach position 13.
+        std::optional<LegendFramePlacement> legendFrame;
         // Where the job shows its progress; none shows nothing.
         ProgressPort* progress = nullptr;
         // The data file the diagram was read from: no output may replace it.
@@ -98,6 +109,7 @@ public:
                            double scale, bool toClipboard);
 
     void SetOutputPath(std::string path) { outputPath_ = std::move(path); }
+    void SetProgress(ProgressPort* progress) { options_.progress = progress; }
     void SetRequest(const ImageSizeRequest& request) { request_ = request; }
     const std::string& FailureReason() const { return failure_; }
     const std::string& RememberedOutputPath() const { return rememberedPath_; }

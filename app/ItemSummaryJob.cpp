@@ -1,18 +1,19 @@
 #include "app/ItemSummaryJob.h"
 
+#include <optional>
 #include <string>
 
 #include "app/AppSharedValues.h"
 #include "app/BatchDiagramLoad.h"
 #include "app/CommandLineRun.h"
 #include "app/SummaryCsv.h"
+#include "app/SummaryText.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
 #include "core/ProgramVersion.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/SummaryOptions.h"
-#include "model/SummaryTextOptions.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
@@ -92,16 +93,15 @@ int RunItemSummaryJob(const CommandLine& line)
     renderer.Prepare(diagram);
     SummaryOptions summary;
     summary.Load(CurrentSettingsStore());
-    diagram.significantDigits = summary.digits;
-    SummaryTextOptions options;
-    summary.ApplyTo(options);
-    options.title = ProgramVersionText();
-    options.fileLine = "File :\t" + line.dataPath;
-    options.itemIndex = index;
-    std::string text;
-    if (!diagram.MakeSummaryText(renderer, text, options)) {
+    SummaryRequest request;
+    request.versionText = ProgramVersionText();
+    request.dataPath = line.dataPath;
+    request.itemIndex = index;
+    const std::optional<std::string> made = BuildSummaryText(diagram, renderer, summary, request);
+    if (!made) {
         return Fail("the summary could not be made");
     }
+    const std::string& text = *made;
     const std::string inputs[] = {line.dataPath};
     std::string reason;
     if (!WriteSummaryFile(line.textPath, text, inputs, reason)) {

@@ -2,7 +2,10 @@
 // The program's one document: the diagram being edited (the current slot of the undo ring), the
 // user-form diagrams, the remembered paths, the save options, a one-item clipboard and the version.
 // It reads its settings when constructed and writes them in SaveSettings at shut-down.
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +19,10 @@
 namespace Brisol {
 
 class FramePort;
+class GraphBitmap;
 class SettingsStore;
+class SummaryDialogPort;
+class SummaryViewPort;
 class ViewPort;
 
 // Labels of the undo steps that the graph-area commands take.
@@ -66,6 +72,31 @@ public:
     void OnEditRedo();
     void SetUndoEnabled(bool enabled) { undoEnabled_ = enabled; }
     bool UndoEnabled() const { return undoEnabled_; }
+
+    // --- Summary output (DocSummary.cpp) ------------------------------------------------------------
+    // The view's summary side and the main window's dialogs; either may be absent.
+    void AttachSummaryPorts(SummaryViewPort* view, SummaryDialogPort* dialogs)
+    {
+        summaryView_ = view;
+        summaryDialogs_ = dialogs;
+    }
+    // The clock of the summary's date line (tests pin it); unset: now.
+    void SetSummaryClock(std::function<std::time_t()> clock) { summaryClock_ = std::move(clock); }
+    // The summary text of every item (`itemIndex` -1) or of one, with the summary options as stored;
+    // nothing when the view cannot prepare the diagram ("Summary : Graph Status Error") or the text
+    // cannot be made.
+    std::optional<std::string> BuildSummaryText(GraphBitmap& renderer, bool plottedOnly, int itemIndex);
+    // Makes the summary of every item and puts it on the clipboard or, with `toCsv`, into a CSV file
+    // the user chooses; `showWindow` or `tableOnly` show it in the summary window as well (table-only:
+    // only there). The status bar tells the result.
+    bool MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly);
+    // Asks for the CSV path and writes `text` there; true also when the dialog is cancelled.
+    bool AskSummaryCsvPath(std::string_view text);
+    // Writes `text` as CSV to `path` and remembers the path; false after "Couldn't create the file!".
+    bool WriteSummaryFile(const std::string& path, std::string_view text);
+    // The commands Make Data Summary (also the form's TextOut button) and the summary options.
+    void OnMakeDataSummary();
+    void OnOptionSummary();
 
     // --- Publishing --------------------------------------------------------------------------------
     // Turns a pending change into the process-wide data-changed flag.
@@ -135,6 +166,9 @@ private:
     bool undoEnabled_ = true;
     ViewPort* view_ = nullptr;
     FramePort* frame_ = nullptr;
+    SummaryViewPort* summaryView_ = nullptr;
+    SummaryDialogPort* summaryDialogs_ = nullptr;
+    std::function<std::time_t()> summaryClock_;
 };
 
 }  // namespace Brisol

@@ -262,7 +262,12 @@ bool Multipoint_PlotData::WriteSummary(ChromaDataSummaryConv& context, GraphBitm
                 lines.Part("Spectrum data are not effective\n");
             }
         }
-        lines.Direct("\n");
+        // Every row ends its line, in the batch summary too, so that a CSV reader gets a line per
+        // point; a batch row whose spectrum group already ended the line gets no empty line after it.
+        const bool spectrumEndedLine = group(4) && !header;
+        if (diagram.summaryMode == 0 || !spectrumEndedLine) {
+            lines.Part("\n");
+        }
         ++rows;
     }
     endRun();

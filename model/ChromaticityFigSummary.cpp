@@ -87,9 +87,9 @@ std::string FailureReason(ChromaticityFigure& diagram, GraphBitmap& renderer, Co
     return "The item could not be prepared in this coordinate system";
 }
 
-std::string LocalDateTime()
+std::string LocalDateTime(std::optional<std::time_t> time)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = time.value_or(std::time(nullptr));
     std::tm local{};
     char buffer[64] = "";
     if (localtime_r(&now, &local) != nullptr) {
@@ -197,7 +197,7 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
     if (head) {
         own(CFormat("*\tSummary : %s\n\n", options.title.c_str()));
     }
-    own(CFormat("Date :\t %s\n", LocalDateTime().c_str()));
+    own(CFormat("Date :\t %s\n", LocalDateTime(options.time).c_str()));
     if (head) {
         own(options.fileLine + "\n");
         own(options.jisCct ? "Calculation of CCT is based on the JIS Z 8725. \n" : "\n");

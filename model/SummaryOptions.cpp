@@ -33,7 +33,7 @@ void SummaryOptions::Load(const SettingsStore& store)
     for (const BoolSetting& setting : kBoolSettings) {
         this->*setting.member = store.GetInt(setting.section, setting.key, this->*setting.member ? 1 : 0) != 0;
     }
-    columnWidth = store.GetInt("SUMMARY", "TABLE_CLMWIDTH", columnWidth);
+    columnWidth = std::clamp(store.GetInt("SUMMARY", "TABLE_CLMWIDTH", columnWidth), kMinColumnWidth, kMaxColumnWidth);
     digits = std::clamp(store.GetInt("SUMMARY", "VIEW_MT_KETA", digits), kMinDigits, kMaxDigits);
 }
 

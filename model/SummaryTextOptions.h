@@ -1,6 +1,8 @@
 #pragma once
 // What the caller of ChromaticityFigure::MakeSummaryText chooses: the head's texts, which items
 // are summarised and the options the item summaries read.
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace Brisol {
@@ -15,6 +17,7 @@ struct SummaryTextOptions {
     bool jisCct = false;
     bool xyzForm = false;
     bool areaPercent = false;
+    std::optional<std::time_t> time;  // the moment of the "Date :" line; unset: now
 };
 
 }  // namespace Brisol

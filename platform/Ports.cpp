@@ -54,6 +54,7 @@ MessageAnswer AskYesNoCancel(std::string_view text, std::string_view caption, Me
 void Beep() { g_prompt.Current().Beep(); }
 
 void InstallStatusPort(StatusPort* port) { g_status.Install(port); }
+StatusPort& CurrentStatusPort() { return g_status.Current(); }
 void SetStatusMessage(std::string_view text, bool skipRepeat) { g_status.Current().SetStatusMessage(text, skipRepeat); }
 
 void InstallClipboardPort(ClipboardPort* port) { g_clipboard.Install(port); }

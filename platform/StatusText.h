@@ -13,6 +13,7 @@ public:
 
 // Installs `port` for the whole process (nullptr restores the batch port).
 void InstallStatusPort(StatusPort* port);
+StatusPort& CurrentStatusPort();
 void SetStatusMessage(std::string_view text, bool skipRepeat = false);
 
 }  // namespace Brisol

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
+#include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QString>
@@ -118,6 +119,11 @@ bool QtClipboardPort::SetImage(ClipboardImage image)
     }
     auto* data = new QMimeData;
     data->setData(mime, bytes);
+    // Also as a picture, so that programs that take any image format find one.
+    const QImage picture = QImage::fromData(bytes);
+    if (!picture.isNull()) {
+        data->setImageData(picture);
+    }
     QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }

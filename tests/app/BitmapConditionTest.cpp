@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,6 +196,218 @@ TEST(BmpSetSave, ControlsAndClosing)
     framed.ApplyTo(other);
     EXPECT_TRUE(other.dialogFromProgramDefault);
     EXPECT_EQ(other.savedDefault.sizePreset, 0) << "the saved default is kept";
+}
+
+// The checked radio among `ids`, or 0 when none is.
+int CheckedOf(const BmpSetSave& dialog, std::initializer_list<int> ids)
+{
+    int checked = 0;
+    for (int id : ids) {
+        if (dialog.Control(id).checked) {
+            EXPECT_EQ(checked, 0) << "two radios of one group checked: " << checked << " and " << id;
+            checked = id;
+        }
+    }
+    return checked;
+}
+
+TEST(BmpSetSave, StoredValuesSelectTheirRadios)
+{
+    using D = BmpSetSave;
+    const struct {
+        int quality;
+        int radio;
+    } qualities[] = {{97, D::kRadioQualityMiddle}, {99, D::kRadioQualityHigh}, {80, D::kRadioQualityMiddle},
+                     {79, D::kRadioQualityLow}};
+    for (const auto& q : qualities) {
+        BitmapMakingCondition stored = BitmapMakingCondition::ProgramDefault();
+        stored.jpegQuality = q.quality;
+        const BmpSetSave dialog(stored, false, false);
+        EXPECT_EQ(CheckedOf(dialog, {D::kRadioQualityHigh, D::kRadioQualityMiddle, D::kRadioQualityLow}), q.radio)
+            << q.quality;
+    }
+
+    // Values that select no radio open as the program default's, and the status bar says so.
+    const struct {
+        int preset, format, style;
+        int presetRadio, formatRadio, styleRadio;
+        bool noted;
+    } stored[] = {
+        {3, 2, 1, D::kRadioLarge, D::kRadioJpeg, D::kRadioNameStyle1, false},
+        {2, 7, 0, D::kRadioMiddle, D::kRadioPng, D::kRadioNameStyle0, true},
+        {9, 0, 2, D::kRadioMiddle, D::kRadioBmp, D::kRadioNameStyle2, true},
+        {-3, 1, -1, D::kRadioMiddle, D::kRadioPng, D::kRadioNameStyle0, true},
+        {-2, 0, 5, D::kRadioDirect, D::kRadioBmp, D::kRadioNameStyle0, true},
+    };
+    for (const auto& c : stored) {
+        BitmapMakingCondition condition;
+        condition.sizePreset = c.preset;
+        condition.fileFormat = c.format;
+        condition.nameStyle = c.style;
+        const BmpSetSave dialog(condition, false, false);
+        const std::string which = std::to_string(c.preset) + " " + std::to_string(c.format) + " " + std::to_string(c.style);
+        EXPECT_EQ(CheckedOf(dialog, {D::kRadioSmall, D::kRadioStandard, D::kRadioMiddle, D::kRadioLarge,
+                                     D::kRadioLargePlus, D::kRadioLargePlusPlus, D::kRadioDirect}),
+                  c.presetRadio)
+            << which;
+        EXPECT_EQ(CheckedOf(dialog, {D::kRadioBmp, D::kRadioPng, D::kRadioJpeg}), c.formatRadio) << which;
+        EXPECT_EQ(CheckedOf(dialog, {D::kRadioNameStyle0, D::kRadioNameStyle1, D::kRadioNameStyle2}), c.styleRadio)
+            << which;
+        EXPECT_EQ(!dialog.StatusNote().empty(), c.noted) << which << ": " << dialog.StatusNote();
+    }
+    BitmapMakingCondition seven = BitmapMakingCondition::ProgramDefault();
+    seven.fileFormat = 7;
+    const BmpSetSave dialog(seven, false, false);
+    EXPECT_EQ(dialog.Working().fileFormat, 1);
+    EXPECT_NE(dialog.StatusNote().find('7'), std::string::npos) << dialog.StatusNote();
+}
+
+TEST(BmpSetSave, EnablingFollowsTheChoices)
+{
+    using D = BmpSetSave;
+    BmpSetSave dialog(BitmapMakingCondition::ProgramDefault(), false, false);
+    for (int preset : {D::kRadioSmall, D::kRadioStandard, D::kRadioMiddle, D::kRadioLarge, D::kRadioLargePlus,
+                       D::kRadioLargePlusPlus}) {
+        EXPECT_EQ(dialog.OnClicked(preset), D::Next::Stay);
+        for (int id : {D::kEditPixels, D::kRadioWidth, D::kRadioHeight}) {
+            EXPECT_FALSE(dialog.Control(id).enabled) << preset << " leaves " << id << " enabled";
+        }
+    }
+    EXPECT_EQ(dialog.Working().sizePreset, 5);
+
+    // The direct choice: Width first, then the one chosen last, kept across a preset.
+    const struct {
+        int click;
+        int preset;
+        int radio;
+    } direct[] = {{D::kRadioDirect, -1, D::kRadioWidth}, {D::kRadioHeight, -2, D::kRadioHeight},
+                  {D::kRadioSmall, 0, D::kRadioHeight},  {D::kRadioDirect, -2, D::kRadioHeight},
+                  {D::kRadioWidth, -1, D::kRadioWidth}};
+    for (const auto& step : direct) {
+        dialog.OnClicked(step.click);
+        EXPECT_EQ(dialog.Working().sizePreset, step.preset) << step.click;
+        EXPECT_EQ(CheckedOf(dialog, {D::kRadioWidth, D::kRadioHeight}), step.radio) << step.click;
+        const bool direct = step.preset < 0;
+        for (int id : {D::kEditPixels, D::kRadioWidth, D::kRadioHeight}) {
+            EXPECT_EQ(dialog.Control(id).enabled, direct) << step.click << " " << id;
+        }
+    }
+
+    // JPEG alone enables the quality radios and their label.
+    for (const auto& [format, enabled] : std::map<int, bool>{{D::kRadioBmp, false}, {D::kRadioJpeg, true},
+                                                              {D::kRadioPng, false}}) {
+        dialog.OnClicked(format);
+        for (int id : {D::kRadioQualityHigh, D::kRadioQualityMiddle, D::kRadioQualityLow, D::kStaticQuality}) {
+            EXPECT_EQ(dialog.Control(id).enabled, enabled) << format << " " << id;
+        }
+    }
+
+    dialog.OnClicked(D::kCheckAntiAlias, false);
+    EXPECT_FALSE(dialog.Working().antiAlias);
+    EXPECT_FALSE(dialog.Control(D::kRadio2x2).enabled);
+    EXPECT_FALSE(dialog.Control(D::kRadio3x3).enabled);
+    dialog.OnClicked(D::kCheckAntiAlias, true);
+    dialog.OnClicked(D::kRadio3x3);
+    EXPECT_EQ(dialog.Working().overSampling, 3);
+    EXPECT_TRUE(dialog.Control(D::kRadio3x3).enabled);
+
+    // "Lanczos3" stays hidden and disabled, "Auto adjust" disabled and without effect.
+    EXPECT_FALSE(dialog.Control(D::kCheckLanczos).visible);
+    EXPECT_FALSE(dialog.Control(D::kCheckLanczos).enabled);
+    EXPECT_FALSE(dialog.Control(D::kRadioAutoAdjust).enabled);
+    dialog.OnClicked(D::kRadioNoEffect);
+    dialog.OnClicked(D::kRadioAutoAdjust);
+    EXPECT_EQ(dialog.Working().gridLineRule, 0);
+    EXPECT_FALSE(dialog.Control(D::kScrollMagnification).enabled);
+    EXPECT_FALSE(dialog.Control(D::kStaticMagnification).enabled);
+    dialog.OnClicked(D::kRadioMagnification);
+    EXPECT_TRUE(dialog.Control(D::kScrollMagnification).enabled);
+    EXPECT_TRUE(dialog.Control(D::kStaticMagnification).enabled);
+}
+
+TEST(BmpSetSave, MagnificationBarStaysWithinOneToFive)
+{
+    BitmapMakingCondition stored = BitmapMakingCondition::ProgramDefault();
+    stored.gridLineRule = 2;
+    stored.lineMagnification = 2;
+    BmpSetSave dialog(stored, false, false);
+    const struct {
+        ScrollCode code;
+        int thumb;
+        int position;
+    } moves[] = {{ScrollCode::LineDown, 0, 3}, {ScrollCode::PageDown, 0, 5}, {ScrollCode::LineDown, 0, 5},
+                 {ScrollCode::PageUp, 0, 3},   {ScrollCode::Top, 0, 1},      {ScrollCode::LineUp, 0, 1},
+                 {ScrollCode::Bottom, 0, 5},   {ScrollCode::Thumb, 2, 2},    {ScrollCode::Thumb, 9, 5},
+                 {ScrollCode::Thumb, -4, 1},   {ScrollCode::PageDown, 0, 3}};
+    for (const auto& move : moves) {
+        EXPECT_EQ(dialog.ScrollMagnification(move.code, move.thumb), move.position)
+            << static_cast<int>(move.code) << " " << move.thumb;
+        EXPECT_EQ(dialog.Working().lineMagnification, move.position);
+    }
+    EXPECT_EQ(dialog.Text(BmpSetSave::kStaticMagnification), "x 3");
+}
+
+TEST(BmpSetSave, NextDialogStartsFromTheProgramDefaultWhenNotKept)
+{
+    BitmapConditionSettings settings;
+    settings.current.sizePreset = -1;
+    settings.current.pixelCount = 640;
+    settings.current.fileFormat = 2;
+    settings.current.nameStyle = 1;
+    settings.current.antiAlias = false;
+
+    BmpSetSave first(settings.DialogStart(), settings.dialogFromProgramDefault, false);
+    EXPECT_EQ(first.Working().pixelCount, 640);
+    first.OnClicked(BmpSetSave::kCheckUsedNextTime, false);
+    EXPECT_EQ(first.OnClicked(BmpSetSave::kButtonMakeFiles), BmpSetSave::Next::End);
+    first.ApplyTo(settings);
+    EXPECT_EQ(settings.current.fileFormat, 2) << "this job still uses what was chosen";
+
+    const BmpSetSave second(settings.DialogStart(), settings.dialogFromProgramDefault, false);
+    const BitmapMakingCondition& c = second.Working();
+    EXPECT_EQ(std::tie(c.sizePreset, c.antiAlias, c.overSampling, c.fileFormat, c.nameStyle, c.pixelCount),
+              std::make_tuple(2, true, 2, 1, 0, 1000));
+    EXPECT_FALSE(second.Control(BmpSetSave::kCheckUsedNextTime).checked);
+    EXPECT_TRUE(second.Control(BmpSetSave::kRadioMiddle).checked);
+    EXPECT_TRUE(second.Control(BmpSetSave::kRadio2x2).checked);
+}
+
+TEST(BmpSetSave, ClosingButtons)
+{
+    using D = BmpSetSave;
+    const struct {
+        int button;
+        D::Close closed;
+    } buttons[] = {{D::kButtonMakeFiles, D::Close::MakeFiles}, {D::kButtonMain, D::Close::Main},
+                   {D::kButtonLegend, D::Close::Legend}, {D::kButtonCancel, D::Close::Cancel}};
+    for (const auto& b : buttons) {
+        BmpSetSave dialog(BitmapMakingCondition::ProgramDefault(), false, false);
+        EXPECT_EQ(dialog.OnClicked(b.button), D::Next::End);
+        EXPECT_EQ(dialog.Closed(), b.closed);
+    }
+    BmpSetSave framed(BitmapMakingCondition::ProgramDefault(), false, true);
+    EXPECT_EQ(framed.OnClicked(D::kButtonMainAndLegend), D::Next::End);
+    EXPECT_EQ(framed.Working().attachPosition, 13);
+    BmpSetSave unframed(BitmapMakingCondition::ProgramDefault(), false, false);
+    EXPECT_EQ(unframed.OnClicked(D::kButtonMainAndLegend), D::Next::AskAttachPosition);
+    EXPECT_FALSE(unframed.CloseMainAndLegend(13)) << "13 needs a legend frame";
+    EXPECT_EQ(unframed.Working().attachPosition, 0);
+}
+
+TEST(BmpSetSave, TextsComeFromTheStringTable)
+{
+    BmpSetSave dialog(BitmapMakingCondition::ProgramDefault(), false, false);
+    EXPECT_EQ(BmpSetSave::Title(), "Creating a bitmap of the chromaticity diagram");
+    EXPECT_EQ(dialog.Text(BmpSetSave::kRadioDirect), "Specifies pixels number");
+    EXPECT_EQ(dialog.Text(BmpSetSave::kGroupNameStyle), "File name Style");
+    EXPECT_EQ(dialog.Text(BmpSetSave::kButtonMainAndLegend), "Main\n+Legend");
+    EXPECT_EQ(BmpSetSave::PixelLimitText(), "< 50000");
+    for (int i = 0; i < BmpSetSave::kControlCount; ++i) {
+        const int id = BmpSetSave::kControlIds[i];
+        if (id != BmpSetSave::kEditPixels && id != BmpSetSave::kScrollMagnification) {
+            EXPECT_FALSE(dialog.Text(id).empty()) << id;
+        }
+    }
 }
 
 TEST(ViewSettings, CodesRulesAndLuminance)

@@ -1,4 +1,5 @@
 // The command-line job "DT_TEXT_ST", run as the user runs it: the built program without a display.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@ protected:
 // The summaries must not change with the user's locale: each job runs in the C locale and in one
 // with a decimal comma.
 const char* const kLocales[] = {"C", "de_DE.UTF-8"};
+
+std::vector<std::string> SplitCrLf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find("\r\n", start);
+        end = end == std::string::npos ? text.size() : end;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
 
 TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
 {
@@ -55,9 +68,19 @@ TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPointsInEveryArea)
             EXPECT_EQ(result.exitCode, 0) << area << " " << locale << ": " << result.errors;
             EXPECT_EQ(result.errors, "") << area << " " << locale;
             const std::string csv = ReadFile(out);
-            // The input X, Y, Z of the first and the last measured patch, and the run's area.
-            EXPECT_NE(csv.find(",11.54,10.1,7.19,"), std::string::npos) << area << ": " << csv;
-            EXPECT_NE(csv.find(",32.77,43.1,49.78,"), std::string::npos) << area << ": " << csv;
+            // The header of the input and CCT columns, then one line per patch in file order (the
+            // input X, Y, Z of the first and the last measured patch), then the run's area line.
+            const std::vector<std::string> lines = SplitCrLf(csv);
+            ASSERT_GE(lines.size(), 8U) << area << ": " << csv;
+            EXPECT_EQ(lines[0], ",,X,Y,Z,,Tcp,duv") << area;
+            EXPECT_TRUE(lines[1].starts_with(",,11.54,10.1,7.19,,")) << area << ": " << lines[1];
+            EXPECT_TRUE(lines[6].starts_with(",,32.77,43.1,49.78,,")) << area << ": " << lines[6];
+            for (std::size_t i = 1; i <= 6; ++i) {
+                EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 7) << area << ": " << lines[i];
+            }
+            // The area, and in the areas with a reference triangle its ratio.
+            EXPECT_TRUE(lines[7].starts_with(",,")) << area << ": " << lines[7];
+            EXPECT_LE(std::count(lines[7].begin(), lines[7].end(), ','), 4) << area << ": " << lines[7];
             EXPECT_EQ(csv.find("error"), std::string::npos) << area << ": " << csv;
             if (inC.empty()) {
                 inC = csv;

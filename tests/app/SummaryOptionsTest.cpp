@@ -7,19 +7,23 @@
 namespace Brisol {
 namespace {
 
-TEST(SummaryOptions, DigitsAreClampedWhenRead)
+TEST(SummaryOptions, DigitsAndColumnWidthAreClampedWhenRead)
 {
     struct Case {
         const char* stored;
         int digits;
+        int width;
     };
-    for (const Case& c : {Case{"3", 3}, Case{"16", 16}, Case{"20", 16}, Case{"2", 3}, Case{"-5", 3}, Case{"abc", 6},
-                          Case{"2147483647", 16}}) {
+    for (const Case& c : {Case{"3", 3, 20}, Case{"16", 16, 20}, Case{"20", 16, 20}, Case{"2", 3, 20},
+                          Case{"-5", 3, 20}, Case{"abc", 6, 80}, Case{"120", 16, 120}, Case{"500", 16, 500},
+                          Case{"501", 16, 500}, Case{"2147483647", 16, 500}}) {
         MemorySettingsStore store;
         store.SetText("SUMMARY", "VIEW_MT_KETA", c.stored);
+        store.SetText("SUMMARY", "TABLE_CLMWIDTH", c.stored);
         SummaryOptions options;
         options.Load(store);
         EXPECT_EQ(options.digits, c.digits) << c.stored;
+        EXPECT_EQ(options.columnWidth, c.width) << c.stored;
     }
 }
 

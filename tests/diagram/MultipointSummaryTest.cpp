@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "MultipointTestSupport.h"
 #include "core/CFormat.h"
@@ -29,7 +30,7 @@ protected:
         return context;
     }
 
-    static void SelectGroups(Multipoint_PlotData& item, std::initializer_list<int> groups)
+    static void SelectGroups(Multipoint_PlotData& item, const std::vector<int>& groups)
     {
         item.summaryFlags.Resize(5);
         for (int i = 0; i < 5; ++i) {
@@ -124,14 +125,29 @@ TEST_F(MultipointSummaryTest, LeadingAndDoubledNullPointsKeepTheAreas)
               " \t6\t0.2\t0.2\n \t7\t0.6\t0.2\n \t8\t0.2\t0.6\n\tarea=\t0.08\n\n\n\tTotal Area=\t0.16\n");
 }
 
-TEST_F(MultipointSummaryTest, BatchModeKeepsOnlyDataPieces)
+TEST_F(MultipointSummaryTest, BatchModeKeepsOnlyDataPiecesAndALinePerRow)
 {
     auto item = MakeItem(0, {{0.1, 0.1}, {0.5, 0.1}, {0.1, 0.5}});
-    SelectGroups(*item, {0});
-    ASSERT_TRUE(Prepare(*item));
-    // Batch summaries leave out the rows' own pieces and the marked captions of the area lines.
-    EXPECT_EQ(Summary(*item, Context(0.1582, true, 1)),
-              "\t\t x \t y\t\t0.1\t0.1\t\t0.5\t0.1\t\t0.1\t0.5\t\t0.08\t\t50.5689%\n\n\n\t\t0.08\t\t50.5689%\n");
+    // Batch summaries leave out the rows' own pieces and the marked captions of the area lines; each
+    // row still ends its line, once, also when the spectrum group ended it.
+    struct Case {
+        std::vector<int> groups;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{0},
+         "\t\t x \t y\n\t\t0.1\t0.1\n\t\t0.5\t0.1\n\t\t0.1\t0.5\n\t\t0.08\t\t50.5689%\n\n\n\t\t0.08\t\t50.5689%\n"},
+        {{0, 4},
+         "\t\t x \t y\n"
+         "\t\t0.1\t0.1Spectrum data are not effective\n\t\t0.5\t0.1Spectrum data are not effective\n"
+         "\t\t0.1\t0.5Spectrum data are not effective\n\t\t0.08\t\t50.5689%\n\n\n\t\t0.08\t\t50.5689%\n"},
+        {{}, "\n\n\n\n\t\t0.08\t\t50.5689%\n\n\n\t\t0.08\t\t50.5689%\n"},
+    };
+    for (const Case& c : cases) {
+        SelectGroups(*item, c.groups);
+        ASSERT_TRUE(Prepare(*item));
+        EXPECT_EQ(Summary(*item, Context(0.1582, true, 1)), c.expected) << c.groups.size();
+    }
 }
 
 TEST_F(MultipointSummaryTest, AnItemWithoutRunsWritesOnlyTheLineBreak)

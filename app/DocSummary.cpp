@@ -1,0 +1,152 @@
+// The document's summary commands: the summary text of the diagram or of one item, and where it
+// goes (clipboard, CSV file, summary window).
+#include <string>
+
+#include "app/SelectSumOutputLogic.h"
+#include "app/SummOptionDlgLogic.h"
+#include "app/SummaryCsv.h"
+#include "app/SummaryPorts.h"
+#include "app/SummaryText.h"
+#include "app/VelkoraDoc.h"
+#include "app/DocumentPorts.h"
+#include "core/StringTable.h"
+#include "model/SummaryOptions.h"
+#include "platform/ClipboardPort.h"
+#include "platform/SettingsStore.h"
+#include "platform/StatusText.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr unsigned kCsvDialogTitle = 394;
+constexpr const char* kSucceeded = "Summary-Copy was succeeded";
+constexpr const char* kFailed = "Summary-Copy failed";
+constexpr const char* kBusyRefusal = "For data in use, edit save option has been canceled.";
+
+SummaryOptions StoredSummaryOptions()
+{
+    SummaryOptions options;
+    options.Load(CurrentSettingsStore());
+    return options;
+}
+
+// The part of a path after its last slash or backslash.
+std::string FileNamePart(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> CVelkoraDoc::BuildSummaryText(GraphBitmap& renderer, bool plottedOnly, int itemIndex)
+{
+    if (summaryView_ == nullptr || !summaryView_->PrepareListRenderer(renderer)) {
+        SetStatusMessage("Summary : Graph Status Error");
+        return std::nullopt;
+    }
+    SummaryRequest request;
+    request.versionText = versionText_;
+    request.dataPath = diagram_->filePath;
+    request.plottedOnly = plottedOnly;
+    request.itemIndex = itemIndex;
+    if (summaryClock_) {
+        request.time = summaryClock_();
+    }
+    return Brisol::BuildSummaryText(*diagram_, renderer, StoredSummaryOptions(), request);
+}
+
+bool CVelkoraDoc::MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly)
+{
+    SetStatusMessage("Making Summary");
+    const std::optional<std::string> text = BuildSummaryText(renderer, plottedOnly, -1);
+    if (!text) {
+        SetStatusMessage(kFailed);
+        return false;
+    }
+    bool result = false;
+    if (!tableOnly) {
+        result = toCsv ? AskSummaryCsvPath(*text) : CurrentClipboardPort().SetText(*text);
+    }
+    if ((tableOnly || showWindow) && summaryView_ != nullptr) {
+        summaryView_->ShowSummaryWindow();
+        // The CSV was made from a copy: the window always gets the TAB columns.
+        summaryView_->SendSummaryToWindow("Summary: " + FileNamePart(diagram_->filePath), *text);
+    }
+    if (tableOnly) {
+        result = true;
+    }
+    SetStatusMessage(result ? kSucceeded : kFailed);
+    return result;
+}
+
+bool CVelkoraDoc::AskSummaryCsvPath(std::string_view text)
+{
+    if (summaryDialogs_ == nullptr) {
+        return true;
+    }
+    SaveFileQuestion question;
+    question.title = LoadResString(kCsvDialogTitle);
+    question.initialPath = summaryCsvPath;
+    question.defaultExtension = ".csv";
+    question.filter = "CSV(*.CSV)|*.CSV||";
+    question.askBeforeOverwrite = true;
+    const std::optional<std::string> path = summaryDialogs_->AskSavePath(question);
+    return !path || WriteSummaryFile(*path, text);
+}
+
+bool CVelkoraDoc::WriteSummaryFile(const std::string& path, std::string_view text)
+{
+    // The summary never lands on the diagram's own file.
+    const std::string inputs[] = {diagram_->filePath};
+    std::string reason;
+    if (!Brisol::WriteSummaryFile(path, text, inputs, reason)) {
+        return false;
+    }
+    summaryCsvPath = path;
+    return true;
+}
+
+void CVelkoraDoc::OnMakeDataSummary()
+{
+    if (view_ == nullptr || summaryView_ == nullptr) {
+        return;
+    }
+    if (!view_->BeginBusy()) {
+        SetStatusMessage(kBusyRefusal);
+        return;
+    }
+    GraphBitmap* renderer = summaryView_->MainRenderer();
+    SummaryOptions options = StoredSummaryOptions();
+    if (renderer == nullptr) {
+        SetStatusMessage(kFailed);
+    } else if (options.tableOnly) {
+        MakeSummary(*renderer, false, options.instantWindow, options.limitToPlotted, true);
+    } else if (summaryDialogs_ != nullptr) {
+        SelectSumOutputLogic choice(options.instantWindow, options.limitToPlotted);
+        if (summaryDialogs_->RunSelectSumOutput(choice)) {
+            options.instantWindow = choice.InstantView();
+            options.limitToPlotted = choice.LimitToPlotItems();
+            options.Save(CurrentSettingsStore());
+            MakeSummary(*renderer, choice.CsvChosen(), options.instantWindow, options.limitToPlotted, false);
+        }
+    }
+    view_->EndBusy();
+}
+
+void CVelkoraDoc::OnOptionSummary()
+{
+    if (view_ == nullptr || summaryDialogs_ == nullptr || !view_->BeginBusy()) {
+        return;
+    }
+    SummaryOptions options = StoredSummaryOptions();
+    SummOptionDlgLogic dialog(options);
+    if (summaryDialogs_->RunSummOptionDlg(dialog)) {
+        dialog.ApplyTo(options);
+        options.Save(CurrentSettingsStore());
+    }
+    view_->EndBusy();
+}
+
+}  // namespace Brisol

@@ -1,0 +1,64 @@
+#include "app/qt/ImageJobRunner.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include "app/qt/CWaitMessage.h"
+#include "platform/qt/UiThreadPorts.h"
+
+namespace Brisol {
+
+ImageJobRunner::ImageJobRunner(QWidget* window)
+    : QObject(window),
+      window_(window),
+      mailbox_([this] { QMetaObject::invokeMethod(this, [this] { ShowProgress(); }, Qt::QueuedConnection); }),
+      job_([this](std::function<void()> call) { QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection); })
+{
+}
+
+ImageJobRunner::~ImageJobRunner()
+{
+    if (ports_) {
+        ports_->Abandon();
+    }
+    job_.Wait();
+    ports_.reset();
+    delete progressWindow_;
+}
+
+bool ImageJobRunner::Start(std::function<bool(ProgressPort& progress)> job, std::function<void(bool made)> done)
+{
+    if (job_.Running()) {
+        return false;
+    }
+    mailbox_.Reset();
+    ports_ = std::make_unique<UiThreadPorts>();
+    progressWindow_ = new CWaitMessage(window_);
+    progressWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    progressWindow_->show();
+    made_ = false;
+    return job_.Start([this, job = std::move(job)] { made_ = job(mailbox_); },
+                      [this, done = std::move(done)] {
+                          ports_.reset();
+                          if (progressWindow_) {
+                              progressWindow_->Finish();
+                          }
+                          if (done) {
+                              done(made_);
+                          }
+                          if (job_.CloseRequested() && window_) {
+                              window_->close();
+                          }
+                      });
+}
+
+void ImageJobRunner::ShowProgress()
+{
+    const WaitMessageState state = mailbox_.Take();
+    if (progressWindow_) {
+        progressWindow_->Show(state);
+    }
+    emit progressChanged(state.OverallPercent(), QString::fromStdString(state.FirstLabel()));
+}
+
+}  // namespace Brisol

@@ -1,0 +1,453 @@
+// The document's summary commands: what the summary holds, where it goes, what the status bar
+// says, and the two dialogs that steer it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/BatchDiagramLoad.h"
+#include "app/DocumentPorts.h"
+#include "app/SelectSumOutputLogic.h"
+#include "app/SummOptionDlgLogic.h"
+#include "app/SummaryPorts.h"
+#include "app/SummaryText.h"
+#include "app/VelkoraDoc.h"
+#include "core/ProgramVersion.h"
+#include "core/StringTable.h"
+#include "model/SummaryOptions.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "render/GraphBitmap.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BusyView final : public ViewPort {
+public:
+    bool BeginBusy() override
+    {
+        ++taken;
+        return !busy;
+    }
+    void EndBusy() override { ++given; }
+    bool UndoCheckEnabled() const override { return false; }
+    void RemoveSelectionFrame() override {}
+    void RefreshForNewDiagram() override {}
+    void ShowLuminanceCaption(std::string_view) override {}
+
+    bool busy = false;
+    int taken = 0;
+    int given = 0;
+};
+
+// The view's summary side: prepares the document's diagram and records what the window was sent.
+class SummaryView final : public SummaryViewPort {
+public:
+    explicit SummaryView(CVelkoraDoc& doc) : doc_(doc) {}
+    GraphBitmap* MainRenderer() override { return &renderer; }
+    bool PrepareListRenderer(GraphBitmap& r) override { return prepares && r.Prepare(doc_.Diagram()); }
+    void ShowSummaryWindow() override { ++shown; }
+    void SendSummaryToWindow(std::string_view title, std::string_view text) override
+    {
+        titles.emplace_back(title);
+        texts.emplace_back(text);
+    }
+
+    GraphBitmap renderer;
+    bool prepares = true;
+    int shown = 0;
+    std::vector<std::string> titles;
+    std::vector<std::string> texts;
+
+private:
+    CVelkoraDoc& doc_;
+};
+
+// The dialogs: answers set by the test, questions recorded.
+class SummaryDialogs final : public SummaryDialogPort {
+public:
+    std::optional<std::string> AskSavePath(const SaveFileQuestion& question) override
+    {
+        questions.push_back(question);
+        return savePath;
+    }
+    bool RunSelectSumOutput(SelectSumOutputLogic& dialog) override
+    {
+        ++outputChoices;
+        openedWith = {dialog.InstantView(), dialog.LimitToPlotItems()};
+        if (chooseOutput) {
+            chooseOutput(dialog);
+        }
+        return outputOk;
+    }
+    bool RunSummOptionDlg(SummOptionDlgLogic& dialog) override
+    {
+        if (editOptions) {
+            editOptions(dialog);
+        }
+        return optionsOk;
+    }
+
+    std::optional<std::string> savePath;
+    std::vector<SaveFileQuestion> questions;
+    std::function<void(SelectSumOutputLogic&)> chooseOutput;
+    bool outputOk = true;
+    int outputChoices = 0;
+    std::pair<bool, bool> openedWith;
+    std::function<void(SummOptionDlgLogic&)> editOptions;
+    bool optionsOk = true;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DocSummary : public ::testing::Test {
+protected:
+    DocSummary()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        const char* zone = std::getenv("TZ");
+        oldZone_ = zone == nullptr ? std::nullopt : std::optional<std::string>(zone);
+        ::setenv("TZ", "UTC0", 1);
+        ::tzset();
+        InstallSettingsStore(&store_);
+        doc_.AttachView(&view_);
+        doc_.AttachSummaryPorts(&summaryView_, &dialogs_);
+        std::tm noon{};
+        noon.tm_year = 2026 - 1900;
+        noon.tm_mon = 11;
+        noon.tm_mday = 13;
+        noon.tm_hour = 12;
+        const std::time_t at = ::timegm(&noon);
+        doc_.SetSummaryClock([at] { return at; });
+    }
+    ~DocSummary() override
+    {
+        InstallSettingsStore(nullptr);
+        if (oldZone_) {
+            ::setenv("TZ", oldZone_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+        SetUiLanguageOverride(std::nullopt);
+    }
+
+    // The example diagram, loaded as from its file.
+    void LoadExample()
+    {
+        const fs::path example = fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd";
+        ASSERT_TRUE(LoadDiagramForBatch(doc_.Diagram(), example.string()));
+        doc_.Diagram().filePath = example.string();
+    }
+
+    void Store(const char* section, const char* key, int value) { store_.SetInt(section, key, value); }
+
+    std::string Head(const std::string& fileLine) const
+    {
+        return "*\tSummary : " + ProgramVersionText() + "\n\nDate :\t 2026/12/13 12:00:00\n" + fileLine + "\n";
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    CVelkoraDoc doc_{store_, folder_.Folder()};
+    BusyView view_;
+    SummaryView summaryView_{doc_};
+    SummaryDialogs dialogs_;
+
+private:
+    std::optional<std::string> oldZone_;
+};
+
+TEST(SummaryText, FileLineNamesTheDiagramsOwnFileOnly)
+{
+    EXPECT_EQ(SummaryFileLine(""), "File :\t-");
+    EXPECT_EQ(SummaryFileLine("newDataFile.vkd"), "File :\t-");
+    EXPECT_EQ(SummaryFileLine("/home/u/a b.vkd"), "File :\t/home/u/a b.vkd");
+}
+
+TEST_F(DocSummary, ClipboardSummaryReadsTheOptionsAtEachCall)
+{
+    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    const std::optional<std::string> first = ports_.Clipboard();
+    ASSERT_TRUE(first.has_value());
+    // A diagram never saved: "-"; the clock's moment in the date line; JIS note by default.
+    EXPECT_TRUE(first->starts_with(Head("File :\t-") + "Calculation of CCT is based on the JIS Z 8725. \n"))
+        << *first;
+    EXPECT_EQ(ports_.StatusTexts(), (std::vector<std::string>{"Making Summary", "Summary-Copy was succeeded"}));
+    EXPECT_EQ(summaryView_.shown, 0);
+
+    // Without the header only the date line opens the text; the JIS choice is read again too.
+    Store("SUMMARY", "ADD_HEADER", 0);
+    Store("SUMMARY_TC_CAL", "JIS_DEFINITION", 0);
+    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    EXPECT_TRUE(ports_.Clipboard()->starts_with("Date :\t 2026/12/13 12:00:00\n")) << *ports_.Clipboard();
+}
+
+TEST_F(DocSummary, DigitsAndPlottedItemsFollowTheCall)
+{
+    LoadExample();
+    Store("SUMMARY", "VIEW_MT_KETA", 3);
+    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    const std::string three = *ports_.Clipboard();
+    Store("SUMMARY", "VIEW_MT_KETA", 9);
+    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    const std::string nine = *ports_.Clipboard();
+    EXPECT_TRUE(three.starts_with(Head("File :\t" + doc_.Diagram().filePath))) << three;
+    EXPECT_NE(three, nine);
+    EXPECT_LT(three.size(), nine.size());
+    EXPECT_EQ(doc_.Diagram().significantDigits, 9);
+
+    // Items whose plot flag is off are left out only when asked.
+    for (auto& item : doc_.Diagram().items) {
+        item->plot = false;
+    }
+    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, true, false));
+    EXPECT_EQ(ports_.Clipboard()->find("Data_No."), std::string::npos) << *ports_.Clipboard();
+    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    EXPECT_NE(ports_.Clipboard()->find("Data_No."), std::string::npos);
+}
+
+TEST_F(DocSummary, TableOnlyGoesToTheWindowAlone)
+{
+    LoadExample();
+    ports_.SetClipboard("before");
+    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, true, false, false, true));
+    EXPECT_EQ(ports_.Clipboard(), "before");
+    EXPECT_TRUE(dialogs_.questions.empty());
+    EXPECT_EQ(summaryView_.shown, 1);
+    EXPECT_EQ(summaryView_.titles, (std::vector<std::string>{"Summary: rgb-systems.vkd"}));
+    ASSERT_EQ(summaryView_.texts.size(), 1U);
+    EXPECT_NE(summaryView_.texts[0].find("Data_No.1\tRGBW\t"), std::string::npos) << summaryView_.texts[0];
+}
+
+TEST_F(DocSummary, CsvGoesThroughTheDialogAndTheWindowKeepsItsColumns)
+{
+    LoadExample();
+    doc_.summaryCsvPath = (folder_.Path() / "last.csv").string();
+    const fs::path out = folder_.Path() / "summary.csv";
+    dialogs_.savePath = out.string();
+    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, true, true, false, false));
+
+    ASSERT_EQ(dialogs_.questions.size(), 1U);
+    const SaveFileQuestion& question = dialogs_.questions[0];
+    EXPECT_EQ(question.title, "Save the Summary to a CSV file.");
+    EXPECT_EQ(question.initialPath, (folder_.Path() / "last.csv").string());
+    EXPECT_EQ(question.defaultExtension, ".csv");
+    EXPECT_EQ(question.filter, "CSV(*.CSV)|*.CSV||");
+    EXPECT_TRUE(question.askBeforeOverwrite);
+
+    const std::string csv = ReadFile(out);
+    EXPECT_NE(csv.find("\r\nData_No.1,RGBW,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find('\t'), std::string::npos);
+    EXPECT_EQ(doc_.summaryCsvPath, out.string());
+    // The window shows the same summary in TAB columns, not the commas of the file.
+    ASSERT_EQ(summaryView_.texts.size(), 1U);
+    EXPECT_NE(summaryView_.texts[0].find("\nData_No.1\tRGBW\t"), std::string::npos);
+    EXPECT_EQ(ports_.StatusTexts().back(), "Summary-Copy was succeeded");
+}
+
+TEST_F(DocSummary, CsvFailuresAndCancel)
+{
+    LoadExample();
+    const std::string original = ReadFile(doc_.Diagram().filePath);
+    struct Case {
+        const char* what;
+        std::optional<std::string> path;
+        bool result;
+        const char* status;
+        bool message;
+    };
+    const Case cases[] = {
+        // Kept as the user knows it: a cancelled dialog reports success.
+        {"cancel", std::nullopt, true, "Summary-Copy was succeeded", false},
+        {"missing folder", (folder_.Path() / "no folder" / "s.csv").string(), false, "Summary-Copy failed", true},
+        {"onto the diagram's own file", doc_.Diagram().filePath, false, "Summary-Copy failed", true},
+    };
+    for (const Case& c : cases) {
+        ports_.Clear();
+        dialogs_.savePath = c.path;
+        doc_.summaryCsvPath = "kept.csv";
+        EXPECT_EQ(doc_.MakeSummary(summaryView_.renderer, true, false, false, false), c.result) << c.what;
+        EXPECT_EQ(ports_.StatusTexts().back(), c.status) << c.what;
+        EXPECT_EQ(ports_.MessageTexts(),
+                  c.message ? std::vector<std::string>{"Couldn't create the file!"} : std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(doc_.summaryCsvPath, "kept.csv") << c.what;
+    }
+    EXPECT_EQ(ReadFile(doc_.Diagram().filePath), original);
+}
+
+TEST_F(DocSummary, CsvLineEndsThroughTheDocument)
+{
+    struct Case {
+        const char* text;
+        const char* csv;
+    };
+    for (const Case& c : {Case{"a\tb\r\nc\nd", "a,b\r\nc\r\nd"}, Case{"a\rb", "a\r\nb"}}) {
+        const fs::path out = folder_.Path() / "t.csv";
+        ASSERT_TRUE(doc_.WriteSummaryFile(out.string(), c.text));
+        EXPECT_EQ(ReadFile(out), c.csv);
+    }
+}
+
+TEST_F(DocSummary, AViewThatCannotPrepareFailsTheSummary)
+{
+    summaryView_.prepares = false;
+    EXPECT_FALSE(doc_.MakeSummary(summaryView_.renderer, false, true, false, true));
+    EXPECT_EQ(ports_.StatusTexts(), (std::vector<std::string>{"Making Summary", "Summary : Graph Status Error",
+                                                              "Summary-Copy failed"}));
+    EXPECT_EQ(summaryView_.shown, 0);
+    EXPECT_FALSE(ports_.Clipboard().has_value());
+}
+
+TEST_F(DocSummary, MakeDataSummaryAsksForTheOutputUnlessTableOnly)
+{
+    LoadExample();
+    // Table only (the default): the output choice is never asked.
+    doc_.OnMakeDataSummary();
+    EXPECT_EQ(dialogs_.outputChoices, 0);
+    EXPECT_EQ(summaryView_.shown, 1);
+    EXPECT_EQ(view_.taken, 1);
+    EXPECT_EQ(view_.given, 1);
+
+    Store("SUMMARY_OUTPUT", "TABLE_ONLY", 0);
+    Store("SUMMARY_VIEW", "INSTANT_WINDOW", 0);
+    // Cancel after changing the checks: nothing output, nothing stored.
+    dialogs_.outputOk = false;
+    dialogs_.chooseOutput = [](SelectSumOutputLogic& d) {
+        d.SetInstantView(true);
+        d.SetLimitToPlotItems(false);
+    };
+    doc_.OnMakeDataSummary();
+    EXPECT_EQ(dialogs_.outputChoices, 1);
+    EXPECT_EQ(dialogs_.openedWith, std::make_pair(false, true));
+    EXPECT_FALSE(ports_.Clipboard().has_value());
+    SummaryOptions stored;
+    stored.Load(store_);
+    EXPECT_FALSE(stored.instantWindow);
+    EXPECT_TRUE(stored.limitToPlotted);
+
+    // Enter means clipboard; the checks are stored and the window shows the summary too.
+    dialogs_.outputOk = true;
+    dialogs_.chooseOutput = [](SelectSumOutputLogic& d) {
+        d.SetInstantView(true);
+        d.SetLimitToPlotItems(false);
+        d.OnEnter();
+    };
+    doc_.OnMakeDataSummary();
+    ASSERT_TRUE(ports_.Clipboard().has_value());
+    EXPECT_NE(ports_.Clipboard()->find("Data_No.1\tRGBW"), std::string::npos);
+    EXPECT_TRUE(dialogs_.questions.empty());
+    EXPECT_EQ(summaryView_.shown, 2);
+    stored.Load(store_);
+    EXPECT_TRUE(stored.instantWindow);
+    EXPECT_FALSE(stored.limitToPlotted);
+    EXPECT_EQ(view_.taken, view_.given);
+
+    // CSV file: the save dialog.
+    dialogs_.chooseOutput = [](SelectSumOutputLogic& d) { d.OnCsvFile(); };
+    doc_.OnMakeDataSummary();
+    EXPECT_EQ(dialogs_.questions.size(), 1U);
+}
+
+TEST_F(DocSummary, ABusyViewRefusesTheSummaryCommands)
+{
+    view_.busy = true;
+    doc_.OnMakeDataSummary();
+    doc_.OnOptionSummary();
+    EXPECT_EQ(ports_.StatusTexts(), (std::vector<std::string>{"For data in use, edit save option has been canceled."}));
+    EXPECT_EQ(summaryView_.shown, 0);
+    EXPECT_EQ(view_.given, 0);
+}
+
+TEST_F(DocSummary, SummaryOptionsComeBackFromTheStore)
+{
+    // OK with every value off its default; the others stay as stored.
+    Store("SUMMARY_VIEW", "INSTANT_WINDOW", 0);
+    dialogs_.editOptions = [](SummOptionDlgLogic& d) {
+        SummaryOptions& v = d.Values();
+        v.tableForm = false;
+        v.addHeader = false;
+        d.CommitColumnWidth(120);
+        v.jisDefinition = false;
+        v.xyzForm = false;
+        d.SetDigits(12);
+        v.areaPercent = false;
+        v.tableOnly = false;
+        v.instantWindow = true;  // not this dialog's to store
+    };
+    doc_.OnOptionSummary();
+    SummaryOptions stored;
+    stored.Load(store_);
+    EXPECT_FALSE(stored.tableForm);
+    EXPECT_FALSE(stored.addHeader);
+    EXPECT_EQ(stored.columnWidth, 120);
+    EXPECT_FALSE(stored.jisDefinition);
+    EXPECT_FALSE(stored.xyzForm);
+    EXPECT_EQ(stored.digits, 12);
+    EXPECT_FALSE(stored.areaPercent);
+    EXPECT_FALSE(stored.tableOnly);
+    EXPECT_FALSE(stored.instantWindow);
+
+    // Cancel keeps what was stored.
+    dialogs_.optionsOk = false;
+    dialogs_.editOptions = [](SummOptionDlgLogic& d) { d.SetDigits(4); };
+    doc_.OnOptionSummary();
+    stored.Load(store_);
+    EXPECT_EQ(stored.digits, 12);
+    EXPECT_EQ(view_.taken, view_.given);
+}
+
+TEST(SummOptionDlgLogic, LimitsTextsAndTheWidthBox)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    MemorySettingsStore store;
+    store.SetInt("SUMMARY", "VIEW_MT_KETA", 20);
+    SummaryOptions options;
+    options.Load(store);
+    SummOptionDlgLogic dialog(options);
+    EXPECT_EQ(dialog.Values().digits, 16);
+
+    struct Case {
+        int typed;
+        int kept;
+        int beeps;
+    };
+    for (const Case& c : {Case{20, 20, 0}, Case{500, 500, 0}, Case{19, 20, 1}, Case{10, 20, 1}, Case{501, 500, 1}}) {
+        ports.Clear();
+        EXPECT_EQ(dialog.CommitColumnWidth(c.typed), c.kept) << c.typed;
+        EXPECT_EQ(ports.BeepCount(), c.beeps) << c.typed;
+    }
+    dialog.SetDigits(2);
+    EXPECT_EQ(dialog.Values().digits, 3);
+
+    EXPECT_TRUE(dialog.WidthEnabled());
+    dialog.Values().tableForm = false;
+    EXPECT_FALSE(dialog.WidthEnabled());
+
+    EXPECT_EQ(SummOptionDlgLogic::ControlText(1280), "Use only table format to display summary");
+    EXPECT_EQ(SummOptionDlgLogic::ControlText(1621), "Number of digits (min 3  max 16)");
+    EXPECT_EQ(SummOptionDlgLogic::ControlText(1), "");
+    EXPECT_EQ(SelectSumOutputLogic::PromptText(), "Select the output destination of the summary");
+    SetUiLanguageOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace Brisol
