@@ -54,7 +54,8 @@ public:
     double duvStart = -0.01;
     double duvStep = 0.01;
     // The most Duv lines drawn (a file's larger count is read as this): far more than the plane
-    // shows, and their grid over the whole Planckian table stays within a few tens of megabytes.
+    // shows. Their grid holds a u and a v per line and Planckian table entry (about 5,000 entries
+    // from 200 K up), 16 bytes each: at most 77 MiB over the whole table.
     static constexpr int kMaxDuvLines = 1000;
     int duvCount = 3;
     int duvSubdivisions = 2;  // taken as at least 1

@@ -1,6 +1,6 @@
 // The data file of a diagram: the head with the tag and the version, the property section with the
 // settings and the user graph areas, and one record per item.
-#include <iterator>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -282,7 +282,9 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
         }
         return false;
     }
-    areas.assign(std::make_move_iterator(userAreas.rbegin()), std::make_move_iterator(userAreas.rend()));
+    // The list holds them from the last read to the first, turned in place (no second list).
+    std::reverse(userAreas.begin(), userAreas.end());
+    areas = std::move(userAreas);
     if (!areas.empty()) {
         currentArea = 0;
     }
