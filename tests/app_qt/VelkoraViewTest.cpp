@@ -404,6 +404,15 @@ TEST_F(ViewTest, ButtonsAndPointerAreRecordedForTheMonitor)
     EXPECT_FALSE(view.MouseState().leftDown);
     EXPECT_EQ(view.MouseState().current, (MonitorPoint{inside.x() + 3, inside.y()}));
 
+    // A release while a render holds the busy state still counts: the monitor must not go on
+    // stepping for a button that is up.
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
+    view.SetRenderHoldForTest(true);
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_FALSE(view.MouseState().leftDown);
+    EXPECT_FALSE(view.Monitor().NeedsPasses());
+    view.SetRenderHoldForTest(false);
+
     // The divider: within 7 pixels of the graph's top edge, in layout 1 only.
     const QRect graph = view.GraphRect();
     EXPECT_TRUE(view.IsOverLayoutDivider({graph.left() + 10, graph.top() - 7}));
