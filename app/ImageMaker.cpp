@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "app/FringeBorder.h"
-#include "app/ImageLegend.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
 #include "core/SafeFileWriter.h"
@@ -15,6 +15,7 @@
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
 
 namespace Brisol {
 namespace {
@@ -167,6 +168,7 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
     const auto initialize = [&]() {
         if (!slot) {
             slot = std::make_unique<GraphBitmap>();
+            slot->SetHighPrecision(options_.highPrecision);
         }
         if (slot->Initialize(diagram_, size.width, size.height)) {
             return true;
@@ -410,19 +412,17 @@ bool ImageMaker::MakeImage(int target, int position)
     }
 
     GraphBitmap legendRenderer;
+    legendRenderer.SetHighPrecision(options_.highPrecision);
     const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea();
     legendRenderer.SetScaleType(area != nullptr ? area->scaleType : 0);
-    LegendFit fit = LegendFit::Failed;
+    bool fitted = false;
     {
         StepTimer timer(timings_.legend);
-        fit = FitImageLegend(legendRenderer, diagram_, request.width, request.height, mainSizeScale,
-                             options_.progress);
+        const std::lock_guard lock(legendRenderer.Lock());
+        fitted = legendRenderer.FitLegend({request.first, request.width, request.height}, diagram_, mainSizeScale,
+                                          options_.progress);
     }
-    if (fit == LegendFit::Unavailable) {
-        Caption(1, "Completion");
-        return mainResult && (!options_.batch || CommitPendingFiles());
-    }
-    if (fit == LegendFit::Failed) {
+    if (!fitted) {
         if (legendRenderer.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend bitmap:Memory error %d\n", legendRenderer.MemoryFailureLevel()));
             Beep();
