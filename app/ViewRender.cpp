@@ -70,6 +70,17 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
     return picture;
 }
 
+bool ViewRender::PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request)
+{
+    const std::lock_guard lock(main_.Lock());
+    GraphBitmap::SizeRecord record;
+    if (!Layout(diagram, request, 1, record)) {
+        ShowMessageBox("Graph00 : Internal Initialize Error !!");
+        return false;
+    }
+    return main_.Prepare(diagram);
+}
+
 std::vector<ItemListRow> ViewRender::ListRows(ChromaticityFigure& diagram, const ViewRenderRequest& request)
 {
     const std::lock_guard lock(main_.Lock());

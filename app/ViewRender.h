@@ -75,6 +75,10 @@ public:
     // renderer cannot be set up (the rows then carry no measures).
     std::vector<ItemListRow> ListRows(ChromaticityFigure& diagram, const ViewRenderRequest& request);
 
+    // Lays the main renderer out for the current area at the request's size (no over-sampling)
+    // and prepares the diagram in it, as a summary needs; false when either step fails.
+    bool PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request);
+
     GraphBitmap& Main() { return main_; }
 
 private:

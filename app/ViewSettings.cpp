@@ -41,15 +41,9 @@ constexpr std::array kIntKeys = {
     IntKey{"DIALOGFORM", "FORMNUMBER", &ViewSettings::formNumber},
     IntKey{"DIALOGFORM", "ITEMLISTWIDTH", &ViewSettings::itemListWidth},
     IntKey{"MOUSEINPUT", "WHEELZOOM", &ViewSettings::wheelZoom},
-    IntKey{"SUMMARY", "VIEWWND_LEFT", &ViewSettings::summaryLeft},
-    IntKey{"SUMMARY", "VIEWWND_TOP", &ViewSettings::summaryTop},
-    IntKey{"SUMMARY", "VIEWWND_RIGHT", &ViewSettings::summaryRight},
-    IntKey{"SUMMARY", "VIEWWND_BOTTOM", &ViewSettings::summaryBottom},
-    IntKey{"SUMMARY", "TABLE_CLMWIDTH", &ViewSettings::summaryColumnWidth},
     IntKey{"DIALOGSTYLE", "ITEMDLG_FONT", &ViewSettings::itemDialogFont},
     IntKey{"EDITITEM", "UPDATESELECT", &ViewSettings::updateRule},
     IntKey{"MULTI_THREAD", "CALC_THREAD_PRIORITY", &ViewSettings::calcThreadPriority},
-    IntKey{"SUMMARY", "VIEW_MT_KETA", &ViewSettings::summaryDigits},
 };
 constexpr std::array kBoolKeys = {
     BoolKey{"SCREENSIZE", "GraphScreen_SizeAuto", &ViewSettings::automaticSize},
@@ -65,14 +59,6 @@ constexpr std::array kBoolKeys = {
     BoolKey{"SCREENMONITOR", "COLORRGB", &ViewSettings::colourReadout},
     BoolKey{"EDITITEM", "UNDOCHECK", &ViewSettings::undoCheck},
     BoolKey{"TABLE_EDIT", "DOUBLESPACE", &ViewSettings::doubleSpace},
-    BoolKey{"ITEMLIST_FORM", "IDEAL_NUMBER", &ViewSettings::numberByStaticId},
-    BoolKey{"SUMMARY_VIEW", "INSTANT_WINDOW", &ViewSettings::instantWindow},
-    BoolKey{"SUMMARY_VIEW", "LIMIT_PLOTITEM", &ViewSettings::limitPlotItem},
-    BoolKey{"SUMMARY_TC_CAL", "JIS_DEFINITION", &ViewSettings::jisDefinition},
-    BoolKey{"SUMMARY_COLORFORM", "XYZ", &ViewSettings::summaryXyz},
-    BoolKey{"SUMMARY_AREA_RATIO", "PERCENT", &ViewSettings::areaRatioPercent},
-    BoolKey{"SUMMARY_OUTPUT", "TABLE_ONLY", &ViewSettings::tableOnly},
-    BoolKey{"SUMMARY", "VIEW_FORM", &ViewSettings::summaryViewForm},
     BoolKey{"BITMAPDITHERING", "APPLY", &ViewSettings::bitmapDithering},
     BoolKey{"BITMAPPAINT", "HI_PRECISION", &ViewSettings::hiPrecision},
 };
@@ -102,7 +88,9 @@ void ViewSettings::Read(const SettingsStore& store)
     }
     recordVersion = store.GetInt("VELKORA", "RECORD_VERSION", 0);
     outputBitmapName = store.GetText("FileName", "OutputBitMap");
-    summaryNoHeader = store.GetInt("SUMMARY", "ADD_HEADER", 1) == 0;
+    // The summary settings belong to the summary commands, which read and write them themselves;
+    // the list only reads how items are numbered.
+    numberByStaticId = store.GetInt("ITEMLIST_FORM", "IDEAL_NUMBER", 1) != 0;
     dialogColour = static_cast<unsigned>(store.GetInt("DIALOGSTYLE", "BGCOLOR", static_cast<int>(dialogColour)));
 
     linePatternCode = store.GetInt("RENDERFORM", "LINE_PATTERN_BASESIZE", 1);
@@ -153,7 +141,6 @@ void ViewSettings::Write(SettingsStore& store, int programVersion) const
     for (const RatioKey& k : kRatioKeys) {
         store.SetInt(k.section, k.key, SaturatedRound(self.*k.member * k.factor));
     }
-    store.SetInt("SUMMARY", "ADD_HEADER", summaryNoHeader ? 0 : 1);
     store.SetInt("DIALOGSTYLE", "BGCOLOR", static_cast<int>(dialogColour));
     store.SetInt("RENDERFORM", "LINE_PATTERN_BASESIZE", linePatternCode);
     store.SetInt("MULTI_THREAD", "CALC_THREAD_LIMIT", calcThreadLimit);

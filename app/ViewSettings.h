@@ -1,6 +1,7 @@
 #pragma once
 // The diagram view's settings: read once when the view is made (batch jobs read the few they
-// need), written back by one explicit save when the desktop program closes.
+// need), written back by one explicit save when the desktop program closes. The summary settings
+// are the summary commands' own.
 #include <string>
 #include <thread>
 
@@ -49,16 +50,6 @@ struct ViewSettings {
     double areaAccuracyStep = 0.01;
     // "ITEMLIST" / "SELECTCNT".
     bool selectAfterInsert = false;
-    // "SUMMARY": the summary window's rectangle and column width, the form, the header (held as
-    // a no-header flag), the digits.
-    int summaryLeft = 50;
-    int summaryTop = 50;
-    int summaryRight = 900;
-    int summaryBottom = 500;
-    int summaryColumnWidth = 80;
-    bool summaryViewForm = true;
-    bool summaryNoHeader = false;
-    int summaryDigits = 6;
     // "DIALOGSTYLE": the dialogs' background colour (0x00BBGGRR), whether it is fixed, the item
     // dialogs' font.
     unsigned dialogColour = 13298932;
@@ -76,15 +67,9 @@ struct ViewSettings {
     bool undoCheck = true;
     // "TABLE_EDIT" / "DOUBLESPACE".
     bool doubleSpace = false;
-    // "ITEMLIST_FORM" / "IDEAL_NUMBER": items numbered by static id.
+    // "ITEMLIST_FORM" / "IDEAL_NUMBER": items numbered by static id (read only: the summary
+    // options own the key).
     bool numberByStaticId = true;
-    // "SUMMARY_VIEW", "SUMMARY_TC_CAL", "SUMMARY_COLORFORM", "SUMMARY_AREA_RATIO", "SUMMARY_OUTPUT".
-    bool instantWindow = true;
-    bool limitPlotItem = true;
-    bool jisDefinition = true;
-    bool summaryXyz = true;
-    bool areaRatioPercent = true;
-    bool tableOnly = true;
     // "MULTI_THREAD" / "CALC_THREAD_LIMIT" (a stored 0 is 1) and "CALC_THREAD_PRIORITY".
     int calcThreadLimit = 2;
     int calcThreadPriority = 0;

@@ -144,9 +144,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
       document_(document),
       status_(status),
       monitor_(mouse_, *this),
-      render_(QtCanvasFactory()),
-      uiPrompt_(this),
-      uiStatus_(this)
+      render_(QtCanvasFactory())
 {
     EnsureViewResources();
     form_ = new ViewForm(*this);
@@ -175,13 +173,17 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
 
 CVelkoraView::~CVelkoraView()
 {
+    // A render still asking a question must not wait for this thread, which joins it.
+    if (uiPorts_) {
+        uiPorts_->Abandon();
+    }
     {
         const std::lock_guard lock(renderMutex_);
         renderStop_ = true;
     }
     renderWake_.notify_all();
     renderThread_.join();
-    portsScope_.reset();
+    uiPorts_.reset();
     document_.AttachView(nullptr);
 }
 
@@ -662,7 +664,7 @@ void CVelkoraView::StartRender(bool regionOnly)
     QMetaObject::invokeMethod(
         this,
         [this, job] {
-            portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
+            uiPorts_ = std::make_unique<UiThreadPorts>();
             {
                 const std::lock_guard lock(renderMutex_);
                 renderJob_ = job;
@@ -702,7 +704,7 @@ void CVelkoraView::ShowProgress(int percent)
 
 void CVelkoraView::HandOver(const std::shared_ptr<ViewPicture>& picture)
 {
-    portsScope_.reset();
+    uiPorts_.reset();
     if (picture->initialized) {
         picture_ = picture;
         graphImage_ = ToImage(picture->graph);

@@ -21,7 +21,7 @@
 #include "app/MouseMonitor.h"
 #include "app/ViewRender.h"
 #include "app/ViewSettings.h"
-#include "app/qt/UiThreadPorts.h"
+#include "platform/qt/UiThreadPorts.h"
 #include "render/BmpSlView.h"
 #include "render/GraphScreenSize.h"
 
@@ -199,9 +199,8 @@ private:
     std::condition_variable renderWake_;
     std::optional<RenderJob> renderJob_;
     bool renderStop_ = false;
-    UiThreadPromptPort uiPrompt_;
-    UiThreadStatusPort uiStatus_;
-    std::unique_ptr<UiThreadPortsScope> portsScope_;
+    // While a render runs, the ports reach the user on the user-interface thread.
+    std::unique_ptr<UiThreadPorts> uiPorts_;
 
     std::shared_ptr<ViewPicture> picture_;
     QImage graphImage_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,11 +18,13 @@
 #include "app/MouseMonitor.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/VelkoraDoc.h"
+#include "app/ViewRender.h"
 #include "app/ViewSettings.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
+#include "platform/qt/QtCanvas.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
@@ -56,7 +59,8 @@ TEST(ViewSettingsRules, StoredValuesAndTheirRules)
         {"thread rule 0 is 1", {{"MULTI_THREAD/CALC_THREAD_LIMIT", 0}}, {{"MULTI_THREAD/CALC_THREAD_LIMIT", 1}}},
         {"split ratio in ten-thousandths", {{"DIALOGFORM/ITEMLIST_ARHEIGHT", 1234}},
          {{"DIALOGFORM/ITEMLIST_ARHEIGHT", 1234}}},
-        {"the header flag written as read", {{"SUMMARY/ADD_HEADER", 0}}, {{"SUMMARY/ADD_HEADER", 0}}},
+        {"summary settings are left to the summary commands", {{"SUMMARY/ADD_HEADER", 0}},
+         {{"SUMMARY/ADD_HEADER", -999}, {"ITEMLIST_FORM/IDEAL_NUMBER", -999}}},
     };
     for (const Case& c : cases) {
         MemorySettingsStore store;
@@ -87,7 +91,6 @@ TEST(ViewSettingsRules, EverySettingReadsBackAsWritten)
     settings.areaAccuracyStep = 0.05;
     settings.colourReadout = true;
     settings.updateRule = -1;
-    settings.summaryNoHeader = true;
     settings.dialogColour = 0x123456;
     settings.defaultLuminance = 1.0;
     settings.calcThreadLimit = 4;
@@ -107,7 +110,6 @@ TEST(ViewSettingsRules, EverySettingReadsBackAsWritten)
     EXPECT_DOUBLE_EQ(read.areaAccuracyStep, 0.05);
     EXPECT_TRUE(read.colourReadout);
     EXPECT_EQ(read.updateRule, -1);
-    EXPECT_TRUE(read.summaryNoHeader);
     EXPECT_EQ(read.dialogColour, 0x123456U);
     EXPECT_EQ(read.defaultLuminance, 1.0);
     EXPECT_EQ(read.calcThreadLimit, 4);
@@ -490,6 +492,55 @@ TEST(AreaBox, KeywordsAndTheDefaultAreaRule)
     const std::vector<AreaComboRow> rows = AreaComboRows(diagram);
     ASSERT_EQ(rows.size(), 4U);
     EXPECT_EQ(rows[0].name, diagram.areas[0].name);
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+// --- The view's render -----------------------------------------------------------------------------
+
+TEST(ViewRenderTest, FullRenderReducesTheOverSampledPictureAndFillsTheList)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ViewRender render(QtCanvasFactory());
+    ViewRenderRequest request;
+    request.size = {700, 560, 500, 0, 2};
+    std::vector<int> percents;
+    RenderProgressThrottle progress([&percents](int percent) { percents.push_back(percent); });
+
+    const std::unique_ptr<ViewPicture> full = render.Render(diagram, request, &progress);
+    ASSERT_TRUE(full->initialized);
+    EXPECT_TRUE(full->rendered);
+    EXPECT_EQ(full->memoryErrors, 0);
+    EXPECT_LE(full->graph.Width(), 560);
+    EXPECT_LE(full->graph.Height(), 500);
+    EXPECT_GT(full->graph.Width(), 300);
+    EXPECT_TRUE(full->plotLeft < full->plotRight && full->plotTop < full->plotBottom);
+    EXPECT_LT(full->plotRight, full->graph.Width());
+    EXPECT_GT(full->unitsPerPixelX, 0.0);
+    EXPECT_LT(full->unitsPerPixelY, 0.0);
+    ASSERT_TRUE(full->listFilled);
+    ASSERT_EQ(full->rows.size(), 3U);
+    EXPECT_EQ(full->rows[0].staticId, diagram.items[0]->staticId);
+    EXPECT_FALSE(percents.empty()) << "a full render reports progress";
+
+    // The quick redraw: the same size without over-sampling, no list, no progress.
+    percents.clear();
+    request.regionOnly = true;
+    const std::unique_ptr<ViewPicture> quick = render.Render(diagram, request, &progress);
+    ASSERT_TRUE(quick->rendered);
+    EXPECT_FALSE(quick->listFilled);
+    EXPECT_TRUE(percents.empty());
+    EXPECT_NEAR(quick->graph.Width(), full->graph.Width(), 2);
+    EXPECT_NEAR(quick->unitsPerPixelX, full->unitsPerPixelX, std::abs(full->unitsPerPixelX) * 0.02);
+
+    EXPECT_TRUE(render.PrepareForSummary(diagram, request));
+    EXPECT_TRUE(ports.MessageTexts().empty());
 }
 
 }  // namespace

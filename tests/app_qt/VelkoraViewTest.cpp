@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QThread>
+#include <QTest>
 #include <QApplication>
 
 #include "app/AppSharedValues.h"
@@ -373,6 +374,71 @@ TEST_F(ViewTest, RendersQuestionIsAskedOnTheUserInterfaceThread)
     EXPECT_EQ(status_.texts[status_.texts.size() - 2], "Fail in Graph Update");
     EXPECT_EQ(status_.texts.back(), "Ready");
     EXPECT_FALSE(view.IsBusy());
+}
+
+}  // namespace
+}  // namespace Brisol
+
+namespace Brisol {
+namespace {
+
+TEST_F(ViewTest, ButtonsAndPointerAreRecordedForTheMonitor)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    diagram.InsertGraphArea();
+    CVelkoraView& view = MakeView();
+    view.UpdateGraph(2);
+    ASSERT_TRUE(WaitForRender());
+    const QRect plot = view.PlotRect();
+    ASSERT_TRUE(plot.isValid());
+
+    // A press outside the plot is not recorded; inside it is, with the monitor running.
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, plot.topLeft() - QPoint(5, 5));
+    EXPECT_FALSE(view.MouseState().leftDown);
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, plot.topLeft() - QPoint(5, 5));
+    const QPoint inside = plot.center();
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_TRUE(view.MouseState().leftDown);
+    EXPECT_EQ(view.MouseState().current, (MonitorPoint{inside.x(), inside.y()}));
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, inside + QPoint(3, 0));
+    EXPECT_FALSE(view.MouseState().leftDown);
+    EXPECT_EQ(view.MouseState().current, (MonitorPoint{inside.x() + 3, inside.y()}));
+
+    // A release while a render holds the busy state still counts: the monitor must not go on
+    // stepping for a button that is up.
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
+    view.SetRenderHoldForTest(true);
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_FALSE(view.MouseState().leftDown);
+    EXPECT_FALSE(view.Monitor().NeedsPasses());
+    view.SetRenderHoldForTest(false);
+
+    // The divider: within 7 pixels of the graph's top edge, in layout 1 only.
+    const QRect graph = view.GraphRect();
+    EXPECT_TRUE(view.IsOverLayoutDivider({graph.left() + 10, graph.top() - 7}));
+    EXPECT_TRUE(view.IsOverLayoutDivider({graph.left() + 10, graph.top() + 7}));
+    EXPECT_FALSE(view.IsOverLayoutDivider({graph.left() + 10, graph.top() - 8}));
+    EXPECT_FALSE(view.IsOverLayoutDivider({graph.left() - 1, graph.top()}));
+}
+
+TEST_F(ViewTest, DragStepEditsTheAreaAndRedrawsIt)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    diagram.InsertGraphArea();
+    CVelkoraView& view = MakeView();
+    view.UpdateGraph(2);
+    ASSERT_TRUE(WaitForRender());
+    const double units = view.Picture()->unitsPerPixelX;
+    const double xMax = document_.Diagram().GetCurrentGraphArea()->xMax;
+    const QPoint start = view.PlotRect().center();
+    view.MouseState().transformStatus = kCutExtendX;
+    view.MouseState().current = {start.x(), start.y()};
+    view.OnDragStep(start + QPoint(10, 0));
+    EXPECT_TRUE(view.IsRendering()) << "a quick redraw";
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_TRUE(view.Picture()->regionOnly);
+    EXPECT_NEAR(document_.Diagram().GetCurrentGraphArea()->xMax, xMax + 10 * units, 1e-12);
+    EXPECT_EQ(view.MouseState().current, (MonitorPoint{start.x() + 10, start.y()}));
 }
 
 }  // namespace
