@@ -664,7 +664,7 @@ void CVelkoraView::StartRender(bool regionOnly)
     QMetaObject::invokeMethod(
         this,
         [this, job] {
-            uiPorts_ = std::make_unique<UiThreadPorts>();
+            uiPorts_ = std::make_unique<JobThreadPorts>();
             {
                 const std::lock_guard lock(renderMutex_);
                 renderJob_ = job;

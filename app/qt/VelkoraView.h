@@ -21,7 +21,7 @@
 #include "app/MouseMonitor.h"
 #include "app/ViewRender.h"
 #include "app/ViewSettings.h"
-#include "platform/qt/UiThreadPorts.h"
+#include "app/qt/JobThreadPorts.h"
 #include "render/BmpSlView.h"
 #include "render/GraphScreenSize.h"
 
@@ -200,7 +200,7 @@ private:
     std::optional<RenderJob> renderJob_;
     bool renderStop_ = false;
     // While a render runs, the ports reach the user on the user-interface thread.
-    std::unique_ptr<UiThreadPorts> uiPorts_;
+    std::unique_ptr<JobThreadPorts> uiPorts_;
 
     std::shared_ptr<ViewPicture> picture_;
     QImage graphImage_;
