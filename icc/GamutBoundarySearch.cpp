@@ -5,6 +5,8 @@
 // worker count.
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include "core/CMultiThreadArray.h"
 #include "core/ColorFormulas.h"
@@ -20,8 +22,11 @@ namespace {
 constexpr const char* kSearchFailed = "Gamutが取得できませんでした";
 // How far beyond the D50 white the first phase draws.
 constexpr double kDrawScale = 1.2;
-// Samples of one parallel round per worker, in batches of kSearchBatch.
-constexpr int kBatchesPerWorkerRound = 4;
+// Batches of one parallel loop of the first phase; the draws and the binning of a loop's batches
+// overlap the workers' loop-backs.
+constexpr std::int64_t kBatchesPerLoop = 1024;
+// Batch slots per worker: a batch being drawn, one running and one waiting to be binned.
+constexpr int kSlotsPerWorker = 2;
 
 struct Lch {
     double lightness = 0.0;
@@ -70,6 +75,43 @@ void Offer(std::vector<GamutBin>& bins, int index, const Lch& c, double score)
     }
 }
 
+// One batch of the first phase: its draws, the loop-back's outputs and their L*C*h, and which
+// batch of the phase it last finished (-1: none).
+struct BatchSlot {
+    BatchSlot()
+        : in(3 * static_cast<std::size_t>(GetGamutDataOfIccProfile::kSearchBatch)),
+          out(in.size()),
+          colours(static_cast<std::size_t>(GetGamutDataOfIccProfile::kSearchBatch))
+    {
+    }
+    std::vector<float> in;
+    std::vector<float> out;
+    std::vector<Lch> colours;
+    int size = 0;
+    std::int64_t finished = -1;
+};
+
+void DrawBatch(FloatRandomGen& random, BatchSlot& slot, int size)
+{
+    slot.size = size;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+        const double u1 = random.Next();
+        const double u2 = random.Next();
+        const double u3 = random.Next();
+        slot.in[3 * i] = static_cast<float>(u1 * kDrawScale * GetGamutDataOfIccProfile::kD50.first);
+        slot.in[3 * i + 1] = static_cast<float>(u2 * kDrawScale * GetGamutDataOfIccProfile::kD50.second);
+        slot.in[3 * i + 2] = static_cast<float>(u3 * kDrawScale * GetGamutDataOfIccProfile::kD50.third);
+    }
+}
+
+void TraceBatch(const GetGamutDataOfIccProfile& reader, BatchSlot& slot)
+{
+    reader.LoopBack(slot.in.data(), slot.out.data(), slot.size);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(slot.size); ++i) {
+        slot.colours[i] = XyzToLch(&slot.out[3 * i]);
+    }
+}
+
 }  // namespace
 
 double GetGamutDataOfIccProfile::XyScore(double lightness, double chroma, double hue) const
@@ -85,46 +127,77 @@ double GetGamutDataOfIccProfile::XyScore(double lightness, double chroma, double
 void GetGamutDataOfIccProfile::RunFirstPhase(std::vector<GamutBin>& bins, int n, int passes)
 {
     const std::int64_t total = static_cast<std::int64_t>(passes) * n;
-    const int workers = std::max(workerCount, 1);
-    const std::int64_t roundSize = static_cast<std::int64_t>(kSearchBatch) * kBatchesPerWorkerRound * workers;
-    const auto capacity = static_cast<std::size_t>(std::min(roundSize, total));
-    std::vector<float> in(capacity * 3);
-    std::vector<float> out(capacity * 3);
-    std::vector<Lch> colours(capacity);
-    for (std::int64_t start = 0; start < total; start += roundSize) {
-        const int count = static_cast<int>(std::min(roundSize, total - start));
-        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            const double u1 = random.Next();
-            const double u2 = random.Next();
-            const double u3 = random.Next();
-            in[3 * i] = static_cast<float>(u1 * kDrawScale * kD50.first);
-            in[3 * i + 1] = static_cast<float>(u2 * kDrawScale * kD50.second);
-            in[3 * i + 2] = static_cast<float>(u3 * kDrawScale * kD50.third);
-        }
-        const int batches = (count + kSearchBatch - 1) / kSearchBatch;
-        const auto runBatch = [&](int batch) {
-            const int first = batch * kSearchBatch;
-            const int size = std::min(kSearchBatch, count - first);
-            const auto at = static_cast<std::size_t>(first);
-            LoopBack(&in[3 * at], &out[3 * at], size);
-            for (std::size_t i = at; i < at + static_cast<std::size_t>(size); ++i) {
-                colours[i] = XyzToLch(&out[3 * i]);
-            }
-        };
-        if (workers == 1) {
-            for (int batch = 0; batch < batches; ++batch) {
-                runBatch(batch);
-            }
-        } else {
-            RunParallelLoop(workers, 0, batches, runBatch);
-        }
-        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            const Lch& c = colours[i];
+    const std::int64_t batchCount = (total + kSearchBatch - 1) / kSearchBatch;
+    const auto draw = [&](BatchSlot& slot, std::int64_t batch) {
+        DrawBatch(random, slot, static_cast<int>(std::min<std::int64_t>(kSearchBatch, total - batch * kSearchBatch)));
+    };
+    const auto bin = [&](const BatchSlot& slot) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(slot.size); ++i) {
+            const Lch& c = slot.colours[i];
             if (IsFinite(c)) {
                 Offer(bins, BinIndex(c.hue, binsPerDegree, n), c, c.chroma);
             }
         }
-        progressDone += count;
+        progressDone += slot.size;
+    };
+    const int workers = std::max(workerCount, 1);
+    if (workers == 1) {
+        BatchSlot slot;
+        for (std::int64_t batch = 0; batch < batchCount; ++batch) {
+            draw(slot, batch);
+            TraceBatch(*this, slot);
+            bin(slot);
+        }
+        return;
+    }
+
+    // This thread draws each batch before it is handed out and bins the finished ones in batch
+    // order, while the workers trace the batches handed out before. Batch b uses slot b mod the
+    // slot count, free again once batch b - count is binned.
+    std::vector<BatchSlot> slots(static_cast<std::size_t>(kSlotsPerWorker * workers + 1));
+    const auto slotCount = static_cast<std::int64_t>(slots.size());
+    const auto slotOf = [&](std::int64_t batch) -> BatchSlot& { return slots[static_cast<std::size_t>(batch % slotCount)]; };
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::int64_t binned = 0;
+    // Bins the batches before `end` in order; with `wait`, waits for those still being traced,
+    // else stops at the first of them.
+    const auto binUpTo = [&](std::int64_t end, bool wait) {
+        while (binned < end) {
+            BatchSlot& slot = slotOf(binned);
+            {
+                std::unique_lock lock(mutex);
+                if (wait) {
+                    finished.wait(lock, [&] { return slot.finished == binned; });
+                } else if (slot.finished != binned) {
+                    return;
+                }
+            }
+            bin(slot);
+            ++binned;
+        }
+    };
+    for (std::int64_t first = 0; first < batchCount; first += kBatchesPerLoop) {
+        const int count = static_cast<int>(std::min(kBatchesPerLoop, batchCount - first));
+        RunParallelLoop(
+            workers, 0, count,
+            [&](int chunk) {
+                const std::int64_t batch = first + chunk;
+                BatchSlot& slot = slotOf(batch);
+                TraceBatch(*this, slot);
+                {
+                    std::lock_guard lock(mutex);
+                    slot.finished = batch;
+                }
+                finished.notify_all();
+            },
+            [&](int chunk) {
+                const std::int64_t batch = first + chunk;
+                binUpTo(batch - slotCount + 1, true);
+                binUpTo(batch, false);
+                draw(slotOf(batch), batch);
+            });
+        binUpTo(first + count, true);
     }
 }
 
