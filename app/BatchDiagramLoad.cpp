@@ -29,6 +29,8 @@ void MakeAreaCurrent(ChromaticityFigure& diagram, int index)
     diagram.currentArea = index;
     const int observer = diagram.areas[static_cast<std::size_t>(index)].background.observerField;
     LoadColorMatchingFunctions(observer != 2, observer);
+    diagram.DeselectAllItems();
+    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
 }
 
 bool MakeAreaCurrentFromEnd(ChromaticityFigure& diagram, int n, std::string& reason)

@@ -14,11 +14,12 @@ class ChromaticityFigure;
 // load (the reader has said why).
 bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path);
 
-// Makes area `index` current and loads the colour-matching tables of its observer.
+// Makes area `index` current, loads the colour-matching tables of its observer, deselects every
+// item and snaps the process-wide default luminance to 1 or 100 again.
 void MakeAreaCurrent(ChromaticityFigure& diagram, int index);
 
-// Makes graph area n, counted from the end of the area list (1 = the last), current with its
-// observer; false, with the reason, when n is not between 1 and the area count.
+// Makes graph area n, counted from the end of the area list (1 = the last), current as
+// MakeAreaCurrent does; false, with the reason, when n is not between 1 and the area count.
 bool MakeAreaCurrentFromEnd(ChromaticityFigure& diagram, int n, std::string& reason);
 
 }  // namespace Brisol

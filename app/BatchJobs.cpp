@@ -10,8 +10,9 @@
 
 #include "app/AppSharedValues.h"
 #include "app/BatchDiagramLoad.h"
+#include "app/BatchRuntimeFolder.h"
 #include "app/BitmapMakingCondition.h"
-#include "app/ImageLegend.h"
+#include "app/CommandLineRun.h"
 #include "app/ImageMaker.h"
 #include "app/SummaryText.h"
 #include "app/ViewSettings.h"
@@ -30,6 +31,7 @@
 #include "platform/UserPrompt.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
 
 namespace Brisol {
 namespace {
@@ -37,7 +39,7 @@ namespace {
 int Fail(const char* word, const std::string& reason)
 {
     ShowMessageBox(std::string(word) + ": " + reason);
-    return 1;
+    return kExitFailed;
 }
 
 // The batch prompt, clearing the progress line before a message so that each message stands on
@@ -78,6 +80,7 @@ int RunBitmapOut(const CommandLine& line, const BatchContext& context)
     ImageMaker::Options options;
     options.linePatternBase = context.view.LinePatternBaseSize();
     options.dithering = context.view.bitmapDithering;
+    options.highPrecision = context.view.hiPrecision;
     options.batch = true;
     options.progress = context.progress;
     options.inputPath = line.dataPath;
@@ -85,7 +88,7 @@ int RunBitmapOut(const CommandLine& line, const BatchContext& context)
     if (!maker.MakeBitmapWithSizeCheck(line.bitmapPath)) {
         return Fail(kWord, maker.FailureReason());
     }
-    return 0;
+    return kExitOk;
 }
 
 int RunLoadTest(const CommandLine& line, const BatchContext& context)
@@ -99,9 +102,9 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         return Fail(kWord, "the data file could not be loaded: " + line.dataPath);
     }
     GraphBitmap renderer;
+    renderer.SetHighPrecision(context.view.hiPrecision);
     for (int i = 0; i < diagram.AreaCount(); ++i) {
         MakeAreaCurrent(diagram, i);
-        ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
         const int n = diagram.AreaCount() - i;
         const std::lock_guard lock(renderer.Lock());
         diagram.geometryStale = true;
@@ -110,9 +113,11 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
             return Fail(kWord, CFormat("graph area %d could not be drawn", n));
         }
         GraphBitmap legend;
+        legend.SetHighPrecision(context.view.hiPrecision);
         legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
-        if (FitImageLegend(legend, diagram, context.view.screenBitmapWidth, context.view.screenHeight,
-                           renderer.SizeScale(), context.progress) == LegendFit::Failed) {
+        const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
+                                      context.view.screenHeight};
+        if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress)) {
             return Fail(kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }
@@ -126,7 +131,7 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         return Fail(kWord, "the summary could not be made");
     }
     diagram.modified = false;
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace
@@ -136,6 +141,7 @@ int RunBatchJob(const CommandLine& line)
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const BatchRuntimeFolder runtimeFolder;
     int qtArgc = 1;
     char programName[] = "velkora";
     char* qtArgv[] = {programName, nullptr};

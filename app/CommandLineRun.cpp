@@ -6,6 +6,7 @@
 #include "app/BatchJobs.h"
 #include "app/ItemSummaryJob.h"
 #include "core/ProgramVersion.h"
+#include "platform/UserPrompt.h"
 
 namespace Brisol {
 namespace {
@@ -30,6 +31,11 @@ int PrintUsage(const std::string& reason)
 int RunCommandLine(const CommandLine& line)
 {
     if (!line.invalid.empty()) {
+        // A whole BMPOUT line whose area number is no number names a job, and that job fails.
+        if (line.mode == RunMode::BitmapOut || line.mode == RunMode::BitmapOutStay) {
+            ShowMessageBox("BMPOUT: " + line.invalid);
+            return kExitFailed;
+        }
         return PrintUsage(line.invalid);
     }
     switch (line.mode) {

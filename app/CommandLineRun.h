@@ -1,7 +1,8 @@
 #pragma once
 // What a command line does, in one place: each run mode that the program carries out is one case
 // here. A line that is not valid, or that asks for a mode not carried out yet, prints how to use the
-// program on stderr and ends with kExitUsage.
+// program on stderr and ends with kExitUsage; a whole BMPOUT or BMPOUT_ST line with an area number
+// that is no number is a failed job (kExitFailed, the reason last on stderr).
 #include "app/RunMode.h"
 
 namespace Brisol {

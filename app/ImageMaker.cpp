@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
-#include "app/ImageLegend.h"
+#include "app/FringeBorder.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
 #include "core/SafeFileWriter.h"
@@ -14,6 +15,7 @@
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
 
 namespace Brisol {
 namespace {
@@ -166,6 +168,7 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
     const auto initialize = [&]() {
         if (!slot) {
             slot = std::make_unique<GraphBitmap>();
+            slot->SetHighPrecision(options_.highPrecision);
         }
         if (slot->Initialize(diagram_, size.width, size.height)) {
             return true;
@@ -255,19 +258,7 @@ void ImageMaker::ApplyGridLineRule(int rule, int magnification, const GraphBitma
 
 void ImageMaker::DrawImageBorder(Bitmap24& image, const GraphBitmap& renderer, bool legend) const
 {
-    const GraphViewProperty& style = diagram_.style;
-    if (fields_.overSampling == 0 || style.frameWidth == 0.0) {
-        return;
-    }
-    if (!(legend ? style.legendFringe : style.axisPlot)) {
-        return;
-    }
-    double w = std::min(style.fringeWidth / fields_.overSampling, 200.0);
-    w = (w + 0.99999) * 0.25 * renderer.StrokeScale();
-    if (!(w > 0.0)) {
-        w = 0.1;
-    }
-    image.FillBorder(ToDib(static_cast<ColorRef>(style.fringeColour)), w);
+    DrawFringeBorder(image, renderer, diagram_.style, fields_.overSampling, legend);
 }
 
 bool ImageMaker::SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
@@ -421,19 +412,17 @@ bool ImageMaker::MakeImage(int target, int position)
     }
 
     GraphBitmap legendRenderer;
+    legendRenderer.SetHighPrecision(options_.highPrecision);
     const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea();
     legendRenderer.SetScaleType(area != nullptr ? area->scaleType : 0);
-    LegendFit fit = LegendFit::Failed;
+    bool fitted = false;
     {
         StepTimer timer(timings_.legend);
-        fit = FitImageLegend(legendRenderer, diagram_, request.width, request.height, mainSizeScale,
-                             options_.progress);
+        const std::lock_guard lock(legendRenderer.Lock());
+        fitted = legendRenderer.FitLegend({request.first, request.width, request.height}, diagram_, mainSizeScale,
+                                          options_.progress);
     }
-    if (fit == LegendFit::Unavailable) {
-        Caption(1, "Completion");
-        return mainResult && (!options_.batch || CommitPendingFiles());
-    }
-    if (fit == LegendFit::Failed) {
+    if (!fitted) {
         if (legendRenderer.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend bitmap:Memory error %d\n", legendRenderer.MemoryFailureLevel()));
             Beep();

@@ -65,6 +65,8 @@ public:
         double linePatternBase = 2.0;
         // "BITMAPDITHERING" / "APPLY".
         bool dithering = false;
+        // "BITMAPPAINT" / "HI_PRECISION": exact colour encoders, else the faster table encoders.
+        bool highPrecision = true;
         // A run without a user: a failure of any step fails the job with a reason, and the main
         // and legend files are put in place together once both are complete.
         bool batch = false;
@@ -93,7 +95,8 @@ public:
     // batch) any file or step failed, with FailureReason() saying why.
     bool MakeImage(int target, int position);
 
-    // Sizes and initialises the main renderer for `request` (made when `slot` holds none);
+    // Sizes and initialises the main renderer for `request` (made, with the precision of the
+    // options, when `slot` holds none);
     // `request` becomes the final one and `scale` the renderer's size reduction (1 when it took
     // the size asked). False after a failure (the renderer stays in `slot`).
     bool PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageSizeRequest& request, double& scale);

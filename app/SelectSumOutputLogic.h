@@ -15,10 +15,9 @@ public:
     static std::string InstantViewText();
     static std::string LimitText();
 
-    // "Clipboard" and "CSV file" end the dialog with OK; so does Enter, which means clipboard.
+    // "Clipboard" (also the default button, so Enter) and "CSV file" end the dialog with OK.
     void OnClipboard();
     void OnCsvFile();
-    void OnEnter() { OnClipboard(); }
     void SetInstantView(bool on) { instantView_ = on; }
     void SetLimitToPlotItems(bool on) { limitToPlotItems_ = on; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/StringTable.h"
-#include "platform/UserPrompt.h"
 
 namespace Brisol {
 
@@ -31,15 +30,6 @@ std::string SummOptionDlgLogic::ControlText(int controlId)
     const auto* found = std::find_if(std::begin(kControlStrings), std::end(kControlStrings),
                                      [controlId](const ControlString& c) { return c.controlId == controlId; });
     return found == std::end(kControlStrings) ? std::string() : LoadResString(found->stringId);
-}
-
-int SummOptionDlgLogic::CommitColumnWidth(int typed)
-{
-    values_.columnWidth = std::clamp(typed, SummaryOptions::kMinColumnWidth, SummaryOptions::kMaxColumnWidth);
-    if (values_.columnWidth != typed) {
-        Beep();
-    }
-    return values_.columnWidth;
 }
 
 void SummOptionDlgLogic::SetDigits(int digits)

@@ -1,6 +1,7 @@
 #pragma once
 // What the summary options dialog decides: its texts, which controls the table form enables, the
-// limits of the column width and the digits, and the eight values it gives back on OK.
+// limit of the digits, and the eight values it gives back on OK. The column-width box keeps its
+// value within SummaryOptions' limits itself.
 #include <string>
 
 #include "model/SummaryOptions.h"
@@ -16,8 +17,6 @@ public:
 
     // The column-width label and box follow the table-form check box.
     bool WidthEnabled() const { return values_.tableForm; }
-    // The box's value after typing or OK: 20..500, a beep when it was outside.
-    int CommitColumnWidth(int typed);
     // The up-down control's position, 3..16.
     void SetDigits(int digits);
 

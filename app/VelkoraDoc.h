@@ -98,6 +98,12 @@ public:
     void OnMakeDataSummary();
     void OnOptionSummary();
 
+    // --- Standard luminance (DocLuminance.cpp) ----------------------------------------------------
+    // The Base Setting's OK: one undo step "Standard Luminance" (the diagram becomes modified), the
+    // diagram's default luminance := `value`, the process-wide one 100 from 5 up, else 1, and its
+    // caption on the form. The caller updates the graph.
+    void SetStandardLuminance(double value);
+
     // --- Publishing --------------------------------------------------------------------------------
     // Turns a pending change into the process-wide data-changed flag.
     void PublishDataChanged();

@@ -193,11 +193,9 @@ void RGBW_PlotData::FillTriangle(GraphBitmap& renderer, const Point2D* polygon, 
     const Triangle2D triangle(pa, pb, pc);
     // The chromatic kind colours with the item's own settings on a copy of the display engine.
     ChromaScaleColor display = renderer.DisplayColorEngine();
-    ColorSystemExchange planeToXy = engine;
     if (fillKind == ItemFillKind::Chromatic) {
         display.CurrentProperty().CopyFrom(fillSettings);
         display.ApplyProperty();
-        planeToXy.SelectConverter(PlaneScaleType(renderer.OutputScaleType()), kScaleXy);
     }
     const auto area = static_cast<unsigned>(fillSettings.areaColour);
     const std::array<double, 3> solid = {static_cast<double>((area >> 16) & 0xFFU),
@@ -239,15 +237,10 @@ void RGBW_PlotData::FillTriangle(GraphBitmap& renderer, const Point2D* polygon, 
                 continue;
             }
             // Chromatic: the visible-area paint; black outside the visible region.
-            std::array<double, 3> bgr{};
-            const ColorTriple xy = planeToXy.Convert(p.x, p.y, 0.0);
-            if (IsChromaticityPlane(renderer.OutputScaleType()) && display.IsInsideVisibleArea(xy.first, xy.second)) {
-                const ColorTriple c = display.ComputeDisplayColor(xy.first, xy.second);
-                bgr = {static_cast<double>(display.Gamma().EncodeDithered(c.third)),
-                       static_cast<double>(display.Gamma().EncodeDithered(c.second)),
-                       static_cast<double>(display.Gamma().EncodeDithered(c.first))};
-            }
-            MixFillPixel(pixel, bgr, f);
+            std::uint8_t bytes[3] = {0, 0, 0};
+            renderer.GetChromaticColorAt(display, i, row, bytes);
+            MixFillPixel(pixel, {static_cast<double>(bytes[0]), static_cast<double>(bytes[1]), static_cast<double>(bytes[2])},
+                         f);
         }
     }
 }

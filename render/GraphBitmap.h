@@ -37,6 +37,7 @@ class GammaTable;
 class PlotScaleAndArea;
 class MonoDashLine;
 class ProgressPort;
+struct tag_GScreenSize;
 
 // Which sides of the graph box carry polar axis numbers: right (x = x1), left (x = x0), top (y = y1),
 // bottom (y = y0); for the half-axes through the origin +x, -x, +y, -y.
@@ -117,9 +118,9 @@ public:
     double DiagonalSum() const { return diagonalSum_; }
     double HeightScale() const { return heightScale_; }
     double SizeReduction() const { return sizeReduction_; }
+    // The sides that carry the polar angle numbers (0), the radius numbers on the box edges (1)
+    // and the radius numbers on the half-axes through the origin (2).
     const rectBoxLine& SideRecord(int index) const { return sideRecords_[static_cast<std::size_t>(index)]; }
-    bool OriginLabelsRight() const { return originLabelsRight_; }
-    bool OriginLabelsLeft() const { return originLabelsLeft_; }
 
     // --- Render (GraphBitmapRender.cpp) -------------------------------------------------------------
     // Paints the diagram's current area into the main layer (background, grid, frame, titles, every
@@ -159,6 +160,31 @@ public:
     // The progress protocol: (-1, 1 or 2) shows the shared progress text as the first or second
     // label, (-1, -1) starts the next stage, (0, p) sets the percentage. Nothing without a window.
     void SendProgress(int what, int value) const;
+
+    // --- Legend (GraphBitmapLegend.cpp) -------------------------------------------------------------
+    // The rows of the last legend that was fitted, top-down: the pixel row where each ends (the
+    // next one's top) and the position of its item in the diagram's list.
+    struct LegendItemWidth {
+        struct Row {
+            int bottom = 0;
+            int item = 0;
+            friend bool operator==(const Row&, const Row&) = default;
+        };
+        std::vector<Row> rows;
+        int Count() const { return static_cast<int>(rows.size()); }
+    };
+    // Lays out and paints, in this renderer, the legend of the diagram's current area: one row per
+    // item that the last render drew and whose plot and legend flags are on, each a sample of the
+    // item's line and marker (drawn as x,y points) followed by its name or legend text. `request`
+    // is the main picture's requested size (times the over-sampling factor); the legend's size
+    // scale (S x pixel scale) is brought down in steps of 0.95 until it is no larger than
+    // `sizeScaleLimit`, the main renderer's. Layers that cannot be made shrink the request by 1.1
+    // up to 100 times. False (with a 5-row strip in the graph-area colour where the legend comes
+    // out empty or cannot be made) when no legend could be drawn. Every exit gives the area and
+    // the items their own scale types back.
+    bool FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
+                   ProgressPort* progress);
+    const LegendItemWidth& LegendRows() const { return legendItemWidth_; }
 
     // --- Grid, frame and origin axes (GraphBitmapGrid.cpp) ---------------------------------------
     // One axis of the grid (for polar grids x is the angle in degrees and y the radius).
@@ -206,8 +232,9 @@ public:
     void PaintChromaticScaleBackground(ProgressPort* progress);
     void RenderLabBackground(ProgressPort* progress);
     void RenderHsvBackground(ProgressPort* progress);
-    // The background colour of a pixel (blue, green, red); false outside the visible region.
-    bool GetChromaticColorAt(int column, int row, std::uint8_t bytes[3]) const;
+    // The visible-area colour of a pixel (blue, green, red) as `display` paints it (an item fill
+    // passes its own copy of the display-colour engine); false outside the visible region.
+    bool GetChromaticColorAt(const ChromaScaleColor& display, int column, int row, std::uint8_t bytes[3]) const;
     // The background settings the render works with (a copy of the area's).
     const ChromaDiagramProperty& BackgroundSettings() const { return *background_; }
     ChromaDiagramProperty& BackgroundSettings() { return *background_; }
@@ -219,8 +246,14 @@ public:
     void DrawTitles();
     void DrawXAxisNumbers();
     void DrawYAxisNumbers();
+    // Polar numbers are point labels: the angles where their rays leave the box, the radii where
+    // their circles meet the box edges or the half-axes that the side records name.
     void DrawPolarAngleNumbers();
     void DrawPolarRadiusNumbers();
+    // Where the segment from `inner` to `outer` crosses the box, tried against the bottom, top,
+    // left and right edge in turn where `sides` sets their flag; the crossing must lie on the
+    // segment and inside the box.
+    bool ClipRayToBox(Point2D inner, Point2D outer, const rectBoxLine& sides, Point2D& crossing) const;
     int DrawPolarAxisLetters(int leftLimit, bool draw);
     int LetterRow() const { return letterRow_; }
 
@@ -529,6 +562,10 @@ public:
     bool FormatHsvCaption(std::string_view fieldText, bool cylinder, CaptionLines& lines) const;
 
 private:
+    // Layers that cannot be made shrink the request by this factor, up to this total.
+    static constexpr double kShrinkStep = 1.1;
+    static constexpr double kShrinkLimit = 100.0;
+
     template <class E>
     static std::size_t Index(E e)
     {
@@ -572,6 +609,7 @@ private:
     CanvasRect ComputeLocusBounds(ColorSystemExchange& engine) const;
 
     std::recursive_mutex lock_;
+    LegendItemWidth legendItemWidth_;
     ChromaticityFigure* diagram_ = nullptr;
     PlotScaleAndArea* area_ = nullptr;
     double marginFactor_ = 0.0;
@@ -582,8 +620,6 @@ private:
     double heightScale_ = 1.0;
     double sizeReduction_ = 1.0;
     std::array<rectBoxLine, 3> sideRecords_{};
-    bool originLabelsRight_ = false;
-    bool originLabelsLeft_ = false;
     ChromaMapper mapper_ = nullptr;
     bool highPrecision_ = true;
     bool singlePoint_ = false;

@@ -191,13 +191,12 @@ void GraphBitmap::PaintChromaticScaleBackground(ProgressPort* progress)
         [&](int chunk) { SendProgress(0, (chunk * band - spanFirst_) * 80 / spanColumns + 10); });
 }
 
-bool GraphBitmap::GetChromaticColorAt(int column, int row, std::uint8_t bytes[3]) const
+bool GraphBitmap::GetChromaticColorAt(const ChromaScaleColor& display, int column, int row, std::uint8_t bytes[3]) const
 {
     if (!HasRegionSpans() || mapper_ == nullptr || !InRegion(column, row)) {
         return false;
     }
     const Point2D xy = PixelToChroma(column, row);
-    const ChromaScaleColor& display = DisplayColorEngine();
     const ColorTriple rgb = display.ComputeDisplayColor(xy.x, xy.y);
     bytes[0] = display.Gamma().EncodeDithered(rgb.third);
     bytes[1] = display.Gamma().EncodeDithered(rgb.second);

@@ -17,9 +17,6 @@ namespace {
 
 // Nominal units of the graph width: the pixel scale is the box's mean size over this.
 constexpr double kReferenceUnits = 425.0;
-// Layers that cannot be made shrink the request by this factor, up to this total.
-constexpr double kShrinkStep = 1.1;
-constexpr double kShrinkLimit = 100.0;
 // An extra-space value that cannot be used lays out as this (the stored value stays).
 constexpr double kSmallestExtraSpace = 0.01;
 
@@ -188,13 +185,13 @@ bool GraphBitmap::ChooseAxisSides()
     }
     sideRecords_[0] = it->first;
     sideRecords_[1] = it->second;
+    // With the origin inside, the radius numbers go on the +x half-axis, or on the -x one when
+    // the box reaches less than 0.4 of its width to the right of the origin.
+    sideRecords_[2] = {};
     if (sum == 22) {
         const double q = std::fabs(x1_ / (x1_ - x0_));
-        originLabelsRight_ = q >= 0.4;
-        originLabelsLeft_ = q < 0.4;
-    } else {
-        originLabelsRight_ = false;
-        originLabelsLeft_ = false;
+        sideRecords_[2].sides[0] = q >= 0.4;
+        sideRecords_[2].sides[1] = q < 0.4;
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/ProgressPort.h"
 #include "platform/UserPrompt.h"
 #include "render/ChromaScaleColor.h"
+#include "render/GammaTable.h"
 #include "render/GraphBitmap.h"
 #include "render/MonoDashLine.h"
 
@@ -30,6 +31,21 @@ bool CanShow(const ColorPlotData& item, bool draft)
 {
     return (item.canPaintArea && !draft) || item.canDrawLines || item.canDrawMarks;
 }
+
+// The display-colour engine serves every renderer of the process. The encoder settings that a
+// render gives it (table or exact encoders, the dither, the curve of an HSV background) hold for
+// that render only: a fill or a colour drawn after it encodes as it would have before it.
+class DisplayEncodingScope {
+public:
+    explicit DisplayEncodingScope(GammaTable& gamma) : gamma_(gamma), saved_(gamma) {}
+    ~DisplayEncodingScope() { gamma_ = saved_; }
+    DisplayEncodingScope(const DisplayEncodingScope&) = delete;
+    DisplayEncodingScope& operator=(const DisplayEncodingScope&) = delete;
+
+private:
+    GammaTable& gamma_;
+    const GammaTable saved_;
+};
 
 int PositionOfId(const ChromaticityFigure& diagram, int id)
 {
@@ -161,6 +177,7 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
     }
     singlePoint_ = false;
     legendSample_ = false;
+    const DisplayEncodingScope encoding(DisplayColorEngine().Gamma());
     const bool prepared = Prepare(diagram);
     *preparedEngine_ = *engine_;
     const int itemCount = static_cast<int>(diagram.items.size());

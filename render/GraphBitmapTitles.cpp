@@ -9,6 +9,7 @@
 #include "core/SaturatedInt.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ItemKind.h"
+#include "model/PlotPointString.h"
 #include "model/PlotScaleAndArea.h"
 #include "render/GraphBitmap.h"
 
@@ -235,18 +236,52 @@ void GraphBitmap::DrawYAxisNumbers()
     }
 }
 
+bool GraphBitmap::ClipRayToBox(Point2D inner, Point2D outer, const rectBoxLine& sides, Point2D& crossing) const
+{
+    // Edges in the order bottom, top, left, right, each only where its side flag is set.
+    const struct {
+        bool on;
+        bool vertical;
+        double edge;
+    } edges[] = {
+        {sides.sides[3], false, y0_},
+        {sides.sides[2], false, y1_},
+        {sides.sides[1], true, x0_},
+        {sides.sides[0], true, x1_},
+    };
+    for (const auto& e : edges) {
+        const double from = e.vertical ? inner.x : inner.y;
+        const double to = e.vertical ? outer.x : outer.y;
+        if (!e.on || from == to) {
+            continue;
+        }
+        const double t = (e.edge - from) / (to - from);
+        if (t < 0.0 || t > 1.0) {
+            continue;
+        }
+        // The crossing lies on the edge itself: interpolating that coordinate too could round it
+        // just outside the box.
+        Point2D p{inner.x + t * (outer.x - inner.x), inner.y + t * (outer.y - inner.y)};
+        (e.vertical ? p.x : p.y) = e.edge;
+        if (p.x >= x0_ && p.x <= x1_ && p.y >= y0_ && p.y <= y1_) {
+            crossing = p;
+            return true;
+        }
+    }
+    return false;
+}
+
 void GraphBitmap::DrawPolarAngleNumbers()
 {
     const GraphViewProperty& style = diagram_->style;
     if (!area_->xGrid.ticks) {
         return;
     }
-    Canvas& dc = CurrentDC();
-    dc.SetFont(CreateTextFont(0.9 * style.xAxisNumberSize));
-    dc.SetBackgroundMode(BackgroundMode::Transparent);
-    dc.SetTextAlign(kAlignCenter | kAlignBaseline);
-    dc.SetTextColor(static_cast<ColorRef>(style.xAxisTextColour));
-    const rectBoxLine& sides = sideRecords_[0];
+    PlotPointString label;
+    label.form = LabelForm::HzRect;
+    label.fontSize = 0.9 * style.xAxisNumberSize;
+    label.fontColour = style.xAxisTextColour;
+    label.sameColour = false;
     bool zeroDrawn = false;
     double a = gridX_.first - gridX_.step;
     for (int i = 0; i <= gridX_.count; ++i, a += gridX_.step) {
@@ -256,31 +291,8 @@ void GraphBitmap::DrawPolarAngleNumbers()
         const double k = a * std::numbers::pi / 180.0;
         const Point2D inner{radiusMin_ * std::cos(k), radiusMin_ * std::sin(k)};
         const Point2D outer{radiusMax_ * std::cos(k), radiusMax_ * std::sin(k)};
-        // Where the ray leaves the box: bottom, top, left, right, each where its side flag is set.
-        std::optional<Point2D> crossing;
-        const auto tryEdge = [&](bool on, bool vertical, double edge) {
-            if (crossing || !on) {
-                return;
-            }
-            const double from = vertical ? inner.x : inner.y;
-            const double to = vertical ? outer.x : outer.y;
-            if (from == to) {
-                return;
-            }
-            const double t = (edge - from) / (to - from);
-            if (t < 0.0 || t > 1.0) {
-                return;
-            }
-            const Point2D p{inner.x + t * (outer.x - inner.x), inner.y + t * (outer.y - inner.y)};
-            if (p.x >= x0_ && p.x <= x1_ && p.y >= y0_ && p.y <= y1_) {
-                crossing = p;
-            }
-        };
-        tryEdge(sides.sides[3], false, y0_);
-        tryEdge(sides.sides[2], false, y1_);
-        tryEdge(sides.sides[1], true, x0_);
-        tryEdge(sides.sides[0], true, x1_);
-        if (!crossing) {
+        Point2D crossing;
+        if (!ClipRayToBox(inner, outer, sideRecords_[0], crossing)) {
             continue;
         }
         double shown = a < 0.0 ? a + 360.0 : a;
@@ -292,7 +304,7 @@ void GraphBitmap::DrawPolarAngleNumbers()
             continue;
         }
         zeroDrawn = zeroDrawn || zero;
-        dc.TextOut(SaturatedInt(PixelX(crossing->x)), SaturatedInt(PixelY(crossing->y)), CFormat("%g", shown));
+        label.DrawString(*this, a, CFormat("%g", shown), crossing.x, crossing.y, false, false);
     }
 }
 
@@ -302,40 +314,54 @@ void GraphBitmap::DrawPolarRadiusNumbers()
     if (!area_->yGrid.ticks) {
         return;
     }
-    Canvas& dc = CurrentDC();
-    dc.SetFont(CreateTextFont(0.9 * style.yAxisNumberSize));
-    dc.SetBackgroundMode(BackgroundMode::Transparent);
-    dc.SetTextAlign(kAlignLeft | kAlignBaseline);
-    dc.SetTextColor(static_cast<ColorRef>(style.yAxisTextColour));
-    const auto label = [&](double x, double y, double radius) {
+    PlotPointString label;
+    label.form = LabelForm::HzShift;
+    label.fontSize = 0.9 * style.yAxisNumberSize;
+    label.fontColour = style.yAxisTextColour;
+    label.sameColour = false;
+    // The label of radius e at the plane point (x, y) when that lies in the box, in `direction`.
+    const auto draw = [&](double x, double y, double e, double direction) {
         if (x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_) {
-            dc.TextOut(SaturatedInt(PixelX(x)), SaturatedInt(PixelY(y)), CFormat("%g", radius));
+            label.DrawString(*this, direction, CFormat("%g", e), x, y, false, false);
         }
     };
     const rectBoxLine& edges = sideRecords_[1];
+    const rectBoxLine& halfAxes = sideRecords_[2];
     double e = gridY_.first - gridY_.step;
     for (int i = 0; i <= gridY_.count; ++i, e += gridY_.step) {
         if (e <= 0.0 || e < radiusMin_ || e > radiusMax_) {
             continue;
         }
-        const auto along = [&](bool on, bool vertical, double edge) {
+        // Both crossings of the circle with an edge: right 0, left 180, top 90, bottom -90 degrees.
+        const auto along = [&](bool on, bool vertical, double edge, double direction) {
             if (!on || std::fabs(edge) > e) {
                 return;
             }
             const double h = std::sqrt(e * e - edge * edge);
             for (const double other : {h, -h}) {
-                vertical ? label(edge, other, e) : label(other, edge, e);
+                vertical ? draw(edge, other, e, direction) : draw(other, edge, e, direction);
             }
         };
-        along(edges.sides[0], true, x1_);
-        along(edges.sides[1], true, x0_);
-        along(edges.sides[2], false, y1_);
-        along(edges.sides[3], false, y0_);
-        if (originLabelsRight_) {
-            label(e, 0.0, e);
-        }
-        if (originLabelsLeft_) {
-            label(-e, 0.0, e);
+        along(edges.sides[0], true, x1_, 0.0);
+        along(edges.sides[1], true, x0_, 180.0);
+        along(edges.sides[2], false, y1_, 90.0);
+        along(edges.sides[3], false, y0_, -90.0);
+        // The half-axes through the origin: +x, -x below the axis, +y, -y beside it.
+        const struct {
+            bool on;
+            double x;
+            double y;
+            double direction;
+        } axes[] = {
+            {halfAxes.sides[0], e, 0.0, -90.0},
+            {halfAxes.sides[1], -e, 0.0, -90.0},
+            {halfAxes.sides[2], 0.0, e, 0.0},
+            {halfAxes.sides[3], 0.0, -e, 0.0},
+        };
+        for (const auto& axis : axes) {
+            if (axis.on) {
+                draw(axis.x, axis.y, e, axis.direction);
+            }
         }
     }
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libpng-dev libjpeg-dev liblcms2-dev icc-profiles-free colord-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,15 @@ void PngDensity(const std::string& png, std::uint32_t& width, std::uint32_t& ppm
         }
         at += 12 + length;
     }
+}
+
+// The horizontal density of a JPEG file's JFIF header in dots per inch (-1 in other units).
+int JfifDotsPerInch(const std::string& jpeg)
+{
+    if (jpeg.size() < 18 || jpeg.compare(6, 5, std::string("JFIF\0", 5)) != 0 || jpeg[13] != 1) {
+        return -1;
+    }
+    return (static_cast<unsigned char>(jpeg[14]) << 8) | static_cast<unsigned char>(jpeg[15]);
 }
 
 // The last line of a text (without its line end).
@@ -111,9 +121,10 @@ TEST_F(BitmapOutJob, FormatsAndNameStylesWriteTheirFiles)
         const char* path;
         std::vector<std::string> files;
     } cases[] = {
-        {1, 0, "chart.png", {"chart.png"}},
-        {2, 1, "chart.png", {"chart_M.jpg"}},
+        {1, 0, "chart.png", {"chart.png", "chart_L.png"}},
+        {2, 1, "chart.png", {"chart_C.jpg", "chart_M.jpg"}},
         {0, 2, "chart.png", {"chart.bmp"}},
+        {0, 0, "out.png", {"out.bmp", "out_L.bmp"}},
     };
     for (const auto& c : cases) {
         fs::remove_all(out_);
@@ -129,7 +140,27 @@ TEST_F(BitmapOutJob, FormatsAndNameStylesWriteTheirFiles)
     }
 }
 
-TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetre)
+// Started without a runtime folder, the job still says nothing on success and leaves no folder
+// of its own behind.
+TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const fs::path temporary = scratch_.Path() / "tmp";
+    fs::create_directories(temporary);
+    const std::string command = "unset XDG_RUNTIME_DIR; TMPDIR=" + velkora_test::ShellQuoted(temporary.string()) +
+                                " exec " + velkora_test::ShellQuoted(program_.string()) + " " +
+                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+                                velkora_test::ShellQuoted((out_ / "chart.png").string());
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"}));
+    EXPECT_TRUE(fs::is_empty(temporary));
+    ExpectSettingsUnchanged();
+}
+
+TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetreAndTheLegendAboutAsMany)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=1000\n");
     const RunResult result = Run({Example(), "BMPOUT", "1", (out_ / "chart.png").string()});
@@ -139,6 +170,21 @@ TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetre)
     PngDensity(ReadFileBytes(out_ / "chart.png"), width, ppm);
     EXPECT_EQ(width, 1000u);
     EXPECT_EQ(ppm, 7142u);
+    // The legend is reduced 3:1 from a layer L pixels wide and tagged as the main image's 3000
+    // rendered pixels over L.
+    PngDensity(ReadFileBytes(out_ / "chart_L.png"), width, ppm);
+    ASSERT_GT(width, 10u);
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t layer = 3 * width; layer < 3 * width + 3; ++layer) {
+        expected.push_back(static_cast<std::uint32_t>(width * 7.142857142857142 * 3000.0 / layer));
+    }
+    EXPECT_NE(std::find(expected.begin(), expected.end(), ppm), expected.end()) << ppm;
+
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=1000\nFORM=2\n");
+    ASSERT_EQ(Run({Example(), "BMPOUT", "1", (out_ / "chart.jpg").string()}).exitCode, 0);
+    EXPECT_EQ(JfifDotsPerInch(ReadFileBytes(out_ / "chart.jpg")), 182);
+    const int legendDpi = JfifDotsPerInch(ReadFileBytes(out_ / "chart_L.jpg"));
+    EXPECT_TRUE(legendDpi == 181 || legendDpi == 182) << legendDpi;
 }
 
 TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
@@ -172,10 +218,15 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
         EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"}) << c.file << " " << c.n;
         EXPECT_EQ(ReadFileBytes(older), "an older image");
     }
-    // An area number that is not a whole number is a command line the program does not know.
-    const RunResult octal = Run({Example(), "BMPOUT", "08", older.string()});
-    EXPECT_NE(octal.exitCode, 0);
-    EXPECT_NE(octal.errors.find("08"), std::string::npos) << octal.errors;
+    // An area number that is not a whole number ("08" is no octal number) fails the job.
+    for (const char* word : {"BMPOUT", "BMPOUT_ST"}) {
+        const RunResult octal = Run({Example(), word, "08", older.string()});
+        EXPECT_EQ(octal.exitCode, 1) << word;
+        EXPECT_EQ(LastLine(octal.errors), "velkora: BMPOUT: the graph area number \"08\" is not a whole number")
+            << octal.errors;
+        EXPECT_EQ(octal.output, "");
+        EXPECT_EQ(ReadFileBytes(older), "an older image");
+    }
     EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
     ExpectSettingsUnchanged();
 }
@@ -186,6 +237,7 @@ TEST_F(BitmapOutJob, StayOpenModeWritesWhatBmpoutWrites)
     ASSERT_EQ(Run({Example(), "BMPOUT", "2", (out_ / "a.bmp").string()}).exitCode, 0);
     ASSERT_EQ(Run({Example(), "BMPOUT_ST", "2", (out_ / "b.bmp").string()}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(out_ / "a.bmp"), ReadFileBytes(out_ / "b.bmp"));
+    EXPECT_EQ(ReadFileBytes(out_ / "a_L.bmp"), ReadFileBytes(out_ / "b_L.bmp"));
 }
 
 TEST_F(BitmapOutJob, EightRunsAtOnce)
@@ -205,7 +257,7 @@ TEST_F(BitmapOutJob, EightRunsAtOnce)
         const RunResult result = run.get();
         EXPECT_EQ(result.exitCode, 0) << result.errors;
     }
-    EXPECT_EQ(Files().size(), 8u);
+    EXPECT_EQ(Files().size(), 16u);  // eight images and their legends
     ExpectSettingsUnchanged();
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/BatchDiagramLoad.h"
 #include "app/DocumentPorts.h"
+#include "app/ItemSummaryCommand.h"
 #include "app/SelectSumOutputLogic.h"
 #include "app/SummOptionDlgLogic.h"
 #include "app/SummaryPorts.h"
@@ -22,6 +23,7 @@
 #include "app/VelkoraDoc.h"
 #include "core/ProgramVersion.h"
 #include "core/StringTable.h"
+#include "items/SglWave_PlotForm.h"
 #include "model/SummaryOptions.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
@@ -343,12 +345,12 @@ TEST_F(DocSummary, MakeDataSummaryAsksForTheOutputUnlessTableOnly)
     EXPECT_FALSE(stored.instantWindow);
     EXPECT_TRUE(stored.limitToPlotted);
 
-    // Enter means clipboard; the checks are stored and the window shows the summary too.
+    // Clipboard: the checks are stored and the window shows the summary too.
     dialogs_.outputOk = true;
     dialogs_.chooseOutput = [](SelectSumOutputLogic& d) {
         d.SetInstantView(true);
         d.SetLimitToPlotItems(false);
-        d.OnEnter();
+        d.OnClipboard();
     };
     doc_.OnMakeDataSummary();
     ASSERT_TRUE(ports_.Clipboard().has_value());
@@ -384,7 +386,7 @@ TEST_F(DocSummary, SummaryOptionsComeBackFromTheStore)
         SummaryOptions& v = d.Values();
         v.tableForm = false;
         v.addHeader = false;
-        d.CommitColumnWidth(120);
+        v.columnWidth = 120;
         v.jisDefinition = false;
         v.xyzForm = false;
         d.SetDigits(12);
@@ -414,9 +416,98 @@ TEST_F(DocSummary, SummaryOptionsComeBackFromTheStore)
     EXPECT_EQ(view_.taken, view_.given);
 }
 
-TEST(SummOptionDlgLogic, LimitsTextsAndTheWidthBox)
+TEST_F(DocSummary, ItemSummaryGoesToTheClipboardAndTheWindow)
 {
-    RecordingPorts ports;
+    LoadExample();
+    const int rowToItem[] = {2, 0, 1, 99};
+    struct Case {
+        const char* what;
+        int row;
+        bool idealNumber;
+        const char* title;
+        bool text;
+        bool message;
+    };
+    const Case cases[] = {
+        {"static id", 1, true, "Summary : Item No.1", true, false},
+        {"list position", 1, false, "Summary : Item No.0", true, false},
+        {"the measured patches", 0, true, "Summary : Item No.3", true, false},
+        {"no row", -1, true, "Summary : Item Select Error", false, false},
+        {"a row past the table", 4, true, "Summary : Item Select Error", false, false},
+        {"a row of no item", 3, true, "Summary : Item Select Error", false, true},
+    };
+    for (const Case& c : cases) {
+        ports_.Clear();
+        ports_.SetClipboard(std::nullopt);
+        summaryView_.titles.clear();
+        summaryView_.texts.clear();
+        Store("ITEMLIST_FORM", "IDEAL_NUMBER", c.idealNumber ? 1 : 0);
+        SummarizeSelectedItem(doc_, summaryView_, {c.row, rowToItem});
+        EXPECT_EQ(summaryView_.titles, std::vector<std::string>{c.title}) << c.what;
+        ASSERT_EQ(summaryView_.texts.size(), 1U) << c.what;
+        EXPECT_EQ(ports_.StatusTexts().back(), c.title) << c.what;
+        EXPECT_EQ(ports_.MessageTexts().size(), c.message ? 1U : 0U) << c.what;
+        if (c.text) {
+            // One item's summary: its own block only, left on the clipboard too.
+            const std::string& text = summaryView_.texts[0];
+            EXPECT_EQ(ports_.Clipboard(), text) << c.what;
+            const std::size_t block = text.find("Data_No.");
+            ASSERT_NE(block, std::string::npos) << c.what;
+            EXPECT_EQ(text.find("Data_No.", block + 1), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(summaryView_.texts[0], "") << c.what;
+            EXPECT_FALSE(ports_.Clipboard().has_value()) << c.what;
+        }
+    }
+    EXPECT_EQ(ports_.MessageTexts(), std::vector<std::string>{"Is not selected a valid item"});
+
+    // A view that cannot prepare: the window is titled with the error and shows nothing.
+    summaryView_.prepares = false;
+    summaryView_.titles.clear();
+    SummarizeSelectedItem(doc_, summaryView_, {1, rowToItem});
+    EXPECT_EQ(summaryView_.titles, std::vector<std::string>{"Summary : Graph Status Error"});
+    EXPECT_EQ(summaryView_.texts.back(), "");
+}
+
+TEST_F(DocSummary, FigureCopyOfTheSelectedItem)
+{
+    LoadExample();
+    doc_.Diagram().AppendItem(std::make_unique<SglWave_PlotForm>(), true);
+    const int rowToItem[] = {0, 3, 7};
+    struct Case {
+        const char* what;
+        int row;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"sRGB", 0, "Copy figure of No.1"},
+        {"the spectrum locus", 1, "copy error: not effective item"},
+        {"a row of no item", 2, "copy figure: Item Select Error"},
+        {"no row", -1, "copy figure: Item Select Error"},
+    };
+    for (const Case& c : cases) {
+        ports_.Clear();
+        ports_.SetClipboard(std::nullopt);
+        CopySelectedItemShape(doc_, summaryView_, {c.row, rowToItem});
+        EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{c.status}) << c.what;
+        EXPECT_EQ(ports_.Clipboard().has_value(), c.row == 0) << c.what;
+    }
+    // The sRGB gamut's outline in the example's x,y area: its three primaries.
+    ports_.Clear();
+    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem});
+    const std::string text = ports_.Clipboard().value_or("");
+    EXPECT_TRUE(text.starts_with("0.64000000000000001\t0.33000000000000002\n0.29999999999999999\t0.59999999999999998\n"
+                                 "0.14999999999999999\t0.059999999999999998\n"))
+        << text;
+
+    summaryView_.prepares = false;
+    ports_.Clear();
+    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem});
+    EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{"Figure : Graph Status Error"});
+}
+
+TEST(SummOptionDlgLogic, DigitsTextsAndTheWidthBox)
+{
     SetUiLanguageOverride(UiLanguage::English);
     MemorySettingsStore store;
     store.SetInt("SUMMARY", "VIEW_MT_KETA", 20);
@@ -425,16 +516,6 @@ TEST(SummOptionDlgLogic, LimitsTextsAndTheWidthBox)
     SummOptionDlgLogic dialog(options);
     EXPECT_EQ(dialog.Values().digits, 16);
 
-    struct Case {
-        int typed;
-        int kept;
-        int beeps;
-    };
-    for (const Case& c : {Case{20, 20, 0}, Case{500, 500, 0}, Case{19, 20, 1}, Case{10, 20, 1}, Case{501, 500, 1}}) {
-        ports.Clear();
-        EXPECT_EQ(dialog.CommitColumnWidth(c.typed), c.kept) << c.typed;
-        EXPECT_EQ(ports.BeepCount(), c.beeps) << c.typed;
-    }
     dialog.SetDigits(2);
     EXPECT_EQ(dialog.Values().digits, 3);
 

@@ -3,6 +3,7 @@
 // VELKORA_UPDATE_GOLDEN=1 rewrites the golden images for the next look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/ProcessSharedValues.h"
+#include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
@@ -87,14 +89,11 @@ TEST_P(ExampleAreaTest, RendersWholeAndWritesItsBmp)
     EXPECT_FALSE(ports.Progress().empty());
 }
 
-TEST_P(ExampleAreaTest, MatchesItsGoldenImageWithoutText)
+// Compares a picture with its golden image, or rewrites the golden image under
+// VELKORA_UPDATE_GOLDEN=1.
+void ExpectGolden(const std::vector<std::uint8_t>& bytes, const std::string& name)
 {
-    test::TextFreeFactory factory;
-    GraphBitmap renderer(factory);
-    ASSERT_TRUE(renderer.Initialize(diagram, 240, 240));
-    ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
-    const std::vector<std::uint8_t> bytes = renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
-    const std::string golden = kGoldenDir + "/rgb_systems_area" + std::to_string(GetParam()) + "_240.bmp";
+    const std::string golden = kGoldenDir + "/" + name;
     if (const char* update = std::getenv("VELKORA_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
         std::filesystem::create_directories(kGoldenDir);
         std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -106,7 +105,55 @@ TEST_P(ExampleAreaTest, MatchesItsGoldenImageWithoutText)
     EXPECT_TRUE(bytes == expected) << golden << " differs";
 }
 
+// The area rendered at 240 x 240 without text, as BMP file bytes.
+std::vector<std::uint8_t> RenderWithoutText(ChromaticityFigure& diagram)
+{
+    test::TextFreeFactory factory;
+    GraphBitmap renderer(factory);
+    EXPECT_TRUE(renderer.Initialize(diagram, 240, 240));
+    EXPECT_TRUE(renderer.Render(diagram, nullptr, false));
+    return renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+}
+
+TEST_P(ExampleAreaTest, MatchesItsGoldenImageWithoutText)
+{
+    ExpectGolden(RenderWithoutText(diagram), "rgb_systems_area" + std::to_string(GetParam()) + "_240.bmp");
+}
+
 INSTANTIATE_TEST_SUITE_P(RgbSystems, ExampleAreaTest, testing::Values(1, 2, 3, 4, 5));
+
+// The x,y and the CIELAB area with both gamuts filled (DCI-P3 with the visible-area colours, sRGB
+// in its own colours) and the measured patches drawn on top with a fringe.
+TEST(ExampleGamutRender, MatchesTheGoldenImagesOfFilledGamutsAndFringe)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    ASSERT_EQ(diagram.items.size(), 3u);
+    auto* srgb = dynamic_cast<RGBW_PlotData*>(diagram.items[0].get());
+    auto* p3 = dynamic_cast<RGBW_PlotData*>(diagram.items[1].get());
+    auto* patches = dynamic_cast<PointChromaData*>(diagram.items[2].get());
+    ASSERT_TRUE(srgb != nullptr && p3 != nullptr && patches != nullptr);
+    srgb->areaPainted = true;
+    srgb->fillKind = ItemFillKind::IntraSpace;
+    p3->areaPainted = true;
+    p3->fillKind = ItemFillKind::Chromatic;
+    patches->drawingMode = 1;
+    patches->transmittance = 0.0;
+    patches->shadow1 = 5;
+    patches->shadow2 = 5;
+    // Items are drawn from the last list position to the first: the patches come last.
+    std::rotate(diagram.items.begin(), diagram.items.begin() + 2, diagram.items.end());
+    struct Case {
+        int area;  // counted from the end
+        const char* golden;
+    };
+    for (const Case& c : {Case{3, "rgb_systems_xy_gamuts_fringe_240.bmp"}, Case{4, "rgb_systems_cielab_gamuts_fringe_240.bmp"}}) {
+        diagram.currentArea = diagram.AreaCount() - c.area;
+        ExpectGolden(RenderWithoutText(diagram), c.golden);
+        EXPECT_TRUE(ports.MessageTexts().empty()) << ports.MessageTexts().front();
+    }
+}
 
 TEST(ExampleRenderWorkers, AnyWorkerCountPaintsTheSameBytes)
 {

@@ -212,6 +212,148 @@ TEST_F(GraphBitmapGridTest, PolarGridRoundTheOriginHasTwelveRadialLines)
     EXPECT_NEAR(renderer.AngleMax(), 190.0, 1e-9);
 }
 
+TEST(GraphBitmapClipRay, CrossesTheFirstFlaggedEdgeOnTheSegment)
+{
+    GraphBitmap renderer;
+    renderer.SetAxisRanges(0.0, 10.0, 0.0, 10.0);
+    const rectBoxLine all{{true, true, true, true}};
+    const rectBoxLine right{{true, false, false, false}};
+    const rectBoxLine left{{false, true, false, false}};
+    const rectBoxLine top{{false, false, true, false}};
+    const rectBoxLine bottom{{false, false, false, true}};
+    const struct {
+        Point2D inner, outer;
+        rectBoxLine sides;
+        bool crosses;
+        Point2D at;
+    } cases[] = {
+        {{5, 5}, {20, 5}, right, true, {10, 5}},
+        {{5, 5}, {20, 5}, top, false, {}},           // parallel to the top edge
+        {{5, 5}, {20, 5}, rectBoxLine{}, false, {}},  // no side carries numbers
+        {{5, 5}, {5, -20}, bottom, true, {5, 0}},
+        {{5, 5}, {15, 15}, all, true, {10, 10}},      // the top edge is tried before the right one
+        {{5, 5}, {8, 8}, all, false, {}},             // the segment ends inside the box
+        {{-5, 5}, {20, 5}, left, true, {0, 5}},
+        {{-5, 5}, {20, 5}, right, true, {10, 5}},
+        {{5, 15}, {25, 15}, all, false, {}},          // the crossing lies outside the box
+    };
+    for (const auto& c : cases) {
+        Point2D at{-1, -1};
+        renderer.SetAxisRanges(0.0, 10.0, 0.0, 10.0);
+        EXPECT_EQ(renderer.ClipRayToBox(c.inner, c.outer, c.sides, at), c.crosses)
+            << c.inner.x << "," << c.inner.y << " -> " << c.outer.x << "," << c.outer.y;
+        if (c.crosses) {
+            EXPECT_NEAR(at.x, c.at.x, 1e-12);
+            EXPECT_NEAR(at.y, c.at.y, 1e-12);
+        }
+    }
+    // Ranges shifted by 1e-9 of their span, as the layout shifts them: the ray of 0 degrees from
+    // the origin to the farthest corner still leaves through the right edge (interpolated, its x
+    // would round just beyond it).
+    const double shift = 240.0 * 1e-9;
+    renderer.SetAxisRanges(-120.0 + shift, 120.0 + shift, -120.0 + shift, 120.0 + shift);
+    const double reach = std::hypot(renderer.X1(), renderer.Y1());
+    Point2D at;
+    ASSERT_TRUE(renderer.ClipRayToBox({0.0, 0.0}, {reach, 0.0}, all, at));
+    EXPECT_EQ(at.x, renderer.X1());
+    EXPECT_EQ(at.y, 0.0);
+}
+
+// Polar numbers are point labels: angles where their rays leave the box, on the side the ray
+// points to; radii on the half-axis or the box edge that the side records name, beyond it.
+TEST_F(GraphBitmapGridTest, PolarNumbersAreLabelsWhereRaysAndCirclesMeetTheBox)
+{
+    PlotScaleAndArea& area = diagram.areas[0];
+    diagram.currentArea = 0;
+    area.scaleType = kScaleLab;
+    area.polarPlot = true;
+    area.relativeBase.gainMethod = 1;
+    area.relativeBase.whiteX = 95.047;
+    area.relativeBase.whiteY = 100.0;
+    area.relativeBase.whiteZ = 108.883;
+    const ColorRef angleColour = MakeColorRef(0, 0, 7);
+    const ColorRef radiusColour = MakeColorRef(0, 0, 8);
+    diagram.style.xAxisTextColour = static_cast<int>(angleColour);
+    diagram.style.yAxisTextColour = static_cast<int>(radiusColour);
+    // The numbers in one colour (the axis letters share the angle numbers' colour).
+    const auto labels = [this](ColorRef colour) {
+        std::vector<CanvasRecord> found;
+        for (const CanvasRecord& r : Records(GraphBitmap::Layer::Main)) {
+            const bool number = !r.text.empty() && r.text.find_first_not_of("0123456789.") == std::string::npos;
+            if (r.kind == CanvasRecord::Kind::Text && r.textColor == colour && number) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+    const auto width = [](const CanvasRecord& r) {
+        return static_cast<int>(std::lround(0.5 * r.font.cellHeight * static_cast<double>(r.text.size())));
+    };
+    const auto labelHeight = [this](double numberSize) {
+        const double s = std::max(1.0, std::floor(renderer.LabelScale() * 0.9 * numberSize + 0.5));
+        return renderer.CreateScaledFont(0.0, s).cellHeight;
+    };
+
+    // The origin in the middle: angles all round, radii on the +x half-axis below it.
+    area.xMin = area.yMin = -100.0;
+    area.xMax = area.yMax = 100.0;
+    ASSERT_TRUE(Render(600));
+    std::set<std::string> angles;
+    for (const CanvasRecord& r : labels(angleColour)) {
+        EXPECT_TRUE(angles.insert(r.text).second) << r.text << " twice";
+        EXPECT_EQ(r.font.cellHeight, labelHeight(diagram.style.xAxisNumberSize));
+        const double a = std::stod(r.text) * std::numbers::pi / 180.0;
+        const double reach = 100.0 / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a)));
+        const double crossingY = renderer.PixelY(reach * std::sin(a));
+        const double centreY = r.points[0].y + r.font.cellHeight / 2.0;
+        if (std::fabs(std::sin(a)) > 0.1) {
+            EXPECT_EQ(centreY < crossingY, std::sin(a) > 0.0) << r.text;
+        }
+        const double centreX = r.points[0].x + width(r) / 2.0;
+        if (r.text == "0") {
+            EXPECT_GT(centreX, renderer.BoxRight());
+        } else if (r.text == "180") {
+            EXPECT_LT(centreX, renderer.BoxLeft());
+        }
+    }
+    EXPECT_EQ(angles.size(), 12u);
+    EXPECT_EQ(angles.count("360"), 0u);
+    const std::vector<CanvasRecord> axisRadii = labels(radiusColour);
+    EXPECT_GE(axisRadii.size(), 3u);
+    for (const CanvasRecord& r : axisRadii) {
+        EXPECT_EQ(r.font.cellHeight, labelHeight(diagram.style.yAxisNumberSize));
+        const double e = std::stod(r.text);
+        EXPECT_GT(e, 0.0);
+        const double x = renderer.PixelX(e);
+        EXPECT_LE(r.points[0].x, x) << r.text;
+        EXPECT_GE(r.points[0].x + width(r), x) << r.text;
+        EXPECT_GT(r.points[0].y, renderer.PixelY(0.0)) << r.text;
+    }
+
+    // A box right of and above the origin: angles leave through the right or top edge, radii
+    // stand below the bottom edge where their circles cross it.
+    area.xMin = area.yMin = 10.0;
+    area.xMax = area.yMax = 100.0;
+    dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Main)).ClearRecords();
+    ASSERT_TRUE(Render(600));
+    const std::vector<CanvasRecord> edgeAngles = labels(angleColour);
+    EXPECT_GE(edgeAngles.size(), 2u);
+    for (const CanvasRecord& r : edgeAngles) {
+        const double a = std::stod(r.text);
+        EXPECT_GT(a, 0.0);
+        EXPECT_LT(a, 90.0);
+    }
+    const std::vector<CanvasRecord> edgeRadii = labels(radiusColour);
+    EXPECT_GE(edgeRadii.size(), 2u);
+    for (const CanvasRecord& r : edgeRadii) {
+        const double e = std::stod(r.text);
+        const double x = renderer.PixelX(std::sqrt(e * e - renderer.Y0() * renderer.Y0()));
+        EXPECT_LE(r.points[0].x, x + 1) << r.text;
+        EXPECT_GE(r.points[0].x + width(r), x - 1) << r.text;
+        EXPECT_GT(r.points[0].y, renderer.BoxBottom()) << r.text;
+    }
+}
+
 TEST_F(GraphBitmapGridTest, TheSecondClipFlagSwitchesOriginAxesAndLetters)
 {
     PlotScaleAndArea& area = diagram.areas[0];

@@ -160,8 +160,7 @@ TEST_F(GraphBitmapLayoutTest, AxesThroughTheOriginChooseTheirSides)
         ASSERT_TRUE(renderer.Initialize(diagram, 600, 600));
         EXPECT_EQ(renderer.SideRecord(0), c.first) << c.x0 << " " << c.y0;
         EXPECT_EQ(renderer.SideRecord(1), c.second) << c.x0 << " " << c.y0;
-        EXPECT_EQ(renderer.OriginLabelsRight(), c.right);
-        EXPECT_EQ(renderer.OriginLabelsLeft(), c.left);
+        EXPECT_EQ(renderer.SideRecord(2), (rectBoxLine{{c.right, c.left, false, false}})) << c.x0 << " " << c.y0;
     }
     EXPECT_DOUBLE_EQ(renderer.MarginFactor(), area.commentMode >= 2 ? 0.1 : 0.04);
 }

@@ -12,6 +12,7 @@
 #include "model/PointAreaFill.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
+#include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {
@@ -37,6 +38,8 @@ protected:
         renderer.SetPaintRect({0, 0, kSize - 1, kSize - 1});
         renderer.LayerImage(GraphBitmap::Layer::Main).FillRect(kBackground, 0, 0, kSize - 1, kSize - 1);
         renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(0);
+        // A display engine of its own: what earlier renders left on the process's engine stays out.
+        renderer.SetDisplayColorEngine(&freshDisplay);
 
         base = AddSquare({{0.105, 0.205}, {0.605, 0.205}, {0.605, 0.705}, {0.105, 0.705}});
         target = AddSquare({{0.355, 0.105}, {0.905, 0.105}, {0.905, 0.505}, {0.355, 0.505}});
@@ -98,6 +101,7 @@ protected:
     }
 
     RecordingPorts ports;
+    ChromaScaleColor freshDisplay;
     GraphBitmap renderer{QtCanvasFactory()};
     ChromaticityFigure diagram;
     std::vector<Point2D> base;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ protected:
         renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(0);
         item.fillSettings.areaColour = 255;
         WorkerThreadCount.Set(1);
+        // A display engine of its own: what earlier renders left on the process's engine stays out.
+        renderer.SetDisplayColorEngine(&freshDisplay);
     }
     void TearDown() override { WorkerThreadCount.Set(1); }
+
+    ChromaScaleColor freshDisplay;
 
     bool Inside(const std::vector<Point2D>& polygon, int x, int y) const
     {
@@ -116,6 +121,51 @@ TEST_F(PointAreaFillTest, SolidFillSetsExactlyTheCoveredPixels)
             }
         }
         EXPECT_GT(covered, 5000);
+    }
+}
+
+// Renders set their encoder on the display-colour engine that every renderer of the process
+// shares (a dither, table encoders, the curve of an HSV background): a fill afterwards, on another
+// renderer, paints the bytes it paints in a process that never rendered.
+TEST_F(PointAreaFillTest, AFillAfterARenderPaintsWhatItPaintsWithout)
+{
+    MarkOutline(diamond);
+    Fill(diamond);
+    const std::vector<std::uint8_t> alone = MainBytes();
+    ChromaticityFigure example;
+    ASSERT_TRUE(example.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    const auto areaOfType = [&example](std::initializer_list<int> types) {
+        for (int i = 0; i < example.AreaCount(); ++i) {
+            const int type = example.areas[static_cast<std::size_t>(i)].scaleType;
+            if (std::find(types.begin(), types.end(), type) != types.end()) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const struct {
+        const char* what;
+        int area;
+        int ditherCell;
+        bool highPrecision;
+    } cases[] = {
+        {"x,y, dither cell 1", areaOfType({kScaleXy}), 1, true},
+        {"x,y, dither cell 3, table encoders", areaOfType({kScaleXy}), 3, false},
+        {"HSV, dither cell 2", areaOfType({kScaleHsvCone, kScaleHsvCylinder}), 2, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GE(c.area, 0) << c.what;
+        example.currentArea = c.area;
+        example.dithering = true;
+        example.ditherCell = c.ditherCell;
+        GraphBitmap other(factory);
+        other.SetHighPrecision(c.highPrecision);
+        ASSERT_TRUE(other.Initialize(example, 200, 200)) << c.what;
+        ASSERT_TRUE(other.Render(example, nullptr, false)) << c.what;
+        SetUp();
+        MarkOutline(diamond);
+        Fill(diamond);
+        EXPECT_EQ(MainBytes(), alone) << c.what;
     }
 }
 

@@ -191,6 +191,8 @@ TEST_F(GamutPaintTest, ChromaticFillPaintsBlackOutsideTheVisibleRegion)
     BuildSmoothSpectrumLocus();
     display.SetSpectrumLocus(Spectral().smooth, Spectral().locusX[0], Spectral().locusY[0]);
     display.RefreshVisibleMask();
+    renderer.SelectMappers(kScaleXy);
+    renderer.BuildVisibleRegion();
     SetPrimaries({{0.9, 0.1}, {0.3, 0.6}, {0.15, 0.06}, {0.3127, 0.3290}});
     item.fillKind = ItemFillKind::Chromatic;
     Paint();

@@ -1,0 +1,88 @@
+#include "app/ViewRender.h"
+
+#include <mutex>
+
+#include "app/FringeBorder.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/StatusText.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+ViewRender::ViewRender(CanvasFactory& factory) : main_(factory), legend_(factory) {}
+ViewRender::~ViewRender() = default;
+
+bool ViewRender::Layout(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
+                        GraphBitmap::SizeRecord& record)
+{
+    if (PlotScaleAndArea* area = diagram.GetCurrentGraphArea()) {
+        area->linePattern = request.linePatternBase;
+    }
+    return main_.Initialize(diagram, request.size.mainWidth * factor, request.size.graphHeight * factor, &record);
+}
+
+std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, const ViewRenderRequest& request,
+                                                ProgressPort* progress)
+{
+    auto picture = std::make_unique<ViewPicture>();
+    picture->regionOnly = request.regionOnly;
+    const bool antiAlias =
+        !request.regionOnly && request.antiAlias && (request.overSampling == 2 || request.overSampling == 3);
+    const int factor = antiAlias ? request.overSampling : 1;
+    {
+        const std::lock_guard lock(main_.Lock());
+        GraphBitmap::SizeRecord record;
+        if (!Layout(diagram, request, factor, record)) {
+            SetStatusMessage("Fail in Graph Initial setup");
+            Beep();
+            ShowMessageBox("Graph00 : Internal Initialize Error !!");
+            return picture;
+        }
+        picture->initialized = true;
+        if (!request.regionOnly) {
+            diagram.geometryStale = true;
+        }
+        diagram.ditherCell = factor;
+        diagram.dithering = request.dithering;
+        main_.SetHighPrecision(request.highPrecision);
+        picture->rendered = main_.Render(diagram, request.regionOnly ? nullptr : progress, false);
+        picture->memoryErrors = main_.MemoryFailureLevel();
+        const Bitmap24& layer = main_.LayerImage(GraphBitmap::Layer::Main);
+        if (factor == 3) {
+            layer.Downsample3(picture->graph);
+        } else if (factor == 2) {
+            layer.Downsample2(picture->graph);
+        } else {
+            picture->graph.CopyFrom(layer);
+        }
+        DrawFringeBorder(picture->graph, main_, diagram.style, request.overSampling, false);
+        picture->plotLeft = record.left / factor;
+        picture->plotTop = record.top / factor;
+        picture->plotRight = record.frameRight / factor;
+        picture->plotBottom = record.frameBottom / factor;
+        picture->unitsPerPixelX = main_.UnitsPerPixelX() * factor;
+        picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
+    }
+    if (!request.regionOnly) {
+        picture->rows = ListRows(diagram, request);
+        picture->listFilled = true;
+    }
+    return picture;
+}
+
+std::vector<ItemListRow> ViewRender::ListRows(ChromaticityFigure& diagram, const ViewRenderRequest& request)
+{
+    const std::lock_guard lock(main_.Lock());
+    ItemListFill fill;
+    fill.numberByStaticId = request.numberByStaticId;
+    GraphBitmap::SizeRecord record;
+    if (Layout(diagram, request, 1, record)) {
+        fill.renderer = &main_;
+        fill.prepare = [](GraphBitmap& renderer, ChromaticityFigure& figure) { renderer.Render(figure, nullptr, true); };
+    } else {
+        ShowMessageBox("Graph00 : Internal Initialize Error !!");
+    }
+    return FillItemList(diagram, fill);
+}
+
+}  // namespace Brisol

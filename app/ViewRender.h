@@ -1,0 +1,89 @@
+#pragma once
+// The view's render of the current graph area: the main and legend renderers, the render at the
+// view's size (over-sampled and reduced for the anti-aliased picture), the fringe, and the item
+// list rows prepared with the same renderer. It runs on the view's render thread; what it answers
+// is a picture the user-interface thread owns (paint takes no renderer lock). Qt-free.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ItemListTable.h"
+#include "render/Bitmap2DC.h"
+#include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
+
+namespace Brisol {
+
+class ChromaticityFigure;
+class ProgressPort;
+
+struct ViewRenderRequest {
+    // A quick redraw: no anti-aliasing, no progress, no item list.
+    bool regionOnly = false;
+    // The published screen size (graph bitmap width, main width, graph height).
+    tag_GScreenSize size;
+    // "APPAAIMAGE" and "AAEXPMAG".
+    bool antiAlias = true;
+    int overSampling = 3;
+    // The dash-pattern base size of the current area ("LINE_PATTERN_BASESIZE").
+    double linePatternBase = 2.0;
+    // "BITMAPDITHERING" / "APPLY".
+    bool dithering = false;
+    // "ITEMLIST_FORM" / "IDEAL_NUMBER".
+    bool numberByStaticId = true;
+    // "BITMAPPAINT" / "HI_PRECISION".
+    bool highPrecision = true;
+};
+
+// What a render hands the user-interface thread; the images are its own copies.
+struct ViewPicture {
+    bool regionOnly = false;
+    // Initialisation failed: nothing new to show (the old picture stays).
+    bool initialized = false;
+    // Render's answer.
+    bool rendered = false;
+    int memoryErrors = 0;
+    Bitmap24 graph;
+    Bitmap24 legend;
+    // The plot frame inside the shown graph, in shown pixels: box left, top, and its right and
+    // bottom less 2.
+    int plotLeft = 0;
+    int plotTop = 0;
+    int plotRight = 0;
+    int plotBottom = 0;
+    // Diagram units per shown pixel (negative along y: rows grow downwards).
+    double unitsPerPixelX = 0.0;
+    double unitsPerPixelY = 0.0;
+    // The item list, when the render filled it.
+    bool listFilled = false;
+    std::vector<ItemListRow> rows;
+};
+
+class ViewRender {
+public:
+    // The renderers draw through `factory` (the Qt canvas in the program).
+    explicit ViewRender(CanvasFactory& factory);
+    ~ViewRender();
+    ViewRender(const ViewRender&) = delete;
+    ViewRender& operator=(const ViewRender&) = delete;
+
+    // Renders the diagram's current area as the request says. The caller keeps the diagram
+    // unchanged meanwhile (the busy state).
+    std::unique_ptr<ViewPicture> Render(ChromaticityFigure& diagram, const ViewRenderRequest& request,
+                                        ProgressPort* progress);
+    // The rows of the item list alone, with the items prepared by the main renderer; none when the
+    // renderer cannot be set up (the rows then carry no measures).
+    std::vector<ItemListRow> ListRows(ChromaticityFigure& diagram, const ViewRenderRequest& request);
+
+    GraphBitmap& Main() { return main_; }
+
+private:
+    // Lays the main renderer out at the request's size times `factor`; false when it cannot.
+    bool Layout(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
+                GraphBitmap::SizeRecord& record);
+
+    GraphBitmap main_;
+    GraphBitmap legend_;
+};
+
+}  // namespace Brisol

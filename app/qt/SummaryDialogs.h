@@ -1,0 +1,28 @@
+#pragma once
+// The summary commands' dialogs on the screen: the save dialog of the CSV file, the output choice
+// and the summary options, modal to `parent`.
+#include <QString>
+#include <string>
+
+#include "app/SummaryPorts.h"
+
+class QWidget;
+
+namespace Brisol {
+
+class SummaryDialogs final : public SummaryDialogPort {
+public:
+    explicit SummaryDialogs(QWidget* parent) : parent_(parent) {}
+
+    std::optional<std::string> AskSavePath(const SaveFileQuestion& question) override;
+    bool RunSelectSumOutput(SelectSumOutputLogic& dialog) override;
+    bool RunSummOptionDlg(SummOptionDlgLogic& dialog) override;
+
+private:
+    QWidget* parent_;
+};
+
+// A filter of "name|pattern|...||" pairs as the file dialog reads it: "name (pattern);;...".
+QString FileDialogFilter(const std::string& filter);
+
+}  // namespace Brisol

@@ -1,0 +1,1182 @@
+#include "app/qt/VelkoraView.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+#include "app/AppSharedValues.h"
+#include "app/AreaCombo.h"
+#include "app/FormControls.h"
+#include "app/GraphDragStep.h"
+#include "app/StatusSink.h"
+#include "app/VelkoraDoc.h"
+#include "app/qt/ButtonImages.h"
+#include "app/qt/ItemListCtrl.h"
+#include "app/qt/PreUpdateCBox.h"
+#include "controls/qt/CFoBitmapButton.h"
+#include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/ColorRefQt.h"
+#include "controls/qt/UiFont.h"
+#include "core/CFormat.h"
+#include "core/ColorMatchingFunctions.h"
+#include "core/ObserverTables.h"
+#include "core/ProcessSharedValues.h"
+#include "core/StringTable.h"
+#include "model/ChromaDiagramProperty.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/ProgressPort.h"
+#include "platform/UserPrompt.h"
+#include "render/GraphBitmap.h"
+
+namespace Brisol {
+namespace {
+
+// Colours of the form (0x00BBGGRR).
+constexpr std::uint32_t kFormColour = 0xFAF0E6;
+constexpr std::uint32_t kPanelColour = 0xBEDCE1;
+constexpr std::uint32_t kGroupFillColour = 0xFFD2C8;
+constexpr std::uint32_t kBorderDark = 0xA0A0A0;
+constexpr std::uint32_t kBorderLight = 0xBEBEBE;
+constexpr std::uint32_t kBorderShadow = 0x3C3C3C;
+
+constexpr unsigned kDrawingText = 215;
+constexpr unsigned kChangePlotAreaText = 299;
+constexpr unsigned kSaveQuestionText = 308;
+constexpr unsigned kSaveQuestionCaption = 309;
+constexpr unsigned kElementsSizeText = 328;
+constexpr unsigned kNoScreenReadoutText = 61208;
+
+// Renders show their progress every seventh message, and always at 0.
+constexpr int kProgressMessagesSkipped = 6;
+
+// [x] of the layout: the nearest integer.
+int Nearest(double value)
+{
+    return static_cast<int>(value + 0.5);
+}
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadResString(id));
+}
+
+// A picture the user-interface thread owns, as an image Qt paints.
+QImage ToImage(const Bitmap24& bitmap)
+{
+    if (!bitmap.HasRows() || bitmap.Width() < 1 || bitmap.Height() < 1) {
+        return {};
+    }
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_BGR888);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::memcpy(image.scanLine(y), bitmap.Row(y), static_cast<std::size_t>(bitmap.Width()) * 3);
+    }
+    return image;
+}
+
+// The render's progress: the percentage reaches the status bar queued, six of every seven
+// non-zero messages skipped.
+class ThrottledProgress final : public ProgressPort {
+public:
+    explicit ThrottledProgress(std::function<void(int)> show) : show_(std::move(show)) {}
+    void SetPercent(int percent) override
+    {
+        if (skipped_ < kProgressMessagesSkipped && percent != 0) {
+            ++skipped_;
+            return;
+        }
+        skipped_ = 0;
+        show_(percent);
+    }
+    void SetCaption(int, std::string_view) override {}
+    void NextStage() override {}
+
+private:
+    std::function<void(int)> show_;
+    int skipped_ = 0;
+};
+
+MonitorPoint ToMonitor(QPoint p)
+{
+    return {p.x(), p.y()};
+}
+
+QPoint FromMonitor(MonitorPoint p)
+{
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+// The form: the view's one widget inside the scroll area. It paints the diagram and the legend
+// and hands mouse input to the view.
+class ViewForm final : public QWidget {
+public:
+    explicit ViewForm(CVelkoraView& view) : QWidget(&view), view_(view)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        view_.Paint(painter);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const bool left = event->buttons() & Qt::LeftButton;
+        const bool right = event->buttons() & Qt::RightButton;
+        if (event->button() == Qt::LeftButton) {
+            view_.OnLButtonDown(event->position().toPoint(), right);
+        } else if (event->button() == Qt::RightButton) {
+            view_.OnRButtonDown(event->position().toPoint(), left);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool left = event->buttons() & Qt::LeftButton;
+        const bool right = event->buttons() & Qt::RightButton;
+        if (event->button() == Qt::LeftButton) {
+            view_.OnLButtonUp(event->position().toPoint(), right);
+        } else if (event->button() == Qt::RightButton) {
+            view_.OnRButtonUp(event->position().toPoint(), left);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        view_.OnMouseMove(event->position().toPoint(), event->buttons() & Qt::LeftButton,
+                          event->buttons() & Qt::RightButton);
+    }
+
+private:
+    CVelkoraView& view_;
+};
+
+CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* parent)
+    : QScrollArea(parent),
+      document_(document),
+      status_(status),
+      monitor_(mouse_, *this),
+      render_(QtCanvasFactory()),
+      uiPrompt_(this),
+      uiStatus_(this)
+{
+    EnsureViewResources();
+    form_ = new ViewForm(*this);
+    setWidget(form_);
+    setWidgetResizable(false);
+    BuildForm();
+    gate_.SetListener([this](bool busy) { OnBusyChanged(busy); });
+    document_.AttachView(this);
+
+    monitorTimer_.setInterval(MouseMonitor::kPassInterval);
+    connect(&monitorTimer_, &QTimer::timeout, this, [this] {
+        monitor_.Pass(MouseMonitor::Clock::now());
+        if (!monitor_.NeedsPasses()) {
+            monitorTimer_.stop();
+        }
+    });
+    blinkTimer_.setInterval(MouseMonitor::kBlinkInterval);
+    connect(&blinkTimer_, &QTimer::timeout, this, [this] {
+        const QSize size = viewport()->size();
+        const bool sizeChanged = lastRenderSize_.isValid() && (std::abs(size.width() - lastRenderSize_.width()) > 1 ||
+                                                               std::abs(size.height() - lastRenderSize_.height()) > 1);
+        monitor_.BlinkTick(DataChangedFlag.Get(), sizeChanged);
+    });
+    renderThread_ = std::thread([this] { RenderThreadLoop(); });
+}
+
+CVelkoraView::~CVelkoraView()
+{
+    {
+        const std::lock_guard lock(renderMutex_);
+        renderStop_ = true;
+    }
+    renderWake_.notify_all();
+    renderThread_.join();
+    portsScope_.reset();
+    document_.AttachView(nullptr);
+}
+
+// --- Settings ------------------------------------------------------------------------------------
+
+void CVelkoraView::ReadSettings(const SettingsStore& store)
+{
+    settings_.Read(store);
+    screen_.requested = {settings_.screenBitmapWidth, settings_.screenMainWidth, settings_.screenHeight, 0, 2};
+    screen_.mainWidthRatio = settings_.mainWidthRatio;
+    screen_.widthTrimming = settings_.widthTrimming;
+    screen_.heightTrimming = settings_.heightTrimming;
+    screen_.automaticSize = settings_.automaticSize;
+    screen_.toolbarShown = settings_.toolbarShown;
+    screen_.statusBarShown = settings_.statusBarShown;
+    screen_.splitRatio = settings_.itemListSplit;
+    screen_.NormalizeSizes();
+    DialogBackgroundColour.Set(settings_.dialogColour);
+    DialogColourFixed.Set(settings_.dialogColourFixed);
+    ObserverField.Set(0);
+}
+
+void CVelkoraView::WriteSettings(SettingsStore& store) const
+{
+    ViewSettings written = settings_;
+    written.defaultLuminance = ProcessDefaultLuminance.load();
+    written.mainWidthRatio = screen_.mainWidthRatio;
+    written.itemListSplit = screen_.splitRatio;
+    written.dialogColour = static_cast<unsigned>(DialogBackgroundColour.Get());
+    written.dialogColourFixed = DialogColourFixed.Get();
+    written.Write(store, document_.VersionNumber());
+}
+
+// --- Form ----------------------------------------------------------------------------------------
+
+void CVelkoraView::BuildForm()
+{
+    const auto add = [this](int id, QWidget* widget) {
+        controls_[id] = widget;
+        return widget;
+    };
+    // The group boxes first, so the controls they frame stand above them.
+    auto* insertBox = new QGroupBox(QStringLiteral("Item Insert"), form_);
+    add(1258, insertBox);
+    for (const auto& [id, caption] : {std::pair{1257, "Action"}, std::pair{1259, "Graph area / scale"}}) {
+        auto* box = new ColorGroupBox(QString::fromLatin1(caption), form_);
+        box->frameWidth = 2;
+        box->filled = true;
+        box->fillColour = kGroupFillColour;
+        add(id, box);
+    }
+    itemList_ = new ItemListCtrl(form_);
+    add(1022, itemList_);
+    for (const auto& [id, caption] :
+         {std::pair{1044, "RGBW"}, std::pair{1052, "Multi"}, std::pair{1053, "Overlap"}, std::pair{1054, "Diff"},
+          std::pair{1067, "UP"}, std::pair{1068, "DOWN"}, std::pair{1155, "Edit"}, std::pair{1156, "Delete"},
+          std::pair{1157, "New"}, std::pair{1147, "Base Setting"}}) {
+        add(id, new QPushButton(QString::fromLatin1(caption), form_));
+    }
+    for (const auto& [id, caption] : {std::pair{1009, "Draw->\nScreen"}, std::pair{1057, "Bitmap File"},
+                                      std::pair{1010, "TextOut"}, std::pair{1069, "Mouse"},
+                                      std::pair{1252, "Visible Area Paint"}, std::pair{1146, "Graph Color/Style"}}) {
+        auto* button = new CFoBitmapButton(form_);
+        button->setText(QString::fromLatin1(caption));
+        button->stretch = true;
+        add(id, button);
+    }
+    areaBox_ = new PreUpdateCBox(form_);
+    add(1150, areaBox_);
+    scaleName_ = new QLabel(form_);
+    add(1567, scaleName_);
+    areaBox_->SetCompanion(scaleName_);
+    auto* paintState = new QLabel(form_);
+    paintState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    add(1256, paintState);
+    add(1483, new QLabel(form_));
+    add(1045, new QCheckBox(QStringLiteral("MainGrid"), form_));
+    add(1047, new QCheckBox(QStringLiteral("SubGrid"), form_));
+    add(1046, new QCheckBox(Text(kElementsSizeText), form_));
+    auto* steps = new QButtonGroup(form_);
+    for (const auto& [id, caption] : {std::pair{1074, "0.01"}, std::pair{1075, "0.02"}, std::pair{1076, "0.05"}}) {
+        auto* radio = new QRadioButton(QString::fromLatin1(caption), form_);
+        steps->addButton(radio, id);
+        add(id, radio);
+    }
+    auto* fineness = new QButtonGroup(form_);
+    for (const auto& [id, text] : {std::pair{1077, 477U}, std::pair{1078, 478U}, std::pair{1079, 479U}}) {
+        auto* radio = new QRadioButton(Text(text), form_);
+        fineness->addButton(radio, id);
+        add(id, radio);
+    }
+    legendHBar_ = new QScrollBar(Qt::Horizontal, form_);
+    legendVBar_ = new QScrollBar(Qt::Vertical, form_);
+    add(1232, legendHBar_);
+    add(1233, legendVBar_);
+    for (QScrollBar* bar : {legendHBar_, legendVBar_}) {
+        bar->setRange(0, 100);
+        bar->hide();
+        bar->setCursor(Qt::ArrowCursor);
+    }
+    for (int id : {1155, 1156}) {
+        controls_[id]->setEnabled(false);
+    }
+    ConnectControls();
+}
+
+QWidget* CVelkoraView::Control(int id) const
+{
+    const auto found = controls_.find(id);
+    return found != controls_.end() ? found->second : nullptr;
+}
+
+QWidget* CVelkoraView::Form() const
+{
+    return form_;
+}
+
+void CVelkoraView::ConnectControls()
+{
+    connect(static_cast<QAbstractButton*>(Control(1009)), &QAbstractButton::clicked, this,
+            &CVelkoraView::OnDrawToScreen);
+    connect(areaBox_, &QComboBox::activated, this, &CVelkoraView::OnAreaComboSelChange);
+    connect(legendHBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(true, action); });
+    connect(legendVBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(false, action); });
+}
+
+void CVelkoraView::ApplyFonts()
+{
+    CreateUiFont(fonts_[0], "Arial", 16, 400);
+    CreateUiFont(fonts_[1], "Arial", 14, 400);
+    CreateUiFont(fonts_[2], "Arial", 16, 700);
+    form_->setFont(fonts_[0]);
+    itemList_->setFont(fonts_[0]);
+    for (int id : {1258, 1257, 1259, 1067, 1068, 1155, 1156, 1157, 1147, 1150, 1045, 1047, 1046, 1074, 1075, 1076,
+                   1483}) {
+        Control(id)->setFont(fonts_[0]);
+    }
+    Control(1256)->setFont(fonts_[1]);
+    for (int id : {1567, 1044, 1052, 1053, 1054}) {
+        Control(id)->setFont(fonts_[2]);
+    }
+}
+
+void CVelkoraView::ApplyPalettes()
+{
+    const auto paint = [](QWidget* widget, std::uint32_t colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, FromColorRef(colour));
+        palette.setColor(QPalette::Button, FromColorRef(colour));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    };
+    paint(form_, kFormColour);
+    paint(viewport(), kFormColour);
+    for (int id : {1567, 1045, 1046, 1047, 1074, 1075, 1076, 1077, 1078, 1079, 1155, 1156, 1157}) {
+        paint(Control(id), kPanelColour);
+    }
+}
+
+void CVelkoraView::LoadButtonImages()
+{
+    const int percent = ButtonImageBandPercent(devicePixelRatioF());
+    for (int id : {1009, 1057, 1010, 1069, 1252, 1146}) {
+        auto* button = static_cast<CFoBitmapButton*>(Control(id));
+        const ButtonFace face = id == 1069 ? (mouse_.dragMode ? ButtonFace::kMouseOn : ButtonFace::kMouseOff)
+                                           : ButtonFaceOf(id);
+        LoadButtonFace(*button, face, percent);
+    }
+}
+
+void CVelkoraView::SetupToolTips()
+{
+    for (const auto& [id, text] : {std::pair{1009, 207U}, std::pair{1057, 208U}, std::pair{1010, 209U},
+                                   std::pair{1044, 210U}, std::pair{1052, 211U}, std::pair{1053, 212U},
+                                   std::pair{1054, 387U}, std::pair{1155, 314U}, std::pair{1156, 313U},
+                                   std::pair{1157, 312U}, std::pair{1146, 316U}, std::pair{1252, 315U},
+                                   std::pair{1067, 213U}, std::pair{1068, 214U}, std::pair{1069, 103U},
+                                   std::pair{1022, 61207U}, std::pair{1150, 107U}}) {
+        Control(id)->setToolTip(Text(text));
+    }
+}
+
+void CVelkoraView::InitialUpdate()
+{
+    ApplyFonts();
+    ApplyPalettes();
+    SetupToolTips();
+    LoadButtonImages();
+    const double luminance = SnapDefaultLuminance(settings_.defaultLuminance);
+    ProcessDefaultLuminance.store(luminance);
+    ShowLuminanceCaption(luminance == 1.0 ? "Default Y=1  " : "Default Y=100");
+    itemList_->SetupColumns(1.0, settings_.itemListWidth);
+    FillAreaCombo();
+    ShowPaintState();
+    RefreshFormControls();
+    legendView_.SetAttached(true, true);
+    legendView_.SetBarThickness(16, 16);
+    legendView_.SetHorizontalPos(0.0);
+    legendView_.SetVerticalPos(0.0);
+    mouse_.transformStatus = kNoTransform;
+    settings_.ApplyCalcThreadSettings();
+    SetViewLayout(settings_.formNumber);
+    laidOutForm_ = settings_.formNumber;
+    SetViewLayout(settings_.formNumber);
+    blinkTimer_.start();
+    setupComplete_ = true;
+}
+
+// --- Layout --------------------------------------------------------------------------------------
+
+void CVelkoraView::SetViewLayout(int mode)
+{
+    if (mode != 1 && mode != 2) {
+        ShowMessageBox("Error SetMode:graphbitmap");
+        return;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        screen_.layoutMode = mode;
+        const QRect client = viewport()->rect();
+        const CanvasRect rect{0, 0, client.width(), client.height()};
+        if (mode == laidOutForm_) {
+            screen_.splitAsRatio = false;
+            if (!screen_.LocationUpdate(rect, graphExtent_, 1.0, 1.0) && pass == 1) {
+                return;
+            }
+        } else {
+            screen_.splitAsRatio = true;
+            const bool ok = screen_.LocationUpdate(rect, screen_.splitRatio, 1.0, 1.0);
+            graphExtent_ = screen_.GetScaledExtent();
+            if (ok && pass == 1) {
+                return;
+            }
+        }
+        UpdateScrollSizes();
+    }
+    PlaceControls();
+    UpdateDisplayRects();
+    if (!layoutDragged_) {
+        form_->update();
+    }
+}
+
+void CVelkoraView::PlaceControls()
+{
+    const std::vector<ControlRect> rects = PlaceFormControls(screen_.location.Get(), 0, 0);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        QWidget* control = Control(kFormControls[i].id);
+        const ControlRect& r = rects[i];
+        const QRect target(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        if (control->geometry() != target) {
+            control->setGeometry(target);
+        }
+    }
+    const ListScrollBand band = ListAutoScrollBand(rects[0], 1.0);
+    monitor_.SetListBand(band.upper, band.lower);
+}
+
+void CVelkoraView::UpdateScrollSizes()
+{
+    const ViewScreenLocation location = screen_.location.Get();
+    const int width = location.values[13];
+    const int height = location.values[14];
+    const int c = 480;
+    const int e = 640;
+    const QSize size = c >= width && e >= height ? QSize(c, e) : QSize(std::max(width, c), std::max(height, e));
+    if (form_->size() != size) {
+        form_->resize(size);
+    }
+}
+
+void CVelkoraView::UpdateDisplayRects()
+{
+    const ViewScreenLocation location = screen_.location.Get();
+    const int gx = location.originX;
+    const int gy = location.originY;
+    const QSize graphSize = graphImage_.size();
+    graphRect_ = QRect(gx, gy, graphSize.width(), graphSize.height());
+    if (picture_) {
+        plotRect_ = QRect(QPoint(gx + picture_->plotLeft, gy + picture_->plotTop),
+                          QPoint(gx + picture_->plotRight, gy + picture_->plotBottom));
+    }
+    const tag_GScreenSize size = screen_.published.Get();
+    const int gap = Nearest(10.0);
+    legendView_.SetArea(gx + graphSize.width() + gap, gy, size.bitmapWidth - gap - graphSize.width(),
+                        size.graphHeight - 10);
+    legendView_.SetImageSize(legendImage_.width(), legendImage_.height());
+    UpdateLegendBars();
+}
+
+void CVelkoraView::UpdateLegendBars()
+{
+    if (!legendView_.UpdateLayout()) {
+        legendRect_ = QRect();
+        legendHBar_->hide();
+        legendVBar_->hide();
+        return;
+    }
+    const auto place = [](QScrollBar* bar, const BmpSlView::Bar& layout) {
+        bar->setVisible(layout.shown);
+        bar->setEnabled(layout.shown);
+        if (layout.shown) {
+            bar->setGeometry(layout.x, layout.y, layout.width, layout.height);
+            bar->setValue(layout.position);
+        }
+    };
+    place(legendHBar_, legendView_.HorizontalBar());
+    place(legendVBar_, legendView_.VerticalBar());
+    const BmpSlView::Paint& paint = legendView_.LastPaint();
+    legendRect_ = QRect(paint.targetX, paint.targetY, paint.width, paint.height);
+}
+
+void CVelkoraView::OnLegendScroll(bool horizontal, int action)
+{
+    QScrollBar* bar = horizontal ? legendHBar_ : legendVBar_;
+    const int p = horizontal ? static_cast<int>(legendView_.HorizontalPos() * 100) :
+                               static_cast<int>(legendView_.VerticalPos() * 100);
+    int next = p;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        next = p - 1;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        next = p + 1;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        next = p - 10;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        next = p + 10;
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        next = 0;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        next = 100;
+        break;
+    default:
+        next = bar->sliderPosition();
+        break;
+    }
+    next = std::clamp(next, 0, 100);
+    if (horizontal) {
+        legendView_.SetHorizontalPos(next / 100.0);
+    } else {
+        legendView_.SetVerticalPos(next / 100.0);
+    }
+    UpdateLegendBars();
+    // The bar moves by the position set here, not by its own step.
+    bar->setSliderPosition(next);
+    form_->update();
+}
+
+void CVelkoraView::SetLayoutMode(int mode, bool redraw)
+{
+    if (mode != 1 && mode != 2) {
+        ShowMessageBox("Error SetMode:graphbitmap");
+        return;
+    }
+    SetViewLayout(mode);
+    settings_.formNumber = mode;
+    laidOutForm_ = mode;
+    if (redraw) {
+        UpdateGraph(2);
+    }
+}
+
+void CVelkoraView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+}
+
+// --- Busy state ----------------------------------------------------------------------------------
+
+bool CVelkoraView::BeginBusy(bool quiet)
+{
+    return gate_.Begin(quiet);
+}
+
+void CVelkoraView::EndBusy()
+{
+    gate_.End();
+}
+
+void CVelkoraView::SetRenderHoldForTest(bool hold)
+{
+    if (hold == testHold_) {
+        return;
+    }
+    testHold_ = hold;
+    if (hold) {
+        gate_.HoldForRender();
+    } else {
+        gate_.RenderDone();
+        status_.SetStatusReady();
+    }
+}
+
+void CVelkoraView::OnBusyChanged(bool busy)
+{
+    areaBox_->setEnabled(!busy);
+    status_.CommandStateChanged();
+    emit busyChanged(busy);
+}
+
+// --- Graph update and render ---------------------------------------------------------------------
+
+void CVelkoraView::UpdateGraph(int level)
+{
+    if (!GraphUpdateRenders(level, settings_.updateRule)) {
+        return;
+    }
+    mouse_.graphPress = false;
+    StartRender(false);
+}
+
+void CVelkoraView::OnDrawToScreen()
+{
+    if (!BeginBusy(false)) {
+        return;
+    }
+    UpdateGraph(2);
+    EndBusy();
+}
+
+void CVelkoraView::RedrawGraphRegion()
+{
+    RemoveSelectionFrame();
+    StartRender(true);
+}
+
+void CVelkoraView::StartRender(bool regionOnly)
+{
+    if (gate_.IsRendering()) {
+        if (regionOnly) {
+            gate_.AskQuickRedrawLater();
+        } else {
+            fullRenderPending_ = true;
+        }
+        return;
+    }
+    if (!regionOnly) {
+        if (document_.UndoEnabled()) {
+            status_.SetStatusText(LoadResString(kDrawingText));
+        }
+        lastRenderSize_ = viewport()->size();
+        DataChangedFlag.Set(false);
+        MonitorBlink(1, 0);
+        FillAreaCombo();
+        SetViewLayout(settings_.formNumber);
+        status_.SetProgress(0);
+    }
+    RenderJob job;
+    job.request.regionOnly = regionOnly;
+    job.request.size = screen_.published.Get();
+    job.request.antiAlias = settings_.antiAliasedScreen;
+    job.request.overSampling = settings_.overSampling;
+    job.request.linePatternBase = settings_.LinePatternBaseSize();
+    job.request.dithering = settings_.bitmapDithering;
+    job.request.numberByStaticId = settings_.numberByStaticId;
+    job.request.highPrecision = settings_.hiPrecision;
+    gate_.HoldForRender();
+    monitor_.SetPaused(true);
+    portsScope_ = std::make_unique<UiThreadPortsScope>(uiPrompt_, uiStatus_);
+    {
+        const std::lock_guard lock(renderMutex_);
+        renderJob_ = job;
+    }
+    renderWake_.notify_one();
+}
+
+void CVelkoraView::RenderThreadLoop()
+{
+    ThrottledProgress progress([this](int percent) {
+        QMetaObject::invokeMethod(this, [this, percent] { ShowProgress(percent); }, Qt::QueuedConnection);
+    });
+    for (;;) {
+        RenderJob job;
+        {
+            std::unique_lock lock(renderMutex_);
+            renderWake_.wait(lock, [this] { return renderStop_ || renderJob_.has_value(); });
+            if (renderStop_) {
+                return;
+            }
+            job = *renderJob_;
+            renderJob_.reset();
+        }
+        std::shared_ptr<ViewPicture> picture = render_.Render(document_.Diagram(), job.request, &progress);
+        QMetaObject::invokeMethod(this, [this, picture] { HandOver(picture); }, Qt::QueuedConnection);
+    }
+}
+
+void CVelkoraView::ShowProgress(int percent)
+{
+    if (gate_.IsRendering()) {
+        status_.SetProgress(percent);
+    }
+}
+
+void CVelkoraView::HandOver(const std::shared_ptr<ViewPicture>& picture)
+{
+    portsScope_.reset();
+    if (picture->initialized) {
+        picture_ = picture;
+        graphImage_ = ToImage(picture->graph);
+        legendImage_ = ToImage(picture->legend);
+    }
+    if (!picture->regionOnly) {
+        status_.SetProgress(-1);
+        if (picture->memoryErrors > 0) {
+            status_.SetStatusText(CFormat("Fail in Graph Rendering:Memory error %d\n", picture->memoryErrors));
+            Beep();
+        }
+        if (picture->initialized && !picture->rendered) {
+            status_.SetStatusText("Fail in Graph Update");
+            Beep();
+        }
+        if (picture->listFilled) {
+            itemList_->SetRows(std::move(picture->rows));
+        }
+        UpdateScrollSizes();
+    }
+    UpdateDisplayRects();
+    form_->update();
+    monitor_.SetPaused(false);
+    const bool quick = gate_.RenderDone();
+    if (!picture->regionOnly && document_.UndoEnabled() && !gate_.IsBusy()) {
+        status_.SetStatusReady();
+    }
+    emit renderFinished();
+    if (fullRenderPending_) {
+        fullRenderPending_ = false;
+        StartRender(false);
+    } else if (quick) {
+        StartRender(true);
+    }
+}
+
+// --- Painting ------------------------------------------------------------------------------------
+
+void CVelkoraView::Paint(QPainter& painter)
+{
+    if (!graphImage_.isNull()) {
+        painter.drawImage(graphRect_.topLeft(), graphImage_);
+    }
+    if (!legendImage_.isNull() && legendRect_.isValid()) {
+        const BmpSlView::Paint& part = legendView_.LastPaint();
+        painter.drawImage(QPoint(part.targetX, part.targetY), legendImage_,
+                          QRect(part.sourceX, part.sourceY, part.width, part.height));
+    }
+    // The border around the graph box: dark above and left, light below and right, a shadow line.
+    const int s4 = Nearest(4.0);
+    const QRect box = graphRect_.adjusted(-s4, -s4, s4, s4);
+    painter.setPen(QPen(FromColorRef(kBorderDark), 3));
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(QPen(FromColorRef(kBorderLight), 3));
+    painter.drawLine(box.topRight(), box.bottomRight());
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.setPen(QPen(FromColorRef(kBorderShadow), 1));
+    painter.drawLine(box.topRight() + QPoint(2, 0), box.bottomRight() + QPoint(2, 2));
+    painter.drawLine(box.bottomLeft() + QPoint(0, 2), box.bottomRight() + QPoint(2, 2));
+    // The separator between the form's panels and the picture.
+    painter.setPen(QPen(FromColorRef(kBorderDark), 3));
+    const int s5 = Nearest(5.0);
+    if (screen_.layoutMode == 1) {
+        painter.drawLine(box.left(), box.top() - s5, box.left(), Nearest(3.0));
+    } else {
+        const int y = box.top() + Nearest(120.0);
+        painter.drawLine(box.left() - s5, y, Nearest(3.0), y);
+        painter.drawLine(box.right() + s5, y, form_->width(), y);
+    }
+}
+
+// --- Area box and the panel ----------------------------------------------------------------------
+
+bool CVelkoraView::IsDefaultAreaCurrent()
+{
+    return Brisol::IsDefaultAreaCurrent(document_.Diagram());
+}
+
+bool CVelkoraView::FillAreaCombo()
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    areaBox_->ClearRows();
+    const std::vector<AreaComboRow> rows = AreaComboRows(diagram);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (areaBox_->InsertRow(static_cast<int>(i), QString::fromStdString(rows[i].name),
+                                QString::fromStdString(rows[i].keyword)) < 0) {
+            return false;
+        }
+    }
+    areaBox_->SelectRow(diagram.currentArea);
+    if (const PlotScaleAndArea* area = diagram.GetCurrentGraphArea()) {
+        ApplyObserverField(area->background.observerField);
+    }
+    return true;
+}
+
+void CVelkoraView::ApplyObserverField(int field)
+{
+    if (field != 2 && field != 10) {
+        ShowMessageBox("Bad field : Only 2 or 10");
+        return;
+    }
+    if (StandardObserver() != field) {
+        LoadColorMatchingFunctions(field == 10, field);
+        RefreshLocusTables();
+    }
+    ObserverField.Set(field);
+    status_.SetObserverField(field);
+}
+
+void CVelkoraView::SelectAreaFromCombo()
+{
+    document_.PushUndo(kChangePlotAreaText);
+    // The snapshot moved the document to a new slot of its ring: the diagram is read after it.
+    ChromaticityFigure& diagram = document_.Diagram();
+    const int row = areaBox_->currentIndex();
+    if (row >= 0 && row < diagram.AreaCount()) {
+        diagram.currentArea = row;
+    }
+    ShowPaintState();
+    PublishAreaBackground();
+    document_.PublishDataChanged();
+}
+
+void CVelkoraView::SelectGraphArea(bool redraw)
+{
+    SelectAreaFromCombo();
+    RemoveSelectionFrame();
+    if (redraw) {
+        UpdateGraph(2);
+    }
+    RefreshFormControls();
+}
+
+void CVelkoraView::OnAreaComboSelChange(int)
+{
+    if (!BeginBusy(false)) {
+        return;
+    }
+    SelectGraphArea(true);
+    EndBusy();
+}
+
+void CVelkoraView::PublishAreaBackground()
+{
+    if (const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea()) {
+        SharedChromaDiagramProperty().Set(area->background);
+    }
+}
+
+void CVelkoraView::ShowPaintState()
+{
+    const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea();
+    if (area == nullptr) {
+        return;
+    }
+    const int field = area->background.observerField;
+    if (ObserverField.Get() != field) {
+        ApplyObserverField(field);
+    }
+    static_cast<QLabel*>(Control(1256))
+        ->setText(QString::fromStdString(
+            CFormat(area->background.paint ? "  Paint  : Field %d\n" : "Not Paint: Field %d\n", field)));
+}
+
+void CVelkoraView::RefreshFormControls()
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    static_cast<QCheckBox*>(Control(1045))->setChecked(diagram.mainGrid);
+    static_cast<QCheckBox*>(Control(1047))->setChecked(diagram.subGrid);
+    static_cast<QCheckBox*>(Control(1046))->setChecked(diagram.elementSize > 1);
+    const int k = static_cast<int>(diagram.fineGridStep * 100 + 0.1);
+    int marked = 1076;
+    if (k == 1) {
+        marked = 1074;
+    } else if (k == 2) {
+        marked = 1075;
+    } else if (k != 5) {
+        diagram.fineGridStep = 0.05;
+    }
+    static_cast<QRadioButton*>(Control(marked))->setChecked(true);
+    areaBox_->SelectRow(diagram.currentArea);
+    if (const PlotScaleAndArea* area = diagram.GetCurrentGraphArea()) {
+        if (ObserverField.Get() != area->background.observerField) {
+            ApplyObserverField(area->background.observerField);
+        }
+    }
+    EnableAreaControls();
+}
+
+void CVelkoraView::EnableAreaControls()
+{
+    const bool user = !IsDefaultAreaCurrent();
+    for (int id : {1155, 1156}) {
+        Control(id)->setEnabled(user);
+    }
+    for (int id : {1074, 1075, 1076}) {
+        Control(id)->setVisible(!user);
+        Control(id)->setEnabled(!user && document_.Diagram().subGrid);
+    }
+    for (int id : {1045, 1047, 1046}) {
+        Control(id)->setVisible(!user);
+        Control(id)->setEnabled(!user);
+    }
+    const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea();
+    for (int id : {1077, 1078, 1079}) {
+        Control(id)->setVisible(user);
+        Control(id)->setEnabled(user && area != nullptr && area->xGrid.automaticStep);
+    }
+    if (user && area != nullptr) {
+        const double step = area->xGrid.fineness;
+        const int marked = step == 0.5 ? 1077 : step == 2.0 ? 1078 : step == 30.0 ? 1079 : 0;
+        for (int id : {1077, 1078, 1079}) {
+            auto* radio = static_cast<QRadioButton*>(Control(id));
+            radio->setAutoExclusive(false);
+            radio->setChecked(id == marked);
+            radio->setAutoExclusive(true);
+        }
+    }
+    if (!user) {
+        SetDragMode(false);
+    }
+}
+
+void CVelkoraView::SetDragMode(bool on)
+{
+    mouse_.dragMode = on;
+    LoadButtonFace(*static_cast<CFoBitmapButton*>(Control(1069)), on ? ButtonFace::kMouseOn : ButtonFace::kMouseOff,
+                   ButtonImageBandPercent(devicePixelRatioF()));
+    Control(1069)->update();
+}
+
+// --- ViewPort ------------------------------------------------------------------------------------
+
+void CVelkoraView::RemoveSelectionFrame()
+{
+    mouse_.graphPress = false;
+}
+
+void CVelkoraView::RefreshForNewDiagram()
+{
+    ShowPaintState();
+    FillAreaCombo();
+    RefreshFormControls();
+    SetDragMode(false);
+    PublishAreaBackground();
+    UpdateGraph(2);
+}
+
+void CVelkoraView::ShowLuminanceCaption(std::string_view caption)
+{
+    static_cast<QLabel*>(Control(1483))->setText(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+}
+
+bool CVelkoraView::CanCloseView(const std::function<bool()>& saveCurrentFile)
+{
+    if (!BeginBusy(false)) {
+        return false;
+    }
+    bool close = true;
+    if (document_.Diagram().modified) {
+        const MessageAnswer answer =
+            AskYesNoCancel(LoadResString(kSaveQuestionText), LoadResString(kSaveQuestionCaption), MessageIcon::Warning);
+        if (answer == MessageAnswer::Cancel) {
+            close = false;
+        } else if (answer == MessageAnswer::Yes) {
+            close = saveCurrentFile();
+        }
+    }
+    EndBusy();
+    return close;
+}
+
+// --- Mouse ---------------------------------------------------------------------------------------
+
+bool CVelkoraView::IsOverLayoutDivider(QPoint point) const
+{
+    if (screen_.layoutMode != 1) {
+        return false;
+    }
+    return point.x() >= graphRect_.left() && std::abs(point.y() - graphRect_.top()) <= 7;
+}
+
+void CVelkoraView::StartMonitor()
+{
+    if (!monitorTimer_.isActive()) {
+        monitorTimer_.start();
+    }
+}
+
+void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
+{
+    if (!BeginBusy(false)) {
+        return;
+    }
+    if (plotRect_.contains(point) || IsOverLayoutDivider(point)) {
+        form_->setFocus();
+        mouse_.current = ToMonitor(point);
+        mouse_.leftDown = true;
+        mouse_.rightDown = rightDown;
+        StartMonitor();
+    }
+    EndBusy();
+}
+
+void CVelkoraView::OnRButtonDown(QPoint point, bool leftDown)
+{
+    if (plotRect_.contains(point)) {
+        mouse_.current = ToMonitor(point);
+        mouse_.rightDown = true;
+        mouse_.leftDown = leftDown;
+        StartMonitor();
+    }
+}
+
+void CVelkoraView::OnRButtonUp(QPoint point, bool leftDown)
+{
+    // The buttons' state is recorded even while a render runs: a lost release would leave the
+    // monitor stepping for a button that is up.
+    mouse_.current = ToMonitor(point);
+    mouse_.rightDown = false;
+    mouse_.leftDown = leftDown;
+}
+
+void CVelkoraView::OnMouseMove(QPoint point, bool leftDown, bool rightDown)
+{
+    if (leftDown) {
+        mouse_.leftDown = true;
+        mouse_.rightDown = rightDown;
+        mouse_.moved = true;
+    } else {
+        mouse_.leftDown = false;
+        if (rightDown) {
+            mouse_.rightDown = true;
+        } else {
+            mouse_.rightDown = false;
+            mouse_.moved = false;
+            mouse_.current = ToMonitor(point);
+        }
+    }
+    mouse_.move = ToMonitor(point);
+}
+
+void CVelkoraView::OnLButtonUp(QPoint point, bool rightDown)
+{
+    mouse_.current = ToMonitor(point);
+    mouse_.leftDown = false;
+    mouse_.rightDown = rightDown;
+    if (!BeginBusy(false)) {
+        return;
+    }
+    if (layoutDragged_) {
+        layoutDragged_ = false;
+        form_->update();
+        DataChangedFlag.Set(true);
+    }
+    mouse_.graphPress = false;
+    EndBusy();
+}
+
+void CVelkoraView::CutExtendGraphArea(double dx, double dy)
+{
+    if (Brisol::CutExtendGraphArea(document_, dx, dy)) {
+        RedrawGraphRegion();
+    }
+}
+
+void CVelkoraView::OnDragStep(QPoint point)
+{
+    PixelUnits units;
+    if (picture_) {
+        units = {picture_->unitsPerPixelX, picture_->unitsPerPixelY};
+    }
+    const DragStepOutcome outcome =
+        ApplyDragStep(document_, *this, mouse_.transformStatus, mouse_.current, ToMonitor(point), units, graphRect_.top());
+    switch (outcome.kind) {
+    case DragStepOutcome::kRedrawArea:
+        RedrawGraphRegion();
+        break;
+    case DragStepOutcome::kMoveDivider:
+        layoutDragged_ = true;
+        graphExtent_ += outcome.dividerShift;
+        SetViewLayout(1);
+        graphExtent_ = screen_.GetScaledExtent();
+        break;
+    default:
+        break;
+    }
+    mouse_.current = ToMonitor(point);
+}
+
+void CVelkoraView::OnPixelColorReadout(QPoint point)
+{
+    if (!settings_.colourReadout) {
+        return;
+    }
+    const auto show = [this](QRgb rgb) {
+        status_.SetReadoutText(CFormat("%3d, %3d, %3d", qRed(rgb), qGreen(rgb), qBlue(rgb)));
+    };
+    if (graphRect_.contains(point) && !graphImage_.isNull()) {
+        show(graphImage_.pixel(point - graphRect_.topLeft()));
+        return;
+    }
+    if (legendRect_.contains(point) && !legendImage_.isNull()) {
+        const BmpSlView::Paint& part = legendView_.LastPaint();
+        show(legendImage_.pixel(point - legendRect_.topLeft() + QPoint(part.sourceX, part.sourceY)));
+        return;
+    }
+    QScreen* screen = form_->screen();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen != nullptr) {
+        const QPoint global = form_->mapToGlobal(point) - screen->geometry().topLeft();
+        const QImage pixel = screen->grabWindow(0, global.x(), global.y(), 1, 1).toImage();
+        if (!pixel.isNull()) {
+            show(pixel.pixel(0, 0));
+            return;
+        }
+    }
+    status_.SetReadoutText(LoadResString(kNoScreenReadoutText));
+}
+
+// --- What the monitor asks -----------------------------------------------------------------------
+
+void CVelkoraView::MonitorPress(MonitorPoint)
+{
+    mouse_.graphPress = true;
+}
+
+void CVelkoraView::MonitorRubberBand(MonitorPoint point)
+{
+    mouse_.current = point;
+}
+
+void CVelkoraView::MonitorRightClick(MonitorPoint) {}
+
+void CVelkoraView::MonitorListScroll(int direction, MonitorPoint)
+{
+    QScrollBar* bar = itemList_->verticalScrollBar();
+    bar->setValue(bar->value() + direction);
+}
+
+void CVelkoraView::MonitorListDragMoved(MonitorPoint) {}
+
+void CVelkoraView::MonitorDragStep(MonitorPoint point)
+{
+    OnDragStep(FromMonitor(point));
+}
+
+void CVelkoraView::MonitorReadout(MonitorPoint point)
+{
+    OnPixelColorReadout(FromMonitor(point));
+}
+
+void CVelkoraView::MonitorBlink(int look, int reason)
+{
+    bool pending = false;
+    if (look != 1) {
+        if (!DataChangedFlag.Get()) {
+            return;
+        }
+        pending = reason == 0 || reason == 1;
+    }
+    if (pending == dataChangedLook_) {
+        return;
+    }
+    dataChangedLook_ = pending;
+    LoadButtonFace(*static_cast<CFoBitmapButton*>(Control(1009)),
+                   pending ? ButtonFace::kDrawPending : ButtonFace::kDraw, ButtonImageBandPercent(devicePixelRatioF()));
+    Control(1009)->update();
+}
+
+}  // namespace Brisol

@@ -1,0 +1,223 @@
+#pragma once
+// The program's one view: the form (item list, the insert, action and graph-area panels) and the
+// diagram with its legend, in a scroll area. Rendering runs on the view's render thread; the
+// busy state keeps every command out until the picture is handed over to the user-interface
+// thread. Mouse input is recorded and turned into editing steps by the monitor (app/MouseMonitor).
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "app/BusyGate.h"
+#include "app/DocumentPorts.h"
+#include "app/MouseMonitor.h"
+#include "app/ViewRender.h"
+#include "app/ViewSettings.h"
+#include "app/qt/UiThreadPorts.h"
+#include "render/BmpSlView.h"
+#include "render/GraphScreenSize.h"
+
+class QLabel;
+class QScrollBar;
+class QAbstractButton;
+
+namespace Brisol {
+
+class CVelkoraDoc;
+class CFoBitmapButton;
+class ItemListCtrl;
+class PreUpdateCBox;
+class SettingsStore;
+class StatusSink;
+class ViewForm;
+
+class CVelkoraView : public QScrollArea, public ViewPort, private MonitorSink {
+    Q_OBJECT
+public:
+    CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* parent = nullptr);
+    ~CVelkoraView() override;
+
+    // The view's settings; read once before InitialUpdate, written by the one save at close.
+    void ReadSettings(const SettingsStore& store);
+    void WriteSettings(SettingsStore& store) const;
+    ViewSettings& Settings() { return settings_; }
+    // First set-up: fonts, controls, area box, item list, layout. Renders nothing.
+    void InitialUpdate();
+
+    // --- Busy state ------------------------------------------------------------------------------
+    bool IsBusy() const { return gate_.IsBusy(); }
+    bool IsRendering() const { return gate_.IsRendering(); }
+    // Takes the busy state for a command; false (a beep unless quiet) when it is taken.
+    bool BeginBusy(bool quiet);
+    bool BeginBusy() override { return BeginBusy(false); }
+    void EndBusy() override;
+    // Test hook: holds the busy state as a running render would.
+    void SetRenderHoldForTest(bool hold);
+
+    // --- Graph update ----------------------------------------------------------------------------
+    // Renders when level + the update rule is above 0 (level -1 never).
+    void UpdateGraph(int level);
+    // WM_APP+0x0B: lays the form out in mode 1 or 2, stores it, and renders when asked.
+    void SetLayoutMode(int mode, bool redraw);
+    int FormNumber() const { return settings_.formNumber; }
+    // The close question: unmodified closes; modified asks Yes / No / Cancel; Yes saves with
+    // `saveCurrentFile` and closes only when that succeeded. False while busy.
+    bool CanCloseView(const std::function<bool()>& saveCurrentFile);
+
+    // --- What tests and the window look at -------------------------------------------------------
+    const ViewPicture* Picture() const { return picture_.get(); }
+    QRect GraphRect() const { return graphRect_; }
+    QRect PlotRect() const { return plotRect_; }
+    QRect LegendRect() const { return legendRect_; }
+    ItemListCtrl* ItemList() const { return itemList_; }
+    PreUpdateCBox* AreaBox() const { return areaBox_; }
+    QWidget* Control(int id) const;
+    QWidget* Form() const;
+    MouseStateMon& MouseState() { return mouse_; }
+    MouseMonitor& Monitor() { return monitor_; }
+    BmpSlView& LegendView() { return legendView_; }
+
+    // --- ViewPort ------------------------------------------------------------------------------------
+    bool UndoCheckEnabled() const override { return settings_.undoCheck; }
+    void RemoveSelectionFrame() override;
+    void RefreshForNewDiagram() override;
+    void ShowLuminanceCaption(std::string_view caption) override;
+
+    // --- Graph areas (the area box) ------------------------------------------------------------
+    bool FillAreaCombo();
+    void ApplyObserverField(int field);
+    void SelectAreaFromCombo();
+    void SelectGraphArea(bool redraw);
+    void PublishAreaBackground();
+    void RefreshFormControls();
+    bool IsDefaultAreaCurrent();
+
+    // --- Mouse editing --------------------------------------------------------------------------
+    bool IsOverLayoutDivider(QPoint point) const;
+    void CutExtendGraphArea(double dx, double dy);
+    // One step of a left-button drag to `point` (what the monitor sends while the pointer moves).
+    void OnDragStep(QPoint point);
+    // The colour readout under `point` (form coordinates) into status pane 2.
+    void OnPixelColorReadout(QPoint point);
+
+public slots:
+    // Draw->Screen: a full render inside the busy state.
+    void OnDrawToScreen();
+    // The quick redraw of the graph alone (drag steps, zoom); after the running render when one runs.
+    void RedrawGraphRegion();
+
+signals:
+    void busyChanged(bool busy);
+    // A render's picture was handed over and shown.
+    void renderFinished();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ViewForm;
+    struct RenderJob {
+        ViewRenderRequest request;
+    };
+
+    void BuildForm();
+    void ApplyFonts();
+    void ApplyPalettes();
+    void LoadButtonImages();
+    void SetupToolTips();
+    void ConnectControls();
+    // Lays the form out for `mode` in two passes; places the controls when the layout holds.
+    void SetViewLayout(int mode);
+    void PlaceControls();
+    void UpdateScrollSizes();
+    void UpdateDisplayRects();
+    void UpdateLegendBars();
+    // Starts a render on the render thread (the busy state held until its hand-over).
+    void StartRender(bool regionOnly);
+    void RenderThreadLoop();
+    void HandOver(const std::shared_ptr<ViewPicture>& picture);
+    // The recording of buttons and pointer on the form.
+    void OnLButtonDown(QPoint point, bool rightDown);
+    void OnLButtonUp(QPoint point, bool rightDown);
+    void OnRButtonDown(QPoint point, bool leftDown);
+    void OnRButtonUp(QPoint point, bool leftDown);
+    void OnMouseMove(QPoint point, bool leftDown, bool rightDown);
+    void StartMonitor();
+    void ShowProgress(int percent);
+    void Paint(QPainter& painter);
+    void EnableAreaControls();
+    void SetDragMode(bool on);
+    void ShowPaintState();
+    void OnAreaComboSelChange(int row);
+    void OnLegendScroll(bool horizontal, int action);
+    void OnBusyChanged(bool busy);
+
+    // MonitorSink
+    void MonitorPress(MonitorPoint point) override;
+    void MonitorRubberBand(MonitorPoint point) override;
+    void MonitorRightClick(MonitorPoint point) override;
+    void MonitorListScroll(int direction, MonitorPoint point) override;
+    void MonitorListDragMoved(MonitorPoint point) override;
+    void MonitorDragStep(MonitorPoint point) override;
+    void MonitorReadout(MonitorPoint point) override;
+    void MonitorBlink(int look, int reason) override;
+
+    CVelkoraDoc& document_;
+    StatusSink& status_;
+    ViewSettings settings_;
+    ACGraphScreenSize screen_;
+    BusyGate gate_;
+    MouseStateMon mouse_;
+    MouseMonitor monitor_;
+    QTimer monitorTimer_;
+    QTimer blinkTimer_;
+    bool testHold_ = false;
+
+    // Render thread.
+    ViewRender render_;
+    std::thread renderThread_;
+    std::mutex renderMutex_;
+    std::condition_variable renderWake_;
+    std::optional<RenderJob> renderJob_;
+    bool renderStop_ = false;
+    UiThreadPromptPort uiPrompt_;
+    UiThreadStatusPort uiStatus_;
+    std::unique_ptr<UiThreadPortsScope> portsScope_;
+    int progressSkipped_ = 0;
+    std::mutex progressMutex_;
+
+    std::shared_ptr<ViewPicture> picture_;
+    QImage graphImage_;
+    QImage legendImage_;
+    int laidOutForm_ = -1;
+    bool fullRenderPending_ = false;
+    Bitmap24 emptyLegend_;
+    QRect graphRect_;
+    QRect plotRect_;
+    QRect legendRect_;
+    QSize lastRenderSize_;
+    int graphExtent_ = 0;
+    bool layoutDragged_ = false;
+    bool setupComplete_ = false;
+    bool dataChangedLook_ = false;
+
+    ViewForm* form_ = nullptr;
+    std::map<int, QWidget*> controls_;
+    ItemListCtrl* itemList_ = nullptr;
+    PreUpdateCBox* areaBox_ = nullptr;
+    QLabel* scaleName_ = nullptr;
+    QScrollBar* legendHBar_ = nullptr;
+    QScrollBar* legendVBar_ = nullptr;
+    BmpSlView legendView_;
+    QFont fonts_[3];
+};
+
+}  // namespace Brisol

@@ -1,0 +1,283 @@
+// The legend of a diagram: a bitmap sized to its rows, one per item that the last render drew and
+// that shows in the legend, each a short sample of the item's line and marker followed by its name
+// or legend text, with the row map by which the view finds the item under a click.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/SaturatedInt.h"
+#include "model/ChromaticityFigure.h"
+#include "model/ColorPlotData.h"
+#include "model/PlotScaleAndArea.h"
+#include "platform/UserPrompt.h"
+#include "render/GraphBitmap.h"
+#include "render/GraphScreenSize.h"
+
+namespace Brisol {
+namespace {
+
+// The legend's scale comes down by this step, to no less than the smallest scale.
+constexpr double kScaleStep = 0.95;
+constexpr double kSmallestScale = 0.01;
+// The small layers on which the rows are measured.
+constexpr int kMeasuringSide = 30;
+// The strip left where no legend could be drawn.
+constexpr int kStripSide = 5;
+
+// Items whose input scale type is x,y while their sample is prepared and drawn: the point items
+// and the Item Bundler.
+bool TakesXySample(const ColorPlotData& item)
+{
+    const ItemKind kind = item.GetKind();
+    return IsPointItemKind(kind) || kind == ItemKind::MultiBundle;
+}
+
+// Gives the item x,y input for its legend sample and its own scale types back afterwards.
+class SampleScaleScope {
+public:
+    explicit SampleScaleScope(ColorPlotData& item)
+        : item_(item), active_(TakesXySample(item)), scaleType_(item.scaleType), working_(item.workingScaleType)
+    {
+        if (active_) {
+            item_.scaleType = kScaleXy;
+        }
+    }
+    ~SampleScaleScope()
+    {
+        if (active_) {
+            item_.scaleType = scaleType_;
+            item_.workingScaleType = working_;
+        }
+    }
+    SampleScaleScope(const SampleScaleScope&) = delete;
+    SampleScaleScope& operator=(const SampleScaleScope&) = delete;
+
+private:
+    ColorPlotData& item_;
+    bool active_;
+    int scaleType_;
+    int working_;
+};
+
+// What a legend fit changes on the renderer, the area and the diagram for its attempts, given back
+// on every exit: the area's scale type (with the renderer's), single-point and sample modes, the
+// progress target and the diagram's preparing renderer.
+class LegendModeScope {
+public:
+    LegendModeScope(GraphBitmap& renderer, ChromaticityFigure& diagram, PlotScaleAndArea& area, ProgressPort* progress)
+        : renderer_(renderer), diagram_(diagram), area_(area), areaType_(area.scaleType)
+    {
+        renderer_.SetProgress(progress);
+    }
+    ~LegendModeScope()
+    {
+        Restore();
+        renderer_.SetSinglePointMode(false);
+        renderer_.SetLegendSampleMode(false);
+        renderer_.SetProgress(nullptr);
+        diagram_.preparingRenderer = nullptr;
+    }
+    LegendModeScope(const LegendModeScope&) = delete;
+    LegendModeScope& operator=(const LegendModeScope&) = delete;
+
+    // The area's own scale type, on the area and the renderer.
+    void Restore()
+    {
+        area_.scaleType = areaType_;
+        renderer_.SetScaleType(areaType_);
+        renderer_.SetOutputScaleType(areaType_);
+    }
+    // Samples are drawn as x,y points.
+    void UseXy()
+    {
+        area_.scaleType = kScaleXy;
+        renderer_.SetScaleType(kScaleXy);
+        renderer_.SetOutputScaleType(kScaleXy);
+    }
+
+private:
+    GraphBitmap& renderer_;
+    ChromaticityFigure& diagram_;
+    PlotScaleAndArea& area_;
+    int areaType_;
+};
+
+struct MeasuredRow {
+    int item = 0;
+    int height = 0;
+};
+
+}  // namespace
+
+bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
+                            ProgressPort* progress)
+{
+    PlotScaleAndArea* area = diagram.areas.empty() ? nullptr : diagram.GetCurrentGraphArea();
+    if (area == nullptr) {
+        return false;
+    }
+    LegendModeScope scope(*this, diagram, *area, progress);
+    SendProgress(0, 0);
+    const double w = request.mainWidth;
+    const double h = request.graphHeight;
+    const int widthLimit = SaturatedInt(10.0 * std::max<double>(request.bitmapWidth, h));
+    const int heightLimit = SaturatedInt(std::max(20.0 * h, 10.0 * widthLimit));
+    const GraphViewProperty& style = diagram.style;
+    const int itemCount = static_cast<int>(diagram.items.size());
+    std::vector<int> order(static_cast<std::size_t>(itemCount));
+    for (int i = 0; i < itemCount; ++i) {
+        order[static_cast<std::size_t>(i)] = style.legendReverseOrder ? itemCount - 1 - i : i;
+    }
+    const auto shown = [&diagram](int j) {
+        const ColorPlotData& item = *diagram.items[static_cast<std::size_t>(j)];
+        return item.plot && item.legend && j < diagram.drawnItems.Count() && diagram.drawnItems.Flag(j) != 0;
+    };
+    const auto text = [&diagram](int j) -> const std::string& {
+        const ColorPlotData& item = *diagram.items[static_cast<std::size_t>(j)];
+        return item.nameAsLegend ? item.name : item.legendText;
+    };
+    // Where no legend can be drawn: a strip in the graph-area colour, as wide as the last layout.
+    const auto strip = [&]() {
+        scope.Restore();
+        const int stripWidth = std::max(kStripSide, width_);
+        if (AllocateLayers(stripWidth, kStripSide)) {
+            SetBoxGeometry(stripWidth, kStripSide, 0, 0, stripWidth - 1, kStripSide - 1);
+            FillMainLayer(static_cast<ColorRef>(style.graphAreaColour));
+        }
+        return false;
+    };
+
+    double factor = 1.0;
+    for (;;) {
+        scope.Restore();
+        singlePoint_ = true;
+        legendSample_ = true;
+        Prepare(diagram);
+        SetBitMapSize(SaturatedInt(w / factor), SaturatedInt(h / factor), 1.0, true);
+        for (double g = 1.0; factor * sizeScale_ > sizeScaleLimit && g > kSmallestScale;) {
+            g *= kScaleStep;
+            SetBitMapSize(SaturatedRound(w / factor), SaturatedRound(h / factor), g, true);
+        }
+        const int layoutWidth = width_;
+        const int layoutHeight = height_;
+        if (!AllocateLayers(kMeasuringSide, kMeasuringSide)) {
+            ShowMessageBox("Dummy Memory alloc Error :graphbitmap");
+        }
+        scope.UseXy();
+        if (!dcs_[Index(Layer::Main)].HasCanvas()) {
+            // Nothing to measure the rows on.
+            RaiseMemoryFailure(3);
+            if (factor < kShrinkLimit) {
+                factor *= kShrinkStep;
+                continue;
+            }
+            return false;
+        }
+
+        Canvas& measure = LayerDC(Layer::Main);
+        measure.SetFont(CreateTextFont(style.legendTextSize));
+        std::vector<MeasuredRow> measured;
+        int widest = 0;
+        long long total = 0;
+        for (const int j : order) {
+            if (!shown(j)) {
+                continue;
+            }
+            const CanvasSize extent = measure.TextExtent(text(j));
+            widest = std::max(widest, extent.cx);
+            const double tall =
+                std::max(1.1 * extent.cy, static_cast<double>(diagram.items[static_cast<std::size_t>(j)]->GetMarkMargin(*this)));
+            const int height = std::max(SaturatedInt(std::floor(tall * style.legendItemHeight * 1.64 + 0.5)),
+                                        SaturatedInt(2.0 * pixelScale_));
+            measured.push_back({j, height});
+            total += height;
+        }
+        int margin = 0;
+        long long legendHeight = SaturatedInt(pixelScale_ * style.legendTextSize);
+        if (!measured.empty()) {
+            const long long mean = total / static_cast<long long>(measured.size());
+            margin = SaturatedRound(static_cast<double>(mean) * style.legendSpacing * style.legendItemHeight);
+            legendHeight = total + 2LL * margin;
+        }
+        SendProgress(0, 10);
+
+        const int height = static_cast<int>(std::clamp<long long>(legendHeight, INT_MIN, heightLimit));
+        const double column =
+            std::sqrt(std::max(0.0, style.legendSymbolWidth)) * static_cast<double>((layoutWidth + layoutHeight) / 10);
+        const int width = std::min(widthLimit, SaturatedInt(std::floor(widest + column + 0.5)));
+        if (height < 1) {
+            return strip();
+        }
+        const int fringe = fringeOffset_;
+        const int bitmapWidth = SaturatedInt(static_cast<double>(width) + 2.0 * fringe);
+        const int bitmapHeight = SaturatedInt(static_cast<double>(height) + 2.0 * fringe);
+        if (!AllocateLayers(bitmapWidth, bitmapHeight)) {
+            if (factor < kShrinkLimit) {
+                factor *= kShrinkStep;
+                continue;
+            }
+            return strip();
+        }
+
+        SetBoxGeometry(bitmapWidth, bitmapHeight, 0, 0, bitmapWidth - 1, bitmapHeight - 1);
+        ComputeClipRegions(0);
+        SetAxisTransform();
+        *preparedEngine_ = *engine_;
+        FillMainLayer(static_cast<ColorRef>(style.legendBackgroundAsGraph ? style.graphAreaColour
+                                                                          : style.legendBackgroundColour));
+        SendProgress(0, 20);
+        PushClipLevel(0);
+
+        Canvas& dc = LayerDC(Layer::Main);
+        const CanvasFont previousFont = dc.Font();
+        const CanvasFont font = CreateTextFont(style.legendTextSize);
+        const int textSize = std::max(1, SaturatedInt(std::floor(altSizeScale_ * style.legendTextSize + 0.5)));
+        const auto at = [fringe, column](double share) { return fringe + SaturatedRound(share * column); };
+        const int textX = at(0.85);
+        const bool lineOverMark = style.legendLineOverMark;
+        const int lineFrom = at(lineOverMark ? 0.1 : 0.02);
+        const int lineTo = at(lineOverMark ? 0.7 : 0.4);
+        const int markX = at(lineOverMark ? 0.4 : 0.6);
+
+        std::vector<LegendItemWidth::Row> rows;
+        std::size_t next = 0;
+        int top = margin;
+        for (int i = 0; i < itemCount; ++i) {
+            SendProgress(0, i * 80 / itemCount + 20);
+            const int j = order[static_cast<std::size_t>(i)];
+            if (!shown(j)) {
+                continue;
+            }
+            if (next >= measured.size()) {
+                // Preparing an earlier item put this one in the legend: it has no row.
+                ShowMessageBox("Count overflow :graphbitmap");
+                continue;
+            }
+            const int rowHeight = measured[next++].height;
+            const int centre = top + rowHeight / 2 + fringe;
+            ColorPlotData& item = *diagram.items[static_cast<std::size_t>(j)];
+            {
+                const SampleScaleScope sampleScale(item);
+                *engine_ = *preparedEngine_;
+                SelectLayer(Layer::Main);
+                item.Prepare(*this, diagram, 0, true);
+                const LegendSample sample{true, {lineFrom, centre}, {lineTo, centre}, true, {markX, centre}, 0};
+                DrawItemOverlay(item, &sample, progress_);
+            }
+            dc.SetFont(font);
+            dc.SetBackgroundMode(BackgroundMode::Transparent);
+            dc.SetTextAlign(kAlignLeft | kAlignBaseline);
+            dc.SetTextColor(static_cast<ColorRef>(style.legendTextColour));
+            dc.TextOut(textX, centre + SaturatedRound(0.8 * textSize) / 2, text(j));
+            top += rowHeight;
+            rows.push_back({top, j});
+        }
+        SendProgress(0, 100);
+        dc.SetFont(previousFont);
+        legendItemWidth_.rows = std::move(rows);
+        return true;
+    }
+}
+
+}  // namespace Brisol

@@ -1,0 +1,108 @@
+// The output choice and the summary options dialogs driven by keys and clicks.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "app/qt/SelectSumOutput.h"
+#include "app/qt/SummOptionDlg.h"
+#include "app/qt/SummaryDialogs.h"
+#include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
+#include "platform/RecordingPorts.h"
+
+namespace Brisol {
+namespace {
+
+class SummaryDialogsTest : public ::testing::Test {
+protected:
+    SummaryDialogsTest() { SetUiLanguageOverride(UiLanguage::English); }
+    ~SummaryDialogsTest() override { SetUiLanguageOverride(std::nullopt); }
+    RecordingPorts ports_;
+};
+
+TEST_F(SummaryDialogsTest, OutputChoiceByButtonsAndEnter)
+{
+    struct Case {
+        const char* what;
+        bool csv;
+    };
+    for (const Case& c : {Case{"Enter", false}, Case{"CSV file", true}}) {
+        SelectSumOutputLogic logic(false, true);
+        SelectSumOutput dialog(logic);
+        EXPECT_EQ(dialog.InstantViewBox().text(), QStringLiteral("Generate a simple display window"));
+        EXPECT_FALSE(dialog.InstantViewBox().isChecked());
+        EXPECT_TRUE(dialog.LimitBox().isChecked());
+        dialog.show();
+        QTest::mouseClick(&dialog.InstantViewBox(), Qt::LeftButton);
+        if (c.csv) {
+            QTest::mouseClick(&dialog.CsvButton(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(logic.CsvChosen(), c.csv) << c.what;
+        EXPECT_EQ(logic.ClipboardChosen(), !c.csv) << c.what;
+        EXPECT_TRUE(logic.InstantView()) << c.what;
+    }
+
+    SelectSumOutputLogic logic(true, true);
+    SelectSumOutput dialog(logic);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(logic.ClipboardChosen());
+    EXPECT_FALSE(logic.CsvChosen());
+}
+
+TEST_F(SummaryDialogsTest, OptionsShowTheValuesAndKeepTheirLimits)
+{
+    SummaryOptions options;
+    options.columnWidth = 120;
+    options.digits = 9;
+    options.xyzForm = false;
+    SummOptionDlgLogic logic(options);
+    SummOptionDlg dialog(logic);
+    dialog.show();
+    EXPECT_EQ(dialog.Check(1280).text(), QStringLiteral("Use only table format to display summary"));
+    EXPECT_TRUE(dialog.Check(1277).isChecked());
+    EXPECT_FALSE(dialog.Check(1278).isChecked());
+    EXPECT_EQ(dialog.WidthBox().text(), QStringLiteral("120"));
+    EXPECT_EQ(dialog.DigitsBox().value(), 9);
+
+    // The table form switches the width label and box.
+    QTest::mouseClick(&dialog.Check(1275), Qt::LeftButton);
+    EXPECT_FALSE(dialog.WidthBox().isEnabled());
+    EXPECT_FALSE(dialog.WidthLabel().isEnabled());
+    QTest::mouseClick(&dialog.Check(1275), Qt::LeftButton);
+    EXPECT_TRUE(dialog.WidthBox().isEnabled());
+
+    // A width past the limit is kept at it with a beep, also when typed just before OK.
+    dialog.WidthBox().setText(QStringLiteral("501"));
+    dialog.DigitsBox().setValue(20);
+    QTest::mouseClick(&dialog.Check(1278), Qt::LeftButton);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(logic.Values().columnWidth, 500);
+    EXPECT_EQ(ports_.BeepCount(), 1);
+    EXPECT_EQ(logic.Values().digits, 16);
+    EXPECT_TRUE(logic.Values().xyzForm);
+
+    SummaryOptions applied;
+    logic.ApplyTo(applied);
+    EXPECT_EQ(applied.columnWidth, 500);
+    EXPECT_TRUE(applied.tableForm);
+}
+
+TEST(SummaryDialogs, FileFiltersReadAsTheDialogWantsThem)
+{
+    EXPECT_EQ(FileDialogFilter("CSV(*.CSV)|*.CSV||"), QStringLiteral("CSV(*.CSV) (*.CSV)"));
+    EXPECT_EQ(FileDialogFilter("A|*.a;*.b|B|*.c||"), QStringLiteral("A (*.a *.b);;B (*.c)"));
+    EXPECT_EQ(FileDialogFilter(""), QString());
+}
+
+}  // namespace
+}  // namespace Brisol
