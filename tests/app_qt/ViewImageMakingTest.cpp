@@ -93,6 +93,7 @@ TEST_F(ViewImageTest, BitmapFileWritesTheChartAndGivesTheBusyStateBack)
     ASSERT_FALSE(chart.isNull());
     EXPECT_EQ(chart.width(), 800);
     EXPECT_EQ(chart.dotsPerMeterX(), 5714);
+    EXPECT_FALSE(QImage(QString::fromStdString((folder_.Path() / "chart_L.png").string())).isNull());
     ASSERT_FALSE(ports_.StatusTexts().empty());
     EXPECT_EQ(ports_.StatusTexts().back(), "Ready");
 
