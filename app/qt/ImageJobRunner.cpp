@@ -46,7 +46,7 @@ bool ImageJobRunner::Start(std::function<bool(ProgressPort& progress)> job, std:
                               done(made_);
                           }
                           if (job_.CloseRequested() && window_) {
-                              window_->close();
+                              window_->window()->close();
                           }
                       });
 }

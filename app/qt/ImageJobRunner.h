@@ -22,7 +22,7 @@ class JobThreadPorts;
 class ImageJobRunner : public QObject {
     Q_OBJECT
 public:
-    // `window` is the progress window's owner and the window closed after a deferred close.
+    // `window` owns the progress window; its top-level window is closed after a deferred close.
     explicit ImageJobRunner(QWidget* window);
     // A job that still runs is waited for; its questions then answer Cancel.
     ~ImageJobRunner() override;

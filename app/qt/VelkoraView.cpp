@@ -16,12 +16,15 @@
 
 #include "app/AppSharedValues.h"
 #include "app/AreaCombo.h"
+#include "app/BitmapFileCommand.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
+#include "app/qt/BitmapFileWindow.h"
 #include "app/qt/ButtonImages.h"
+#include "app/qt/ImageJobRunner.h"
 #include "app/qt/ItemListCtrl.h"
 #include "app/qt/PreUpdateCBox.h"
 #include "controls/qt/CFoBitmapButton.h"
@@ -169,6 +172,13 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
         monitor_.BlinkTick(DataChangedFlag.Get(), sizeChanged);
     });
     renderThread_ = std::thread([this] { RenderThreadLoop(); });
+
+    imageJobs_ = std::make_unique<ImageJobRunner>(this);
+    BitmapFileWindow::Hooks hooks;
+    hooks.beginBusy = [this] { return BeginBusy(false); };
+    hooks.endBusy = [this] { EndBusy(); };
+    bitmapWindow_ = std::make_unique<BitmapFileWindow>(this, *imageJobs_, std::move(hooks));
+    bitmapFile_ = std::make_unique<BitmapFileCommand>(*bitmapWindow_, bitmapConditions_, settings_.outputBitmapName);
 }
 
 CVelkoraView::~CVelkoraView()
@@ -192,6 +202,7 @@ CVelkoraView::~CVelkoraView()
 void CVelkoraView::ReadSettings(const SettingsStore& store)
 {
     settings_.Read(store);
+    bitmapConditions_.Read(store);
     screen_.requested = {settings_.screenBitmapWidth, settings_.screenMainWidth, settings_.screenHeight, 0, 2};
     screen_.mainWidthRatio = settings_.mainWidthRatio;
     screen_.widthTrimming = settings_.widthTrimming;
@@ -215,6 +226,7 @@ void CVelkoraView::WriteSettings(SettingsStore& store) const
     written.dialogColour = static_cast<unsigned>(DialogBackgroundColour.Get());
     written.dialogColourFixed = DialogColourFixed.Get();
     written.Write(store, document_.VersionNumber());
+    bitmapConditions_.Write(store);
 }
 
 // --- Form ----------------------------------------------------------------------------------------
@@ -305,6 +317,8 @@ void CVelkoraView::ConnectControls()
 {
     connect(static_cast<QAbstractButton*>(Control(1009)), &QAbstractButton::clicked, this,
             &CVelkoraView::OnDrawToScreen);
+    connect(static_cast<QAbstractButton*>(Control(1057)), &QAbstractButton::clicked, this,
+            &CVelkoraView::OnBitmapFile);
     connect(areaBox_, &QComboBox::activated, this, &CVelkoraView::OnAreaComboSelChange);
     connect(legendHBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(true, action); });
     connect(legendVBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(false, action); });
@@ -992,6 +1006,10 @@ void CVelkoraView::ShowLuminanceCaption(std::string_view caption)
 
 bool CVelkoraView::CanCloseView(const std::function<bool()>& saveCurrentFile)
 {
+    // An image job runs to its end first; the window is closed again then.
+    if (!imageJobs_->RequestClose()) {
+        return false;
+    }
     if (!BeginBusy(false)) {
         return false;
     }
@@ -1007,6 +1025,17 @@ bool CVelkoraView::CanCloseView(const std::function<bool()>& saveCurrentFile)
     }
     EndBusy();
     return close;
+}
+
+// --- Image making --------------------------------------------------------------------------------
+
+void CVelkoraView::OnBitmapFile()
+{
+    ImageMaker::Options options;
+    options.linePatternBase = settings_.LinePatternBaseSize();
+    options.dithering = settings_.bitmapDithering;
+    options.inputPath = document_.Diagram().filePath;
+    bitmapFile_->OnBitmapFile(document_.Diagram(), options);
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------

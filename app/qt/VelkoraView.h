@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/BitmapMakingCondition.h"
 #include "app/BusyGate.h"
 #include "app/DocumentPorts.h"
 #include "app/MouseMonitor.h"
@@ -31,8 +32,11 @@ class QAbstractButton;
 
 namespace Brisol {
 
+class BitmapFileCommand;
+class BitmapFileWindow;
 class CVelkoraDoc;
 class ColorPlotData;
+class ImageJobRunner;
 class CFoBitmapButton;
 class ItemListCtrl;
 class PreUpdateCBox;
@@ -119,9 +123,17 @@ public:
     // The colour readout under `point` (form coordinates) into status pane 2.
     void OnPixelColorReadout(QPoint point);
 
+    // --- Image making ------------------------------------------------------------------------------
+    BitmapConditionSettings& BitmapConditions() { return bitmapConditions_; }
+    BitmapFileWindow& BitmapFileHost() { return *bitmapWindow_; }
+    ImageJobRunner& ImageJobs() { return *imageJobs_; }
+
 public slots:
     // Draw->Screen: a full render inside the busy state.
     void OnDrawToScreen();
+    // Bitmap File (button 1057, the document's "Make BitmapImage"): the settings dialog, then the
+    // image job off the user-interface thread; the busy state is held until the job's end.
+    void OnBitmapFile();
     // The quick redraw of the graph alone (drag steps, zoom); after the running render when one runs.
     void RedrawGraphRegion();
 
@@ -227,6 +239,13 @@ private:
     QScrollBar* legendVBar_ = nullptr;
     BmpSlView legendView_;
     QFont fonts_[3];
+
+    // Image making: the conditions ("BITMAPDEFAULT", "GRID_BITMAPDEFILE"), the job runner and the
+    // command over this window.
+    BitmapConditionSettings bitmapConditions_;
+    std::unique_ptr<ImageJobRunner> imageJobs_;
+    std::unique_ptr<BitmapFileWindow> bitmapWindow_;
+    std::unique_ptr<BitmapFileCommand> bitmapFile_;
 };
 
 }  // namespace Brisol

@@ -127,13 +127,14 @@ TEST_F(BitmapFileCommandTest, FilesAreWrittenWhileTheBusyStateIsHeld)
     EXPECT_EQ(host.asked->initialName, (folder.Path() / "old.png").string());
     EXPECT_EQ(host.asked->defaultSuffix, "png");
     EXPECT_TRUE(fs::exists(folder.Path() / "chart.png"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "chart_L.png"));
     EXPECT_EQ(host.events, (std::vector<std::string>{"begin", "job", "job ended busy", "end"}));
     EXPECT_EQ(remembered, *host.chosen);
     const std::vector<std::string> statuses = host.ports.StatusTexts();
     ASSERT_FALSE(statuses.empty());
     EXPECT_EQ(statuses.front(), "Making bitmap file");
     EXPECT_EQ(statuses.back(), "Ready");
-    EXPECT_EQ(std::find(statuses.begin(), statuses.end(), "Failed to create the file"), statuses.end());
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "File creation was successful"), statuses.end());
 }
 
 TEST_F(BitmapFileCommandTest, NothingIsMadeWhenRefusedOrCancelled)
@@ -198,7 +199,9 @@ TEST_F(BitmapFileCommandTest, ClipboardTargetsAndTheLegendFrame)
     EXPECT_EQ(conditions.current.attachPosition, 13);
     const std::vector<std::string> statuses = host.ports.StatusTexts();
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Create Both Image"), statuses.end());
-    EXPECT_EQ(std::find(statuses.begin(), statuses.end(), "Failed to copy image to clipboard"), statuses.end());
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Success to a copy of the image to clipboard"),
+              statuses.end());
+    EXPECT_TRUE(host.ports.ClipboardImageHeld().has_value());
 }
 
 TEST_F(BitmapFileCommandTest, NextDialogOpensOnTheProgramDefaultWhenNotKept)

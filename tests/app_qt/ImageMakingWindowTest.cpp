@@ -324,6 +324,7 @@ TEST_F(ImageWindowTest, MakeFilesWritesTheChartAndSaysReady)
     ASSERT_FALSE(chart.isNull());
     EXPECT_EQ(chart.width(), 800);
     EXPECT_EQ(chart.dotsPerMeterX(), 5714) << "800 x 7.142857";
+    EXPECT_FALSE(QImage(QString::fromStdString((folder.Path() / "chart_L.png").string())).isNull());
     ASSERT_FALSE(ports.StatusTexts().empty());
     EXPECT_EQ(ports.StatusTexts().back(), "Ready");
     EXPECT_EQ(w.remembered, *w.chosen);

@@ -1,0 +1,126 @@
+// Bitmap File from the diagram view: the button opens the settings dialog, the file dialog (a fake
+// here) names the file, the job runs off the user-interface thread with the busy state held, and
+// a close asked for meanwhile waits for the job.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/BmpSetSave.h"
+#include "app/qt/BitmapFileWindow.h"
+#include "app/qt/ImageJobRunner.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/qt/QtPorts.h"
+#include "tests/app_qt/ViewFixture.h"
+
+namespace Brisol {
+namespace {
+
+using D = BmpSetSave;
+
+bool WaitFor(const std::function<bool()>& done, int ms = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+void ClickOn(QWidget& dialog, int id)
+{
+    QWidget* control = dialog.findChild<QWidget*>(QStringLiteral("c%1").arg(id));
+    ASSERT_NE(control, nullptr) << id;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+class ViewImageTest : public ViewTest {
+protected:
+    CVelkoraView& ShownView()
+    {
+        EXPECT_TRUE(document_.Diagram().LoadText(ExamplePath(), true));
+        CVelkoraView& view = MakeView();
+        document_.RefreshView();
+        EXPECT_TRUE(WaitForRender());
+        view.BitmapConditions().current.antiAlias = false;
+        view.BitmapFileHost().askSaveFileName = [this](const SaveFileRequest&) { return chosen_; };
+        return view;
+    }
+
+    // Clicks Bitmap File with `drive` working the settings dialog once it is open.
+    void BitmapFile(CVelkoraView& view, const std::function<void(QWidget&)>& drive)
+    {
+        QTimer::singleShot(0, &view, [drive] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            drive(*dialog);
+        });
+        QTest::mouseClick(view.Control(1057), Qt::LeftButton);
+    }
+
+    static void Width(QWidget& dialog, int pixels, int closeButton)
+    {
+        ClickOn(dialog, D::kRadioDirect);
+        ClickOn(dialog, D::kRadioWidth);
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("c%1").arg(D::kEditPixels));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(pixels));
+        ClickOn(dialog, closeButton);
+    }
+
+    std::optional<std::string> chosen_;
+};
+
+TEST_F(ViewImageTest, BitmapFileWritesTheChartAndGivesTheBusyStateBack)
+{
+    CVelkoraView& view = ShownView();
+    chosen_ = (folder_.Path() / "chart.png").string();
+    BitmapFile(view, [](QWidget& dialog) { Width(dialog, 800, D::kButtonMakeFiles); });
+    EXPECT_TRUE(view.IsBusy()) << "the job holds the busy state";
+    ASSERT_TRUE(WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); }));
+    const QImage chart(QString::fromStdString(*chosen_));
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_EQ(chart.width(), 800);
+    EXPECT_EQ(chart.dotsPerMeterX(), 5714);
+    EXPECT_FALSE(QImage(QString::fromStdString((folder_.Path() / "chart_L.png").string())).isNull());
+    ASSERT_FALSE(ports_.StatusTexts().empty());
+    EXPECT_EQ(ports_.StatusTexts().back(), "Ready");
+
+    // The conditions and the output path are written with the view's settings.
+    MemorySettingsStore written;
+    view.WriteSettings(written);
+    EXPECT_EQ(written.GetText("FileName", "OutputBitMap"), *chosen_);
+    EXPECT_EQ(written.GetInt("BITMAPDEFAULT", "SIZE", 0), -1);
+    EXPECT_EQ(written.GetInt("BITMAPDEFAULT", "WIDTH", 0), 800);
+}
+
+TEST_F(ViewImageTest, MainGoesToTheClipboardAndACloseWaitsForTheJob)
+{
+    QtClipboardPort clipboard;
+    InstallClipboardPort(&clipboard);
+    QGuiApplication::clipboard()->clear();
+    CVelkoraView& view = ShownView();
+    BitmapFile(view, [](QWidget& dialog) { Width(dialog, 600, D::kButtonMain); });
+    ASSERT_TRUE(view.ImageJobs().IsRunning());
+    EXPECT_FALSE(view.CanCloseView([] { return true; })) << "the close waits for the job";
+    ASSERT_TRUE(WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); }));
+    const QImage picture = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 600);
+    EXPECT_FALSE(view.isVisible()) << "the window was closed at the job's end";
+    InstallClipboardPort(&ports_);
+}
+
+}  // namespace
+}  // namespace Brisol
