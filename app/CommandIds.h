@@ -15,6 +15,7 @@ inline constexpr unsigned kUndo = 57643;
 inline constexpr unsigned kRedo = 57644;
 inline constexpr unsigned kAbout = 57664;
 inline constexpr unsigned kGraphRedraw = 32800;
+inline constexpr unsigned kMakeBitmapImage = 32802;
 inline constexpr unsigned kRenderingColorSpace = 32874;
 inline constexpr unsigned kPlaceholder = 32856;
 

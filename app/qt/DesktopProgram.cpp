@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/BatchJobs.h"
+#include "app/CommandIds.h"
 #include "app/CommandLineRun.h"
 #include "app/SettingsLocation.h"
 #include "app/StartupTask.h"
@@ -14,6 +15,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
 #include "platform/qt/QtCanvas.h"
@@ -58,6 +60,13 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     InstallPromptPort(&prompt);
     InstallClipboardPort(&clipboard);
     CMainFrame frame(document);
+    // The frame owns the view once it is its central widget.
+    auto* view = new CVelkoraView(document, frame);
+    view->ReadSettings(settings.Store());
+    view->InitialUpdate();
+    frame.SetView(view);
+    frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
+    frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
     if (!imageMode) {
         application.ListenAsInstance([&document](const std::string& path) { document.LoadDataFile(path); });
     }
@@ -82,6 +91,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     if (imageMode) {
         return exitCode;
     }
+    view->WriteSettings(settings.Store());
     settings.Store().SetBinary(kPlacementSection, kPlacementKey, EncodePlacement(frame.CurrentPlacement()));
     document.SaveSettings(settings.Store());
     return settings.Save() ? exitCode : kExitFailed;
