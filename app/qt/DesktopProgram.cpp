@@ -68,7 +68,18 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
     if (!imageMode) {
-        application.ListenAsInstance([&document](const std::string& path) { document.LoadDataFile(path); });
+        // A later start hands its file over: the window comes forward and loads it.
+        application.ListenAsInstance([&document, &frame](const std::string& path) {
+            if (frame.isMinimized()) {
+                frame.showNormal();
+            }
+            frame.raise();
+            frame.activateWindow();
+            // After the receipt has gone back: the load may ask a question first.
+            if (!path.empty()) {
+                QTimer::singleShot(0, &frame, [&document, path] { document.LoadDataFile(path); });
+            }
+        });
     }
 
     int exitCode = kExitOk;
