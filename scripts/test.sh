@@ -34,7 +34,7 @@ run_suite() {
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BENCH=OFF || status=1
 run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF || status=1
 if [ $status -eq 0 ]; then
   "$root/scripts/fuzz.sh" "${VELKORA_FUZZ_SECONDS:-60}" || status=1
