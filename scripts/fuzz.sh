@@ -11,6 +11,7 @@ seconds=${1:-60}
 shift || true
 "$root/scripts/setup.sh"
 dir="$root/build/fuzz"
+mkdir -p "$root/build"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_FUZZ=ON >"$root/build/fuzz-build.log" 2>&1 || { tail -n 40 "$root/build/fuzz-build.log"; exit 1; }
 
 harnesses=("$@")
