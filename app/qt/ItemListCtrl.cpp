@@ -14,7 +14,7 @@ constexpr int kKindColumn = 2;
 QIcon KindIcon(int image)
 {
     static const char* const kNames[] = {"", "", "", "rgbw", "multipoint", "overlap", "difference", "rgbw-transform",
-                                         "multipoint-transform", "spectrum-locus", "blackbody-locus", "bundler"};
+                                         "multipoint-transform", "wavelength-locus", "blackbody-locus", "bundler"};
     if (image < 3 || image >= static_cast<int>(std::size(kNames))) {
         return {};
     }
