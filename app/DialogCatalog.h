@@ -1,0 +1,35 @@
+#pragma once
+// The dialogs the document and view commands open, and which of them this build has. A command
+// whose dialog is missing is greyed; the headless tests answer every dialog through fakes.
+namespace Brisol {
+
+enum class DialogKind {
+    // Item dialogs (ItemDialogPort.h)
+    ItemEditor,
+    ItemSelect,
+    MacAdamGen,
+    MacAdamListEdit,
+    ChromaticityCalc,
+    // Option dialogs (OptionDialogPort.h)
+    ViewOption,
+    ProcessOption,
+    InputOption,
+    UpdateTimingOption,
+    TheOthersOption,
+    InitialSetSelect,
+    EditNewdata,
+    DataSaveOption,
+    // Graph-area dialogs (ChartDialogPort.h)
+    ChartSheet,
+    ChromaView,
+    // ICC import (IccImportPort.h)
+    IccpImport,
+};
+
+class DialogCatalog {
+public:
+    virtual ~DialogCatalog() = default;
+    virtual bool Exists(DialogKind kind) const = 0;
+};
+
+}  // namespace Brisol
