@@ -15,6 +15,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/QtDialogCatalog.h"
 #include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -59,6 +60,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     QtClipboardPort clipboard;
     InstallPromptPort(&prompt);
     InstallClipboardPort(&clipboard);
+    // Which dialogs this build has: the commands whose dialog is missing stay greyed.
+    const QtDialogCatalog dialogs;
     CMainFrame frame(document);
     // The frame owns the view once it is its central widget.
     auto* view = new CVelkoraView(document, frame);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -24,6 +23,7 @@
 #include "app/CommandIds.h"
 #include "app/MenuTable.h"
 #include "app/VelkoraDoc.h"
+#include "app/qt/QtFileDialogs.h"
 #include "core/StringTable.h"
 
 // The icons and the menu table are compiled into this library; a static library registers them
@@ -79,7 +79,6 @@ QIcon RenderIcon(const char* file, int size)
 }
 
 constexpr int kMessagePaneWidth = 400;
-constexpr const char* kDataFilter = "Velkoraデータ(*.vkd)";
 
 }  // namespace
 
@@ -312,15 +311,7 @@ void CMainFrame::SetWindowTitle(std::string_view title) { setWindowTitle(FromUtf
 
 std::optional<std::string> CMainFrame::AskSavePath()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8(kDataFilter));
-    dialog.setDefaultSuffix(QStringLiteral("vkd"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().front().toStdString();
+    return RunFileDialog(this, MakeFileDialogRequest(FileDialogUse::SaveWithoutPath, std::string()));
 }
 
 void CMainFrame::ShowPlaced(const PlacementChoice& choice)

@@ -1,8 +1,8 @@
 #include "app/qt/SummaryDialogs.h"
 
-#include <QFileDialog>
 #include <QStringList>
 
+#include "app/qt/QtFileDialogs.h"
 #include "app/qt/SelectSumOutput.h"
 #include "app/qt/SummOptionDlg.h"
 
@@ -22,16 +22,14 @@ QString FileDialogFilter(const std::string& filter)
 
 std::optional<std::string> SummaryDialogs::AskSavePath(const SaveFileQuestion& question)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(question.title), QString::fromStdString(question.initialPath),
-                       FileDialogFilter(question.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString::fromStdString(question.defaultExtension).remove(0, 1));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !question.askBeforeOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst().toStdString();
+    FileDialogRequest request;
+    request.save = true;
+    request.title = question.title;
+    request.initialFile = question.initialPath;
+    request.defaultExtension = question.defaultExtension;
+    request.filter = question.filter;
+    request.askBeforeOverwrite = question.askBeforeOverwrite;
+    return RunFileDialog(parent_, request);
 }
 
 bool SummaryDialogs::RunSelectSumOutput(SelectSumOutputLogic& dialog)

@@ -1,0 +1,17 @@
+#include "app/IccImportPort.h"
+
+#include "icc/GetGamutDataOfIccProfile.h"
+
+namespace Brisol {
+
+std::unique_ptr<GetGamutDataOfIccProfile> OpenIccProfileReader(const std::string& path)
+{
+    auto reader = std::make_unique<GetGamutDataOfIccProfile>();
+    std::string reason;
+    if (!reader->Open(path, reason)) {
+        return nullptr;
+    }
+    return reader;
+}
+
+}  // namespace Brisol

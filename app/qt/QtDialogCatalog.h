@@ -1,0 +1,13 @@
+#pragma once
+// Which of the dialogs the commands open this build has: a kind answers true once its window is
+// built and its port implemented.
+#include "app/DialogCatalog.h"
+
+namespace Brisol {
+
+class QtDialogCatalog final : public DialogCatalog {
+public:
+    bool Exists(DialogKind kind) const override;
+};
+
+}  // namespace Brisol
