@@ -81,6 +81,7 @@ CVelkoraDoc::CVelkoraDoc(SettingsStore& store, std::string settingsFolder)
     int minor = 0;
     int build = 0;
     int revision = 0;
+    recentFiles.Read(store);
     GetProgramFileVersion(major, minor, build, revision);
     versionText_ = ProgramVersionText();
     versionNumber_ = major * 1000 + minor * 100 + build * 10 + revision;
@@ -96,6 +97,7 @@ void CVelkoraDoc::SaveSettings(SettingsStore& store) const
     for (const BoolSetting& setting : kBoolSettings) {
         store.SetInt(setting.section, setting.key, this->*setting.member ? 1 : 0);
     }
+    recentFiles.Write(store);
 }
 
 void CVelkoraDoc::LoadUserForms()
@@ -238,7 +240,7 @@ void CVelkoraDoc::NewData(bool interactive)
     }
 }
 
-bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd)
+bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd, bool addToRecent)
 {
     if (view_ != nullptr && !view_->BeginBusy()) {
         SetStatusMessage("For data in use, data file reading has been canceled.", false);
@@ -252,8 +254,7 @@ bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd)
     };
     ChromaticityFigure loaded;
     loaded.defaultLuminance = -1.0;
-    if (!loaded.LoadText(path, false)) {
-        ShowMessageBox(LoadResString(kReadFailedText) + "\n  \n  File : " + path);
+    if (!ReadImportFile(path, loaded)) {
         NewDataLoadedFlag.Set(true);
         RefreshView();
         NewDataLoadedFlag.Set(false);
@@ -270,6 +271,9 @@ bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd)
     PublishDataChanged();
     diagram_->CopyFrom(loaded);
     TakeCleanState(path, GetFileNameOfPath(path));
+    if (addToRecent) {
+        recentFiles.Add(path);
+    }
     NewDataLoadedFlag.Set(true);
     RefreshView();
     NewDataLoadedFlag.Set(false);
@@ -289,6 +293,7 @@ bool CVelkoraDoc::SaveDataFile(const std::string& path)
         return false;
     }
     TakeCleanState(path, GetFileNameOfPath(path));
+    recentFiles.Add(path);
     return true;
 }
 
@@ -312,16 +317,31 @@ bool CVelkoraDoc::SaveCurrentFile()
     } else if (frame_ != nullptr) {
         path = frame_->AskSavePath();
     }
-    if (!path) {
-        return false;
-    }
-    const bool saved = SaveDataFile(*path);
+    return path && SaveAndReport(*path);
+}
+
+bool CVelkoraDoc::SaveAndReport(const std::string& path)
+{
+    const bool saved = SaveDataFile(path);
     SetStatusMessage(saved ? kSavedText : kNotSavedText, false);
     return saved;
 }
 
+bool CVelkoraDoc::ReadImportFile(const std::string& path, ChromaticityFigure& target)
+{
+    if (target.LoadText(path, false)) {
+        return true;
+    }
+    ShowMessageBox(LoadResString(kReadFailedText) + "\n  \n  File : " + path);
+    return false;
+}
+
 void CVelkoraDoc::OnFileSave()
 {
+    if (dataFilePath == kNewDataFileName) {
+        SaveAsWithDialog();
+        return;
+    }
     if (view_ != nullptr && !view_->BeginBusy()) {
         SetStatusMessage("For data in use, saveing data has been canceled.", false);
         return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DataResumeManage.h"
+#include "app/RecentFileList.h"
 #include "core/MThreadAccData.h"
 #include "core/StandardRgbSystem.h"
 #include "model/ChromaticityFigure.h"
@@ -18,8 +19,11 @@
 
 namespace Brisol {
 
+class FileDialogPort;
 class FramePort;
 class GraphBitmap;
+class IccImportPort;
+class ItemSelectPort;
 class SettingsStore;
 class SummaryDialogPort;
 class SummaryViewPort;
@@ -81,19 +85,46 @@ public:
     // Loads a data file, after the question 290 when the present diagram is modified. A file that
     // does not load shows string 101 with its path and leaves the diagram as it was. With
     // `areaFromEnd` between 1 and the file's area count, that area (counted from the end) is made
-    // current.
-    bool LoadDataFile(const std::string& path, int areaFromEnd = 0);
+    // current. A loaded file goes to the top of the recent-file list when `addToRecent`.
+    bool LoadDataFile(const std::string& path, int areaFromEnd = 0, bool addToRecent = false);
     // Writes the diagram to `path` (asking 140 first when it is unchanged, the file exists, backups
     // are on and overwriting is not forced). A failed write leaves the diagram modified.
     bool SaveDataFile(const std::string& path);
     // Saves to the data-file path, or to a path the frame asks for when there is none or the
     // diagram was made by New; "File was Saved" or "File was not saved" in the status bar.
     bool SaveCurrentFile();
-    // The Save command: SaveCurrentFile under the busy state.
+    // The Save command: Save As for a diagram made by New, else SaveCurrentFile under the busy state.
     void OnFileSave();
     // Whether the program may close: the view is free and the modified diagram was saved or given
     // up (308/309: Yes saves, No gives up, Cancel stays).
     bool CanCloseDocument();
+
+    // --- File commands with dialogs (DocFileCommands.cpp) ------------------------------------------
+    // The file dialogs, the item selection and the ICC import; any may be absent (its command then
+    // does nothing). `viewBusy` tells whether the view's busy state is held, without taking it.
+    void AttachFilePorts(FileDialogPort* files, ItemSelectPort* itemSelect, IccImportPort* icc,
+                         std::function<bool()> viewBusy)
+    {
+        fileDialogs_ = files;
+        itemSelect_ = itemSelect;
+        iccImport_ = icc;
+        viewBusy_ = std::move(viewBusy);
+    }
+    // Open: the dialog without the busy state, then LoadDataFile into the recent-file list.
+    void OnFileOpen();
+    // Recent file `index` (0 newest) is loaded and moves to the top.
+    void OnOpenRecentFile(int index);
+    // Save As: under the busy state, the dialog, SaveDataFile and its status text; false on Cancel.
+    bool SaveAsWithDialog();
+    // Reads the data file at `path` into `target`; string 101 with the path when it does not load.
+    bool ReadImportFile(const std::string& path, ChromaticityFigure& target);
+    // Import: items and graph areas chosen from another data file, in one undo step; `idealNumbers`
+    // is the view's "ITEMLIST_FORM" / "IDEAL_NUMBER" for the selection's list.
+    void OnFileImport(bool idealNumbers);
+    // Import ICC Profile: the gamut, Data Transformation and RGBW items the dialog creates, in
+    // that order at the top of the list, in one undo step. `randomMarker` is the view's
+    // "PLOTDEFAULT" / "MARKRANDOM".
+    void OnImportIccProfile(bool randomMarker);
 
     // --- Summary output (DocSummary.cpp) ------------------------------------------------------------
     // The view's summary side and the main window's dialogs; either may be absent.
@@ -161,6 +192,8 @@ public:
     const UserForm& NewItemForm() const { return newItemForm_; }
     const UserForm& PresetForm() const { return presetForm_; }
 
+    RecentFileList recentFiles;
+
     // --- One-item clipboard ----------------------------------------------------------------------
     std::unique_ptr<ColorPlotData> clipboardItem;
     bool clipboardFilled = false;
@@ -179,6 +212,8 @@ private:
     void AfterSnapshot(std::string_view label, bool deselect);
     // After New, a load or a save: unmodified, nothing selected, `path` the data file's path.
     void TakeCleanState(const std::string& path, std::string_view title);
+    // SaveDataFile with "File was Saved" or "File was not saved" in the status bar.
+    bool SaveAndReport(const std::string& path);
     // Undo's and Redo's shared frame: busy state, confirmation, the step.
     void StepThroughRing(bool forward);
 
@@ -196,6 +231,10 @@ private:
     bool undoEnabled_ = true;
     ViewPort* view_ = nullptr;
     FramePort* frame_ = nullptr;
+    FileDialogPort* fileDialogs_ = nullptr;
+    ItemSelectPort* itemSelect_ = nullptr;
+    IccImportPort* iccImport_ = nullptr;
+    std::function<bool()> viewBusy_;
     SummaryViewPort* summaryView_ = nullptr;
     SummaryDialogPort* summaryDialogs_ = nullptr;
     std::function<std::time_t()> summaryClock_;

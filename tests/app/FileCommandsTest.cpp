@@ -179,19 +179,19 @@ TEST_F(FileCommands, SavingUnchangedDataOverAnExistingFile)
     EXPECT_TRUE(fs::exists(folder.Path() / "a.bak"));
 }
 
-TEST_F(FileCommands, SavingNewDataAsksForAPath)
+TEST_F(FileCommands, SavingNewDataCurrentlyAsksForAPath)
 {
     doc.NewData(false);
-    doc.OnFileSave();  // Cancel in the dialog
+    doc.SaveCurrentFile();  // Cancel in the dialog
     EXPECT_EQ(frame.savePathQuestions, 1);
     EXPECT_TRUE(ports.StatusTexts().empty() || ports.StatusTexts().back() != "File was Saved");
     EXPECT_FALSE(fs::exists("newDataFile.vkd"));
 
     frame.savePath = (folder.Path() / "chosen.vkd").string();
-    doc.OnFileSave();
+    doc.SaveCurrentFile();
     EXPECT_TRUE(fs::exists(*frame.savePath));
     EXPECT_EQ(doc.dataFilePath, *frame.savePath);
-    doc.OnFileSave();  // now without a dialog
+    doc.SaveCurrentFile();  // now without a dialog
     EXPECT_EQ(frame.savePathQuestions, 2);
 }
 

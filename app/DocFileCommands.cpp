@@ -1,0 +1,234 @@
+// The document's file commands that open dialogs: Open, the recent files, Save As, Import and
+// Import ICC Profile.
+#include "app/VelkoraDoc.h"
+
+#include "app/DocumentPorts.h"
+#include "app/FileDialogPort.h"
+#include "app/IccImportPort.h"
+#include "app/ItemSelectPort.h"
+#include "core/FileUtil.h"
+#include "core/StringTable.h"
+#include "icc/GetGamutDataOfIccProfile.h"
+#include "icc/IccImportOptions.h"
+#include "model/PlotPointMarking.h"
+#include "model/StaticIdAllocator.h"
+#include "platform/StatusText.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr unsigned kIccReadFailedText = 176;
+constexpr const char* kReadingRefused = "For data in use, data file reading has been canceled.";
+constexpr const char* kSavingRefused = "For data in use, saveing data has been canceled.";
+constexpr const char* kImportRefused = "For data in use, importing has been canceled.";
+constexpr const char* kImportSelectionTitle = "Import Item Selection";
+constexpr const char* kIccUndoLabel = "Data Import from ICC Profile";
+// The marker search of new ICC items: outlines only, no reseeding, the six fixed markers first.
+constexpr int kOutlineMarkers = 1;
+
+// Gives the item a marker unlike those of the diagram's items, drawn, and lines in its colour.
+void GiveDistinctMarker(ChromaticityFigure& diagram, PointChromaData& item)
+{
+    item.marker = diagram.MakeDistinctMarker(kOutlineMarkers, false, true);
+    item.lineColour = item.marker->outlineColour;
+    item.marker->visible = true;
+}
+
+SelectNumberList FlagsOf(const std::vector<bool>& chosen)
+{
+    SelectNumberList flags(static_cast<int>(chosen.size()));
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        flags.SetFlag(static_cast<int>(i), chosen[i] ? 1 : 0);
+    }
+    return flags;
+}
+
+// Whether the diagram has a static id for each of `count` new items (the model says so when not).
+bool HasRoomFor(const ChromaticityFigure& diagram, int count)
+{
+    StaticIdAllocator ids(diagram.items);
+    for (int i = 0; i < count; ++i) {
+        if (ids.Take() == 0) {
+            ReportStaticIdsExhausted();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void CVelkoraDoc::OnFileOpen()
+{
+    if (viewBusy_ && viewBusy_()) {
+        Beep();
+        SetStatusMessage(kReadingRefused, false);
+        return;
+    }
+    if (fileDialogs_ == nullptr) {
+        return;
+    }
+    const std::optional<std::string> path =
+        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::Open, dataFilePath));
+    if (path) {
+        LoadDataFile(*path, 0, true);
+    }
+}
+
+void CVelkoraDoc::OnOpenRecentFile(int index)
+{
+    const std::vector<std::string>& entries = recentFiles.Entries();
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) {
+        return;
+    }
+    // A copy: loading moves the entry within the list.
+    const std::string path = entries[static_cast<std::size_t>(index)];
+    LoadDataFile(path, 0, true);
+}
+
+bool CVelkoraDoc::SaveAsWithDialog()
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage(kSavingRefused, false);
+        return false;
+    }
+    bool saved = false;
+    if (fileDialogs_ != nullptr) {
+        const std::optional<std::string> path = fileDialogs_->AskFilePath(
+            MakeFileDialogRequest(FileDialogUse::SaveAs, pathIsCurrent ? dataFilePath : std::string()));
+        saved = path && SaveAndReport(*path);
+    }
+    if (view_ != nullptr) {
+        view_->EndBusy();
+    }
+    return saved;
+}
+
+void CVelkoraDoc::OnFileImport(bool idealNumbers)
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage(kImportRefused, false);
+        return;
+    }
+    const auto endBusy = [this] {
+        if (view_ != nullptr) {
+            view_->EndBusy();
+        }
+    };
+    if (fileDialogs_ == nullptr || itemSelect_ == nullptr) {
+        endBusy();
+        return;
+    }
+    const std::optional<std::string> path =
+        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::Import, dataFilePath));
+    ChromaticityFigure source;
+    if (!path || !ReadImportFile(*path, source)) {
+        endBusy();
+        return;
+    }
+    ItemSelectRequest request;
+    request.diagram = &source;
+    request.importMode = true;
+    request.title = kImportSelectionTitle;
+    request.idealNumbers = idealNumbers;
+    ItemSelectAnswer answer;
+    if (!itemSelect_->RunItemSelect(request, answer)) {
+        endBusy();
+        return;
+    }
+    PushUndoLabel("File Import", true);
+    PublishDataChanged();
+    if (diagram_->ImportFrom(source, FlagsOf(answer.items), FlagsOf(answer.areas), answer.autoImportOverlapSources)) {
+        pathIsCurrent = true;
+        endBusy();
+        RefreshView();
+        return;
+    }
+    DropUndoStep();
+    endBusy();
+}
+
+void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
+{
+    if (view_ != nullptr && !view_->BeginBusy()) {
+        SetStatusMessage(kImportRefused, false);
+        return;
+    }
+    const auto endBusy = [this] {
+        if (view_ != nullptr) {
+            view_->EndBusy();
+        }
+    };
+    if (fileDialogs_ == nullptr || iccImport_ == nullptr) {
+        endBusy();
+        return;
+    }
+    const std::optional<std::string> path =
+        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::ImportIcc, iccProfilePath));
+    if (!path) {
+        endBusy();
+        return;
+    }
+    const std::unique_ptr<GetGamutDataOfIccProfile> reader = iccImport_->OpenProfile(*path);
+    if (reader == nullptr) {
+        ShowMessageBox(LoadResString(kIccReadFailedText));
+        endBusy();
+        return;
+    }
+    iccProfilePath = *path;
+    IccImportOptions options;
+    options.name = GetFileNameOfPath(*path);
+    if (!iccImport_->RunIccpImport(options, *diagram_, *reader)) {
+        endBusy();
+        return;
+    }
+    // A transformation needs the RGBW item it is drawn from.
+    if (options.rgbwItem == nullptr) {
+        options.transformationItem.reset();
+    }
+    const int created = (options.rgbwItem ? 1 : 0) + (options.transformationItem ? 1 : 0) +
+                        (options.multipointItem ? 1 : 0);
+    // Every created item needs an id of its own: either all of them go in, or none.
+    if (created == 0 || !HasRoomFor(*diagram_, created)) {
+        endBusy();
+        return;
+    }
+    PushUndoLabel(kIccUndoLabel, true);
+    PublishDataChanged();
+    RGBW_PlotData* rgbw = options.rgbwItem.get();
+    if (rgbw != nullptr) {
+        if (randomMarker) {
+            GiveDistinctMarker(*diagram_, *rgbw);
+        }
+        diagram_->InsertItem(std::move(options.rgbwItem), 0);
+        if (RGBW_ExtendData* transformation = options.transformationItem.get()) {
+            transformation->sourceId = rgbw->staticId;
+            rgbw->plot = false;
+            GiveDistinctMarker(*diagram_, *transformation);
+            transformation->plot = true;
+            transformation->lineShown = true;
+            transformation->areaPainted = false;
+            diagram_->InsertItem(std::move(options.transformationItem), 0);
+        }
+    }
+    if (Multipoint_PlotData* gamut = options.multipointItem.get()) {
+        if (randomMarker) {
+            if (rgbw != nullptr) {
+                gamut->marker = rgbw->marker->Clone();
+                gamut->lineStyle = rgbw->lineStyle;
+                gamut->lineWidth = rgbw->lineWidth;
+            } else {
+                gamut->marker = diagram_->MakeDistinctMarker(kOutlineMarkers, false, true);
+            }
+            gamut->lineColour = gamut->marker->outlineColour;
+            gamut->marker->visible = false;
+        }
+        diagram_->InsertItem(std::move(options.multipointItem), 0);
+    }
+    endBusy();
+    RefreshView();
+}
+
+}  // namespace Brisol
