@@ -6,6 +6,7 @@ inline constexpr unsigned kNew = 57600;
 inline constexpr unsigned kOpen = 57601;
 inline constexpr unsigned kSave = 57603;
 inline constexpr unsigned kSaveAs = 57604;
+inline constexpr unsigned kImport = 32808;
 inline constexpr unsigned kCut = 57635;
 inline constexpr unsigned kCopy = 57634;
 inline constexpr unsigned kPaste = 57637;

@@ -66,4 +66,6 @@ bool CopyPngToClipboard(const Bitmap24& image, int pixelsPerMetre)
     return bytes && CurrentClipboardPort().SetImage({"PNG", std::move(*bytes)});
 }
 
+std::string PngLibraryNotice() { return png_get_copyright(nullptr); }
+
 }  // namespace Brisol

@@ -26,4 +26,7 @@ bool SavePng(const std::string& path, const Bitmap24& image, int pixelsPerMetre)
 // The PNG file's bytes as the clipboard's "PNG" image, replacing what the clipboard held.
 bool CopyPngToClipboard(const Bitmap24& image, int pixelsPerMetre);
 
+// libpng's own version and notice text.
+std::string PngLibraryNotice();
+
 }  // namespace Brisol

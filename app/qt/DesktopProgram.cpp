@@ -14,6 +14,7 @@
 #include "app/VelkoraApp.h"
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
+#include "app/qt/FileCommandRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtDialogCatalog.h"
 #include "app/qt/VelkoraView.h"
@@ -68,6 +69,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->ReadSettings(settings.Store());
     view->InitialUpdate();
     frame.SetView(view);
+    ConnectFileCommands(frame, *view, document, dialogs);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
     if (!imageMode) {

@@ -470,5 +470,18 @@ TEST_F(DocFileCommands, IccImportChecksRoomForEveryItemFirst)
     EXPECT_EQ(doc.Diagram().items[0]->staticId, ChromaticityFigure::kMaxStaticId);
 }
 
+TEST(IccProfileReader, OpensAProfileAndRefusesWhatIsNone)
+{
+    const char* const installed = "/usr/share/color/icc/sRGB.icc";
+    if (!fs::exists(installed)) {
+        GTEST_SKIP() << "no installed sRGB profile";
+    }
+    const std::unique_ptr<GetGamutDataOfIccProfile> reader = OpenIccProfileReader(installed);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->IsOpen());
+    EXPECT_EQ(OpenIccProfileReader(kExample), nullptr);
+    EXPECT_EQ(OpenIccProfileReader("/no/such/profile.icc"), nullptr);
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -1,0 +1,184 @@
+// The file commands in the real main window on the offscreen platform, with fake file dialogs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/AboutBox.h"
+#include "app/CommandIds.h"
+#include "app/VelkoraDoc.h"
+#include "app/qt/AboutDlg.h"
+#include "app/qt/FileCommandRoutes.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/QtDialogCatalog.h"
+#include "app/qt/VelkoraView.h"
+#include "core/StringTable.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/app/FakeFilePorts.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EveryDialog final : public DialogCatalog {
+public:
+    bool Exists(DialogKind) const override { return true; }
+};
+
+class FileCommandWindow : public ::testing::Test {
+protected:
+    FileCommandWindow() { SetUiLanguageOverride(UiLanguage::English); }
+    ~FileCommandWindow() override { SetUiLanguageOverride(std::nullopt); }
+
+    // The window with its view, the file commands connected over `dialogs`.
+    void MakeWindow(const DialogCatalog& dialogs, FileCommandPorts ports)
+    {
+        view_ = new CVelkoraView(document_, frame_);
+        view_->ReadSettings(store_);
+        view_->InitialUpdate();
+        frame_.SetView(view_);
+        frame_.resize(1000, 760);
+        ConnectFileCommands(frame_, *view_, document_, dialogs, ports);
+    }
+    // Waits for the render under way to hand its picture over.
+    void WaitForRender() const
+    {
+        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+        if (view_->IsRendering()) {
+            ASSERT_TRUE(finished.wait(20000));
+        }
+    }
+    void Trigger(unsigned id)
+    {
+        WaitForRender();
+        frame_.UpdateCommandState();
+        QAction* action = frame_.Action(id);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+        WaitForRender();
+    }
+    QMenu* FileMenu() const { return frame_.menuBar()->actions().front()->menu(); }
+    // The recent-file entries of the File menu as shown, after it was opened.
+    QStringList RecentEntries() const
+    {
+        QMenu* menu = FileMenu();
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1Char('&'))) {
+                texts << action->text();
+            }
+        }
+        return texts;
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    CVelkoraDoc document_{store_, folder_.Folder()};
+    CMainFrame frame_{document_};
+    CVelkoraView* view_ = nullptr;
+    FakeFileDialogs files_;
+};
+
+TEST_F(FileCommandWindow, SaveAsWritesAFileThatReloadsToTheSameBytes)
+{
+    const QtDialogCatalog dialogs;
+    MakeWindow(dialogs, {&files_, nullptr, nullptr});
+    ASSERT_TRUE(document_.LoadDataFile(kExample));
+    const fs::path a = folder_.Path() / "a & b.vkd";
+    const fs::path b = folder_.Path() / "b.vkd";
+    files_.answers = {a.string(), a.string(), b.string()};
+    Trigger(Command::kSaveAs);
+    ASSERT_TRUE(fs::exists(a));
+    Trigger(Command::kOpen);
+    EXPECT_EQ(frame_.windowTitle(), "Velkora  a & b.vkd");
+    Trigger(Command::kSaveAs);
+    EXPECT_TRUE(Bytes(a) == Bytes(b));
+    EXPECT_EQ(frame_.PaneText(0), QStringLiteral("File was Saved"));
+
+    // The recent files, newest first; the second entry opens a.
+    const QString aText = QString::fromStdString(a.string()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    EXPECT_EQ(RecentEntries(), (QStringList{QStringLiteral("&1 ") + QString::fromStdString(b.string()),
+                                            QStringLiteral("&2 ") + aText}));
+    QMenu* menu = FileMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&2 "))) {
+            action->trigger();
+        }
+    }
+    WaitForRender();
+    EXPECT_EQ(document_.dataFilePath, a.string());
+    EXPECT_TRUE(RecentEntries().front().endsWith(QStringLiteral("a && b.vkd")));
+}
+
+TEST_F(FileCommandWindow, ImportCommandsAreOfferedOnlyWhileTheirDialogsExist)
+{
+    {
+        const QtDialogCatalog dialogs;
+        FakeItemSelect itemSelect;
+        FakeIccImport icc;
+        MakeWindow(dialogs, {&files_, &itemSelect, &icc});
+        frame_.UpdateCommandState();
+        EXPECT_FALSE(frame_.Action(Command::kImport)->isEnabled());
+        EXPECT_FALSE(frame_.Action(Command::kImportIccProfile)->isEnabled());
+        EXPECT_TRUE(frame_.Action(Command::kOpen)->isEnabled());
+        EXPECT_TRUE(frame_.Action(Command::kSaveAs)->isEnabled());
+        EXPECT_TRUE(frame_.Action(Command::kAbout)->isEnabled());
+    }
+}
+
+TEST_F(FileCommandWindow, IccImportThroughTheWindowIsOneUndoStep)
+{
+    const EveryDialog dialogs;
+    FakeItemSelect itemSelect;
+    FakeIccImport icc;
+    icc.onOk = [](IccImportOptions& options) {
+        options.rgbwItem = std::make_unique<RGBW_PlotData>();
+        options.multipointItem = std::make_unique<Multipoint_PlotData>();
+        options.multipointItem->name = "gamut";
+    };
+    MakeWindow(dialogs, {&files_, &itemSelect, &icc});
+    ASSERT_TRUE(document_.LoadDataFile(kExample));
+    files_.answers = {"/profiles/p.icc"};
+    Trigger(Command::kImportIccProfile);
+    ASSERT_EQ(document_.Diagram().items.size(), 5u);
+    EXPECT_EQ(document_.Diagram().items[0]->name, "gamut");
+    ports_.QueueAnswer(MessageAnswer::Ok);  // "Undo ... OK?"
+    Trigger(Command::kUndo);
+    EXPECT_EQ(document_.Diagram().items.size(), 3u);
+}
+
+TEST(AboutBox, ShowsTheVersionAndThePngLibrarysNotice)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    const AboutBoxText text = MakeAboutBoxText("Velkora Version 1.000");
+    CAboutDlg about(text, nullptr);
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Version information of Velkora"));
+    EXPECT_EQ(about.VersionEdit()->text(), QStringLiteral("Velkora Version 1.000"));
+    EXPECT_TRUE(about.VersionEdit()->isReadOnly());
+    EXPECT_TRUE(about.LibraryNotice()->text().contains(QStringLiteral("libpng")));
+    SetUiLanguageOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace Brisol
