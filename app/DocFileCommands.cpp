@@ -58,6 +58,32 @@ bool HasRoomFor(const ChromaticityFigure& diagram, int count)
     return true;
 }
 
+void GiveBusyBack(ViewPort* view)
+{
+    if (view != nullptr) {
+        view->EndBusy();
+    }
+}
+
+// An import's start: the busy state (refused: the import message), then the file dialog of `use`.
+// Nothing, with the busy state given back, on refusal, without the command's ports or on Cancel.
+std::optional<std::string> BeginImport(ViewPort* view, FileDialogPort* files, bool portReady, FileDialogUse use,
+                                       const std::string& initialFile)
+{
+    if (view != nullptr && !view->BeginBusy()) {
+        SetStatusMessage(kImportRefused, false);
+        return std::nullopt;
+    }
+    std::optional<std::string> path;
+    if (files != nullptr && portReady) {
+        path = files->AskFilePath(MakeFileDialogRequest(use, initialFile));
+    }
+    if (!path) {
+        GiveBusyBack(view);
+    }
+    return path;
+}
+
 }  // namespace
 
 void CVelkoraDoc::OnFileOpen()
@@ -100,32 +126,20 @@ bool CVelkoraDoc::SaveAsWithDialog()
             MakeFileDialogRequest(FileDialogUse::SaveAs, pathIsCurrent ? dataFilePath : std::string()));
         saved = path && SaveAndReport(*path);
     }
-    if (view_ != nullptr) {
-        view_->EndBusy();
-    }
+    GiveBusyBack(view_);
     return saved;
 }
 
 void CVelkoraDoc::OnFileImport(bool idealNumbers)
 {
-    if (view_ != nullptr && !view_->BeginBusy()) {
-        SetStatusMessage(kImportRefused, false);
-        return;
-    }
-    const auto endBusy = [this] {
-        if (view_ != nullptr) {
-            view_->EndBusy();
-        }
-    };
-    if (fileDialogs_ == nullptr || itemSelect_ == nullptr) {
-        endBusy();
-        return;
-    }
     const std::optional<std::string> path =
-        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::Import, dataFilePath));
+        BeginImport(view_, fileDialogs_, itemSelect_ != nullptr, FileDialogUse::Import, dataFilePath);
+    if (!path) {
+        return;
+    }
     ChromaticityFigure source;
-    if (!path || !ReadImportFile(*path, source)) {
-        endBusy();
+    if (!ReadImportFile(*path, source)) {
+        GiveBusyBack(view_);
         return;
     }
     ItemSelectRequest request;
@@ -135,53 +149,39 @@ void CVelkoraDoc::OnFileImport(bool idealNumbers)
     request.idealNumbers = idealNumbers;
     ItemSelectAnswer answer;
     if (!itemSelect_->RunItemSelect(request, answer)) {
-        endBusy();
+        GiveBusyBack(view_);
         return;
     }
     PushUndoLabel("File Import", true);
     PublishDataChanged();
     if (diagram_->ImportFrom(source, FlagsOf(answer.items), FlagsOf(answer.areas), answer.autoImportOverlapSources)) {
         pathIsCurrent = true;
-        endBusy();
+        GiveBusyBack(view_);
         RefreshView();
         return;
     }
     DropUndoStep();
-    endBusy();
+    GiveBusyBack(view_);
 }
 
 void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
 {
-    if (view_ != nullptr && !view_->BeginBusy()) {
-        SetStatusMessage(kImportRefused, false);
-        return;
-    }
-    const auto endBusy = [this] {
-        if (view_ != nullptr) {
-            view_->EndBusy();
-        }
-    };
-    if (fileDialogs_ == nullptr || iccImport_ == nullptr) {
-        endBusy();
-        return;
-    }
     const std::optional<std::string> path =
-        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::ImportIcc, iccProfilePath));
+        BeginImport(view_, fileDialogs_, iccImport_ != nullptr, FileDialogUse::ImportIcc, iccProfilePath);
     if (!path) {
-        endBusy();
         return;
     }
     const std::unique_ptr<GetGamutDataOfIccProfile> reader = iccImport_->OpenProfile(*path);
     if (reader == nullptr) {
         ShowMessageBox(LoadResString(kIccReadFailedText));
-        endBusy();
+        GiveBusyBack(view_);
         return;
     }
     iccProfilePath = *path;
     IccImportOptions options;
     options.name = GetFileNameOfPath(*path);
     if (!iccImport_->RunIccpImport(options, *diagram_, *reader)) {
-        endBusy();
+        GiveBusyBack(view_);
         return;
     }
     // A transformation needs the RGBW item it is drawn from.
@@ -192,7 +192,7 @@ void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
                         (options.multipointItem ? 1 : 0);
     // Every created item needs an id of its own: either all of them go in, or none.
     if (created == 0 || !HasRoomFor(*diagram_, created)) {
-        endBusy();
+        GiveBusyBack(view_);
         return;
     }
     PushUndoLabel(kIccUndoLabel, true);
@@ -227,7 +227,7 @@ void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
         }
         diagram_->InsertItem(std::move(options.multipointItem), 0);
     }
-    endBusy();
+    GiveBusyBack(view_);
     RefreshView();
 }
 
