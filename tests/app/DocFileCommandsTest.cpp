@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd";
 
 std::string ReadBytes(const fs::path& path)
 {

@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd";
 
 std::string Bytes(const fs::path& path)
 {
