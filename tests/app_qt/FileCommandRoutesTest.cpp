@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include "app/qt/FileCommandRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtDialogCatalog.h"
+#include "app/qt/QtFileDialogs.h"
 #include "app/qt/VelkoraView.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
@@ -166,6 +170,45 @@ TEST_F(FileCommandWindow, IccImportThroughTheWindowIsOneUndoStep)
     ports_.QueueAnswer(MessageAnswer::Ok);  // "Undo ... OK?"
     Trigger(Command::kUndo);
     EXPECT_EQ(document_.Diagram().items.size(), 3u);
+}
+
+TEST(QtFileDialogs, ShowTheDialogEachRequestDescribes)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    struct Case {
+        FileDialogUse use;
+        QFileDialog::AcceptMode mode;
+        const char* suffix;
+        bool confirmOverwrite;
+        const char* title;
+        int filters;
+    };
+    const Case cases[] = {
+        {FileDialogUse::Open, QFileDialog::AcceptOpen, "vkd", false, "Open : Velkora data file", 1},
+        {FileDialogUse::SaveAs, QFileDialog::AcceptSave, "vkd", true, "", 1},
+        {FileDialogUse::SaveWithoutPath, QFileDialog::AcceptSave, "vkd", false, "", 1},
+        {FileDialogUse::ImportIcc, QFileDialog::AcceptOpen, "icc", false, "Import the data from the ICC Profile.", 2},
+    };
+    for (const Case& c : cases) {
+        QFileDialog* shown = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (shown == nullptr) {
+                return;
+            }
+            EXPECT_EQ(shown->acceptMode(), c.mode);
+            EXPECT_EQ(shown->defaultSuffix(), QString::fromLatin1(c.suffix));
+            EXPECT_EQ(!shown->testOption(QFileDialog::DontConfirmOverwrite), c.confirmOverwrite);
+            if (*c.title != '\0') {  // else the dialog's own title
+                EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.title));
+            }
+            EXPECT_EQ(shown->nameFilters().size(), c.filters);
+            shown->reject();
+        });
+        EXPECT_EQ(RunFileDialog(nullptr, MakeFileDialogRequest(c.use, "")), std::nullopt);
+        EXPECT_NE(shown, nullptr) << static_cast<int>(c.use);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(AboutBox, ShowsTheVersionAndThePngLibrarysNotice)
