@@ -88,7 +88,7 @@ TEST(Commands, AvailabilityFollowsTheThreeFlags)
 
 std::string ReadMenuFile()
 {
-    std::ifstream in(VELKORA_SOURCE_DIR "/resources/menus.tsv");
+    std::ifstream in(std::string(VELKORA_SOURCE_DIR) + "/resources/menus.tsv");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

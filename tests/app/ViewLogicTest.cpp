@@ -506,7 +506,7 @@ TEST(ViewRenderTest, FullRenderReducesTheOverSampledPictureAndFillsTheList)
 {
     RecordingPorts ports;
     ChromaticityFigure diagram;
-    ASSERT_TRUE(diagram.LoadText(VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd", true));
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
     ViewRender render(QtCanvasFactory());
     ViewRenderRequest request;
     request.size = {700, 560, 500, 0, 2};
