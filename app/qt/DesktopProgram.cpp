@@ -80,9 +80,10 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
             }
             frame.raise();
             frame.activateWindow();
-            // After the receipt has gone back: the load may ask a question first.
+            // After the receipt has gone back: the load may ask a question first. The file joins
+            // the recent files.
             if (!path.empty()) {
-                QTimer::singleShot(0, &frame, [&document, path] { document.LoadDataFile(path); });
+                QTimer::singleShot(0, &frame, [&document, path] { document.LoadDataFile(path, 0, true); });
             }
         });
     }
