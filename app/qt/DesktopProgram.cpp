@@ -15,6 +15,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/SummaryCommandRoutes.h"
 #include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -66,7 +67,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->InitialUpdate();
     frame.SetView(view);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
-    frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
+    const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {
@@ -102,6 +103,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     if (imageMode) {
         return exitCode;
     }
+    summaries->CloseSummaryWindow(settings.Store());
     view->WriteSettings(settings.Store());
     settings.Store().SetBinary(kPlacementSection, kPlacementKey, EncodePlacement(frame.CurrentPlacement()));
     document.SaveSettings(settings.Store());

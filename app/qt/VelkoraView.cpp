@@ -55,8 +55,6 @@ constexpr std::uint32_t kBorderShadow = 0x3C3C3C;
 
 constexpr unsigned kDrawingText = 215;
 constexpr unsigned kChangePlotAreaText = 299;
-constexpr unsigned kSaveQuestionText = 308;
-constexpr unsigned kSaveQuestionCaption = 309;
 constexpr unsigned kElementsSizeText = 328;
 constexpr unsigned kNoScreenReadoutText = 61208;
 
@@ -662,14 +660,7 @@ void CVelkoraView::StartRender(bool regionOnly)
         status_.SetProgress(0);
     }
     RenderJob job;
-    job.request.regionOnly = regionOnly;
-    job.request.size = screen_.published.Get();
-    job.request.antiAlias = settings_.antiAliasedScreen;
-    job.request.overSampling = settings_.overSampling;
-    job.request.linePatternBase = settings_.LinePatternBaseSize();
-    job.request.dithering = settings_.bitmapDithering;
-    job.request.numberByStaticId = settings_.numberByStaticId;
-    job.request.highPrecision = settings_.hiPrecision;
+    job.request = RenderRequest(regionOnly);
     gate_.HoldForRender();
     monitor_.SetPaused(true);
     // The job goes to the render thread once the handler that asked for it has returned: the rest
@@ -686,6 +677,26 @@ void CVelkoraView::StartRender(bool regionOnly)
             renderWake_.notify_one();
         },
         Qt::QueuedConnection);
+}
+
+ViewRenderRequest CVelkoraView::RenderRequest(bool regionOnly) const
+{
+    ViewRenderRequest request;
+    request.regionOnly = regionOnly;
+    request.size = screen_.published.Get();
+    request.antiAlias = settings_.antiAliasedScreen;
+    request.overSampling = settings_.overSampling;
+    request.linePatternBase = settings_.LinePatternBaseSize();
+    request.dithering = settings_.bitmapDithering;
+    request.numberByStaticId = settings_.numberByStaticId;
+    request.highPrecision = settings_.hiPrecision;
+    return request;
+}
+
+bool CVelkoraView::PrepareForSummary()
+{
+    // The busy state the caller holds keeps the render thread idle: the renderer is free here.
+    return render_.PrepareForSummary(document_.Diagram(), RenderRequest(false));
 }
 
 void CVelkoraView::RenderThreadLoop()
@@ -1004,27 +1015,9 @@ void CVelkoraView::ShowLuminanceCaption(std::string_view caption)
     static_cast<QLabel*>(Control(1483))->setText(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
 }
 
-bool CVelkoraView::CanCloseView(const std::function<bool()>& saveCurrentFile)
+bool CVelkoraView::BackgroundWorkEnded()
 {
-    // An image job runs to its end first; the window is closed again then.
-    if (!imageJobs_->RequestClose()) {
-        return false;
-    }
-    if (!BeginBusy(false)) {
-        return false;
-    }
-    bool close = true;
-    if (document_.Diagram().modified) {
-        const MessageAnswer answer =
-            AskYesNoCancel(LoadResString(kSaveQuestionText), LoadResString(kSaveQuestionCaption), MessageIcon::Warning);
-        if (answer == MessageAnswer::Cancel) {
-            close = false;
-        } else if (answer == MessageAnswer::Yes) {
-            close = saveCurrentFile();
-        }
-    }
-    EndBusy();
-    return close;
+    return imageJobs_->RequestClose();
 }
 
 // --- Image making --------------------------------------------------------------------------------

@@ -185,35 +185,28 @@ TEST_F(ViewTest, FormAndGroupBoxColours)
 TEST_F(ViewTest, CloseQuestionOnlyForModifiedDiagrams)
 {
     CVelkoraView& view = MakeView();
-    int saves = 0;
-    const auto save = [&saves] {
-        ++saves;
-        return false;
-    };
     document_.Diagram().modified = false;
-    EXPECT_TRUE(view.CanCloseView(save));
+    EXPECT_TRUE(document_.CanCloseDocument());
     EXPECT_TRUE(ports_.Messages().empty());
 
+    // A diagram made by New has no file: Yes finds nowhere to save it (no frame asks) and stays.
     document_.Diagram().modified = true;
     struct Case {
         MessageAnswer answer;
         bool closes;
-        int saves;
     };
-    for (const Case& c : {Case{MessageAnswer::Cancel, false, 0}, Case{MessageAnswer::No, true, 0},
-                          Case{MessageAnswer::Yes, false, 1}}) {
+    for (const Case& c : {Case{MessageAnswer::Cancel, false}, Case{MessageAnswer::No, true},
+                          Case{MessageAnswer::Yes, false}}) {
         ports_.Clear();
-        saves = 0;
         ports_.QueueAnswer(c.answer);
-        EXPECT_EQ(view.CanCloseView(save), c.closes);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(document_.CanCloseDocument(), c.closes);
         ASSERT_EQ(ports_.Messages().size(), 1U);
         EXPECT_EQ(ports_.Messages()[0].text, "Is the changed data saved? ");
         EXPECT_EQ(ports_.Messages()[0].caption, "check whether data is saved");
         EXPECT_FALSE(view.IsBusy());
     }
     view.SetRenderHoldForTest(true);
-    EXPECT_FALSE(view.CanCloseView(save)) << "busy: the close is refused";
+    EXPECT_FALSE(document_.CanCloseDocument()) << "busy: the close is refused";
     view.SetRenderHoldForTest(false);
 }
 

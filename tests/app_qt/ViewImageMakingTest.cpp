@@ -113,7 +113,7 @@ TEST_F(ViewImageTest, MainGoesToTheClipboardAndACloseWaitsForTheJob)
     CVelkoraView& view = ShownView();
     BitmapFile(view, [](QWidget& dialog) { Width(dialog, 600, D::kButtonMain); });
     ASSERT_TRUE(view.ImageJobs().IsRunning());
-    EXPECT_FALSE(view.CanCloseView([] { return true; })) << "the close waits for the job";
+    EXPECT_FALSE(document_.CanCloseDocument()) << "the close waits for the job";
     ASSERT_TRUE(WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); }));
     const QImage picture = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(picture.isNull());
