@@ -26,6 +26,7 @@
 #include "app/qt/ButtonImages.h"
 #include "app/qt/ImageJobRunner.h"
 #include "app/qt/ItemListCtrl.h"
+#include "app/qt/LegendAttachPosDlg.h"
 #include "app/qt/PreUpdateCBox.h"
 #include "controls/qt/CFoBitmapButton.h"
 #include "controls/qt/ColorGroupBox.h"
@@ -175,6 +176,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
     BitmapFileWindow::Hooks hooks;
     hooks.beginBusy = [this] { return BeginBusy(false); };
     hooks.endBusy = [this] { EndBusy(); };
+    hooks.askAttachPosition = [this](const BitmapMakingCondition&) { return AskLegendAttachPosition(this); };
     bitmapWindow_ = std::make_unique<BitmapFileWindow>(this, *imageJobs_, std::move(hooks));
     bitmapFile_ = std::make_unique<BitmapFileCommand>(*bitmapWindow_, bitmapConditions_, settings_.outputBitmapName);
 }
