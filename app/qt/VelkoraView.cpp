@@ -24,6 +24,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/qt/BitmapFileWindow.h"
 #include "app/qt/ButtonImages.h"
+#include "app/qt/FormButtonFit.h"
 #include "app/qt/ImageJobRunner.h"
 #include "app/qt/ItemListCtrl.h"
 #include "app/qt/LegendAttachPosDlg.h"
@@ -53,6 +54,9 @@ constexpr std::uint32_t kGroupFillColour = 0xFFD2C8;
 constexpr std::uint32_t kBorderDark = 0xA0A0A0;
 constexpr std::uint32_t kBorderLight = 0xBEBEBE;
 constexpr std::uint32_t kBorderShadow = 0x3C3C3C;
+
+// The form's check boxes and radio buttons, whose captions are fitted into their rectangles.
+constexpr int kFittedButtons[] = {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079};
 
 constexpr unsigned kDrawingText = 215;
 constexpr unsigned kChangePlotAreaText = 299;
@@ -296,6 +300,11 @@ void CVelkoraView::BuildForm()
         bar->hide();
         bar->setCursor(Qt::ArrowCursor);
     }
+    auto* compact = new CompactIndicatorStyle;
+    compact->setParent(this);
+    for (const int id : kFittedButtons) {
+        controls_[id]->setStyle(compact);
+    }
     for (int id : {1155, 1156}) {
         controls_[id]->setEnabled(false);
     }
@@ -452,6 +461,9 @@ void CVelkoraView::PlaceControls()
         if (control->geometry() != target) {
             control->setGeometry(target);
         }
+    }
+    for (const int id : kFittedButtons) {
+        FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
     }
     const ListScrollBand band = ListAutoScrollBand(rects[0], 1.0);
     monitor_.SetListBand(band.upper, band.lower);

@@ -3,6 +3,8 @@
 // bars, the form's colours, the colour readout and the close question.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QImage>
@@ -180,6 +182,18 @@ TEST_F(ViewTest, FormAndGroupBoxColours)
     const QPoint between(draw.right() + 5, draw.center().y());
     ASSERT_TRUE(action.contains(between));
     EXPECT_EQ(FormPixel(view, between), qRgb(200, 210, 255));
+}
+
+TEST_F(ViewTest, CheckBoxAndRadioCaptionsFitTheirPlaces)
+{
+    CVelkoraView& view = MakeView();
+    // "Graph element expansion" and the grid steps in their narrow rectangles; then the user
+    // area's fineness radios, shown for a user area.
+    for (const int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+        const QWidget* button = view.Control(id);
+        EXPECT_LE(button->sizeHint().width(), button->width()) << id;
+        EXPECT_GE(QFontInfo(button->font()).pixelSize(), 9) << id;
+    }
 }
 
 TEST_F(ViewTest, CloseQuestionOnlyForModifiedDiagrams)
