@@ -19,6 +19,7 @@
 #include "app/BitmapFileCommand.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
+#include "app/PointerCursor.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
@@ -95,6 +96,36 @@ MonitorPoint ToMonitor(QPoint p)
 QPoint FromMonitor(MonitorPoint p)
 {
     return {p.x, p.y};
+}
+
+Qt::CursorShape CursorShapeOf(PointerCursor cursor)
+{
+    switch (cursor) {
+    case PointerCursor::Wait:
+        return Qt::WaitCursor;
+    case PointerCursor::SizeCorner:
+    case PointerCursor::CutExtendCorner:
+        return Qt::SizeFDiagCursor;
+    case PointerCursor::SizeAll:
+    case PointerCursor::MoveArea:
+        return Qt::SizeAllCursor;
+    case PointerCursor::SizeVertical:
+    case PointerCursor::CutExtendY:
+        return Qt::SizeVerCursor;
+    case PointerCursor::SizeHorizontal:
+    case PointerCursor::CutExtendX:
+        return Qt::SizeHorCursor;
+    case PointerCursor::LegendItem:
+        return Qt::PointingHandCursor;
+    case PointerCursor::Divider:
+    case PointerCursor::DividerDrag:
+        return Qt::SplitVCursor;
+    case PointerCursor::LegendFrame:
+    case PointerCursor::LegendFramePlace:
+        return Qt::CrossCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
 }
 
 }  // namespace
@@ -618,6 +649,8 @@ void CVelkoraView::SetRenderHoldForTest(bool hold)
 void CVelkoraView::OnBusyChanged(bool busy)
 {
     areaBox_->setEnabled(!busy);
+    // The wait cursor while a render runs; the pointer's own afterwards.
+    UpdatePointerCursor();
     status_.CommandStateChanged();
     emit busyChanged(busy);
 }
@@ -1067,7 +1100,7 @@ void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
     if (!BeginBusy(false)) {
         return;
     }
-    if (plotRect_.contains(point) || IsOverLayoutDivider(point)) {
+    if (graphRect_.contains(point) || IsOverLayoutDivider(point)) {
         form_->setFocus();
         mouse_.current = ToMonitor(point);
         mouse_.leftDown = true;
@@ -1079,7 +1112,7 @@ void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
 
 void CVelkoraView::OnRButtonDown(QPoint point, bool leftDown)
 {
-    if (plotRect_.contains(point)) {
+    if (graphRect_.contains(point)) {
         mouse_.current = ToMonitor(point);
         mouse_.rightDown = true;
         mouse_.leftDown = leftDown;
@@ -1113,6 +1146,35 @@ void CVelkoraView::OnMouseMove(QPoint point, bool leftDown, bool rightDown)
         }
     }
     mouse_.move = ToMonitor(point);
+    UpdatePointerCursor();
+}
+
+void CVelkoraView::UpdatePointerCursor()
+{
+    PointerPlaces places;
+    places.graphLeft = graphRect_.left();
+    places.graphTop = graphRect_.top();
+    places.graphRight = graphRect_.left() + graphRect_.width();
+    places.graphBottom = graphRect_.top() + graphRect_.height();
+    places.frameLeft = plotRect_.left();
+    places.frameTop = plotRect_.top();
+    places.frameRight = plotRect_.right();
+    places.frameBottom = plotRect_.bottom();
+    places.legendShown = legendRect_.isValid();
+    places.legendLeft = legendRect_.left();
+    places.legendTop = legendRect_.top();
+    places.legendRight = legendRect_.left() + legendRect_.width();
+    places.legendBottom = legendRect_.top() + legendRect_.height();
+    const QPoint point = FromMonitor(mouse_.move);
+    places.overDivider = IsOverLayoutDivider(point);
+    const PointerChoice choice = ChoosePointerCursor(places, point.x(), point.y(), gate_.IsRendering(), mouse_.dragMode,
+                                                     mouse_.leftDown, mouse_.transformStatus);
+    if (choice.operation >= 0) {
+        mouse_.transformStatus = choice.operation;
+    }
+    if (choice.cursor != PointerCursor::Unchanged) {
+        form_->setCursor(CursorShapeOf(choice.cursor));
+    }
 }
 
 void CVelkoraView::OnLButtonUp(QPoint point, bool rightDown)

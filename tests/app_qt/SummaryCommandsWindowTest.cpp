@@ -91,7 +91,7 @@ protected:
 
     SummaryViewDlg* Window() { return routes_->SummaryWindow().Window(); }
 
-    static std::string ExamplePath() { return std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"; }
+    static std::string ExamplePath() { return (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string(); }
 
     RecordingPorts ports_;
     MemorySettingsStore store_;

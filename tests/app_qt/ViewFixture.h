@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,10 @@ protected:
         return view_->IsRendering() ? finished.wait(20000) : true;
     }
 
-    static std::string ExamplePath() { return std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"; }
+    static std::string ExamplePath()
+    {
+        return (std::filesystem::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+    }
 
     RecordingPorts ports_;
     MemorySettingsStore store_;
