@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
 #include "app/qt/VelkoraView.h"
+#include "bench/UiTimerGap.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
 #include "platform/Canvas.h"
@@ -75,24 +75,12 @@ struct ShownView {
 // answers the elapsed and the timer's longest wait, in ms.
 std::pair<double, double> TimeCommand(const ShownView& shown, const std::function<void()>& command)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 gap = 0;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        gap = std::max(gap, now - last);
-        last = now;
-    });
-    tick.start();
+    const UiTimerGap gap;
     QElapsedTimer elapsed;
     elapsed.start();
     command();
     shown.WaitUntilFree();
-    const double ms = static_cast<double>(elapsed.nsecsElapsed()) / 1e6;
-    return {ms, static_cast<double>(gap)};
+    return {static_cast<double>(elapsed.nsecsElapsed()) / 1e6, gap.LongestMs()};
 }
 
 void Run(benchmark::State& state, const std::function<void(CVelkoraView&)>& command)
