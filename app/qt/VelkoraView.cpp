@@ -19,7 +19,6 @@
 #include "app/BitmapFileCommand.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
-#include "app/PointerCursor.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
@@ -96,36 +95,6 @@ MonitorPoint ToMonitor(QPoint p)
 QPoint FromMonitor(MonitorPoint p)
 {
     return {p.x, p.y};
-}
-
-Qt::CursorShape CursorShapeOf(PointerCursor cursor)
-{
-    switch (cursor) {
-    case PointerCursor::Wait:
-        return Qt::WaitCursor;
-    case PointerCursor::SizeCorner:
-    case PointerCursor::CutExtendCorner:
-        return Qt::SizeFDiagCursor;
-    case PointerCursor::SizeAll:
-    case PointerCursor::MoveArea:
-        return Qt::SizeAllCursor;
-    case PointerCursor::SizeVertical:
-    case PointerCursor::CutExtendY:
-        return Qt::SizeVerCursor;
-    case PointerCursor::SizeHorizontal:
-    case PointerCursor::CutExtendX:
-        return Qt::SizeHorCursor;
-    case PointerCursor::LegendItem:
-        return Qt::PointingHandCursor;
-    case PointerCursor::Divider:
-    case PointerCursor::DividerDrag:
-        return Qt::SplitVCursor;
-    case PointerCursor::LegendFrame:
-    case PointerCursor::LegendFramePlace:
-        return Qt::CrossCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
 }
 
 }  // namespace
@@ -649,8 +618,6 @@ void CVelkoraView::SetRenderHoldForTest(bool hold)
 void CVelkoraView::OnBusyChanged(bool busy)
 {
     areaBox_->setEnabled(!busy);
-    // The wait cursor while a render runs; the pointer's own afterwards.
-    UpdatePointerCursor();
     status_.CommandStateChanged();
     emit busyChanged(busy);
 }
@@ -1146,35 +1113,6 @@ void CVelkoraView::OnMouseMove(QPoint point, bool leftDown, bool rightDown)
         }
     }
     mouse_.move = ToMonitor(point);
-    UpdatePointerCursor();
-}
-
-void CVelkoraView::UpdatePointerCursor()
-{
-    PointerPlaces places;
-    places.graphLeft = graphRect_.left();
-    places.graphTop = graphRect_.top();
-    places.graphRight = graphRect_.left() + graphRect_.width();
-    places.graphBottom = graphRect_.top() + graphRect_.height();
-    places.frameLeft = plotRect_.left();
-    places.frameTop = plotRect_.top();
-    places.frameRight = plotRect_.right();
-    places.frameBottom = plotRect_.bottom();
-    places.legendShown = legendRect_.isValid();
-    places.legendLeft = legendRect_.left();
-    places.legendTop = legendRect_.top();
-    places.legendRight = legendRect_.left() + legendRect_.width();
-    places.legendBottom = legendRect_.top() + legendRect_.height();
-    const QPoint point = FromMonitor(mouse_.move);
-    places.overDivider = IsOverLayoutDivider(point);
-    const PointerChoice choice = ChoosePointerCursor(places, point.x(), point.y(), gate_.IsRendering(), mouse_.dragMode,
-                                                     mouse_.leftDown, mouse_.transformStatus);
-    if (choice.operation >= 0) {
-        mouse_.transformStatus = choice.operation;
-    }
-    if (choice.cursor != PointerCursor::Unchanged) {
-        form_->setCursor(CursorShapeOf(choice.cursor));
-    }
 }
 
 void CVelkoraView::OnLButtonUp(QPoint point, bool rightDown)

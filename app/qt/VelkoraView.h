@@ -179,8 +179,6 @@ private:
     void OnRButtonDown(QPoint point, bool leftDown);
     void OnRButtonUp(QPoint point, bool leftDown);
     void OnMouseMove(QPoint point, bool leftDown, bool rightDown);
-    // The cursor under the last pointer position, and the drag operation a press there starts.
-    void UpdatePointerCursor();
     void StartMonitor();
     void ShowProgress(int percent);
     void Paint(QPainter& painter);

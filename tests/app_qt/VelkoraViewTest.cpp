@@ -3,12 +3,9 @@
 // bars, the form's colours, the colour readout and the close question.
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
-#include <QElapsedTimer>
-#include <QMouseEvent>
-
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -455,42 +452,6 @@ TEST_F(ViewTest, DragStepEditsTheAreaAndRedrawsIt)
     EXPECT_TRUE(view.Picture()->regionOnly);
     EXPECT_NEAR(document_.Diagram().GetCurrentGraphArea()->xMax, xMax + 10 * units, 1e-12);
     EXPECT_EQ(view.MouseState().current, (MonitorPoint{start.x() + 10, start.y()}));
-}
-
-TEST_F(ViewTest, ThePointerChoosesTheDragAndADragCarriesItOut)
-{
-    ChromaticityFigure& diagram = document_.Diagram();
-    diagram.InsertGraphArea();
-    CVelkoraView& view = MakeView();
-    view.UpdateGraph(2);
-    EXPECT_EQ(view.Form()->cursor().shape(), Qt::WaitCursor) << "a render runs";
-    ASSERT_TRUE(WaitForRender());
-    const double units = view.Picture()->unitsPerPixelX;
-    const double xMax = diagram.GetCurrentGraphArea()->xMax;
-    const auto send = [&view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, view.Form()->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(view.Form(), &event);
-    };
-    const QPoint edge(view.PlotRect().right() + 5, view.PlotRect().center().y());
-    send(QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(view.MouseState().transformStatus, kNoTransform) << "the plot moves only in drag mode";
-    view.MouseState().dragMode = true;
-    send(QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(view.Form()->cursor().shape(), Qt::SizeHorCursor);
-    EXPECT_EQ(view.MouseState().transformStatus, kCutExtendX);
-
-    // Pressed there and moved 10 pixels right: the monitor's step raises x max.
-    send(QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, edge + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
-    QElapsedTimer waited;
-    waited.start();
-    // The step's snapshot moves the diagram to a new slot of the undo ring: read it afresh.
-    while (document_.Diagram().GetCurrentGraphArea()->xMax == xMax && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    EXPECT_NEAR(document_.Diagram().GetCurrentGraphArea()->xMax, xMax + 10 * units, 1e-12);
-    send(QEvent::MouseButtonRelease, edge + QPoint(10, 0), Qt::LeftButton, Qt::NoButton);
-    WaitForRender();
 }
 
 }  // namespace
