@@ -17,6 +17,10 @@ inline constexpr unsigned kRedo = 57644;
 inline constexpr unsigned kAbout = 57664;
 inline constexpr unsigned kGraphRedraw = 32800;
 inline constexpr unsigned kMakeBitmapImage = 32802;
+inline constexpr unsigned kMakeDataSummary = 32804;
+inline constexpr unsigned kItemSummary = 32830;
+inline constexpr unsigned kGetItemForm = 32854;
+inline constexpr unsigned kOptionSummary = 32868;
 inline constexpr unsigned kRenderingColorSpace = 32874;
 inline constexpr unsigned kPlaceholder = 32856;
 

@@ -24,6 +24,9 @@ public:
     virtual void RefreshForNewDiagram() = 0;
     // The form's caption of the default luminance.
     virtual void ShowLuminanceCaption(std::string_view caption) = 0;
+    // Whether the program may close as far as the view's background work goes: false while an
+    // image job runs (the window is closed again when it ends). A view without such work: true.
+    virtual bool BackgroundWorkEnded() { return true; }
 };
 
 class FramePort {

@@ -354,7 +354,7 @@ void CVelkoraDoc::OnFileSave()
 
 bool CVelkoraDoc::CanCloseDocument()
 {
-    if (view_ != nullptr && !view_->BeginBusy()) {
+    if (view_ != nullptr && (!view_->BackgroundWorkEnded() || !view_->BeginBusy())) {
         return false;
     }
     bool close = true;

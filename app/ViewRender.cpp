@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/FringeBorder.h"
+#include "core/CFormat.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
@@ -62,12 +63,40 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         picture->plotBottom = record.frameBottom / factor;
         picture->unitsPerPixelX = main_.UnitsPerPixelX() * factor;
         picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
+        RenderLegend(diagram, request, factor, *picture);
     }
     if (!request.regionOnly) {
         picture->rows = ListRows(diagram, request);
         picture->listFilled = true;
     }
     return picture;
+}
+
+void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
+                              ViewPicture& picture)
+{
+    const std::lock_guard lock(legend_.Lock());
+    const PlotScaleAndArea* area = diagram.GetCurrentGraphArea();
+    legend_.SetHighPrecision(request.highPrecision);
+    legend_.SetScaleType(area != nullptr ? area->scaleType : 0);
+    const tag_GScreenSize scaled{request.size.bitmapWidth * factor, request.size.mainWidth * factor,
+                                 request.size.graphHeight * factor};
+    if (!legend_.FitLegend(scaled, diagram, main_.SizeScale(), nullptr)) {
+        if (legend_.MemoryFailureLevel() > 0) {
+            SetStatusMessage(CFormat("Fail in Legend:Memory error %d\n", legend_.MemoryFailureLevel()));
+            Beep();
+        }
+        ShowMessageBox("Graph01 : Internal Initialize Error 2 !!");
+    }
+    const Bitmap24& layer = legend_.LayerImage(GraphBitmap::Layer::Main);
+    if (factor == 3) {
+        layer.Downsample3(picture.legend);
+    } else if (factor == 2) {
+        layer.Downsample2(picture.legend);
+    } else {
+        picture.legend.CopyFrom(layer);
+    }
+    DrawFringeBorder(picture.legend, main_, diagram.style, request.overSampling, true);
 }
 
 bool ViewRender::PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request)

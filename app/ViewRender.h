@@ -86,6 +86,10 @@ private:
     bool Layout(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
                 GraphBitmap::SizeRecord& record);
 
+    // Fits and draws the legend of the current area (after the main render, whose size scale
+    // bounds its text) into the picture.
+    void RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor, ViewPicture& picture);
+
     GraphBitmap main_;
     GraphBitmap legend_;
 };

@@ -7,8 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "app/BatchDiagramLoad.h"
+#include "bench/UiTimerGap.h"
 #include "app/ImageMaker.h"
 #include "app/qt/ImageJobRunner.h"
 #include "core/ColorMatchingFunctions.h"
@@ -35,24 +34,13 @@ namespace fs = std::filesystem;
 // Runs `job` through a runner while a 1 ms timer ticks; answers the timer's longest wait in ms.
 double LongestTimerWait(ImageJobRunner& runner, std::function<bool(ProgressPort&)> job)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 gap = 0;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        gap = std::max(gap, now - last);
-        last = now;
-    });
-    tick.start();
+    const UiTimerGap gap;
     bool ended = false;
     runner.Start(std::move(job), [&ended](bool) { ended = true; });
     while (!ended) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    return static_cast<double>(gap);
+    return gap.LongestMs();
 }
 
 void BM_UiTimerGapDuringJob(benchmark::State& state)

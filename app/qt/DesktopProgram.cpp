@@ -17,6 +17,7 @@
 #include "app/qt/FileCommandRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtDialogCatalog.h"
+#include "app/qt/SummaryCommandRoutes.h"
 #include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -71,7 +72,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     frame.SetView(view);
     ConnectFileCommands(frame, *view, document, dialogs);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
-    frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
+    const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {
@@ -108,6 +109,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     if (imageMode) {
         return exitCode;
     }
+    summaries->CloseSummaryWindow(settings.Store());
     view->WriteSettings(settings.Store());
     settings.Store().SetBinary(kPlacementSection, kPlacementKey, EncodePlacement(frame.CurrentPlacement()));
     document.SaveSettings(settings.Store());

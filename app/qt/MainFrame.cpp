@@ -352,7 +352,7 @@ WindowPlacement CMainFrame::CurrentPlacement() const
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (forceClose_ || (canClose_ ? canClose_() : document_.CanCloseDocument())) {
+    if (forceClose_ || document_.CanCloseDocument()) {
         event->accept();
     } else {
         event->ignore();

@@ -55,9 +55,6 @@ public:
 
     // Closing asks nothing (batch modes).
     void SetForceClose(bool force) { forceClose_ = force; }
-    // The question a close asks when the window hosts a view (which may first let a running job
-    // end); without one, the document's own close question.
-    void SetCloseQuestion(std::function<bool()> canClose) { canClose_ = std::move(canClose); }
     // Recomputes which commands are offered from the view's busy state and the undo ring.
     void UpdateCommandState();
 
@@ -103,7 +100,6 @@ private:
     StatusBarState status_;
     CommandFlags flags_;
     bool forceClose_ = false;
-    std::function<bool()> canClose_;
     std::map<unsigned, QAction*> actions_;
     std::map<unsigned, std::function<void()>> handlers_;
     std::vector<QMenu*> menus_;

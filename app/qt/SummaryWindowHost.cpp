@@ -20,6 +20,8 @@ void SummaryWindowHost::ShowSummaryWindow(const SummaryWindowRect& frame)
 {
     if (window_ == nullptr) {
         window_ = std::make_unique<SummaryViewDlg>(columnWidth_);
+        // The main window's close ends the program even while this window stays open.
+        window_->setAttribute(Qt::WA_QuitOnClose, false);
         rect_ = PlaceSummaryWindow(frame);
         window_->ApplyPlacement(rect_, columnWidth_);
     }

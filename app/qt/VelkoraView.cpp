@@ -24,8 +24,10 @@
 #include "app/VelkoraDoc.h"
 #include "app/qt/BitmapFileWindow.h"
 #include "app/qt/ButtonImages.h"
+#include "app/qt/FormButtonFit.h"
 #include "app/qt/ImageJobRunner.h"
 #include "app/qt/ItemListCtrl.h"
+#include "app/qt/LegendAttachPosDlg.h"
 #include "app/qt/PreUpdateCBox.h"
 #include "controls/qt/CFoBitmapButton.h"
 #include "controls/qt/ColorGroupBox.h"
@@ -53,10 +55,11 @@ constexpr std::uint32_t kBorderDark = 0xA0A0A0;
 constexpr std::uint32_t kBorderLight = 0xBEBEBE;
 constexpr std::uint32_t kBorderShadow = 0x3C3C3C;
 
+// The form's check boxes and radio buttons, whose captions are fitted into their rectangles.
+constexpr int kFittedButtons[] = {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079};
+
 constexpr unsigned kDrawingText = 215;
 constexpr unsigned kChangePlotAreaText = 299;
-constexpr unsigned kSaveQuestionText = 308;
-constexpr unsigned kSaveQuestionCaption = 309;
 constexpr unsigned kElementsSizeText = 328;
 constexpr unsigned kNoScreenReadoutText = 61208;
 
@@ -177,6 +180,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
     BitmapFileWindow::Hooks hooks;
     hooks.beginBusy = [this] { return BeginBusy(false); };
     hooks.endBusy = [this] { EndBusy(); };
+    hooks.askAttachPosition = [this](const BitmapMakingCondition&) { return AskLegendAttachPosition(this); };
     bitmapWindow_ = std::make_unique<BitmapFileWindow>(this, *imageJobs_, std::move(hooks));
     bitmapFile_ = std::make_unique<BitmapFileCommand>(*bitmapWindow_, bitmapConditions_, settings_.outputBitmapName);
 }
@@ -295,6 +299,11 @@ void CVelkoraView::BuildForm()
         bar->setRange(0, 100);
         bar->hide();
         bar->setCursor(Qt::ArrowCursor);
+    }
+    auto* compact = new CompactIndicatorStyle;
+    compact->setParent(this);
+    for (const int id : kFittedButtons) {
+        controls_[id]->setStyle(compact);
     }
     for (int id : {1155, 1156}) {
         controls_[id]->setEnabled(false);
@@ -452,6 +461,9 @@ void CVelkoraView::PlaceControls()
         if (control->geometry() != target) {
             control->setGeometry(target);
         }
+    }
+    for (const int id : kFittedButtons) {
+        FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
     }
     const ListScrollBand band = ListAutoScrollBand(rects[0], 1.0);
     monitor_.SetListBand(band.upper, band.lower);
@@ -662,14 +674,7 @@ void CVelkoraView::StartRender(bool regionOnly)
         status_.SetProgress(0);
     }
     RenderJob job;
-    job.request.regionOnly = regionOnly;
-    job.request.size = screen_.published.Get();
-    job.request.antiAlias = settings_.antiAliasedScreen;
-    job.request.overSampling = settings_.overSampling;
-    job.request.linePatternBase = settings_.LinePatternBaseSize();
-    job.request.dithering = settings_.bitmapDithering;
-    job.request.numberByStaticId = settings_.numberByStaticId;
-    job.request.highPrecision = settings_.hiPrecision;
+    job.request = RenderRequest(regionOnly);
     gate_.HoldForRender();
     monitor_.SetPaused(true);
     // The job goes to the render thread once the handler that asked for it has returned: the rest
@@ -686,6 +691,26 @@ void CVelkoraView::StartRender(bool regionOnly)
             renderWake_.notify_one();
         },
         Qt::QueuedConnection);
+}
+
+ViewRenderRequest CVelkoraView::RenderRequest(bool regionOnly) const
+{
+    ViewRenderRequest request;
+    request.regionOnly = regionOnly;
+    request.size = screen_.published.Get();
+    request.antiAlias = settings_.antiAliasedScreen;
+    request.overSampling = settings_.overSampling;
+    request.linePatternBase = settings_.LinePatternBaseSize();
+    request.dithering = settings_.bitmapDithering;
+    request.numberByStaticId = settings_.numberByStaticId;
+    request.highPrecision = settings_.hiPrecision;
+    return request;
+}
+
+bool CVelkoraView::PrepareForSummary()
+{
+    // The busy state the caller holds keeps the render thread idle: the renderer is free here.
+    return render_.PrepareForSummary(document_.Diagram(), RenderRequest(false));
 }
 
 void CVelkoraView::RenderThreadLoop()
@@ -1004,27 +1029,9 @@ void CVelkoraView::ShowLuminanceCaption(std::string_view caption)
     static_cast<QLabel*>(Control(1483))->setText(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
 }
 
-bool CVelkoraView::CanCloseView(const std::function<bool()>& saveCurrentFile)
+bool CVelkoraView::BackgroundWorkEnded()
 {
-    // An image job runs to its end first; the window is closed again then.
-    if (!imageJobs_->RequestClose()) {
-        return false;
-    }
-    if (!BeginBusy(false)) {
-        return false;
-    }
-    bool close = true;
-    if (document_.Diagram().modified) {
-        const MessageAnswer answer =
-            AskYesNoCancel(LoadResString(kSaveQuestionText), LoadResString(kSaveQuestionCaption), MessageIcon::Warning);
-        if (answer == MessageAnswer::Cancel) {
-            close = false;
-        } else if (answer == MessageAnswer::Yes) {
-            close = saveCurrentFile();
-        }
-    }
-    EndBusy();
-    return close;
+    return imageJobs_->RequestClose();
 }
 
 // --- Image making --------------------------------------------------------------------------------
@@ -1060,7 +1067,7 @@ void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
     if (!BeginBusy(false)) {
         return;
     }
-    if (plotRect_.contains(point) || IsOverLayoutDivider(point)) {
+    if (graphRect_.contains(point) || IsOverLayoutDivider(point)) {
         form_->setFocus();
         mouse_.current = ToMonitor(point);
         mouse_.leftDown = true;
@@ -1072,7 +1079,7 @@ void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
 
 void CVelkoraView::OnRButtonDown(QPoint point, bool leftDown)
 {
-    if (plotRect_.contains(point)) {
+    if (graphRect_.contains(point)) {
         mouse_.current = ToMonitor(point);
         mouse_.rightDown = true;
         mouse_.leftDown = leftDown;

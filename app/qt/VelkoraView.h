@@ -75,9 +75,6 @@ public:
     // WM_APP+0x0B: lays the form out in mode 1 or 2, stores it, and renders when asked.
     void SetLayoutMode(int mode, bool redraw);
     int FormNumber() const { return settings_.formNumber; }
-    // The close question: unmodified closes; modified asks Yes / No / Cancel; Yes saves with
-    // `saveCurrentFile` and closes only when that succeeded. False while busy.
-    bool CanCloseView(const std::function<bool()>& saveCurrentFile);
 
     // --- What tests and the window look at -------------------------------------------------------
     const ViewPicture* Picture() const { return picture_.get(); }
@@ -97,6 +94,7 @@ public:
     void RemoveSelectionFrame() override;
     void RefreshForNewDiagram() override;
     void ShowLuminanceCaption(std::string_view caption) override;
+    bool BackgroundWorkEnded() override;
 
     // --- Graph areas (the area box) ------------------------------------------------------------
     bool FillAreaCombo();
@@ -122,6 +120,13 @@ public:
     void OnDragStep(QPoint point);
     // The colour readout under `point` (form coordinates) into status pane 2.
     void OnPixelColorReadout(QPoint point);
+
+    // --- Summaries -----------------------------------------------------------------------------------
+    // The main renderer a summary reads, after PrepareForSummary has laid it out for the last
+    // render size and prepared the diagram in it (false when either fails). The caller holds the
+    // busy state.
+    GraphBitmap& MainRenderer() { return render_.Main(); }
+    bool PrepareForSummary();
 
     // --- Image making ------------------------------------------------------------------------------
     BitmapConditionSettings& BitmapConditions() { return bitmapConditions_; }
@@ -165,6 +170,7 @@ private:
     void UpdateLegendBars();
     // Starts a render on the render thread (the busy state held until its hand-over).
     void StartRender(bool regionOnly);
+    ViewRenderRequest RenderRequest(bool regionOnly) const;
     void RenderThreadLoop();
     void HandOver(const std::shared_ptr<ViewPicture>& picture);
     // The recording of buttons and pointer on the form.

@@ -29,6 +29,7 @@
 #include "platform/RecordingPorts.h"
 #include "render/GraphBitmap.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UtcZone.h"
 
 namespace Brisol {
 namespace {
@@ -122,30 +123,14 @@ protected:
     DocSummary()
     {
         SetUiLanguageOverride(UiLanguage::English);
-        const char* zone = std::getenv("TZ");
-        oldZone_ = zone == nullptr ? std::nullopt : std::optional<std::string>(zone);
-        ::setenv("TZ", "UTC0", 1);
-        ::tzset();
         InstallSettingsStore(&store_);
         doc_.AttachView(&view_);
         doc_.AttachSummaryPorts(&summaryView_, &dialogs_);
-        std::tm noon{};
-        noon.tm_year = 2026 - 1900;
-        noon.tm_mon = 11;
-        noon.tm_mday = 13;
-        noon.tm_hour = 12;
-        const std::time_t at = ::timegm(&noon);
-        doc_.SetSummaryClock([at] { return at; });
+        doc_.SetSummaryClock([] { return velkora_test::kNoon; });
     }
     ~DocSummary() override
     {
         InstallSettingsStore(nullptr);
-        if (oldZone_) {
-            ::setenv("TZ", oldZone_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
         SetUiLanguageOverride(std::nullopt);
     }
 
@@ -173,7 +158,7 @@ protected:
     SummaryDialogs dialogs_;
 
 private:
-    std::optional<std::string> oldZone_;
+    velkora_test::UtcZone zone_;
 };
 
 TEST(SummaryText, FileLineNamesTheDiagramsOwnFileOnly)

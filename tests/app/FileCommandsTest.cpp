@@ -224,6 +224,14 @@ TEST_F(FileCommands, TheCloseQuestion)
         EXPECT_EQ(view.calls.back(), "EndBusy");
         EXPECT_EQ(doc.Diagram().modified, !(c.answer == MessageAnswer::Yes && c.writable));
     }
+
+    // A running image job ends first: no question, nothing taken, the window stays for now.
+    view.jobRunning = true;
+    ports.Clear();
+    view.calls.clear();
+    EXPECT_FALSE(doc.CanCloseDocument());
+    EXPECT_TRUE(ports.Messages().empty());
+    EXPECT_TRUE(view.calls.empty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UtcZone.h"
 
 namespace Brisol {
 namespace {
@@ -272,27 +273,13 @@ TEST(ImageCopy, NothingToCopyFailsWithTheTime)
     EXPECT_FALSE(CopyLegendImage({&empty, &empty, std::nullopt, 0}, true));
     EXPECT_FALSE(ports.ClipboardImageHeld().has_value());
 
-    const char* zone = std::getenv("TZ");
-    const std::string oldZone = zone == nullptr ? "" : zone;
-    ::setenv("TZ", "UTC0", 1);
-    ::tzset();
-    std::tm noon{};
-    noon.tm_year = 126;
-    noon.tm_mon = 11;
-    noon.tm_mday = 13;
-    noon.tm_hour = 12;
-    const std::time_t at = ::timegm(&noon);
+    const velkora_test::UtcZone zone;
+    const std::time_t at = velkora_test::kNoon;
     ReportImageCopy(at, false, false);
     EXPECT_EQ(ports.StatusTexts(), std::vector<std::string>{"12:00:00: Transfer failed to the clipboard."});
     EXPECT_EQ(ports.BeepCount(), 1);
     EXPECT_EQ(ImageCopyStatus(at + 61, false, true), "12:01:01: Main image transfer is succeeded.");
     EXPECT_EQ(ImageCopyStatus(at, true, true), "12:00:00: Legend image transfer is succeeded.");
-    if (zone == nullptr) {
-        ::unsetenv("TZ");
-    } else {
-        ::setenv("TZ", oldZone.c_str(), 1);
-    }
-    ::tzset();
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ public:
     void RemoveSelectionFrame() override { calls.push_back("RemoveSelectionFrame"); }
     void RefreshForNewDiagram() override { calls.push_back("RefreshForNewDiagram"); }
     void ShowLuminanceCaption(std::string_view caption) override { captions.emplace_back(caption); }
+    bool BackgroundWorkEnded() override { return !jobRunning; }
 
     bool busy = false;
+    bool jobRunning = false;
     bool undoCheck = false;
     std::vector<std::string> calls;
     std::vector<std::string> captions;

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
 
 class MainFrameTest : public ::testing::Test {
 protected:

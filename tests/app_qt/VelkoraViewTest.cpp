@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -182,38 +183,43 @@ TEST_F(ViewTest, FormAndGroupBoxColours)
     EXPECT_EQ(FormPixel(view, between), qRgb(200, 210, 255));
 }
 
+TEST_F(ViewTest, CheckBoxAndRadioCaptionsFitTheirPlaces)
+{
+    CVelkoraView& view = MakeView();
+    // "Graph element expansion" and the grid steps in their narrow rectangles; then the user
+    // area's fineness radios, shown for a user area.
+    for (const int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+        const QWidget* button = view.Control(id);
+        EXPECT_LE(button->sizeHint().width(), button->width()) << id;
+        EXPECT_GE(QFontInfo(button->font()).pixelSize(), 9) << id;
+    }
+}
+
 TEST_F(ViewTest, CloseQuestionOnlyForModifiedDiagrams)
 {
     CVelkoraView& view = MakeView();
-    int saves = 0;
-    const auto save = [&saves] {
-        ++saves;
-        return false;
-    };
     document_.Diagram().modified = false;
-    EXPECT_TRUE(view.CanCloseView(save));
+    EXPECT_TRUE(document_.CanCloseDocument());
     EXPECT_TRUE(ports_.Messages().empty());
 
+    // A diagram made by New has no file: Yes finds nowhere to save it (no frame asks) and stays.
     document_.Diagram().modified = true;
     struct Case {
         MessageAnswer answer;
         bool closes;
-        int saves;
     };
-    for (const Case& c : {Case{MessageAnswer::Cancel, false, 0}, Case{MessageAnswer::No, true, 0},
-                          Case{MessageAnswer::Yes, false, 1}}) {
+    for (const Case& c : {Case{MessageAnswer::Cancel, false}, Case{MessageAnswer::No, true},
+                          Case{MessageAnswer::Yes, false}}) {
         ports_.Clear();
-        saves = 0;
         ports_.QueueAnswer(c.answer);
-        EXPECT_EQ(view.CanCloseView(save), c.closes);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(document_.CanCloseDocument(), c.closes);
         ASSERT_EQ(ports_.Messages().size(), 1U);
         EXPECT_EQ(ports_.Messages()[0].text, "Is the changed data saved? ");
         EXPECT_EQ(ports_.Messages()[0].caption, "check whether data is saved");
         EXPECT_FALSE(view.IsBusy());
     }
     view.SetRenderHoldForTest(true);
-    EXPECT_FALSE(view.CanCloseView(save)) << "busy: the close is refused";
+    EXPECT_FALSE(document_.CanCloseDocument()) << "busy: the close is refused";
     view.SetRenderHoldForTest(false);
 }
 
@@ -392,10 +398,17 @@ TEST_F(ViewTest, ButtonsAndPointerAreRecordedForTheMonitor)
     const QRect plot = view.PlotRect();
     ASSERT_TRUE(plot.isValid());
 
-    // A press outside the plot is not recorded; inside it is, with the monitor running.
-    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, plot.topLeft() - QPoint(5, 5));
+    // A press outside the graph is not recorded; inside it is, with the monitor running, also
+    // beside the plot frame where its edges are dragged.
+    const QPoint outside = view.GraphRect().topLeft() - QPoint(5, 5);
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, outside);
     EXPECT_FALSE(view.MouseState().leftDown);
-    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, plot.topLeft() - QPoint(5, 5));
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, outside);
+    const QPoint besideFrame = plot.bottomRight() + QPoint(5, 5);
+    ASSERT_TRUE(view.GraphRect().contains(besideFrame));
+    QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, besideFrame);
+    EXPECT_TRUE(view.MouseState().leftDown);
+    QTest::mouseRelease(view.Form(), Qt::LeftButton, Qt::NoModifier, besideFrame);
     const QPoint inside = plot.center();
     QTest::mousePress(view.Form(), Qt::LeftButton, Qt::NoModifier, inside);
     EXPECT_TRUE(view.MouseState().leftDown);

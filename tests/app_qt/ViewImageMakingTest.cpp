@@ -105,6 +105,39 @@ TEST_F(ViewImageTest, BitmapFileWritesTheChartAndGivesTheBusyStateBack)
     EXPECT_EQ(written.GetInt("BITMAPDEFAULT", "WIDTH", 0), 800);
 }
 
+TEST_F(ViewImageTest, MainAndLegendAsksWhereTheLegendGoesWithoutAFrame)
+{
+    QtClipboardPort clipboard;
+    InstallClipboardPort(&clipboard);
+    CVelkoraView& view = ShownView();
+    const auto copy = [&](int closeButton, int attachButton) {
+        QGuiApplication::clipboard()->clear();
+        BitmapFile(view, [closeButton, attachButton](QWidget& dialog) {
+            if (attachButton != 0) {
+                // The attach-position dialog opens over the settings dialog.
+                QTimer::singleShot(0, [attachButton] {
+                    QWidget* ask = QApplication::activeModalWidget();
+                    ASSERT_NE(ask, nullptr);
+                    EXPECT_EQ(ask->objectName(), "LegendAttachPosDlg");
+                    ClickOn(*ask, attachButton);
+                });
+            }
+            Width(dialog, 600, closeButton);
+        });
+        EXPECT_TRUE(WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); }));
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
+    };
+    const QImage main = copy(D::kButtonMain, 0);
+    const QImage withLegend = copy(D::kButtonMainAndLegend, 1263);
+    ASSERT_FALSE(main.isNull());
+    ASSERT_EQ(withLegend.size(), main.size());
+    // Right Bottom: the legend covers the lower right corner; the upper left stays the diagram.
+    EXPECT_EQ(withLegend.copy(0, 0, 100, 100), main.copy(0, 0, 100, 100));
+    EXPECT_NE(withLegend.copy(300, 300, 300, main.height() - 300), main.copy(300, 300, 300, main.height() - 300));
+    EXPECT_EQ(view.BitmapConditions().current.attachPosition, 4);
+    InstallClipboardPort(&ports_);
+}
+
 TEST_F(ViewImageTest, MainGoesToTheClipboardAndACloseWaitsForTheJob)
 {
     QtClipboardPort clipboard;
@@ -113,7 +146,7 @@ TEST_F(ViewImageTest, MainGoesToTheClipboardAndACloseWaitsForTheJob)
     CVelkoraView& view = ShownView();
     BitmapFile(view, [](QWidget& dialog) { Width(dialog, 600, D::kButtonMain); });
     ASSERT_TRUE(view.ImageJobs().IsRunning());
-    EXPECT_FALSE(view.CanCloseView([] { return true; })) << "the close waits for the job";
+    EXPECT_FALSE(document_.CanCloseDocument()) << "the close waits for the job";
     ASSERT_TRUE(WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); }));
     const QImage picture = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(picture.isNull());

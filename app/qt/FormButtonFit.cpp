@@ -1,0 +1,43 @@
+#include "app/qt/FormButtonFit.h"
+
+#include <QAbstractButton>
+#include <QFont>
+
+namespace Brisol {
+
+namespace {
+
+constexpr int kIndicator = 12;
+constexpr int kCaptionSpacing = 3;
+constexpr int kSmallestPixels = 9;
+
+}  // namespace
+
+int CompactIndicatorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return kIndicator;
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return kCaptionSpacing;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void FitButtonCaption(QAbstractButton& button, const QFont& font)
+{
+    QFont fitted = font;
+    button.setFont(fitted);
+    int pixels = QFontInfo(fitted).pixelSize();
+    while (button.sizeHint().width() > button.width() && pixels > kSmallestPixels) {
+        fitted.setPixelSize(--pixels);
+        button.setFont(fitted);
+    }
+}
+
+}  // namespace Brisol
