@@ -157,6 +157,14 @@ void ItemCommands::ShowChangedRow(int row)
     }
 }
 
+void ItemCommands::ShowInsertedItem()
+{
+    document_.PublishDataChanged();
+    view_.UpdateGraph(1);
+    view_.RefillItemList();
+    ShowChangedRow(0);
+}
+
 void ItemCommands::CheckSelectionForMenu() { SelectedItemPosition(); }
 
 // --- Insertion and editing -----------------------------------------------------------------------
@@ -215,10 +223,7 @@ bool ItemCommands::InsertItem(ItemKind kind)
         SetStatusMessage("Cancel:" + label, false);
         return false;
     }
-    document_.PublishDataChanged();
-    view_.UpdateGraph(1);
-    view_.RefillItemList();
-    ShowChangedRow(0);
+    ShowInsertedItem();
     return true;
 }
 
@@ -273,10 +278,7 @@ bool ItemCommands::InsertMacAdam25Items(double magnification, bool iecSource)
         }
         return false;
     }
-    document_.PublishDataChanged();
-    view_.UpdateGraph(1);
-    view_.RefillItemList();
-    ShowChangedRow(0);
+    ShowInsertedItem();
     return true;
 }
 

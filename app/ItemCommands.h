@@ -87,6 +87,8 @@ private:
     // Shows `row` after an insert or a drop: visible and selected, then unselected unless the
     // selection is to be kept.
     void ShowChangedRow(int row);
+    // After a new item went to list position 0: published, drawn, and row 0 shown.
+    void ShowInsertedItem();
     // Takes back the snapshot of a refused or cancelled edit, or the item at position 0 when undo is
     // off and no snapshot was taken.
     void TakeBackInsertion(bool snapshotTaken);
