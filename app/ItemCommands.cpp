@@ -29,6 +29,8 @@ namespace {
 constexpr unsigned kUndoAddMultipoint = 245;
 // The paint mode of a new item's random marker: outline only ("Pen").
 constexpr int kRandomMarkerMode = 1;
+// The note shown before the table of points of interpolated ellipses.
+constexpr unsigned kArbitraryMacAdamNote = 133;
 
 struct InsertKind {
     ItemKind kind;
@@ -103,7 +105,7 @@ int DropTargetRow(int dragged, double rowPosition, bool copy, int rowCount)
 }
 
 ItemCommands::ItemCommands(CVelkoraDoc& document, ItemListView& view, ItemDialogPort& dialogs,
-                           const DialogCatalog& catalog, const ViewSettings& settings)
+                           const DialogCatalog& catalog, ViewSettings& settings)
     : document_(document), view_(view), dialogs_(dialogs), catalog_(catalog), settings_(settings)
 {
 }
@@ -282,6 +284,19 @@ bool ItemCommands::InsertMacAdam25Items(double magnification, bool iecSource)
     return true;
 }
 
+bool ItemCommands::InsertArbitraryMacAdamItems(std::span<const MacAdamPosition> positions)
+{
+    const bool snapshot = document_.PushUndo(kUndoAddMultipoint);
+    if (!Brisol::InsertArbitraryMacAdamItems(document_.Diagram(), positions)) {
+        if (snapshot) {
+            document_.DropUndoStep();
+        }
+        return false;
+    }
+    ShowInsertedItem();
+    return true;
+}
+
 void ItemCommands::DeleteSelectedItem()
 {
     const int position = SelectedItemPosition();
@@ -329,16 +344,53 @@ void ItemCommands::OnDeleteItem()
     WhileBusy([&] { DeleteItemWithConfirm(); });
 }
 
-void ItemCommands::OnInsertMacAdam25()
+bool ItemCommands::BeginOptionBusy()
 {
     if (!view_.BeginBusy()) {
         SetStatusMessage("For data in use, edit save option has been canceled.", false);
+        return false;
+    }
+    return true;
+}
+
+void ItemCommands::OnInsertMacAdam25()
+{
+    if (!BeginOptionBusy()) {
         return;
     }
     const MacAdamGenRequest request;
     MacAdamGenAnswer answer;
     if (dialogs_.MacAdamGen(request, answer)) {
         InsertMacAdam25Items(answer.magnification, answer.iecSource);
+    }
+    view_.EndBusy();
+}
+
+void ItemCommands::OnInsertArbitraryMacAdam()
+{
+    if (!BeginOptionBusy()) {
+        return;
+    }
+    ShowMessageBox(LoadResString(kArbitraryMacAdamNote));
+    MacAdamListRequest request;
+    request.doubleSpace = settings_.doubleSpace;
+    MacAdamListAnswer answer;
+    if (dialogs_.MacAdamListEdit(request, answer)) {
+        const S2d_fmap& table = answer.table;
+        if (table.Columns() != 4) {
+            ShowMessageBox("Bad map size of MacAdamListEdit output");
+        } else {
+            settings_.doubleSpace = answer.doubleSpace;
+            std::vector<MacAdamPosition> positions;
+            for (int row = 0; table.HasCells() && row < table.Rows(); ++row) {
+                positions.push_back({table.Cell(row, 1), table.Cell(row, 2), table.Cell(row, 3)});
+            }
+            if (positions.empty()) {
+                ShowMessageBox("There is no points of the MacAdam ellipses");
+            } else {
+                InsertArbitraryMacAdamItems(positions);
+            }
+        }
     }
     view_.EndBusy();
 }

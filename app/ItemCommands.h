@@ -3,12 +3,14 @@
 // selected item, the MacAdam ellipse sets, deleting an item, reordering the list with UP and DOWN,
 // the plot check box, and dropping a dragged row (move, or copy with Ctrl). Qt-free: the item list
 // and the busy state are reached through ItemListView, the dialogs through ItemDialogPort.
+#include <span>
 #include <string>
 
 #include "app/DialogCatalog.h"
 #include "app/ItemDialogPort.h"
 #include "app/ItemListView.h"
 #include "core/MThreadAccData.h"
+#include "items/MacAdamInsertion.h"
 #include "model/ItemKind.h"
 
 namespace Brisol {
@@ -33,7 +35,7 @@ int DropTargetRow(int dragged, double rowPosition, bool copy, int rowCount);
 class ItemCommands {
 public:
     ItemCommands(CVelkoraDoc& document, ItemListView& view, ItemDialogPort& dialogs, const DialogCatalog& catalog,
-                 const ViewSettings& settings);
+                 ViewSettings& settings);
 
     // Whether a command can open its dialog (otherwise it is greyed).
     bool EditorsExist() const { return catalog_.Exists(DialogKind::ItemEditor); }
@@ -55,6 +57,8 @@ public:
     void EditItemAt(int position, int row, bool fromListDoubleClick);
     // The 25 MacAdam 1942 (or 6 IEC) ellipses at `magnification` as a new Multipoint item.
     bool InsertMacAdam25Items(double magnification, bool iecSource);
+    // Ellipses interpolated at the given points as a new Multipoint item.
+    bool InsertArbitraryMacAdamItems(std::span<const MacAdamPosition> positions);
     void DeleteSelectedItem();
     // Asks "Item No.n : name" and string 262 first.
     void DeleteItemWithConfirm();
@@ -65,6 +69,9 @@ public:
     void OnDeleteItem();
     // "Original 25 MacAdam ellipses": the set dialog, then the insertion.
     void OnInsertMacAdam25();
+    // "Arbitrary MacAdam ellipse": the note, the table of points, then the insertion.
+    void OnInsertArbitraryMacAdam();
+    bool MacAdamListEditExists() const { return catalog_.Exists(DialogKind::MacAdamListEdit); }
     void OnItemUp() { MoveSelectedRow(-1); }
     void OnItemDown() { MoveSelectedRow(+1); }
     // The plot check box of `row` was set to `checked`; false when the change is refused.
@@ -92,6 +99,8 @@ private:
     // Takes back the snapshot of a refused or cancelled edit, or the item at position 0 when undo is
     // off and no snapshot was taken.
     void TakeBackInsertion(bool snapshotTaken);
+    // Takes the busy state for a command that edits options; a refusal says so in the status bar.
+    bool BeginOptionBusy();
     // Runs `command` inside the busy state.
     template <typename Command>
     void WhileBusy(Command&& command);
@@ -100,7 +109,7 @@ private:
     ItemListView& view_;
     ItemDialogPort& dialogs_;
     const DialogCatalog& catalog_;
-    const ViewSettings& settings_;
+    ViewSettings& settings_;
     MThreadAccData<int> sheetPage_{0};
 };
 

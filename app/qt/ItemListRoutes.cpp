@@ -21,6 +21,7 @@ namespace {
 constexpr unsigned kSelectAndDeleteCommand = 32822;
 constexpr unsigned kItemEditCommand = 32806;
 constexpr unsigned kMacAdam25Command = 32834;
+constexpr unsigned kArbitraryMacAdamCommand = 32838;
 
 struct InsertRoute {
     unsigned menuCommand;
@@ -129,6 +130,9 @@ void ItemListRoutes::ConnectMenuCommands(CMainFrame& frame)
     }
     if (commands_.MacAdamGenExists()) {
         frame.ConnectCommand(kMacAdam25Command, [this] { commands_.OnInsertMacAdam25(); });
+    }
+    if (commands_.MacAdamListEditExists()) {
+        frame.ConnectCommand(kArbitraryMacAdamCommand, [this] { commands_.OnInsertArbitraryMacAdam(); });
     }
 }
 

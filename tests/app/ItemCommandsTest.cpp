@@ -376,6 +376,42 @@ TEST_F(ItemCommandsTest, MacAdamSetComesFromItsDialogAsOneStep)
     EXPECT_EQ(dialogs_.macAdamGenRequests.size(), 2U);
 }
 
+TEST_F(ItemCommandsTest, InterpolatedEllipsesComeFromTheTableOfPointsAfterTheNote)
+{
+    settings_.doubleSpace = true;
+    S2d_fmap table(4, 2);
+    for (int row = 0; row < 2; ++row) {
+        table.Cell(row, 0) = row;
+        table.Cell(row, 1) = row == 0 ? 0.3 : 0.7;  // the second point lies outside the triangle
+        table.Cell(row, 2) = 0.3;
+        table.Cell(row, 3) = 2.0;
+    }
+    dialogs_.macAdamListAnswer = {table, false};
+    const int before = Step();
+    commands_.OnInsertArbitraryMacAdam();
+    ASSERT_EQ(dialogs_.macAdamListRequests, std::vector<bool>{true});
+    ASSERT_EQ(d_.ports.MessageTexts().size(), 1U);
+    EXPECT_EQ(d_.ports.MessageTexts()[0], LoadResString(133));
+    EXPECT_EQ(d_.doc.Diagram().items[0]->name, "MacAdamEllipses by interpolation");
+    EXPECT_EQ(Step(), before + 1);
+    EXPECT_FALSE(settings_.doubleSpace);  // the dialog's choice is kept
+
+    struct Case {
+        S2d_fmap table;
+        const char* message;
+    };
+    const Case cases[] = {
+        {S2d_fmap(3, 2), "Bad map size of MacAdamListEdit output"},
+        {S2d_fmap(4, 0), "There is no points of the MacAdam ellipses"},
+    };
+    for (const Case& c : cases) {
+        dialogs_.macAdamListAnswer = {c.table, false};
+        commands_.OnInsertArbitraryMacAdam();
+        EXPECT_EQ(d_.ports.MessageTexts().back(), c.message);
+        EXPECT_EQ(Step(), before + 1);
+    }
+}
+
 // A diagram whose 9,999 static ids are all taken refuses every insertion: no step is left behind.
 TEST_F(ItemCommandsTest, InsertionsTheDiagramRefusesDropTheirSnapshot)
 {
