@@ -8,6 +8,8 @@
 #include "items/MacAdamEllipse.h"
 #include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
+#include "model/LineStyle.h"
+#include "model/PlotPointMarking.h"
 
 namespace Brisol {
 
@@ -16,7 +18,32 @@ namespace {
 // The CIE 1931 x, y input of the ellipse data form.
 constexpr int kCie1931xy = 0;
 
-// One item in the ellipse data form holding `values` (five numbers per ellipse).
+// The look of the MacAdam sets: plotted with a legend entry, ellipses drawn without joining lines
+// in orange long dashes, and a small open circle at each centre.
+void ApplyMacAdamStyle(Multipoint_PlotData& item)
+{
+    item.plot = true;
+    item.legend = true;
+    item.lineShown = false;
+    item.lineColour = 0xE68000;
+    item.lineColourFromMarker = false;
+    item.lineOverlay = 0.0;
+    item.lineStyle = kLineDash2;
+    item.shadow1 = 0;
+    item.fillSettings.transmittance = 0.5;
+    auto marker = std::make_unique<PlotCircleMarking>();
+    marker->visible = true;
+    marker->size = 5.0;
+    marker->fillColour = 0xFFFFFF;
+    marker->outlineColour = 0x403232;
+    marker->outlineWidth = 2.5;
+    marker->automaticOutlineWidth = false;
+    marker->paintMode = MarkerPaintMode::Outline;
+    item.marker = std::move(marker);
+}
+
+// One item in the ellipse data form holding `values` (five numbers per ellipse), put first in the
+// list.
 bool AppendEllipseItem(ChromaticityFigure& diagram, const std::vector<double>& values, const std::string& name)
 {
     auto item = std::make_unique<Multipoint_PlotData>();
@@ -27,7 +54,8 @@ bool AppendEllipseItem(ChromaticityFigure& diagram, const std::vector<double>& v
     if (!item->SetPointsFromValues(values.data(), static_cast<int>(values.size()), &name)) {
         return false;
     }
-    return diagram.AppendItem(std::move(item), true);
+    ApplyMacAdamStyle(*item);
+    return diagram.InsertItem(std::move(item), 0);
 }
 
 }  // namespace

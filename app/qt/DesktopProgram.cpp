@@ -15,6 +15,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
 #include "app/qt/FileCommandRoutes.h"
+#include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtDialogCatalog.h"
 #include "app/qt/SummaryCommandRoutes.h"
@@ -73,6 +74,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     ConnectFileCommands(frame, *view, document, dialogs);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
+    const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {

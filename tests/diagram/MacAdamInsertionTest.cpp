@@ -36,6 +36,16 @@ TEST(MacAdamInsertion, MacAdam1942SetAtSevenTimes)
     EXPECT_EQ(item.scaleType, 0);
     EXPECT_EQ(item.dataForm, MultipointDataForm::Point2DEllipse);
     EXPECT_NE(item.staticId, 0);
+    // The sets' own look: orange dashed ellipses with open circles at the centres.
+    EXPECT_TRUE(item.legend);
+    EXPECT_FALSE(item.lineShown);
+    EXPECT_EQ(item.lineColour, 0xE68000);
+    EXPECT_EQ(item.lineStyle, 5);
+    EXPECT_DOUBLE_EQ(item.fillSettings.transmittance, 0.5);
+    EXPECT_EQ(item.marker->GetShapeId(), MarkerShape::Circle);
+    EXPECT_EQ(item.marker->outlineColour, 0x403232);
+    EXPECT_DOUBLE_EQ(item.marker->outlineWidth, 2.5);
+    EXPECT_FALSE(item.marker->automaticOutlineWidth);
     ASSERT_EQ(item.points.size(), 25U);
     for (std::size_t i = 0; i < 25; ++i) {
         const MacAdamReferenceRow& row = kMacAdamReference[i];
