@@ -2,8 +2,6 @@
 // offered, and the menu table.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -90,7 +88,7 @@ TEST(Commands, AvailabilityFollowsTheThreeFlags)
 
 std::string ReadMenuFile()
 {
-    std::ifstream in(std::filesystem::path(VELKORA_SOURCE_DIR) / "resources" / "menus.tsv");
+    std::ifstream in(std::string(VELKORA_SOURCE_DIR) + "/resources/menus.tsv");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
