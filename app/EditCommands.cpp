@@ -42,6 +42,14 @@ std::unique_ptr<ColorPlotData> MakeItemCopy(const ColorPlotData& item, const Chr
     return copy;
 }
 
+void EditCommands::DropSnapshot(bool taken)
+{
+    // Without undo (batch runs) no snapshot was taken, and the newest step is another edit's.
+    if (taken) {
+        document_.DropUndoStep();
+    }
+}
+
 int EditCommands::SelectedItemIndex()
 {
     const int row = view_.SelectedRow();
@@ -84,11 +92,11 @@ void EditCommands::OnEditPaste()
     if (!view_.BeginBusy()) {
         return;
     }
-    document_.PushUndoLabel(kPasteLabel, true);
+    const bool snapshot = document_.PushUndoLabel(kPasteLabel, true);
     ChromaticityFigure& diagram = document_.Diagram();
     if (!diagram.InsertItem(MakeItemCopy(*document_.clipboardItem, diagram), 0)) {
         // Every static id is taken (the model said so): nothing was added.
-        document_.DropUndoStep();
+        DropSnapshot(snapshot);
         view_.EndBusy();
         return;
     }
@@ -129,10 +137,10 @@ void EditCommands::OnDeleteAllItems()
         return;
     }
     if (AskOkCancel(LoadResString(kDeleteAllQuestion)) == MessageAnswer::Ok) {
-        document_.PushUndo(kUndoDeleteAllPlotItems);
+        const bool snapshot = document_.PushUndo(kUndoDeleteAllPlotItems);
         ChromaticityFigure& diagram = document_.Diagram();
         if (diagram.items.empty()) {
-            document_.DropUndoStep();
+            DropSnapshot(snapshot);
         } else {
             // The diagram stays modified: closing must not drop the deletion unasked.
             diagram.FreeItems();
@@ -155,7 +163,7 @@ void EditCommands::OnSelectAndDelete(ItemSelectPort& dialog)
     request.idealNumbers = view_.Settings().numberByStaticId;
     ItemSelectAnswer answer;
     if (dialog.RunItemSelect(request, answer)) {
-        document_.PushUndoLabel(kDeleteSelectedLabel, true);
+        const bool snapshot = document_.PushUndoLabel(kDeleteSelectedLabel, true);
         ChromaticityFigure& diagram = document_.Diagram();
         const bool itemsRemoved = diagram.RemoveSelectedItems(ToSelection(answer.items));
         const bool areasRemoved = diagram.RemoveSelectedGraphAreas(ToSelection(answer.areas));
@@ -166,7 +174,7 @@ void EditCommands::OnSelectAndDelete(ItemSelectPort& dialog)
             document_.PublishDataChanged();
             document_.RefreshView();
         } else {
-            document_.DropUndoStep();
+            DropSnapshot(snapshot);
         }
     }
     view_.EndBusy();

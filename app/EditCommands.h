@@ -47,6 +47,8 @@ private:
     // The list position of the selected row's item; -1 without a selected row, -2 (after string
     // 127) when the row names no item of the diagram.
     int SelectedItemIndex();
+    // Takes back the snapshot of an edit that changed nothing, when one was `taken`.
+    void DropSnapshot(bool taken);
 
     CVelkoraDoc& document_;
     CommandViewPort& view_;

@@ -234,6 +234,20 @@ TEST_F(EditCommandsTest, DeleteAllOnAnEmptyDiagramAsksAndRecordsNothing)
     EXPECT_FALSE(view_.busy);
 }
 
+TEST_F(EditCommandsTest, WithoutUndoAnEditThatChangesNothingKeepsTheStepsBefore)
+{
+    OpenExample();
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    commands_.OnDeleteAllItems();
+    const int steps = UndoSteps();
+    doc_.SetUndoEnabled(false);
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    commands_.OnDeleteAllItems();
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Delete All Plot Items");
+    EXPECT_TRUE(doc_.UndoRing().CanUndo());
+}
+
 TEST_F(EditCommandsTest, ABusyViewRefusesEveryCommand)
 {
     OpenExample();
