@@ -16,7 +16,8 @@ namespace {
 // The CIE 1931 x, y input of the ellipse data form.
 constexpr int kCie1931xy = 0;
 
-// One item in the ellipse data form holding `values` (five numbers per ellipse).
+// One item in the ellipse data form holding `values` (five numbers per ellipse), put first in the
+// list.
 bool AppendEllipseItem(ChromaticityFigure& diagram, const std::vector<double>& values, const std::string& name)
 {
     auto item = std::make_unique<Multipoint_PlotData>();
@@ -27,7 +28,7 @@ bool AppendEllipseItem(ChromaticityFigure& diagram, const std::vector<double>& v
     if (!item->SetPointsFromValues(values.data(), static_cast<int>(values.size()), &name)) {
         return false;
     }
-    return diagram.AppendItem(std::move(item), true);
+    return diagram.InsertItem(std::move(item), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
 #include "app/qt/EditCommandRoutes.h"
+#include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
@@ -67,7 +68,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->InitialUpdate();
     frame.SetView(view);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
-    ConnectEditCommands(frame, *view, document, {.registryInUse = settings.RegistryInUse()});
+    const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
+    ConnectEditCommands(frame, *view, document, *itemRoutes, {.registryInUse = settings.RegistryInUse()});
     frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.

@@ -1,7 +1,13 @@
 #include "app/qt/ItemListCtrl.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 namespace Brisol {
 namespace {
@@ -9,6 +15,13 @@ namespace {
 // Column 0 shows the plot flag, column 2 the kind image.
 constexpr int kCheckColumn = 0;
 constexpr int kKindColumn = 2;
+
+// Distance from the list's top and bottom edge within which a resting drag scrolls the list, and
+// the scroll's period.
+constexpr int kAutoScrollBand = 17;
+constexpr int kAutoScrollMs = 20;
+// A drag may not scroll the top row beyond the item count less this.
+constexpr int kAutoScrollLastRows = 5;
 
 // The kind images: small SVG pictures in the resources, by image number.
 QIcon KindIcon(int image)
@@ -74,6 +87,29 @@ QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int
     return QString::fromStdString(layout_.columns[static_cast<std::size_t>(section)].header);
 }
 
+Qt::ItemFlags ItemListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == kCheckColumn) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
+    return flags;
+}
+
+bool ItemListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole || index.column() != kCheckColumn || index.row() >= static_cast<int>(rows_.size())) {
+        return false;
+    }
+    const bool ticked = value.toInt() == Qt::Checked;
+    if (!checkChanged || !checkChanged(index.row(), ticked)) {
+        return false;
+    }
+    rows_[static_cast<std::size_t>(index.row())].checked = ticked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
 ItemListCtrl::ItemListCtrl(QWidget* parent) : QTableView(parent), model_(this)
 {
     setModel(&model_);
@@ -83,6 +119,9 @@ ItemListCtrl::ItemListCtrl(QWidget* parent) : QTableView(parent), model_(this)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     setWordWrap(false);
+    scrollTimer_ = new QTimer(this);
+    scrollTimer_->setInterval(kAutoScrollMs);
+    connect(scrollTimer_, &QTimer::timeout, this, &ItemListCtrl::AutoScroll);
 }
 
 void ItemListCtrl::SetupColumns(double dpiScale, int widthMode)
@@ -104,6 +143,178 @@ int ItemListCtrl::SelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ItemListCtrl::SelectRow(int row)
+{
+    if (row < 0 || row >= model_.rowCount()) {
+        clearSelection();
+        return;
+    }
+    selectRow(row);
+}
+
+// --- Keys and menu -------------------------------------------------------------------------------
+
+bool ItemListCtrl::event(QEvent* event)
+{
+    // Delete and Enter belong to the list while it has the focus, not to the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void ItemListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        emit deletePressed();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit enterPressed();
+        break;
+    case Qt::Key_Escape:
+        CancelRowDrag();
+        break;
+    default:
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ItemListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit contextMenuAt(event->globalPos());
+    event->accept();
+}
+
+// --- Row drag ------------------------------------------------------------------------------------
+
+QImage ItemListCtrl::RowDragImage(int row)
+{
+    QRect bounds;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        bounds = bounds.united(visualRect(model_.index(row, 0).siblingAtColumn(column)));
+    }
+    bounds = bounds.intersected(viewport()->rect());
+    if (bounds.isEmpty()) {
+        return {};
+    }
+    QImage image = viewport()->grab(bounds).toImage().convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* pixel = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 3) {
+            pixel[0] = static_cast<uchar>(pixel[0] / 2);
+        }
+    }
+    return image;
+}
+
+void ItemListCtrl::BeginRowDrag(const QImage& image)
+{
+    CancelRowDrag();
+    auto* label = new QLabel(parentWidget() != nullptr ? parentWidget() : this);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dragImage_ = label;
+    MoveDragImage(viewport()->mapFromGlobal(QCursor::pos()).y());
+    label->show();
+    label->raise();
+    viewport()->grabMouse();
+}
+
+void ItemListCtrl::CancelRowDrag()
+{
+    if (dragImage_ == nullptr) {
+        return;
+    }
+    viewport()->releaseMouse();
+    scrollTimer_->stop();
+    delete dragImage_;
+    dragImage_ = nullptr;
+}
+
+double ItemListCtrl::RowPosition(int y) const
+{
+    const int height = verticalHeader()->defaultSectionSize();
+    return static_cast<double>(y - rowViewportPosition(0)) / static_cast<double>(height > 0 ? height : 1);
+}
+
+void ItemListCtrl::MoveDragImage(int y)
+{
+    dragY_ = y;
+    if (dragImage_ == nullptr) {
+        return;
+    }
+    // The image keeps to the list's left edge and follows the pointer up and down.
+    QWidget* host = dragImage_->parentWidget();
+    dragImage_->move(mapTo(host, QPoint(0, 0)).x(), viewport()->mapTo(host, QPoint(0, y)).y());
+    const bool inBand = y < kAutoScrollBand || y > viewport()->height() - kAutoScrollBand;
+    if (inBand && !scrollTimer_->isActive()) {
+        scrollTimer_->start();
+    } else if (!inBand) {
+        scrollTimer_->stop();
+    }
+}
+
+void ItemListCtrl::AutoScroll()
+{
+    const int direction = dragY_ < kAutoScrollBand ? -1 : 1;
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value() + direction;
+    if (top >= 0 && top <= model_.rowCount() - kAutoScrollLastRows) {
+        bar->setValue(top);
+    }
+}
+
+void ItemListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    pressPoint_ = event->position().toPoint();
+    QTableView::mousePressEvent(event);
+}
+
+void ItemListCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (Dragging()) {
+        MoveDragImage(point.y());
+        return;
+    }
+    if (pressed_ && (event->buttons() & Qt::LeftButton) != 0 &&
+        (point - pressPoint_).manhattanLength() >= QApplication::startDragDistance() && SelectedRow() >= 0) {
+        pressed_ = false;
+        emit rowDragStarted();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void ItemListCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    if (Dragging() && event->button() == Qt::LeftButton) {
+        const double at = RowPosition(event->position().toPoint().y());
+        CancelRowDrag();
+        emit rowDropped(at, (event->modifiers() & Qt::ControlModifier) != 0);
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void ItemListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    // Losing the mouse or the focus ends a drag without a drop.
+    CancelRowDrag();
+    QTableView::focusOutEvent(event);
 }
 
 }  // namespace Brisol

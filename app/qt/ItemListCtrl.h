@@ -3,6 +3,8 @@
 // image, name, scale, points, line and marker), one row per plot item in list order.
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "model/ItemListTable.h"
@@ -21,6 +23,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A tick of the plot check box goes to `checkChanged` (row, ticked), which may refuse it.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    std::function<bool(int, bool)> checkChanged;
 
 private:
     ItemListLayout layout_;
@@ -37,9 +43,48 @@ public:
     void SetRows(std::vector<ItemListRow> rows);
     // The selected row, or -1.
     int SelectedRow() const;
+    // Selects `row` (-1: none).
+    void SelectRow(int row);
+
+    // --- Row drag ---------------------------------------------------------------------------------
+    // The image dragged with the pointer: the list's own rendering of `row` with its red halved.
+    QImage RowDragImage(int row);
+    // Shows `image` as the drag image and follows the pointer until the left button is released
+    // (rowDropped), Escape is pressed or the mouse is lost.
+    void BeginRowDrag(const QImage& image);
+    bool Dragging() const { return dragImage_ != nullptr; }
+    void CancelRowDrag();
+    // The pointer's height `y` (viewport pixels) in rows from the first row, fractional.
+    double RowPosition(int y) const;
+
+signals:
+    void contextMenuAt(QPoint globalPosition);
+    void deletePressed();
+    void enterPressed();
+    // A drag of the selected row begins (the list asks whether it may).
+    void rowDragStarted();
+    void rowDropped(double rowPosition, bool copy);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void MoveDragImage(int y);
+    // While the pointer rests beyond the list's top or bottom band, the list scrolls a row.
+    void AutoScroll();
+
     ItemListModel model_;
+    QPoint pressPoint_;
+    bool pressed_ = false;
+    QWidget* dragImage_ = nullptr;
+    int dragY_ = 0;
+    QTimer* scrollTimer_ = nullptr;
 };
 
 }  // namespace Brisol
