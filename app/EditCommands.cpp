@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/CommandViewPort.h"
+#include "app/ItemCommands.h"
+#include "app/ItemListView.h"
 #include "app/ItemSelectPort.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"
@@ -16,7 +17,6 @@ namespace Brisol {
 
 namespace {
 
-constexpr unsigned kNoValidItemText = 127;
 constexpr unsigned kDeleteAllQuestion = 263;
 constexpr const char* kPasteLabel = "Paste Data";
 constexpr const char* kDeleteSelectedLabel = "Delete Selected Item";
@@ -37,6 +37,9 @@ SelectNumberList ToSelection(const std::vector<bool>& flags)
 std::unique_ptr<ColorPlotData> MakeItemCopy(const ColorPlotData& item, const ChromaticityFigure& diagram)
 {
     std::unique_ptr<ColorPlotData> copy = item.Clone();
+    if (!copy) {
+        return nullptr;
+    }
     copy->name = kCopyPrefix + copy->name;
     diagram.DropMissingReferences(*copy);
     return copy;
@@ -50,37 +53,26 @@ void EditCommands::DropSnapshot(bool taken)
     }
 }
 
-int EditCommands::SelectedItemIndex()
-{
-    const int row = view_.SelectedRow();
-    if (row < 0 || row >= view_.RowCount()) {
-        return -1;
-    }
-    const int index = view_.ItemIndexOfRow(row);
-    if (index < 0 || index >= static_cast<int>(document_.Diagram().items.size())) {
-        ShowMessageBox(LoadResString(kNoValidItemText));
-        return -2;
-    }
-    return index;
-}
-
 void EditCommands::OnEditCopy()
 {
-    if (!view_.BeginBusy()) {
+    if (!list_.BeginBusy()) {
         return;
     }
-    const int index = SelectedItemIndex();
+    const int index = items_.SelectedItemPosition();
     if (index >= 0) {
         document_.clipboardItem = document_.Diagram().items[static_cast<std::size_t>(index)]->Clone();
         document_.clipboardFilled = true;
     }
-    view_.EndBusy();
+    list_.EndBusy();
 }
 
 void EditCommands::OnEditCut()
 {
     OnEditCopy();
-    OnEditDelete();
+    if (list_.BeginBusy()) {
+        items_.DeleteSelectedItem();
+        list_.EndBusy();
+    }
 }
 
 void EditCommands::OnEditPaste()
@@ -89,7 +81,7 @@ void EditCommands::OnEditPaste()
         ShowMessageBox("There is no Paste-Data");
         return;
     }
-    if (!view_.BeginBusy()) {
+    if (!list_.BeginBusy()) {
         return;
     }
     const bool snapshot = document_.PushUndoLabel(kPasteLabel, true);
@@ -97,43 +89,22 @@ void EditCommands::OnEditPaste()
     if (!diagram.InsertItem(MakeItemCopy(*document_.clipboardItem, diagram), 0)) {
         // Every static id is taken (the model said so): nothing was added.
         DropSnapshot(snapshot);
-        view_.EndBusy();
+        list_.EndBusy();
         return;
     }
     document_.PublishDataChanged();
-    view_.RefillItemList();
-    view_.EnsureRowVisible(0);
-    view_.SetSelectedRow(0);
-    if (!view_.Settings().selectAfterInsert) {
-        view_.SetSelectedRow(-1);
+    list_.RefillItemList();
+    list_.EnsureRowVisible(0);
+    list_.SelectRow(0);
+    if (!settings_.selectAfterInsert) {
+        list_.SelectRow(-1);
     }
-    view_.EndBusy();
-}
-
-void EditCommands::OnEditDelete()
-{
-    if (!view_.BeginBusy()) {
-        return;
-    }
-    DeleteSelectedItem();
-    view_.EndBusy();
-}
-
-void EditCommands::DeleteSelectedItem()
-{
-    const int index = SelectedItemIndex();
-    if (index < 0) {
-        return;
-    }
-    document_.PushUndo(kUndoDeletePlotItem);
-    document_.Diagram().RemoveItem(index);
-    document_.PublishDataChanged();
-    view_.UpdateGraph(2);
+    list_.EndBusy();
 }
 
 void EditCommands::OnDeleteAllItems()
 {
-    if (!view_.BeginBusy()) {
+    if (!list_.BeginBusy()) {
         return;
     }
     if (AskOkCancel(LoadResString(kDeleteAllQuestion)) == MessageAnswer::Ok) {
@@ -145,22 +116,22 @@ void EditCommands::OnDeleteAllItems()
             // The diagram stays modified: closing must not drop the deletion unasked.
             diagram.FreeItems();
             document_.PublishDataChanged();
-            view_.UpdateGraph(2);
+            list_.UpdateGraph(2);
         }
     }
-    view_.EndBusy();
+    list_.EndBusy();
 }
 
 void EditCommands::OnSelectAndDelete(ItemSelectPort& dialog)
 {
-    if (!view_.BeginBusy()) {
+    if (!list_.BeginBusy()) {
         return;
     }
     ItemSelectRequest request;
     request.diagram = &document_.Diagram();
     request.importMode = false;
     request.title = kDeleteSelectionTitle;
-    request.idealNumbers = view_.Settings().numberByStaticId;
+    request.idealNumbers = settings_.numberByStaticId;
     ItemSelectAnswer answer;
     if (dialog.RunItemSelect(request, answer)) {
         const bool snapshot = document_.PushUndoLabel(kDeleteSelectedLabel, true);
@@ -177,7 +148,7 @@ void EditCommands::OnSelectAndDelete(ItemSelectPort& dialog)
             DropSnapshot(snapshot);
         }
     }
-    view_.EndBusy();
+    list_.EndBusy();
 }
 
 }  // namespace Brisol

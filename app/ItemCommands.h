@@ -55,6 +55,9 @@ public:
     void EditItemAt(int position, int row, bool fromListDoubleClick);
     // The 25 MacAdam 1942 (or 6 IEC) ellipses at `magnification` as a new Multipoint item.
     bool InsertMacAdam25Items(double magnification, bool iecSource);
+    // The selected row's item position when the row lies in the list and its item is valid; -1
+    // otherwise, after message 127 when the row lies in the list.
+    int SelectedItemPosition();
     void DeleteSelectedItem();
     // Asks "Item No.n : name" and string 262 first.
     void DeleteItemWithConfirm();
@@ -79,9 +82,6 @@ public:
     MThreadAccData<int>& ItemSheetPage() { return sheetPage_; }
 
 private:
-    // The selected row's item position when the row lies in the list and its item is valid; -1
-    // otherwise, after message 127 when the row lies in the list.
-    int SelectedItemPosition();
     int ItemPositionOfRow(int row) const;
     void MoveSelectedRow(int step);
     // Shows `row` after an insert or a drop: visible and selected, then unselected unless the

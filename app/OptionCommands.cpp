@@ -1,7 +1,7 @@
 #include "app/OptionCommands.h"
 
 #include "app/BitmapMakingCondition.h"
-#include "app/CommandViewPort.h"
+#include "app/OptionViewPort.h"
 #include "app/OptionDialogPort.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"

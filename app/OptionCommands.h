@@ -6,14 +6,14 @@
 
 namespace Brisol {
 
-class CommandViewPort;
+class OptionViewPort;
 class CVelkoraDoc;
 class OptionDialogPort;
 
 class OptionCommands {
 public:
     // `registryInUse`: the running program keeps its settings in the registry (Qt's native store).
-    OptionCommands(CVelkoraDoc& document, CommandViewPort& view, OptionDialogPort& dialogs, bool registryInUse)
+    OptionCommands(CVelkoraDoc& document, OptionViewPort& view, OptionDialogPort& dialogs, bool registryInUse)
         : document_(document), view_(view), dialogs_(dialogs), registryInUse_(registryInUse)
     {
     }
@@ -41,7 +41,7 @@ private:
     bool BeginBusyOrSay();
 
     CVelkoraDoc& document_;
-    CommandViewPort& view_;
+    OptionViewPort& view_;
     OptionDialogPort& dialogs_;
     bool registryInUse_;
 };

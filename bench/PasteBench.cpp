@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/BitmapMakingCondition.h"
-#include "app/CommandViewPort.h"
+#include "app/DialogCatalog.h"
 #include "app/EditCommands.h"
+#include "app/ItemCommands.h"
+#include "app/ItemDialogPort.h"
+#include "app/ItemListView.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"
 #include "bench/BenchDiagram.h"
@@ -20,31 +22,42 @@ namespace {
 using namespace Brisol;
 
 // The view's side of the command: the list's rows as the window fills them, nothing drawn.
-class ListOnlyView final : public CommandViewPort {
+class ListOnlyView final : public ItemListView {
 public:
     explicit ListOnlyView(CVelkoraDoc& document) : document_(document) {}
     bool BeginBusy() override { return true; }
     void EndBusy() override {}
-    int SelectedRow() const override { return selectedRow; }
-    void SetSelectedRow(int row) override { selectedRow = row; }
-    int RowCount() const override { return static_cast<int>(rows.size()); }
-    int ItemIndexOfRow(int row) const override { return rows[static_cast<std::size_t>(row)].itemIndex; }
-    void RefillItemList() override { rows = FillItemList(document_.Diagram(), ItemListFill{}); }
-    void EnsureRowVisible(int) override {}
     void UpdateGraph(int) override {}
-    ViewSettings& Settings() override { return settings; }
-    BitmapConditionSettings& BitmapConditions() override { return bitmap; }
-    void ApplyScreenSettings() override {}
-    void RebuildItemListColumns() override {}
-    void ApplyFormLayout(int) override {}
+    void RefillItemList() override { rows = FillItemList(document_.Diagram(), ItemListFill{}); }
+    std::vector<int> RowItems() const override
+    {
+        std::vector<int> items;
+        for (const ItemListRow& row : rows) {
+            items.push_back(row.itemIndex);
+        }
+        return items;
+    }
+    int SelectedRow() const override { return selectedRow; }
+    void SelectRow(int row) override { selectedRow = row; }
+    void EnsureRowVisible(int) override {}
+    int ListScrollPosition() const override { return 0; }
+    void RestoreListScroll(int) override {}
 
     int selectedRow = -1;
     std::vector<ItemListRow> rows;
-    ViewSettings settings;
-    BitmapConditionSettings bitmap;
 
 private:
     CVelkoraDoc& document_;
+};
+
+// Paste opens no dialog.
+class NoDialogs final : public ItemDialogPort, public DialogCatalog {
+public:
+    bool EditItem(const ItemEditRequest&) override { return false; }
+    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
+    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
+    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
+    bool Exists(DialogKind) const override { return false; }
 };
 
 void BM_PasteMultipoint(benchmark::State& state)
@@ -54,7 +67,10 @@ void BM_PasteMultipoint(benchmark::State& state)
     FillBenchDiagram(document.Diagram());
     ListOnlyView view(document);
     view.RefillItemList();
-    EditCommands commands(document, view);
+    ViewSettings settings;
+    NoDialogs dialogs;
+    ItemCommands items(document, view, dialogs, dialogs, settings);
+    EditCommands commands(document, view, items, settings);
     view.selectedRow = 0;
     commands.OnEditCopy();
     for (auto _ : state) {

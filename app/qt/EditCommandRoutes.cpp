@@ -2,11 +2,11 @@
 
 #include "app/CommandIds.h"
 #include "app/DialogCatalog.h"
-#include "app/VelkoraDoc.h"
+#include "app/ItemListMenu.h"
 #include "app/qt/ItemListCtrl.h"
+#include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/VelkoraView.h"
-#include "model/ItemListTable.h"
 
 namespace Brisol {
 
@@ -34,8 +34,8 @@ constexpr OptionRoute kOptionRoutes[] = {
 }  // namespace
 
 EditCommandRoutes::EditCommandRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
-                                     const EditCommandDialogs& dialogs)
-    : QObject(&frame), view_(view), document_(document), edit_(document, *this)
+                                     ItemListRoutes& items, const EditCommandDialogs& dialogs)
+    : QObject(&frame), view_(view), items_(items), edit_(document, items, items.Commands(), view.Settings())
 {
     if (dialogs.options != nullptr) {
         options_ = std::make_unique<OptionCommands>(document, *this, *dialogs.options, dialogs.registryInUse);
@@ -48,42 +48,6 @@ bool EditCommandRoutes::BeginBusy() { return view_.BeginBusy(false); }
 
 void EditCommandRoutes::EndBusy() { view_.EndBusy(); }
 
-int EditCommandRoutes::SelectedRow() const { return view_.ItemList()->SelectedRow(); }
-
-void EditCommandRoutes::SetSelectedRow(int row)
-{
-    ItemListCtrl& list = *view_.ItemList();
-    if (row < 0) {
-        list.clearSelection();
-    } else {
-        list.selectRow(row);
-    }
-    list.viewport()->update();
-}
-
-int EditCommandRoutes::RowCount() const { return view_.ItemList()->Model().rowCount(); }
-
-int EditCommandRoutes::ItemIndexOfRow(int row) const
-{
-    const std::vector<ItemListRow>& rows = view_.ItemList()->Model().Rows();
-    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].itemIndex : -1;
-}
-
-void EditCommandRoutes::RefillItemList()
-{
-    ItemListFill fill;
-    fill.numberByStaticId = view_.Settings().numberByStaticId;
-    view_.ItemList()->SetRows(FillItemList(document_.Diagram(), fill));
-}
-
-void EditCommandRoutes::EnsureRowVisible(int row)
-{
-    ItemListCtrl& list = *view_.ItemList();
-    list.scrollTo(list.Model().index(row, 0));
-}
-
-void EditCommandRoutes::UpdateGraph(int level) { view_.UpdateGraph(level); }
-
 ViewSettings& EditCommandRoutes::Settings() { return view_.Settings(); }
 
 BitmapConditionSettings& EditCommandRoutes::BitmapConditions() { return view_.BitmapConditions(); }
@@ -95,20 +59,20 @@ void EditCommandRoutes::RebuildItemListColumns()
     ItemListCtrl& list = *view_.ItemList();
     list.SetRows({});
     list.SetupColumns(1.0, view_.Settings().itemListWidth);
-    RefillItemList();
+    items_.RefillItemList();
 }
 
 void EditCommandRoutes::ApplyFormLayout(int formNumber) { view_.SetLayoutMode(formNumber, true); }
 
 EditCommandRoutes* ConnectEditCommands(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
-                                       const EditCommandDialogs& dialogs)
+                                       ItemListRoutes& items, const EditCommandDialogs& dialogs)
 {
-    auto* routes = new EditCommandRoutes(frame, view, document, dialogs);
+    auto* routes = new EditCommandRoutes(frame, view, document, items, dialogs);
     EditCommands& edit = routes->Edit();
     frame.ConnectCommand(Command::kCut, [&edit] { edit.OnEditCut(); });
     frame.ConnectCommand(Command::kCopy, [&edit] { edit.OnEditCopy(); });
     frame.ConnectCommand(Command::kPaste, [&edit] { edit.OnEditPaste(); });
-    frame.ConnectCommand(Command::kDelete, [&edit] { edit.OnEditDelete(); });
+    items.ConnectListEntry(ItemListMenu::kDeleteAll, [&edit] { edit.OnDeleteAllItems(); });
     const auto exists = [&dialogs](DialogKind kind) { return dialogs.catalog != nullptr && dialogs.catalog->Exists(kind); };
     if (dialogs.itemSelect != nullptr && exists(DialogKind::ItemSelect)) {
         ItemSelectPort* select = dialogs.itemSelect;

@@ -1,12 +1,13 @@
 #pragma once
-// The document's edit and option commands in the main window: the view's side of their port and
-// the routes from the menus. Commands whose dialog this build lacks stay unconnected (greyed).
+// The document's clipboard, deletion and option commands in the main window: the view's side of
+// the option commands' port and the routes from the menus and the item list's menu. Commands whose
+// dialog this build lacks stay unconnected (greyed).
 #include <QObject>
 #include <memory>
 
-#include "app/CommandViewPort.h"
 #include "app/EditCommands.h"
 #include "app/OptionCommands.h"
+#include "app/OptionViewPort.h"
 
 namespace Brisol {
 
@@ -14,6 +15,7 @@ class CMainFrame;
 class CVelkoraDoc;
 class CVelkoraView;
 class DialogCatalog;
+class ItemListRoutes;
 class ItemSelectPort;
 class OptionDialogPort;
 
@@ -25,28 +27,21 @@ struct EditCommandDialogs {
     bool registryInUse = false;  // the run keeps its settings in the native store
 };
 
-class EditCommandRoutes final : public QObject, public CommandViewPort {
+class EditCommandRoutes final : public QObject, public OptionViewPort {
     Q_OBJECT
 public:
-    // Owned by `frame`.
-    EditCommandRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, const EditCommandDialogs& dialogs);
+    // Owned by `frame`; the item list is reached through `items`.
+    EditCommandRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, ItemListRoutes& items,
+                      const EditCommandDialogs& dialogs);
     ~EditCommandRoutes() override;
 
-    // The item commands, for the item list's menu (Delete All) and its keys.
     EditCommands& Edit() { return edit_; }
     // The option commands; null without the option dialogs' port.
     OptionCommands* Options() { return options_.get(); }
 
-    // CommandViewPort
+    // OptionViewPort
     bool BeginBusy() override;
     void EndBusy() override;
-    int SelectedRow() const override;
-    void SetSelectedRow(int row) override;
-    int RowCount() const override;
-    int ItemIndexOfRow(int row) const override;
-    void RefillItemList() override;
-    void EnsureRowVisible(int row) override;
-    void UpdateGraph(int level) override;
     ViewSettings& Settings() override;
     BitmapConditionSettings& BitmapConditions() override;
     void ApplyScreenSettings() override;
@@ -55,14 +50,14 @@ public:
 
 private:
     CVelkoraView& view_;
-    CVelkoraDoc& document_;
+    ItemListRoutes& items_;
     EditCommands edit_;
     std::unique_ptr<OptionCommands> options_;
 };
 
-// Connects Cut, Copy, Paste, Delete, Select and Delete and the Option menu of `frame` to the
-// document's commands over `view`; answers the routes (owned by the frame).
+// Connects Cut, Copy, Paste, Select and Delete, the item list's Delete All and the Option menu of
+// `frame` to the document's commands; answers the routes (owned by the frame).
 EditCommandRoutes* ConnectEditCommands(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
-                                       const EditCommandDialogs& dialogs);
+                                       ItemListRoutes& items, const EditCommandDialogs& dialogs);
 
 }  // namespace Brisol

@@ -8,6 +8,7 @@
 
 #include "app/AppSharedValues.h"
 #include "app/EditCommands.h"
+#include "app/ItemCommands.h"
 #include "app/ItemSelectPort.h"
 #include "app/VelkoraDoc.h"
 #include "core/StringTable.h"
@@ -16,6 +17,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/app/FakeCommandView.h"
+#include "tests/app/FakeItemDialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
@@ -74,7 +76,10 @@ protected:
     RecordingPorts ports_;
     CVelkoraDoc doc_{store_, folder_.Folder()};
     FakeCommandView view_{doc_};
-    EditCommands commands_{doc_, view_};
+    FakeItemDialogs itemDialogs_;
+    FakeDialogCatalog catalog_;
+    ItemCommands items_{doc_, view_, itemDialogs_, catalog_, view_.settings};
+    EditCommands commands_{doc_, view_, items_, view_.settings};
 };
 
 TEST_F(EditCommandsTest, CopyThenThreePastesStackCopiesOnTopAndUndoTakesThemBackOneByOne)
@@ -174,11 +179,11 @@ TEST_F(EditCommandsTest, DeleteAndUndoBringTheItemBackInItsRowWithItsId)
 {
     OpenExample();
     view_.selectedRow = 1;
-    commands_.OnEditDelete();
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    items_.OnDeleteItem();
     EXPECT_EQ(Names(), (std::vector<std::string>{"sRGB #1", "Measured patches #3"}));
     EXPECT_EQ(doc_.UndoRing().Current().label, "Delete Plot Item");
     EXPECT_TRUE(doc_.Diagram().modified);
-    EXPECT_EQ(view_.calls, (std::vector<std::string>{"BeginBusy", "UpdateGraph 2", "EndBusy"}));
     doc_.OnEditUndo();
     ASSERT_EQ(view_.RowCount(), 3);
     EXPECT_EQ(view_.NameAt(1), "DCI-P3");
@@ -260,7 +265,7 @@ TEST_F(EditCommandsTest, ABusyViewRefusesEveryCommand)
     view_.busy = true;
     const std::vector<std::function<void()>> commands = {
         [&] { commands_.OnEditCopy(); },       [&] { commands_.OnEditCut(); },
-        [&] { commands_.OnEditPaste(); },      [&] { commands_.OnEditDelete(); },
+        [&] { commands_.OnEditPaste(); },
         [&] { commands_.OnDeleteAllItems(); }, [&] { commands_.OnSelectAndDelete(select); },
     };
     for (const auto& command : commands) {

@@ -1,22 +1,23 @@
 #pragma once
-// The view as the document's commands see it, headless: the busy state, the item list as rows
-// filled from the diagram (as the window's list shows them), the graph updates and the settings.
-// Every call is recorded in order.
+// The view as the document's edit and option commands see it, headless: the busy state, the item
+// list as rows filled from the diagram (as the window's list shows them), the graph updates and the
+// settings. Every call is recorded in order.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/BitmapMakingCondition.h"
 #include "app/BusyGate.h"
-#include "app/CommandViewPort.h"
 #include "app/DocumentPorts.h"
+#include "app/ItemListView.h"
+#include "app/OptionViewPort.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"
 #include "model/ItemListTable.h"
 
 namespace Brisol {
 
-class FakeCommandView final : public ViewPort, public CommandViewPort {
+class FakeCommandView final : public ViewPort, public ItemListView, public OptionViewPort {
 public:
     explicit FakeCommandView(CVelkoraDoc& document) : document_(document) { document.AttachView(this); }
     ~FakeCommandView() override { document_.AttachView(nullptr); }
@@ -45,12 +46,17 @@ public:
     void ShowLuminanceCaption(std::string_view) override {}
 
     int SelectedRow() const override { return selectedRow; }
-    void SetSelectedRow(int row) override { selectedRow = row; }
-    int RowCount() const override { return static_cast<int>(rows.size()); }
-    int ItemIndexOfRow(int row) const override
+    void SelectRow(int row) override { selectedRow = row; }
+    std::vector<int> RowItems() const override
     {
-        return row >= 0 && row < RowCount() ? rows[static_cast<std::size_t>(row)].itemIndex : -1;
+        std::vector<int> items;
+        for (const ItemListRow& row : rows) {
+            items.push_back(row.itemIndex);
+        }
+        return items;
     }
+    int ListScrollPosition() const override { return 0; }
+    void RestoreListScroll(int) override {}
     void RefillItemList() override
     {
         ItemListFill fill;
@@ -73,7 +79,8 @@ public:
     void ApplyFormLayout(int formNumber) override { calls.push_back("ApplyFormLayout " + std::to_string(formNumber)); }
 
     // The name and static id shown in `row`.
-    std::string NameAt(int row) const { return document_.Diagram().items[static_cast<std::size_t>(ItemIndexOfRow(row))]->name; }
+    std::string NameAt(int row) const { return document_.Diagram().items[static_cast<std::size_t>(rows[static_cast<std::size_t>(row)].itemIndex)]->name; }
+    int RowCount() const { return static_cast<int>(rows.size()); }
     int IdAt(int row) const { return rows[static_cast<std::size_t>(row)].staticId; }
 
     bool busy = false;  // set by a test: a command or render holds the state

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "app/VelkoraDoc.h"
 #include "app/qt/EditCommandRoutes.h"
 #include "app/qt/ItemListCtrl.h"
+#include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/VelkoraView.h"
 #include "core/StringTable.h"
@@ -42,7 +45,8 @@ protected:
         frame_.SetView(view_);
         EditCommandDialogs dialogs;
         dialogs.catalog = &catalog_;
-        ConnectEditCommands(frame_, *view_, doc_, dialogs);
+        itemRoutes_ = ConnectItemCommands(frame_, *view_, doc_);
+        ConnectEditCommands(frame_, *view_, doc_, *itemRoutes_, dialogs);
         frame_.resize(1280, 900);
         frame_.show();
     }
@@ -69,6 +73,7 @@ protected:
     CMainFrame frame_{doc_};
     NoDialogs catalog_;
     CVelkoraView* view_ = nullptr;
+    std::unique_ptr<ItemListRoutes> itemRoutes_;
 };
 
 TEST_F(EditWindowTest, CopyPasteAndUndoByKeysInTheItemList)
@@ -94,6 +99,30 @@ TEST_F(EditWindowTest, CopyPasteAndUndoByKeysInTheItemList)
 
     ports_.QueueAnswer(MessageAnswer::Ok);  // "Undo ... OK?"
     QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
+}
+
+TEST_F(EditWindowTest, DeleteAllFromTheItemListMenuEmptiesTheListAsOneStep)
+{
+    ASSERT_TRUE(doc_.LoadDataFile(kExample));
+    ASSERT_TRUE(WaitForRender());
+    const std::unique_ptr<QMenu> menu = itemRoutes_->BuildListMenu();
+    QAction* deleteAll = nullptr;
+    for (QAction* action : menu->actions()) {
+        deleteAll = action->data().toUInt() == 104U ? action : deleteAll;
+    }
+    ASSERT_NE(deleteAll, nullptr);
+    ASSERT_TRUE(deleteAll->isEnabled());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    deleteAll->trigger();
+    QCoreApplication::processEvents();  // the entry runs once the menu has closed
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_TRUE(ListedNames().empty());
+    EXPECT_EQ(ports_.MessageTexts().back(), LoadResString(263));
+    EXPECT_TRUE(doc_.Diagram().modified);
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
     ASSERT_TRUE(WaitForRender());
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
 }
