@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogCatalog.h"
 #include "app/EditCommands.h"
 #include "app/ItemCommands.h"
 #include "app/ItemDialogPort.h"
@@ -50,16 +49,6 @@ private:
     CVelkoraDoc& document_;
 };
 
-// Paste opens no dialog.
-class NoDialogs final : public ItemDialogPort, public DialogCatalog {
-public:
-    bool EditItem(const ItemEditRequest&) override { return false; }
-    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
-    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
-    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
-    bool Exists(DialogKind) const override { return false; }
-};
-
 void BM_PasteMultipoint(benchmark::State& state)
 {
     MemorySettingsStore store;
@@ -68,7 +57,7 @@ void BM_PasteMultipoint(benchmark::State& state)
     ListOnlyView view(document);
     view.RefillItemList();
     ViewSettings settings;
-    NoDialogs dialogs;
+    AbsentItemDialogs dialogs;  // Paste opens no dialog
     ItemCommands items(document, view, dialogs, dialogs, settings);
     EditCommands commands(document, view, items, settings);
     view.selectedRow = 0;
