@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/EditCommands.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
@@ -462,11 +463,8 @@ void ItemCommands::DropListItem(bool copy, double rowPosition)
     if (copy) {
         const bool snapshot = document_.PushUndo(kUndoDropCopy);
         diagram = &document_.Diagram();
-        std::unique_ptr<ColorPlotData> clone = diagram->items[static_cast<std::size_t>(position)]->Clone();
-        if (clone) {
-            clone->name = "copy :" + clone->name;
-        }
-        if ((!clone || !diagram->InsertItem(std::move(clone), target)) && snapshot) {
+        if (!diagram->InsertItem(MakeItemCopy(*diagram->items[static_cast<std::size_t>(position)], *diagram), target) &&
+            snapshot) {
             document_.DropUndoStep();
         }
     } else {

@@ -59,6 +59,9 @@ public:
     bool InsertMacAdam25Items(double magnification, bool iecSource);
     // Ellipses interpolated at the given points as a new Multipoint item.
     bool InsertArbitraryMacAdamItems(std::span<const MacAdamPosition> positions);
+    // The selected row's item position when the row lies in the list and its item is valid; -1
+    // otherwise, after message 127 when the row lies in the list.
+    int SelectedItemPosition();
     void DeleteSelectedItem();
     // Asks "Item No.n : name" and string 262 first.
     void DeleteItemWithConfirm();
@@ -86,9 +89,6 @@ public:
     MThreadAccData<int>& ItemSheetPage() { return sheetPage_; }
 
 private:
-    // The selected row's item position when the row lies in the list and its item is valid; -1
-    // otherwise, after message 127 when the row lies in the list.
-    int SelectedItemPosition();
     int ItemPositionOfRow(int row) const;
     void MoveSelectedRow(int step);
     // Shows `row` after an insert or a drop: visible and selected, then unselected unless the

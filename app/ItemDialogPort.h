@@ -2,6 +2,7 @@
 // The item dialogs that the view's item commands open: the item editors, the MacAdam set and
 // MacAdam point dialogs and the chromaticity calculator. Each call gets the dialog's in-values as a
 // record and answers true with the out-values filled on OK, false on Cancel.
+#include "app/DialogCatalog.h"
 #include "core/MThreadAccData.h"
 #include "core/S2d_fmap.h"
 #include "model/ItemKind.h"
@@ -63,6 +64,16 @@ public:
     virtual bool MacAdamGen(const MacAdamGenRequest& request, MacAdamGenAnswer& answer) = 0;
     virtual bool MacAdamListEdit(const MacAdamListRequest& request, MacAdamListAnswer& answer) = 0;
     virtual bool ChromaticityCalcDlg(const ChromaticityCalcRequest& request, ChromaticityCalcAnswer& answer) = 0;
+};
+
+// The item dialogs while no item dialog window is built: none exists, each answers Cancel.
+class AbsentItemDialogs final : public ItemDialogPort, public DialogCatalog {
+public:
+    bool EditItem(const ItemEditRequest&) override { return false; }
+    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
+    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
+    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
+    bool Exists(DialogKind) const override { return false; }
 };
 
 }  // namespace Brisol

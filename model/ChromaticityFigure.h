@@ -93,6 +93,9 @@ public:
     // free static ids: a message). True when something was added.
     bool ImportFrom(ChromaticityFigure& source, const SelectNumberList& itemFlags, const SelectNumberList& areaFlags,
                     bool withReferences);
+    // Makes each reference of `item` (and of its L*a*b* or HSV base) to an item this diagram lacks
+    // name none (-1), as the import does with one to an item that did not come along.
+    void DropMissingReferences(ColorPlotData& item) const;
 
     // --- Graph areas --------------------------------------------------------------------------------
     int AreaCount() const { return static_cast<int>(areas.size()); }

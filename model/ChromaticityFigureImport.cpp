@@ -161,4 +161,16 @@ bool ChromaticityFigure::ImportFrom(ChromaticityFigure& source, const SelectNumb
     return added;
 }
 
+void ChromaticityFigure::DropMissingReferences(ColorPlotData& item) const
+{
+    std::vector<int*> fields = item.ItemReferences();
+    const std::vector<int*> base = BaseReferences(item.relativeBase, item.workingScaleType);
+    fields.insert(fields.end(), base.begin(), base.end());
+    for (int* id : fields) {
+        if (*id >= 1 && FindItemById(*id) == nullptr) {
+            *id = -1;
+        }
+    }
+}
+
 }  // namespace Brisol

@@ -67,14 +67,4 @@ std::unique_ptr<ItemListRoutes> ConnectItemCommands(CMainFrame& frame, CVelkoraV
 // The same while no item dialog window is built (AbsentItemDialogs).
 std::unique_ptr<ItemListRoutes> ConnectItemCommands(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document);
 
-// The item dialogs while no item dialog window is built: none exists, each answers Cancel.
-class AbsentItemDialogs final : public ItemDialogPort, public DialogCatalog {
-public:
-    bool EditItem(const ItemEditRequest&) override { return false; }
-    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
-    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
-    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
-    bool Exists(DialogKind) const override { return false; }
-};
-
 }  // namespace Brisol

@@ -207,18 +207,23 @@ void CVelkoraView::ReadSettings(const SettingsStore& store)
 {
     settings_.Read(store);
     bitmapConditions_.Read(store);
+    screen_.toolbarShown = settings_.toolbarShown;
+    screen_.statusBarShown = settings_.statusBarShown;
+    screen_.splitRatio = settings_.itemListSplit;
+    ApplyScreenSettings();
+    DialogBackgroundColour.Set(settings_.dialogColour);
+    DialogColourFixed.Set(settings_.dialogColourFixed);
+    ObserverField.Set(0);
+}
+
+void CVelkoraView::ApplyScreenSettings()
+{
     screen_.requested = {settings_.screenBitmapWidth, settings_.screenMainWidth, settings_.screenHeight, 0, 2};
     screen_.mainWidthRatio = settings_.mainWidthRatio;
     screen_.widthTrimming = settings_.widthTrimming;
     screen_.heightTrimming = settings_.heightTrimming;
     screen_.automaticSize = settings_.automaticSize;
-    screen_.toolbarShown = settings_.toolbarShown;
-    screen_.statusBarShown = settings_.statusBarShown;
-    screen_.splitRatio = settings_.itemListSplit;
     screen_.NormalizeSizes();
-    DialogBackgroundColour.Set(settings_.dialogColour);
-    DialogColourFixed.Set(settings_.dialogColourFixed);
-    ObserverField.Set(0);
 }
 
 void CVelkoraView::WriteSettings(SettingsStore& store) const

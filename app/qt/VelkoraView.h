@@ -54,6 +54,8 @@ public:
     void ReadSettings(const SettingsStore& store);
     void WriteSettings(SettingsStore& store) const;
     ViewSettings& Settings() { return settings_; }
+    // The picture sizes and ratios of the settings go into the layout.
+    void ApplyScreenSettings();
     // First set-up: fonts, controls, area box, item list, layout. Renders nothing.
     void InitialUpdate();
 

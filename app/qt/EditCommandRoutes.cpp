@@ -1,0 +1,91 @@
+#include "app/qt/EditCommandRoutes.h"
+
+#include "app/CommandIds.h"
+#include "app/DialogCatalog.h"
+#include "app/ItemListMenu.h"
+#include "app/qt/ItemListCtrl.h"
+#include "app/qt/ItemListRoutes.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/VelkoraView.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr unsigned kSelectAndDelete = 32822;
+
+struct OptionRoute {
+    unsigned id;
+    DialogKind kind;
+    void (OptionCommands::*command)();
+};
+
+constexpr OptionRoute kOptionRoutes[] = {
+    {32844, DialogKind::DataSaveOption, &OptionCommands::OnSaveOption},
+    {32778, DialogKind::ViewOption, &OptionCommands::OnOptionView},
+    {32867, DialogKind::ProcessOption, &OptionCommands::OnOptionProcessing},
+    {32779, DialogKind::InputOption, &OptionCommands::OnOptionInput},
+    {32827, DialogKind::UpdateTimingOption, &OptionCommands::OnOptionUpdate},
+    {32816, DialogKind::TheOthersOption, &OptionCommands::OnOptionEtc},
+    {32862, DialogKind::InitialSetSelect, &OptionCommands::OnOptionRegistry},
+    {32859, DialogKind::EditNewdata, &OptionCommands::OnInitialDataFormat},
+};
+
+}  // namespace
+
+EditCommandRoutes::EditCommandRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
+                                     ItemListRoutes& items, const EditCommandDialogs& dialogs)
+    : QObject(&frame), view_(view), items_(items), edit_(document, items, items.Commands(), view.Settings())
+{
+    if (dialogs.options != nullptr) {
+        options_ = std::make_unique<OptionCommands>(document, *this, *dialogs.options, dialogs.registryInUse);
+    }
+}
+
+EditCommandRoutes::~EditCommandRoutes() = default;
+
+bool EditCommandRoutes::BeginBusy() { return view_.BeginBusy(false); }
+
+void EditCommandRoutes::EndBusy() { view_.EndBusy(); }
+
+ViewSettings& EditCommandRoutes::Settings() { return view_.Settings(); }
+
+BitmapConditionSettings& EditCommandRoutes::BitmapConditions() { return view_.BitmapConditions(); }
+
+void EditCommandRoutes::ApplyScreenSettings() { view_.ApplyScreenSettings(); }
+
+void EditCommandRoutes::RebuildItemListColumns()
+{
+    ItemListCtrl& list = *view_.ItemList();
+    list.SetRows({});
+    list.SetupColumns(1.0, view_.Settings().itemListWidth);
+    items_.RefillItemList();
+}
+
+void EditCommandRoutes::ApplyFormLayout(int formNumber) { view_.SetLayoutMode(formNumber, true); }
+
+EditCommandRoutes* ConnectEditCommands(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
+                                       ItemListRoutes& items, const EditCommandDialogs& dialogs)
+{
+    auto* routes = new EditCommandRoutes(frame, view, document, items, dialogs);
+    EditCommands& edit = routes->Edit();
+    frame.ConnectCommand(Command::kCut, [&edit] { edit.OnEditCut(); });
+    frame.ConnectCommand(Command::kCopy, [&edit] { edit.OnEditCopy(); });
+    frame.ConnectCommand(Command::kPaste, [&edit] { edit.OnEditPaste(); });
+    items.ConnectListEntry(ItemListMenu::kDeleteAll, [&edit] { edit.OnDeleteAllItems(); });
+    const auto exists = [&dialogs](DialogKind kind) { return dialogs.catalog != nullptr && dialogs.catalog->Exists(kind); };
+    if (dialogs.itemSelect != nullptr && exists(DialogKind::ItemSelect)) {
+        ItemSelectPort* select = dialogs.itemSelect;
+        frame.ConnectCommand(kSelectAndDelete, [&edit, select] { edit.OnSelectAndDelete(*select); });
+    }
+    if (OptionCommands* options = routes->Options()) {
+        for (const OptionRoute& route : kOptionRoutes) {
+            if (exists(route.kind)) {
+                frame.ConnectCommand(route.id, [options, command = route.command] { (options->*command)(); });
+            }
+        }
+    }
+    return routes;
+}
+
+}  // namespace Brisol

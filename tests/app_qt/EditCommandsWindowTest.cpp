@@ -1,0 +1,141 @@
+// The edit commands in the real main window on the offscreen platform: the clipboard keys in the
+// item list and Undo, and the option commands greyed while their dialogs are missing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/AppSharedValues.h"
+#include "app/CommandIds.h"
+#include "app/DialogCatalog.h"
+#include "app/VelkoraDoc.h"
+#include "app/qt/EditCommandRoutes.h"
+#include "app/qt/ItemListCtrl.h"
+#include "app/qt/ItemListRoutes.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/VelkoraView.h"
+#include "core/StringTable.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+class NoDialogs final : public DialogCatalog {
+public:
+    bool Exists(DialogKind) const override { return false; }
+};
+
+class EditWindowTest : public ::testing::Test {
+protected:
+    EditWindowTest()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        UndoAvailableFlag.Set(false);
+        RedoAvailableFlag.Set(false);
+        view_ = new CVelkoraView(doc_, frame_);
+        view_->ReadSettings(store_);
+        view_->InitialUpdate();
+        frame_.SetView(view_);
+        EditCommandDialogs dialogs;
+        dialogs.catalog = &catalog_;
+        itemRoutes_ = ConnectItemCommands(frame_, *view_, doc_);
+        ConnectEditCommands(frame_, *view_, doc_, *itemRoutes_, dialogs);
+        frame_.resize(1280, 900);
+        frame_.show();
+    }
+    ~EditWindowTest() override { SetUiLanguageOverride(std::nullopt); }
+
+    bool WaitForRender()
+    {
+        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+        return view_->IsRendering() ? finished.wait(20000) : true;
+    }
+    std::vector<std::string> ListedNames() const
+    {
+        std::vector<std::string> names;
+        for (const ItemListRow& row : view_->ItemList()->Model().Rows()) {
+            names.push_back(doc_.Diagram().items[static_cast<std::size_t>(row.itemIndex)]->name);
+        }
+        return names;
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    mutable CVelkoraDoc doc_{store_, folder_.Folder()};
+    CMainFrame frame_{doc_};
+    NoDialogs catalog_;
+    CVelkoraView* view_ = nullptr;
+    std::unique_ptr<ItemListRoutes> itemRoutes_;
+};
+
+TEST_F(EditWindowTest, CopyPasteAndUndoByKeysInTheItemList)
+{
+    ASSERT_TRUE(doc_.LoadDataFile(kExample));
+    ASSERT_TRUE(WaitForRender());
+    ItemListCtrl& list = *view_->ItemList();
+    ASSERT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
+    frame_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame_));
+    list.setFocus();
+    list.selectRow(0);
+
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(doc_.clipboardFilled);
+    EXPECT_EQ(doc_.clipboardItem->name, "sRGB");
+
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"copy :sRGB", "sRGB", "DCI-P3", "Measured patches"}));
+    EXPECT_EQ(list.SelectedRow(), -1);
+    EXPECT_FALSE(view_->IsBusy());
+    ASSERT_TRUE(frame_.Action(Command::kUndo)->isEnabled());
+
+    ports_.QueueAnswer(MessageAnswer::Ok);  // "Undo ... OK?"
+    QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
+}
+
+TEST_F(EditWindowTest, DeleteAllFromTheItemListMenuEmptiesTheListAsOneStep)
+{
+    ASSERT_TRUE(doc_.LoadDataFile(kExample));
+    ASSERT_TRUE(WaitForRender());
+    const std::unique_ptr<QMenu> menu = itemRoutes_->BuildListMenu();
+    QAction* deleteAll = nullptr;
+    for (QAction* action : menu->actions()) {
+        deleteAll = action->data().toUInt() == 104U ? action : deleteAll;
+    }
+    ASSERT_NE(deleteAll, nullptr);
+    ASSERT_TRUE(deleteAll->isEnabled());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    deleteAll->trigger();
+    QCoreApplication::processEvents();  // the entry runs once the menu has closed
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_TRUE(ListedNames().empty());
+    EXPECT_EQ(ports_.MessageTexts().back(), LoadResString(263));
+    EXPECT_TRUE(doc_.Diagram().modified);
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
+}
+
+TEST_F(EditWindowTest, EditCommandsAreOfferedAndOptionsWithoutTheirDialogsAreGreyed)
+{
+    for (unsigned id : {Command::kCut, Command::kCopy, Command::kPaste, Command::kDelete}) {
+        EXPECT_TRUE(frame_.Action(id)->isEnabled()) << id;
+    }
+    for (unsigned id : {32822U, 32844U, 32778U, 32867U, 32779U, 32827U, 32816U, 32862U, 32859U}) {
+        EXPECT_FALSE(frame_.Action(id)->isEnabled()) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Brisol
