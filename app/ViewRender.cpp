@@ -62,6 +62,9 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         picture->plotBottom = record.frameBottom / factor;
         picture->unitsPerPixelX = main_.UnitsPerPixelX() * factor;
         picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
+        picture->originX = main_.OriginX() / factor;
+        picture->originY = main_.OriginY() / factor;
+        picture->legendRows = legend_.LegendRows().rows;
     }
     if (!request.regionOnly) {
         picture->rows = ListRows(diagram, request);
