@@ -177,7 +177,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
 
     monitorTimer_.setInterval(MouseMonitor::kPassInterval);
     connect(&monitorTimer_, &QTimer::timeout, this, [this] {
-        monitor_.Pass(MouseMonitor::Clock::now());
+        monitor_.Pass(clock_());
         if (!monitor_.NeedsPasses()) {
             monitorTimer_.stop();
         }

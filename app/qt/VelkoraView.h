@@ -92,6 +92,8 @@ public:
     QWidget* Form() const;
     MouseStateMon& MouseState() { return mouse_; }
     MouseMonitor& Monitor() { return monitor_; }
+    // The clock of the monitor's passes (tests advance their own).
+    void SetMonitorClock(std::function<MouseMonitor::Clock::time_point()> clock) { clock_ = std::move(clock); }
     BmpSlView& LegendView() { return legendView_; }
 
     // --- ViewPort ------------------------------------------------------------------------------------
@@ -244,6 +246,7 @@ private:
     MouseStateMon mouse_;
     MouseMonitor monitor_;
     QTimer monitorTimer_;
+    std::function<MouseMonitor::Clock::time_point()> clock_ = [] { return MouseMonitor::Clock::now(); };
     QTimer blinkTimer_;
     bool testHold_ = false;
 
