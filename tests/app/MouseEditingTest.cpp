@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentPorts.h"
 #include "app/MouseEditing.h"
 #include "app/VelkoraDoc.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
+#include "tests/app/RecordingDocumentPorts.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
@@ -24,17 +24,6 @@ constexpr double kTolerance = 1e-12;
 
 // 0.001 per pixel on both axes; graph pixel (400, 600) is the diagram's (0.4, 0.3).
 const PixelMapping kMapping{0.0, 900.0, 0.001, -0.001};
-
-// Lets Undo through.
-class FreeView final : public ViewPort {
-public:
-    bool BeginBusy() override { return true; }
-    void EndBusy() override {}
-    bool UndoCheckEnabled() const override { return false; }
-    void RemoveSelectionFrame() override {}
-    void RefreshForNewDiagram() override {}
-    void ShowLuminanceCaption(std::string_view) override {}
-};
 
 class ZoomTest : public ::testing::Test {
 protected:
@@ -66,7 +55,7 @@ protected:
     MemorySettingsStore store_;
     velkora_test::TempFolder folder_;
     CVelkoraDoc document_{store_, folder_.Folder()};
-    FreeView view_;
+    RecordingView view_;
     int start_ = 0;
 };
 
