@@ -339,7 +339,7 @@ bool ImageMaker::MakeImage(int target, int position)
         const int width = renderer->BitmapWidth() / factor;
         const int height = renderer->BitmapHeight() / factor;
         const std::string question =
-            CFormat("Size error: there is memory only for an image of %d x %d pixels (1/%.2f of the size asked). "
+            CFormat("There is memory only for an image of %d x %d pixels (1/%.2f of the size asked). "
                     "Make the image at that size?",
                     width, height, scale);
         if (AskYesNo(question, "Size error") != MessageAnswer::Yes) {

@@ -1,7 +1,7 @@
 #include "render/MemoryDC.h"
 
 #include <limits>
-#include <new>
+#include <cstdlib>
 
 namespace Brisol {
 
@@ -15,7 +15,7 @@ bool MemoryDC::Create(int width, int height)
     if (height > std::numeric_limits<int>::max() / stride) {
         return false;
     }
-    bits_.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(stride) * height]());
+    bits_.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(stride) * height, 1)));
     if (bits_ == nullptr) {
         return false;
     }

@@ -3,6 +3,7 @@
 // with `Bitmap2DC<dib_24b>::CreateSection` uses the block as its pixels without owning it, so the
 // context must outlive every image bound to it.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/Canvas.h"
@@ -26,8 +27,13 @@ public:
     std::uint8_t* Bits() { return bits_.get(); }
 
 private:
+    struct FreeBlock {
+        void operator()(std::uint8_t* block) const { std::free(block); }
+    };
     CanvasFactory* factory_;
-    std::unique_ptr<std::uint8_t[]> bits_;
+    // From calloc: a large block comes straight from the system already zeroed, so its pages are
+    // only touched when drawn on (an image that is given up costs nothing to make).
+    std::unique_ptr<std::uint8_t[], FreeBlock> bits_;
     std::unique_ptr<Canvas> canvas_;
 };
 

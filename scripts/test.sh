@@ -34,8 +34,11 @@ run_suite() {
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BENCH=OFF || status=1
-run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON -DVELKORA_BENCH=OFF || status=1
+# Line tables are all a failure report needs, and they build much faster than full debug data.
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DVELKORA_BENCH=OFF || status=1
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVELKORA_SANITIZE=ON \
+  -DVELKORA_BENCH=OFF || status=1
 if [ $status -eq 0 ]; then
   "$root/scripts/fuzz.sh" "${VELKORA_FUZZ_SECONDS:-60}" || status=1
 fi

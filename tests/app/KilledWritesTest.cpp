@@ -109,6 +109,12 @@ protected:
     // as the whole file it was; then one more run removes the temporaries they left.
     void KillDuringWrites(std::uint32_t mask)
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // What is checked here is the file on disk after a kill, which the sanitizers do not watch,
+        // and an instrumented program takes most of a second to start: 150 starts are left to the
+        // normal build.
+        GTEST_SKIP() << "the kills are checked in the normal build";
+#endif
         const RunResult first = Run(Arguments());
         ASSERT_EQ(first.exitCode, 0) << first.errors;
         const std::string whole = ReadFile(out_);
