@@ -61,7 +61,12 @@ protected:
         return view_->IsRendering() ? finished.wait(20000) : true;
     }
 
-    static std::string ExamplePath() { return std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"; }
+    static std::string ExamplePath()
+    {
+        std::string path = VELKORA_SOURCE_DIR;
+        path += "/examples/rgb-systems.vkd";
+        return path;
+    }
 
     RecordingPorts ports_;
     MemorySettingsStore store_;
