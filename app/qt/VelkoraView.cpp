@@ -19,6 +19,7 @@
 #include "app/BitmapFileCommand.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
+#include "app/GridFormCommands.h"
 #include "app/MouseEditing.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
@@ -342,6 +343,10 @@ void CVelkoraView::ConnectControls()
                         GraphCommand::kMouseButton, GraphCommand::kVisibleAreaPaint}) {
         connect(static_cast<QAbstractButton*>(Control(static_cast<int>(id))), &QAbstractButton::clicked, this,
                 [this, id] { areaCommands_.Run(id); });
+    }
+    for (int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+        connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+                [this, id](bool checked) { OnGridControl(id, checked); });
     }
     connect(legendHBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(true, action); });
     connect(legendVBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(false, action); });
@@ -984,6 +989,46 @@ void CVelkoraView::EnableAreaControls()
     }
     if (!user) {
         SetDragMode(false);
+    }
+}
+
+void CVelkoraView::OnGridControl(int id, bool checked)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    if (!BeginBusy(false)) {
+        // The check boxes show the diagram's values again; the radio buttons stay as they are.
+        static_cast<QCheckBox*>(Control(1045))->setChecked(diagram.mainGrid);
+        static_cast<QCheckBox*>(Control(1047))->setChecked(diagram.subGrid);
+        static_cast<QCheckBox*>(Control(1046))->setChecked(diagram.elementSize > 1);
+        return;
+    }
+    switch (id) {
+    case 1045:
+        SetMainGrid(document_, checked);
+        break;
+    case 1047:
+        SetSubGrid(document_, checked);
+        EnableGridStepButtons(checked);
+        break;
+    case 1046:
+        SetElementsSize(document_, checked);
+        break;
+    case 1074:
+    case 1075:
+    case 1076:
+        SetFineGridStep(document_, id - 1074);
+        break;
+    default:
+        SetGridFineness(document_, id - 1077);
+        break;
+    }
+    EndBusy();
+}
+
+void CVelkoraView::EnableGridStepButtons(bool on)
+{
+    for (int id : {1074, 1075, 1076}) {
+        Control(id)->setEnabled(on);
     }
 }
 

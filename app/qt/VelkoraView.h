@@ -223,6 +223,9 @@ private:
     // The selection frame over the picture, and the start marker while a rubber band is drawn.
     void PaintSelection(QPainter& painter) const;
     void EnableAreaControls();
+    // The form's grid check boxes and step buttons (ids 1045-1047, 1074-1079).
+    void OnGridControl(int id, bool checked);
+    void EnableGridStepButtons(bool on);
     void ShowPaintState();
     void OnAreaComboSelChange(int row);
     void OnLegendScroll(bool horizontal, int action);

@@ -11,6 +11,7 @@
 #include "app/AreaCombo.h"
 #include "app/DocumentPorts.h"
 #include "app/GraphAreaCommands.h"
+#include "app/GridFormCommands.h"
 #include "app/VelkoraDoc.h"
 #include "core/StringTable.h"
 #include "model/ChromaDiagramProperty.h"
@@ -347,6 +348,36 @@ TEST_F(AreaCommandsTest, ABusyViewRunsNothing)
     EXPECT_TRUE(ports_.MessageTexts().empty());
     EXPECT_TRUE(view_.updates.empty());
     EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(AreaCommandsTest, FormGridControlsSetTheDefaultAreasGridAsOneStepEach)
+{
+    AddUserArea(kScaleXy);
+    const GraphGridProperty userGrid = Diagram().areas[0].xGrid;
+    SetSubGrid(document_, false);
+    SetFineGridStep(document_, 1);
+    SetMainGrid(document_, false);
+    SetElementsSize(document_, false);
+    EXPECT_EQ(Steps(), 4);
+    EXPECT_EQ(Label(), "Change graph parts size");
+    EXPECT_EQ(Diagram().fineGridStep, 0.02);
+    EXPECT_EQ(Diagram().elementSize, 1);
+    for (int i = 1; i < Diagram().AreaCount(); ++i) {
+        for (const GraphGridProperty* grid : {&Diagram().areas[i].xGrid, &Diagram().areas[i].yGrid}) {
+            EXPECT_FALSE(grid->subGrid);
+            EXPECT_FALSE(grid->mainGrid);
+            EXPECT_EQ(grid->subDivisions, 5) << "0.1 / 0.02";
+        }
+    }
+    EXPECT_EQ(Diagram().areas[0].xGrid, userGrid) << "a user area keeps its grid";
+
+    SetGridFineness(document_, 2);
+    EXPECT_EQ(Current().xGrid.fineness, 30.0);
+    EXPECT_EQ(Label(), "Rough the scale");
+    SetFineGridStep(document_, 3);
+    EXPECT_EQ(Steps(), 5) << "no such step";
+    document_.OnEditUndo();
+    EXPECT_EQ(Current().xGrid.fineness, userGrid.fineness);
 }
 
 }  // namespace

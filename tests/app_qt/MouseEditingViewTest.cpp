@@ -3,6 +3,7 @@
 // wheel turn in drag mode zooms as one undo step.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 #include <QWheelEvent>
@@ -116,6 +117,24 @@ TEST_F(MouseViewTest, TheCursorPicksTheDragOperation)
     view.SetDragMode(false);
     QTest::mouseMove(form, plot.center());
     EXPECT_EQ(view.MouseState().transformStatus, kNoTransform);
+}
+
+TEST_F(ViewTest, GridCheckBoxesEditOrShowTheDiagramAgainWhileBusy)
+{
+    CVelkoraView& view = MakeView();
+    auto* mainGrid = static_cast<QAbstractButton*>(view.Control(1045));
+    auto* subGrid = static_cast<QAbstractButton*>(view.Control(1047));
+    ASSERT_TRUE(mainGrid->isChecked());
+    view.SetRenderHoldForTest(true);
+    mainGrid->click();
+    EXPECT_TRUE(mainGrid->isChecked()) << "refused: the diagram's value again";
+    EXPECT_TRUE(document_.Diagram().mainGrid);
+    view.SetRenderHoldForTest(false);
+    subGrid->click();
+    EXPECT_FALSE(document_.Diagram().subGrid);
+    EXPECT_FALSE(view.Control(1074)->isEnabled()) << "no sub grid: no step to choose";
+    EXPECT_EQ(document_.UndoRing().Current().label, "Sub Grid");
+    EXPECT_FALSE(view.IsRendering()) << "the change waits for Draw->Screen";
 }
 
 TEST(MainWindowWheel, AWheelTurnInDragModeZoomsAndOneUndoRestores)
