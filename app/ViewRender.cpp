@@ -64,11 +64,14 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
         picture->originX = main_.OriginX() / factor;
         picture->originY = main_.OriginY() / factor;
-        picture->legendRows = legend_.LegendRows().rows;
     }
     if (!request.regionOnly) {
         picture->rows = ListRows(diagram, request);
         picture->listFilled = true;
+    }
+    {
+        const std::lock_guard lock(legend_.Lock());
+        picture->legendRows = legend_.LegendRows().rows;
     }
     return picture;
 }

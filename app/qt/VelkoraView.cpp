@@ -1246,7 +1246,9 @@ int CVelkoraView::LegendHitTest(QPoint point) const
     }
     // The rows are counted in the legend picture, which may be scrolled inside its rectangle.
     const int top = legendRect_.top() - legendView_.LastPaint().sourceY;
-    const int factor = settings_.antiAliasedScreen ? settings_.overSampling : 1;
+    // The legend is drawn over-sampled, as the full render draws the picture, and reduced.
+    const bool reduced = settings_.antiAliasedScreen && (settings_.overSampling == 2 || settings_.overSampling == 3);
+    const int factor = reduced ? settings_.overSampling : 1;
     return Brisol::LegendHitTest(top, picture_->legendRows, factor, point.y());
 }
 
