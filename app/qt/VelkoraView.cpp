@@ -1254,13 +1254,14 @@ int CVelkoraView::LegendHitTest(QPoint point) const
 
 void CVelkoraView::ShowItemAtPointer(QPoint point)
 {
-    const ColorPlotData* item = GetItemAt(LegendHitTest(point));
+    const int position = LegendHitTest(point);
+    const ColorPlotData* item = GetItemAt(position);
     itemText_ = item != nullptr;
     if (item == nullptr) {
         status_.SetReadoutText("");
         return;
     }
-    const int number = settings_.numberByStaticId ? item->staticId : LegendHitTest(point);
+    const int number = settings_.numberByStaticId ? item->staticId : position;
     status_.SetReadoutText(CFormat("Item No. %3d", number));
 }
 
