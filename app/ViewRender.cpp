@@ -64,10 +64,16 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         picture->unitsPerPixelX = main_.UnitsPerPixelX() * factor;
         picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
         RenderLegend(diagram, request, factor, *picture);
+        picture->originX = main_.OriginX() / factor;
+        picture->originY = main_.OriginY() / factor;
     }
     if (!request.regionOnly) {
         picture->rows = ListRows(diagram, request);
         picture->listFilled = true;
+    }
+    {
+        const std::lock_guard lock(legend_.Lock());
+        picture->legendRows = legend_.LegendRows().rows;
     }
     return picture;
 }

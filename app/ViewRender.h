@@ -51,9 +51,14 @@ struct ViewPicture {
     int plotTop = 0;
     int plotRight = 0;
     int plotBottom = 0;
-    // Diagram units per shown pixel (negative along y: rows grow downwards).
+    // Diagram units per shown pixel (negative along y: rows grow downwards), and the shown pixel
+    // of the diagram's zero on each axis.
     double unitsPerPixelX = 0.0;
     double unitsPerPixelY = 0.0;
+    double originX = 0.0;
+    double originY = 0.0;
+    // The legend's rows as its renderer last laid them out, in its own pixels.
+    std::vector<GraphBitmap::LegendItemWidth::Row> legendRows;
     // The item list, when the render filled it.
     bool listFilled = false;
     std::vector<ItemListRow> rows;

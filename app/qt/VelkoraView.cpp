@@ -19,10 +19,14 @@
 #include "app/BitmapFileCommand.h"
 #include "app/FormControls.h"
 #include "app/GraphDragStep.h"
+#include "app/GridFormCommands.h"
+#include "app/MouseEditing.h"
 #include "app/RenderProgressThrottle.h"
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
 #include "app/qt/BitmapFileWindow.h"
+#include "app/qt/GraphContextMenu.h"
+#include "app/qt/ViewCursors.h"
 #include "app/qt/ButtonImages.h"
 #include "app/qt/FormButtonFit.h"
 #include "app/qt/ImageJobRunner.h"
@@ -140,6 +144,19 @@ protected:
         view_.OnMouseMove(event->position().toPoint(), event->buttons() & Qt::LeftButton,
                           event->buttons() & Qt::RightButton);
     }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            view_.OnLButtonDblClk(event->position().toPoint());
+        }
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!view_.OnMouseWheel(event->modifiers() & Qt::ControlModifier, event->angleDelta().y(),
+                                event->position().toPoint())) {
+            event->ignore();
+        }
+    }
 
 private:
     CVelkoraView& view_;
@@ -152,6 +169,9 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
       monitor_(mouse_, *this),
       render_(QtCanvasFactory())
 {
+    menuRunner_ = [this](const ContextMenu& menu, QPoint point) {
+        return RunContextMenu(menu, form_, form_->mapToGlobal(point));
+    };
     EnsureViewResources();
     form_ = new ViewForm(*this);
     setWidget(form_);
@@ -162,7 +182,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
 
     monitorTimer_.setInterval(MouseMonitor::kPassInterval);
     connect(&monitorTimer_, &QTimer::timeout, this, [this] {
-        monitor_.Pass(MouseMonitor::Clock::now());
+        monitor_.Pass(clock_());
         if (!monitor_.NeedsPasses()) {
             monitorTimer_.stop();
         }
@@ -334,6 +354,15 @@ void CVelkoraView::ConnectControls()
     connect(static_cast<QAbstractButton*>(Control(1057)), &QAbstractButton::clicked, this,
             &CVelkoraView::OnBitmapFile);
     connect(areaBox_, &QComboBox::activated, this, &CVelkoraView::OnAreaComboSelChange);
+    for (unsigned id : {GraphCommand::kEditButton, GraphCommand::kDeleteButton, GraphCommand::kNewButton,
+                        GraphCommand::kMouseButton, GraphCommand::kVisibleAreaPaint}) {
+        connect(static_cast<QAbstractButton*>(Control(static_cast<int>(id))), &QAbstractButton::clicked, this,
+                [this, id] { areaCommands_.Run(id); });
+    }
+    for (int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+        connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+                [this, id](bool checked) { OnGridControl(id, checked); });
+    }
     connect(legendHBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(true, action); });
     connect(legendVBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(false, action); });
 }
@@ -819,6 +848,31 @@ void CVelkoraView::Paint(QPainter& painter)
         painter.drawLine(box.left() - s5, y, Nearest(3.0), y);
         painter.drawLine(box.right() + s5, y, form_->width(), y);
     }
+    PaintSelection(painter);
+}
+
+void CVelkoraView::PaintSelection(QPainter& painter) const
+{
+    for (const FramePixel& pixel : selection_.EdgePixels()) {
+        painter.setPen(FromColorRef(pixel.colour));
+        painter.drawPoint(pixel.x, pixel.y);
+    }
+    if (!mouse_.graphPress) {
+        return;
+    }
+    // The start marker of a rubber band, centred on where it began.
+    const auto& marker = AreaSelectFrame::StartMarker();
+    const std::array<int, 2> start = selection_.StartPoint();
+    const int half = static_cast<int>(marker.size()) / 2;
+    for (int row = 0; row < static_cast<int>(marker.size()); ++row) {
+        for (int column = 0; column < static_cast<int>(marker[0].size()); ++column) {
+            const std::uint8_t code = marker[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (code != 0) {
+                painter.setPen(code == 1 ? Qt::white : Qt::black);
+                painter.drawPoint(start[0] - half + column, start[1] - half + row);
+            }
+        }
+    }
 }
 
 // --- Area box and the panel ----------------------------------------------------------------------
@@ -862,16 +916,9 @@ void CVelkoraView::ApplyObserverField(int field)
 
 void CVelkoraView::SelectAreaFromCombo()
 {
-    document_.PushUndo(kChangePlotAreaText);
-    // The snapshot moved the document to a new slot of its ring: the diagram is read after it.
-    ChromaticityFigure& diagram = document_.Diagram();
-    const int row = areaBox_->currentIndex();
-    if (row >= 0 && row < diagram.AreaCount()) {
-        diagram.currentArea = row;
-    }
+    MakeAreaCurrent(document_, areaBox_->currentIndex());
     ShowPaintState();
     PublishAreaBackground();
-    document_.PublishDataChanged();
 }
 
 void CVelkoraView::SelectGraphArea(bool redraw)
@@ -898,6 +945,7 @@ void CVelkoraView::PublishAreaBackground()
     if (const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea()) {
         SharedChromaDiagramProperty().Set(area->background);
     }
+    areaCommands_.NotifyAreaBackground();
 }
 
 void CVelkoraView::ShowPaintState()
@@ -943,8 +991,9 @@ void CVelkoraView::RefreshFormControls()
 void CVelkoraView::EnableAreaControls()
 {
     const bool user = !IsDefaultAreaCurrent();
-    for (int id : {1155, 1156}) {
-        Control(id)->setEnabled(user);
+    for (unsigned id : {GraphCommand::kEditButton, GraphCommand::kDeleteButton, GraphCommand::kNewButton,
+                        GraphCommand::kVisibleAreaPaint}) {
+        Control(static_cast<int>(id))->setEnabled(areaCommands_.Enabled(id));
     }
     for (int id : {1074, 1075, 1076}) {
         Control(id)->setVisible(!user);
@@ -971,6 +1020,46 @@ void CVelkoraView::EnableAreaControls()
     }
     if (!user) {
         SetDragMode(false);
+    }
+}
+
+void CVelkoraView::OnGridControl(int id, bool checked)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    if (!BeginBusy(false)) {
+        // The check boxes show the diagram's values again; the radio buttons stay as they are.
+        static_cast<QCheckBox*>(Control(1045))->setChecked(diagram.mainGrid);
+        static_cast<QCheckBox*>(Control(1047))->setChecked(diagram.subGrid);
+        static_cast<QCheckBox*>(Control(1046))->setChecked(diagram.elementSize > 1);
+        return;
+    }
+    switch (id) {
+    case 1045:
+        SetMainGrid(document_, checked);
+        break;
+    case 1047:
+        SetSubGrid(document_, checked);
+        EnableGridStepButtons(checked);
+        break;
+    case 1046:
+        SetElementsSize(document_, checked);
+        break;
+    case 1074:
+    case 1075:
+    case 1076:
+        SetFineGridStep(document_, id - 1074);
+        break;
+    default:
+        SetGridFineness(document_, id - 1077);
+        break;
+    }
+    EndBusy();
+}
+
+void CVelkoraView::EnableGridStepButtons(bool on)
+{
+    for (int id : {1074, 1075, 1076}) {
+        Control(id)->setEnabled(on);
     }
 }
 
@@ -1017,6 +1106,10 @@ bool CVelkoraView::OnVisibleAreaPropertyChanged()
 void CVelkoraView::RemoveSelectionFrame()
 {
     mouse_.graphPress = false;
+    if (selection_.Shown()) {
+        selection_.Hide();
+        form_->update();
+    }
 }
 
 void CVelkoraView::RefreshForNewDiagram()
@@ -1084,7 +1177,8 @@ void CVelkoraView::OnLButtonDown(QPoint point, bool rightDown)
 
 void CVelkoraView::OnRButtonDown(QPoint point, bool leftDown)
 {
-    if (graphRect_.contains(point)) {
+    // A right click in the legend opens the legend's menu.
+    if (graphRect_.contains(point) || legendRect_.contains(point)) {
         mouse_.current = ToMonitor(point);
         mouse_.rightDown = true;
         mouse_.leftDown = leftDown;
@@ -1118,6 +1212,182 @@ void CVelkoraView::OnMouseMove(QPoint point, bool leftDown, bool rightDown)
         }
     }
     mouse_.move = ToMonitor(point);
+    OnSetCursor(point);
+}
+
+void CVelkoraView::OnSetCursor(QPoint point)
+{
+    PointerLayout layout;
+    layout.graph = {graphRect_.left(), graphRect_.top(), graphRect_.left() + graphRect_.width(),
+                    graphRect_.top() + graphRect_.height(), !graphImage_.isNull()};
+    if (picture_) {
+        layout.frameLeft = picture_->plotLeft;
+        layout.frameTop = picture_->plotTop;
+        layout.frameRight = picture_->plotRight;
+        layout.frameBottom = picture_->plotBottom;
+    }
+    layout.legend = {legendRect_.left(), legendRect_.top(), legendRect_.left() + legendRect_.width(),
+                     legendRect_.top() + legendRect_.height(), legendRect_.isValid()};
+    const PointerChoice choice = ChoosePointerOperation(layout, ToMonitor(point), mouse_.dragMode, mouse_.leftDown,
+                                                        mouse_.transformStatus, IsOverLayoutDivider(point),
+                                                        gate_.IsRendering());
+    if (choice.clearItemText && itemText_) {
+        itemText_ = false;
+        status_.SetReadoutText("");
+    }
+    if (choice.showLegendItem) {
+        ShowItemAtPointer(point);
+    }
+    if (choice.cursor == ViewCursor::kDividerDrag) {
+        status_.SetReadoutText("Pos 1 ");
+    }
+    if (choice.takePointer) {
+        mouse_.current = ToMonitor(point);
+    }
+    if (choice.operation) {
+        mouse_.transformStatus = *choice.operation;
+    }
+    if (choice.cursor != ViewCursor::kUnchanged) {
+        form_->setCursor(CursorFor(choice.cursor));
+    }
+}
+
+int CVelkoraView::LegendHitTest(QPoint point) const
+{
+    if (!picture_ || !legendRect_.isValid()) {
+        return -1;
+    }
+    // The rows are counted in the legend picture, which may be scrolled inside its rectangle.
+    const int top = legendRect_.top() - legendView_.LastPaint().sourceY;
+    // The legend is drawn over-sampled, as the full render draws the picture, and reduced.
+    const bool reduced = settings_.antiAliasedScreen && (settings_.overSampling == 2 || settings_.overSampling == 3);
+    const int factor = reduced ? settings_.overSampling : 1;
+    return Brisol::LegendHitTest(top, picture_->legendRows, factor, point.y());
+}
+
+void CVelkoraView::ShowItemAtPointer(QPoint point)
+{
+    const int position = LegendHitTest(point);
+    const ColorPlotData* item = GetItemAt(position);
+    itemText_ = item != nullptr;
+    if (item == nullptr) {
+        status_.SetReadoutText("");
+        return;
+    }
+    const int number = settings_.numberByStaticId ? item->staticId : position;
+    status_.SetReadoutText(CFormat("Item No. %3d", number));
+}
+
+void CVelkoraView::OnLButtonDblClk(QPoint point)
+{
+    if (!BeginBusy(false)) {
+        return;
+    }
+    if (graphRect_.contains(point)) {
+        // Beside the plot frame the style sheet opens (connected by its owner), else the area's sheet.
+        const QPoint offset = point - graphRect_.topLeft();
+        const bool beside = picture_ && (offset.x() > picture_->plotRight || offset.y() > picture_->plotBottom);
+        if (!beside) {
+            areaCommands_.EditCurrentGraphArea();
+        }
+    } else if (legendRect_.contains(point)) {
+        legendItem_ = LegendHitTest(point);
+        if (legendItem_ >= 0) {
+            const auto handler = menuHandlers_.find(GraphCommand::kLegendEditItem);
+            if (handler != menuHandlers_.end()) {
+                handler->second();
+            }
+        }
+    }
+    EndBusy();
+}
+
+bool CVelkoraView::OnMouseWheel(bool ctrl, int delta, QPoint point)
+{
+    if (!BeginBusy(false)) {
+        return true;
+    }
+    const bool zooms = mouse_.dragMode || (ctrl && !IsDefaultAreaCurrent());
+    const bool inside = zooms && graphRect_.contains(point);
+    if (inside) {
+        ZoomGraphArea(point - graphRect_.topLeft(), WheelZoomExponent(settings_.wheelZoom, delta));
+    }
+    EndBusy();
+    return inside;
+}
+
+PixelMapping CVelkoraView::GraphMapping() const
+{
+    if (!picture_) {
+        return {};
+    }
+    return {picture_->originX, picture_->originY, picture_->unitsPerPixelX, picture_->unitsPerPixelY};
+}
+
+void CVelkoraView::ZoomGraphArea(QPoint offset, double exponent)
+{
+    if (!picture_) {
+        return;
+    }
+    switch (Brisol::ZoomGraphArea(document_, GraphMapping(), offset.x(), offset.y(), exponent, settings_.zoomLimit)) {
+    case ZoomResult::kRefused:
+        Beep();
+        status_.SetReadoutText("Fail:graph range over(limitation=true)");
+        break;
+    case ZoomResult::kZoomed:
+        RedrawGraphRegion();
+        break;
+    case ZoomResult::kUnchanged:
+        break;
+    }
+}
+
+std::optional<AreaRange> CVelkoraView::SelectionToAreaRange() const
+{
+    if (!selection_.Shown() || !picture_) {
+        return std::nullopt;
+    }
+    const std::array<int, 4> rect = selection_.Rect();
+    const int gx = graphRect_.left();
+    const int gy = graphRect_.top();
+    return SelectionRange(GraphMapping(), rect[0] - gx, rect[1] - gy, rect[2] - gx, rect[3] - gy,
+                          {settings_.areaAccuracyMode, settings_.areaAccuracyStep});
+}
+
+std::optional<std::pair<int, int>> CVelkoraView::LegendFrameCorner() const
+{
+    if (!selection_.Shown() || selection_.Pressed()) {
+        return std::nullopt;
+    }
+    const std::array<int, 4> rect = selection_.Rect();
+    return std::pair{rect[0] - graphRect_.left(), rect[1] - graphRect_.top()};
+}
+
+void CVelkoraView::SetChartDialogs(ChartDialogPort* dialogs, const DialogCatalog* catalog)
+{
+    areaCommands_.SetDialogs(dialogs, catalog);
+    EnableAreaControls();
+}
+
+void CVelkoraView::ConnectMenuCommand(unsigned command, std::function<void()> handler)
+{
+    menuHandlers_[command] = std::move(handler);
+}
+
+void CVelkoraView::RunMenuCommand(unsigned command)
+{
+    if (command == 0 || areaCommands_.Run(command)) {
+        return;
+    }
+    const auto handler = menuHandlers_.find(command);
+    if (handler != menuHandlers_.end()) {
+        handler->second();
+    }
+}
+
+void CVelkoraView::ShowContextMenuAt(QPoint point)
+{
+    RunMenuCommand(menuRunner_(areaCommands_.MenuAt(false), point));
 }
 
 void CVelkoraView::OnLButtonUp(QPoint point, bool rightDown)
@@ -1133,7 +1403,11 @@ void CVelkoraView::OnLButtonUp(QPoint point, bool rightDown)
         form_->update();
         DataChangedFlag.Set(true);
     }
-    mouse_.graphPress = false;
+    if (mouse_.graphPress) {
+        selection_.MoveTo(point.x(), point.y());
+        mouse_.graphPress = false;
+        form_->update();
+    }
     EndBusy();
 }
 
@@ -1161,6 +1435,13 @@ void CVelkoraView::OnDragStep(QPoint point)
         graphExtent_ += outcome.dividerShift;
         SetViewLayout(1);
         graphExtent_ = screen_.GetScaledExtent();
+        break;
+    case DragStepOutcome::kPlaceLegend:
+        // A frame of the legend picture's size at the pointer: where a copy pastes the legend.
+        selection_.SetMinimumCorner(graphRect_.left(), graphRect_.top());
+        selection_.Begin(point.x(), point.y());
+        selection_.MoveTo(point.x() + legendImage_.width() - 1, point.y() + legendImage_.height() - 1);
+        form_->update();
         break;
     default:
         break;
@@ -1199,17 +1480,32 @@ void CVelkoraView::OnPixelColorReadout(QPoint point)
 
 // --- What the monitor asks -----------------------------------------------------------------------
 
-void CVelkoraView::MonitorPress(MonitorPoint)
+void CVelkoraView::MonitorPress(MonitorPoint point)
 {
     mouse_.graphPress = true;
+    selection_.SetMinimumCorner(graphRect_.left(), graphRect_.top());
+    selection_.Begin(point.x, point.y);
+    selection_.SetPressed(true);
+    form_->update();
 }
 
 void CVelkoraView::MonitorRubberBand(MonitorPoint point)
 {
+    selection_.MoveTo(point.x, point.y);
     mouse_.current = point;
+    form_->update();
 }
 
-void CVelkoraView::MonitorRightClick(MonitorPoint) {}
+void CVelkoraView::MonitorRightClick(MonitorPoint point)
+{
+    const QPoint at = FromMonitor(point);
+    if (legendRect_.contains(at)) {
+        legendItem_ = LegendHitTest(at);
+        RunMenuCommand(menuRunner_(areaCommands_.MenuAt(true), at));
+        return;
+    }
+    ShowContextMenuAt(at);
+}
 
 void CVelkoraView::MonitorListScroll(int direction, MonitorPoint)
 {

@@ -19,9 +19,11 @@
 #include "app/BitmapMakingCondition.h"
 #include "app/BusyGate.h"
 #include "app/DocumentPorts.h"
+#include "app/GraphAreaCommands.h"
 #include "app/MouseMonitor.h"
 #include "app/ViewRender.h"
 #include "app/ViewSettings.h"
+#include "controls/AreaSelectFrame.h"
 #include "app/qt/JobThreadPorts.h"
 #include "render/BmpSlView.h"
 #include "render/GraphScreenSize.h"
@@ -44,7 +46,7 @@ class SettingsStore;
 class StatusSink;
 class ViewForm;
 
-class CVelkoraView : public QScrollArea, public ViewPort, private MonitorSink {
+class CVelkoraView : public QScrollArea, public ViewPort, public GraphAreaView, private MonitorSink {
     Q_OBJECT
 public:
     CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* parent = nullptr);
@@ -89,6 +91,8 @@ public:
     QWidget* Form() const;
     MouseStateMon& MouseState() { return mouse_; }
     MouseMonitor& Monitor() { return monitor_; }
+    // The clock of the monitor's passes (tests advance their own).
+    void SetMonitorClock(std::function<MouseMonitor::Clock::time_point()> clock) { clock_ = std::move(clock); }
     BmpSlView& LegendView() { return legendView_; }
 
     // --- ViewPort ------------------------------------------------------------------------------------
@@ -99,13 +103,28 @@ public:
     bool BackgroundWorkEnded() override;
 
     // --- Graph areas (the area box) ------------------------------------------------------------
-    bool FillAreaCombo();
-    void ApplyObserverField(int field);
-    void SelectAreaFromCombo();
-    void SelectGraphArea(bool redraw);
-    void PublishAreaBackground();
-    void RefreshFormControls();
+    bool FillAreaCombo() override;
+    void ApplyObserverField(int field) override;
+    void SelectAreaFromCombo() override;
+    void SelectGraphArea(bool redraw) override;
+    void PublishAreaBackground() override;
+    void RefreshFormControls() override;
     bool IsDefaultAreaCurrent();
+
+    // --- Graph-area commands and the context menus ------------------------------------------------
+    GraphAreaCommands& AreaCommands() { return areaCommands_; }
+    // The chart sheet and the visible-area colour window, and which dialogs this build has.
+    void SetChartDialogs(ChartDialogPort* dialogs, const DialogCatalog* catalog);
+    // A menu entry this view does not handle itself (copies, style sheets, legend format, item
+    // editing) runs `handler`; without one the entry does nothing.
+    void ConnectMenuCommand(unsigned command, std::function<void()> handler);
+    // Shows a context menu at a point of the form and answers the chosen command, 0 for none.
+    using MenuRunner = std::function<unsigned(const ContextMenu& menu, QPoint point)>;
+    void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
+    // The graph or selected-area menu at `point` (form coordinates), and its command.
+    void ShowContextMenuAt(QPoint point);
+    // The legend item under the pointer that the last right click in the legend stored, or -1.
+    int LegendItemUnderPointer() const { return legendItem_; }
 
     // --- Items and the visible-area colour window --------------------------------------------------
     // The item at list position `index`, or none.
@@ -117,6 +136,26 @@ public:
 
     // --- Mouse editing --------------------------------------------------------------------------
     bool IsOverLayoutDivider(QPoint point) const;
+    // A wheel turn at `point` (form coordinates); false when the view scrolls instead.
+    bool OnMouseWheel(bool ctrl, int delta, QPoint point);
+    // Zooms the current area by exp(`exponent`) about the graph pixel `offset`.
+    void ZoomGraphArea(QPoint offset, double exponent);
+    // The cursor at `point` and the drag operation a press there would start.
+    void OnSetCursor(QPoint point);
+    // The item position of the legend row under `point`, or -1.
+    int LegendHitTest(QPoint point) const;
+    void SetDragMode(bool on) override;
+    bool DragMode() const override { return mouse_.dragMode; }
+    // The selection rectangle and the legend frame a drag placed.
+    const AreaSelectFrame& Selection() const { return selection_; }
+    bool SelectionValid() const override { return selection_.Shown(); }
+    bool SelectionPressed() const override { return selection_.Pressed(); }
+    std::optional<AreaRange> SelectionToAreaRange() const override;
+    // The top-left corner, in the graph picture's pixels, of a legend frame placed by a drag beside
+    // the legend (a frame standing without the pressed flag); nothing otherwise.
+    std::optional<std::pair<int, int>> LegendFrameCorner() const;
+    GraphBitmap* MainRenderer() override { return &render_.Main(); }
+    bool NumberByStaticId() const override { return settings_.numberByStaticId; }
     void CutExtendGraphArea(double dx, double dy);
     // One step of a left-button drag to `point` (what the monitor sends while the pointer moves).
     void OnDragStep(QPoint point);
@@ -181,11 +220,20 @@ private:
     void OnRButtonDown(QPoint point, bool leftDown);
     void OnRButtonUp(QPoint point, bool leftDown);
     void OnMouseMove(QPoint point, bool leftDown, bool rightDown);
+    void OnLButtonDblClk(QPoint point);
+    // Runs a context-menu command: the area commands, else a connected handler.
+    void RunMenuCommand(unsigned command);
+    void ShowItemAtPointer(QPoint point);
+    PixelMapping GraphMapping() const;
     void StartMonitor();
     void ShowProgress(int percent);
     void Paint(QPainter& painter);
+    // The selection frame over the picture, and the start marker while a rubber band is drawn.
+    void PaintSelection(QPainter& painter) const;
     void EnableAreaControls();
-    void SetDragMode(bool on);
+    // The form's grid check boxes and step buttons (ids 1045-1047, 1074-1079).
+    void OnGridControl(int id, bool checked);
+    void EnableGridStepButtons(bool on);
     void ShowPaintState();
     void OnAreaComboSelChange(int row);
     void OnLegendScroll(bool horizontal, int action);
@@ -209,6 +257,7 @@ private:
     MouseStateMon mouse_;
     MouseMonitor monitor_;
     QTimer monitorTimer_;
+    std::function<MouseMonitor::Clock::time_point()> clock_ = [] { return MouseMonitor::Clock::now(); };
     QTimer blinkTimer_;
     bool testHold_ = false;
 
@@ -247,6 +296,15 @@ private:
     QScrollBar* legendVBar_ = nullptr;
     BmpSlView legendView_;
     QFont fonts_[3];
+
+    // Mouse editing: the selection frame, the graph-area commands, the context menus.
+    AreaSelectFrame selection_;
+    GraphAreaCommands areaCommands_{document_, *this};
+    MenuRunner menuRunner_;
+    std::map<unsigned, std::function<void()>> menuHandlers_;
+    int legendItem_ = -1;
+    // Status pane 2 shows a legend item's number.
+    bool itemText_ = false;
 
     // Image making: the conditions ("BITMAPDEFAULT", "GRID_BITMAPDEFILE"), the job runner and the
     // command over this window.

@@ -1,0 +1,12 @@
+#pragma once
+// The cursors of the diagram view: the system's shapes and the program's own for the graph-area
+// operations.
+#include <QCursor>
+
+#include "app/MouseEditing.h"
+
+namespace Brisol {
+
+QCursor CursorFor(ViewCursor cursor);
+
+}  // namespace Brisol
