@@ -90,7 +90,7 @@ void SummaryCommandRoutes::OnCopyImage(bool legend)
 
 GraphBitmap* SummaryCommandRoutes::MainRenderer()
 {
-    return &view_.MainRenderer();
+    return view_.MainRenderer();
 }
 
 bool SummaryCommandRoutes::PrepareListRenderer(GraphBitmap&)

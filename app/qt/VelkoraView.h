@@ -163,10 +163,8 @@ public:
     void OnPixelColorReadout(QPoint point);
 
     // --- Summaries -----------------------------------------------------------------------------------
-    // The main renderer a summary reads, after PrepareForSummary has laid it out for the last
-    // render size and prepared the diagram in it (false when either fails). The caller holds the
-    // busy state.
-    GraphBitmap& MainRenderer() { return render_.Main(); }
+    // Lays the main renderer (MainRenderer) out for the last render size and prepares the diagram
+    // in it for a summary; false when either fails. The caller holds the busy state.
     bool PrepareForSummary();
 
     // --- Image making ------------------------------------------------------------------------------
