@@ -14,6 +14,7 @@
 #include "app/VelkoraApp.h"
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
+#include "app/qt/DisplayCommandRoutes.h"
 #include "app/qt/EditCommandRoutes.h"
 #include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
@@ -70,6 +71,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.registryInUse = settings.RegistryInUse()});
+    ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     frame.SetCloseQuestion([view, &document] { return view->CanCloseView([&document] { return document.SaveCurrentFile(); }); });
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
