@@ -14,6 +14,7 @@
 #include "app/VelkoraApp.h"
 #include "app/VelkoraDoc.h"
 #include "app/WindowPlacement.h"
+#include "app/qt/DisplayCommandRoutes.h"
 #include "app/qt/EditCommandRoutes.h"
 #include "app/qt/FileCommandRoutes.h"
 #include "app/qt/ItemListRoutes.h"
@@ -77,6 +78,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.registryInUse = settings.RegistryInUse()});
+    ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "app/DialogCatalog.h"
 #include "app/VelkoraDoc.h"
+#include "app/qt/DisplayCommandRoutes.h"
 #include "app/qt/EditCommandRoutes.h"
 #include "app/qt/ItemListCtrl.h"
 #include "app/qt/ItemListRoutes.h"
@@ -47,6 +50,7 @@ protected:
         dialogs.catalog = &catalog_;
         itemRoutes_ = ConnectItemCommands(frame_, *view_, doc_);
         ConnectEditCommands(frame_, *view_, doc_, *itemRoutes_, dialogs);
+        ConnectDisplayCommands(frame_, *view_, doc_, nullptr);
         frame_.resize(1280, 900);
         frame_.show();
     }
@@ -125,6 +129,31 @@ TEST_F(EditWindowTest, DeleteAllFromTheItemListMenuEmptiesTheListAsOneStep)
     doc_.OnEditUndo();
     ASSERT_TRUE(WaitForRender());
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
+}
+
+TEST_F(EditWindowTest, HiddenBarsStayHiddenAtTheNextStartAndThePresetSizeKeepsTheCorner)
+{
+    frame_.Action(59392)->trigger();
+    frame_.Action(59393)->trigger();
+    EXPECT_TRUE(frame_.ToolBar()->isHidden());
+    EXPECT_TRUE(frame_.statusBar()->isHidden());
+    EXPECT_FALSE(doc_.toolbarShown || doc_.statusBarShown);
+    view_->WriteSettings(store_);
+    ViewSettings next;
+    next.Read(store_);
+    EXPECT_FALSE(next.toolbarShown);
+    EXPECT_FALSE(next.statusBarShown);
+    frame_.Action(59392)->trigger();
+    EXPECT_FALSE(frame_.ToolBar()->isHidden());
+    EXPECT_TRUE(doc_.toolbarShown);
+
+    frame_.move(30, 40);
+    const QPoint corner = frame_.pos();
+    frame_.Action(32883)->trigger();
+    EXPECT_EQ(frame_.size(), QSize(1280, 1000));
+    EXPECT_EQ(frame_.pos(), corner);
+    EXPECT_FALSE(view_->IsBusy());
+    EXPECT_FALSE(frame_.Action(32879)->isEnabled());  // no instance to leave in a test
 }
 
 TEST_F(EditWindowTest, EditCommandsAreOfferedAndOptionsWithoutTheirDialogsAreGreyed)
