@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/MThreadAccData.h"
+#include "items/StandardLuminance.h"
 
 namespace Brisol {
 
@@ -31,7 +32,8 @@ inline constinit MThreadAccData<bool> RedoAvailableFlag{false};
 // A press or rubber band on the graph is in progress.
 inline constinit MThreadAccData<bool> GraphPressFlag{false};
 
-// The luminance Y given to two-dimensional inputs; the view refresh snaps it to 1 or 100.
-inline constinit std::atomic<double> ProcessDefaultLuminance{1.0};
+// The luminance Y given to two-dimensional inputs; the view refresh snaps it to 1 or 100. It is
+// the standard luminance the RGBW items read: one value, not a copy that could disagree.
+inline constexpr std::atomic<double>& ProcessDefaultLuminance = StandardLuminanceValue;
 
 }  // namespace Brisol

@@ -1,23 +1,15 @@
 #include "items/StandardLuminance.h"
 
-#include <atomic>
-
 namespace Brisol {
-
-namespace {
-
-std::atomic<double> standardLuminance{1.0};
-
-}  // namespace
 
 double GetStandardLuminance()
 {
-    return standardLuminance.load();
+    return StandardLuminanceValue.load();
 }
 
 void SetStandardLuminance(double luminance)
 {
-    standardLuminance.store(luminance);
+    StandardLuminanceValue.store(luminance);
 }
 
 }  // namespace Brisol

@@ -3,6 +3,7 @@
 
 #include "app/AppSharedValues.h"
 #include "core/ProcessSharedValues.h"
+#include "items/StandardLuminance.h"
 
 namespace Brisol {
 namespace {
@@ -34,6 +35,17 @@ TEST(AppSharedValues, StartAsTheProgramExpects)
     EXPECT_EQ(kInitial.priority, 0);
     EXPECT_EQ(kInitial.backgroundLabel, "");
     EXPECT_EQ(kInitial.luminance, 1.0);
+}
+
+TEST(AppSharedValues, TheDocumentsLuminanceIsTheOneTheRgbSystemsTake)
+{
+    // A diagram stored with Y = 100 must give its RGBW primaries white Y = 100, not 1.
+    const double before = ProcessDefaultLuminance.load();
+    ProcessDefaultLuminance.store(100.0);
+    EXPECT_EQ(GetStandardLuminance(), 100.0);
+    SetStandardLuminance(1.0);
+    EXPECT_EQ(ProcessDefaultLuminance.load(), 1.0);
+    ProcessDefaultLuminance.store(before);
 }
 
 }  // namespace
