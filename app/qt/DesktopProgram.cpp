@@ -77,8 +77,15 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
-    ConnectEditCommands(frame, *view, document, *itemRoutes, {.registryInUse = settings.RegistryInUse()});
+    ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
+    // The summary entries of the item list's menu and of the graph menus.
+    for (const unsigned id : {ListMenu::kItemSummary, ListMenu::kItemShape}) {
+        itemRoutes->ConnectListEntry(id, [&summaries, id] { summaries->RunListMenuEntry(id); });
+    }
+    for (const unsigned id : {ListMenu::kCopyGraphImage, ListMenu::kCopyLegendImage}) {
+        view->ConnectMenuCommand(id, [&summaries, id] { summaries->RunListMenuEntry(id); });
+    }
     if (!imageMode) {
         // A later start hands its file over: the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {
