@@ -81,6 +81,7 @@ void SummaryCommandRoutes::OnCopyImage(bool legend)
         pictures.diagram = &shown->graph;
         pictures.legend = &shown->legend;
     }
+    pictures.legendFrame = view_.LegendFrameCorner();
     pictures.shadowForm = static_cast<int>(document_.Diagram().style.shadow);
     const bool png = view_.Settings().pngImageCopy;
     const bool copied = legend ? CopyLegendImage(pictures, png) : CopyGraphImage(pictures, png);

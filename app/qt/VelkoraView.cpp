@@ -201,6 +201,14 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
     hooks.beginBusy = [this] { return BeginBusy(false); };
     hooks.endBusy = [this] { EndBusy(); };
     hooks.askAttachPosition = [this](const BitmapMakingCondition&) { return AskLegendAttachPosition(this); };
+    // A legend frame placed by a drag, scaled from the shown graph to the image made.
+    hooks.legendFrame = [this]() -> std::optional<LegendFramePlacement> {
+        const std::optional<std::pair<int, int>> corner = LegendFrameCorner();
+        if (!corner) {
+            return std::nullopt;
+        }
+        return LegendFramePlacement{corner->first, corner->second, graphRect_.width()};
+    };
     bitmapWindow_ = std::make_unique<BitmapFileWindow>(this, *imageJobs_, std::move(hooks));
     bitmapFile_ = std::make_unique<BitmapFileCommand>(*bitmapWindow_, bitmapConditions_, settings_.outputBitmapName);
 }
