@@ -36,15 +36,6 @@ void GiveDistinctMarker(ChromaticityFigure& diagram, PointChromaData& item)
     item.marker->visible = true;
 }
 
-SelectNumberList FlagsOf(const std::vector<bool>& chosen)
-{
-    SelectNumberList flags(static_cast<int>(chosen.size()));
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        flags.SetFlag(static_cast<int>(i), chosen[i] ? 1 : 0);
-    }
-    return flags;
-}
-
 // Whether the diagram has a static id for each of `count` new items (the model says so when not).
 bool HasRoomFor(const ChromaticityFigure& diagram, int count)
 {
@@ -154,7 +145,8 @@ void CVelkoraDoc::OnFileImport(bool idealNumbers)
     }
     PushUndoLabel("File Import", true);
     PublishDataChanged();
-    if (diagram_->ImportFrom(source, FlagsOf(answer.items), FlagsOf(answer.areas), answer.autoImportOverlapSources)) {
+    if (diagram_->ImportFrom(source, SelectNumberList::FromFlags(answer.items),
+                             SelectNumberList::FromFlags(answer.areas), answer.autoImportOverlapSources)) {
         pathIsCurrent = true;
         GiveBusyBack(view_);
         RefreshView();

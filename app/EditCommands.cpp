@@ -23,15 +23,6 @@ constexpr const char* kDeleteSelectedLabel = "Delete Selected Item";
 constexpr const char* kDeleteSelectionTitle = "Delete Item Selection";
 constexpr const char* kCopyPrefix = "copy :";
 
-SelectNumberList ToSelection(const std::vector<bool>& flags)
-{
-    SelectNumberList list(static_cast<int>(flags.size()));
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        list.SetFlag(static_cast<int>(i), flags[i] ? 1 : 0);
-    }
-    return list;
-}
-
 }  // namespace
 
 std::unique_ptr<ColorPlotData> MakeItemCopy(const ColorPlotData& item, const ChromaticityFigure& diagram)
@@ -136,8 +127,8 @@ void EditCommands::OnSelectAndDelete(ItemSelectPort& dialog)
     if (dialog.RunItemSelect(request, answer)) {
         const bool snapshot = document_.PushUndoLabel(kDeleteSelectedLabel, true);
         ChromaticityFigure& diagram = document_.Diagram();
-        const bool itemsRemoved = diagram.RemoveSelectedItems(ToSelection(answer.items));
-        const bool areasRemoved = diagram.RemoveSelectedGraphAreas(ToSelection(answer.areas));
+        const bool itemsRemoved = diagram.RemoveSelectedItems(SelectNumberList::FromFlags(answer.items));
+        const bool areasRemoved = diagram.RemoveSelectedGraphAreas(SelectNumberList::FromFlags(answer.areas));
         if (itemsRemoved || areasRemoved) {
             diagram.modified = true;
             diagram.DeselectAllItems();

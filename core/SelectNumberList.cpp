@@ -6,6 +6,15 @@
 
 namespace Brisol {
 
+SelectNumberList SelectNumberList::FromFlags(const std::vector<bool>& chosen)
+{
+    SelectNumberList list(static_cast<int>(chosen.size()));
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        list.SetFlag(static_cast<int>(i), chosen[i] ? 1 : 0);
+    }
+    return list;
+}
+
 std::uint8_t SelectNumberList::Flag(int index) const
 {
     if (index < 0 || index >= Count()) {

@@ -15,6 +15,8 @@ class SelectNumberList {
 public:
     SelectNumberList() = default;
     explicit SelectNumberList(int count) { Resize(count); }
+    // One entry per flag: 1 where the flag is set, else 0.
+    static SelectNumberList FromFlags(const std::vector<bool>& chosen);
 
     int Count() const { return static_cast<int>(flags_.size()); }
     // The flag of `index`; 0 outside the list.
