@@ -103,6 +103,31 @@ TEST_F(MouseViewTest, RightButtonAloneOpensTheGraphMenuAndTheChordDrawsARubberBa
     EXPECT_FALSE(view.SelectionValid());
 }
 
+// A drag in the legend-frame operation leaves a frame of the legend's size at the pointer; its
+// corner, relative to the graph picture, is where images and copies paste the legend.
+TEST_F(MouseViewTest, ADragPlacesTheLegendFrame)
+{
+    CVelkoraView& view = ShowExample();
+    EXPECT_FALSE(view.LegendFrameCorner().has_value());
+    view.SetDragMode(true);
+    const QPoint at = view.PlotRect().center();
+    MouseStateMon& mouse = view.MouseState();
+    mouse.transformStatus = kPlaceLegend;
+    mouse.leftDown = true;
+    mouse.move = {at.x(), at.y()};
+    mouse.moved = true;
+    Run(5ms);
+    mouse.leftDown = false;
+    const std::optional<std::pair<int, int>> corner = view.LegendFrameCorner();
+    ASSERT_TRUE(corner.has_value());
+    const QPoint graphCorner = view.GraphRect().topLeft();
+    EXPECT_EQ(*corner, std::make_pair(at.x() - graphCorner.x(), at.y() - graphCorner.y()));
+    const std::array<int, 4> frame = view.Selection().Rect();
+    ASSERT_TRUE(view.LegendRect().isValid());
+    EXPECT_EQ(frame[2] - frame[0] + 1, view.LegendRect().width());
+    EXPECT_EQ(frame[3] - frame[1] + 1, view.LegendRect().height());
+}
+
 TEST_F(MouseViewTest, TheCursorPicksTheDragOperation)
 {
     CVelkoraView& view = ShowExample();
