@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "app/StatusSink.h"
 #include "app/VelkoraDoc.h"
 #include "app/qt/VelkoraView.h"
+#include "bench/QtBenchMain.h"
 #include "bench/UiTimerGap.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -131,15 +131,11 @@ BENCHMARK(BM_IdleBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    InstallCanvasFactory(&QtCanvasFactory());
-    BuildSrgbTables();
-    InitResampleTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int code = RunQtBenchmarks<QApplication>(argc, argv, [] {
+        InstallCanvasFactory(&QtCanvasFactory());
+        BuildSrgbTables();
+        InitResampleTables();
+    });
     InstallCanvasFactory(nullptr);
-    return 0;
+    return code;
 }

@@ -5,11 +5,11 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "bench/QtBenchMain.h"
 #include "core/ProcessSharedValues.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/qt/QtCanvas.h"
@@ -99,11 +99,5 @@ BENCHMARK(BM_BackgroundFill)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -10,13 +10,13 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/BatchDiagramLoad.h"
+#include "bench/QtBenchMain.h"
 #include "bench/UiTimerGap.h"
 #include "app/ImageMaker.h"
 #include "app/qt/ImageJobRunner.h"
@@ -98,11 +98,5 @@ BENCHMARK(BM_UiTimerGapBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

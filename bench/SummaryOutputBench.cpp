@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "app/SummaryTable.h"
 #include "app/SummaryText.h"
 #include "app/qt/SummaryViewDlg.h"
+#include "bench/QtBenchMain.h"
 #include "core/TextConvert.h"
 #include "model/SummaryOptions.h"
 #include "render/GraphBitmap.h"
@@ -97,11 +97,5 @@ BENCHMARK(BM_SummaryWindowShowText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <clocale>
 #include <cstdlib>
 #include <string>
 
+#include "bench/QtBenchMain.h"
 #include "controls/TableCommands.h"
 #include "controls/qt/TableDataEditCtrl.h"
 #include "core/CFormat.h"
@@ -99,11 +99,5 @@ BENCHMARK(BM_ModelResetShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "app/MouseEditing.h"
 #include "app/VelkoraDoc.h"
 #include "app/ViewRender.h"
+#include "bench/QtBenchMain.h"
 #include "core/ProcessSharedValues.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -73,13 +73,8 @@ BENCHMARK(BM_WheelZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    BuildSrgbTables();
-    InitResampleTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv, [] {
+        BuildSrgbTables();
+        InitResampleTables();
+    });
 }
