@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
 
 namespace Brisol {
@@ -25,6 +24,10 @@ void ApplyThreadPriority(int priority)
     }
     setpriority(PRIO_PROCESS, thread, current - 5 * priority);
 }
+
+// The stack of a worker thread: the tasks are shallow pixel loops, and a stack this size lets the C
+// library hand the stacks of one loop's ended workers to the next loop's.
+constexpr std::size_t kWorkerStackBytes = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -69,7 +72,7 @@ int CTaskProcessingThread::State() const
 bool CTaskProcessingThread::HasThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.joinable();
+    return m_thread.Joinable();
 }
 
 int CTaskProcessingThread::Priority() const
@@ -81,7 +84,7 @@ int CTaskProcessingThread::Priority() const
 void CTaskProcessingThread::Dispatch()
 {
     std::unique_lock lock(m_mutex);
-    if (!m_thread.joinable()) {
+    if (!m_thread.Joinable()) {
         const std::function<void()> task = m_task;
         lock.unlock();
         if (task) {
@@ -96,10 +99,10 @@ void CTaskProcessingThread::Dispatch()
 
 void CTaskProcessingThread::Stop()
 {
-    std::thread thread;
+    StackSizedThread thread;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_thread.joinable()) {
+        if (!m_thread.Joinable()) {
             return;
         }
         m_stop = true;
@@ -107,25 +110,25 @@ void CTaskProcessingThread::Stop()
         m_wake.notify_one();
         thread = std::move(m_thread);
     }
-    thread.join();
+    thread.Join();
 }
 
 bool CTaskProcessingThread::StartThread(int priority)
 {
     std::lock_guard lock(m_mutex);
-    if (m_thread.joinable()) {
+    if (m_thread.Joinable()) {
         return false;
     }
     m_stop = false;
     m_wakePending = false;
     m_priority = priority;
-    try {
-        // The thread's first step takes the lock, so it begins only once the state says started.
-        m_thread = std::thread([this, priority] {
-            ApplyThreadPriority(priority);
-            Run();
-        });
-    } catch (const std::system_error&) {
+    // The thread's first step takes the lock, so it begins only once the state says started.
+    if (!m_thread.Start(
+            [this, priority] {
+                ApplyThreadPriority(priority);
+                Run();
+            },
+            kWorkerStackBytes)) {
         return false;
     }
     m_state = kWorkerStarted;
@@ -135,7 +138,7 @@ bool CTaskProcessingThread::StartThread(int priority)
 bool CTaskProcessingThread::TryReserve()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_thread.joinable() || m_state != kWorkerIdle) {
+    if (!m_thread.Joinable() || m_state != kWorkerIdle) {
         return false;
     }
     m_state = kWorkerReserved;
@@ -145,7 +148,7 @@ bool CTaskProcessingThread::TryReserve()
 bool CTaskProcessingThread::IsBusyThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.joinable() && m_state != kWorkerIdle;
+    return m_thread.Joinable() && m_state != kWorkerIdle;
 }
 
 void CTaskProcessingThread::SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal)

@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+#include "core/StackSizedThread.h"
 
 namespace Brisol {
 
@@ -83,7 +84,7 @@ private:
     int m_priority = 0;
     std::function<void()> m_task;
     std::shared_ptr<WorkerIdleSignal> m_idleSignal;
-    std::thread m_thread;
+    StackSizedThread m_thread;
 };
 
 }  // namespace Brisol
