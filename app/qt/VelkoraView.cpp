@@ -1326,14 +1326,13 @@ void CVelkoraView::OnLButtonDblClk(QPoint point)
         const bool beside = picture_ && (offset.x() > picture_->plotRight || offset.y() > picture_->plotBottom);
         if (!beside) {
             areaCommands_.EditCurrentGraphArea();
+        } else if (styleSheetEditor_) {
+            styleSheetEditor_();
         }
     } else if (legendRect_.contains(point)) {
         legendItem_ = LegendHitTest(point);
-        if (legendItem_ >= 0) {
-            const auto handler = menuHandlers_.find(GraphCommand::kLegendEditItem);
-            if (handler != menuHandlers_.end()) {
-                handler->second();
-            }
+        if (legendItem_ >= 0 && legendItemEditor_) {
+            legendItemEditor_(legendItem_);
         }
     }
     EndBusy();
@@ -1404,6 +1403,12 @@ void CVelkoraView::SetChartDialogs(ChartDialogPort* dialogs, const DialogCatalog
 {
     areaCommands_.SetDialogs(dialogs, catalog);
     EnableAreaControls();
+}
+
+void CVelkoraView::SetDoubleClickEditors(std::function<void()> styleSheet, std::function<void(int)> legendItem)
+{
+    styleSheetEditor_ = std::move(styleSheet);
+    legendItemEditor_ = std::move(legendItem);
 }
 
 void CVelkoraView::ConnectMenuCommand(unsigned command, std::function<void()> handler)

@@ -118,6 +118,9 @@ public:
     // A menu entry this view does not handle itself (copies, style sheets, legend format, item
     // editing) runs `handler`; without one the entry does nothing.
     void ConnectMenuCommand(unsigned command, std::function<void()> handler);
+    // What a double click opens inside the busy state: beside the plot frame `styleSheet`, on a
+    // legend item `legendItem` with its position; unset: nothing.
+    void SetDoubleClickEditors(std::function<void()> styleSheet, std::function<void(int position)> legendItem);
     // Shows a context menu at a point of the form and answers the chosen command, 0 for none.
     using MenuRunner = std::function<unsigned(const ContextMenu& menu, QPoint point)>;
     void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
@@ -312,6 +315,8 @@ private:
     GraphAreaCommands areaCommands_{document_, *this};
     MenuRunner menuRunner_;
     std::map<unsigned, std::function<void()>> menuHandlers_;
+    std::function<void()> styleSheetEditor_;
+    std::function<void(int)> legendItemEditor_;
     int legendItem_ = -1;
     // Status pane 2 shows a legend item's number.
     bool itemText_ = false;
