@@ -1,10 +1,11 @@
 #include "core/CTaskProcessingThread.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+#include <cstddef>
 #include <utility>
 
 namespace Brisol {
@@ -25,6 +26,12 @@ void ApplyThreadPriority(int priority)
     }
     setpriority(PRIO_PROCESS, thread, current - 5 * priority);
 }
+
+// Worker tasks are flat loops over pixels and table rows. A stack of this size (not the system's
+// 8 MiB) keeps the stacks of a whole loop's workers in the C library's cache of freed thread stacks,
+// so a loop that starts its workers anew reuses them: mapping and unmapping stacks makes every
+// processor flush its address cache, which costs more than the work of a short loop.
+constexpr std::size_t kWorkerStackBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -69,7 +76,7 @@ int CTaskProcessingThread::State() const
 bool CTaskProcessingThread::HasThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.joinable();
+    return m_hasThread;
 }
 
 int CTaskProcessingThread::Priority() const
@@ -81,7 +88,7 @@ int CTaskProcessingThread::Priority() const
 void CTaskProcessingThread::Dispatch()
 {
     std::unique_lock lock(m_mutex);
-    if (!m_thread.joinable()) {
+    if (!m_hasThread) {
         const std::function<void()> task = m_task;
         lock.unlock();
         if (task) {
@@ -96,38 +103,42 @@ void CTaskProcessingThread::Dispatch()
 
 void CTaskProcessingThread::Stop()
 {
-    std::thread thread;
+    pthread_t thread{};
     {
         std::lock_guard lock(m_mutex);
-        if (!m_thread.joinable()) {
+        if (!m_hasThread) {
             return;
         }
         m_stop = true;
         m_wakePending = true;
         m_wake.notify_one();
-        thread = std::move(m_thread);
+        thread = m_thread;
+        m_hasThread = false;
     }
-    thread.join();
+    pthread_join(thread, nullptr);
 }
 
 bool CTaskProcessingThread::StartThread(int priority)
 {
     std::lock_guard lock(m_mutex);
-    if (m_thread.joinable()) {
+    if (m_hasThread) {
         return false;
     }
     m_stop = false;
     m_wakePending = false;
     m_priority = priority;
-    try {
-        // The thread's first step takes the lock, so it begins only once the state says started.
-        m_thread = std::thread([this, priority] {
-            ApplyThreadPriority(priority);
-            Run();
-        });
-    } catch (const std::system_error&) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) {
         return false;
     }
+    // The thread's first step takes the lock, so it begins only once the state says started.
+    const bool created = pthread_attr_setstacksize(&attributes, kWorkerStackBytes) == 0 &&
+                         pthread_create(&m_thread, &attributes, &CTaskProcessingThread::ThreadMain, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!created) {
+        return false;
+    }
+    m_hasThread = true;
     m_state = kWorkerStarted;
     return true;
 }
@@ -135,7 +146,7 @@ bool CTaskProcessingThread::StartThread(int priority)
 bool CTaskProcessingThread::TryReserve()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_thread.joinable() || m_state != kWorkerIdle) {
+    if (!m_hasThread || m_state != kWorkerIdle) {
         return false;
     }
     m_state = kWorkerReserved;
@@ -145,13 +156,22 @@ bool CTaskProcessingThread::TryReserve()
 bool CTaskProcessingThread::IsBusyThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.joinable() && m_state != kWorkerIdle;
+    return m_hasThread && m_state != kWorkerIdle;
 }
 
 void CTaskProcessingThread::SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal)
 {
     std::lock_guard lock(m_mutex);
     m_idleSignal = std::move(signal);
+}
+
+void* CTaskProcessingThread::ThreadMain(void* worker)
+{
+    auto* self = static_cast<CTaskProcessingThread*>(worker);
+    // Written before the thread was created and not again while it runs.
+    ApplyThreadPriority(self->m_priority);
+    self->Run();
+    return nullptr;
 }
 
 void CTaskProcessingThread::Run()

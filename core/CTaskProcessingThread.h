@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+#include <pthread.h>
 
 namespace Brisol {
 
@@ -73,6 +74,7 @@ private:
     bool IsBusyThread() const;
     // The signal the worker notifies whenever it goes idle.
     void SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal);
+    static void* ThreadMain(void* worker);
     void Run();
 
     mutable std::mutex m_mutex;
@@ -83,7 +85,8 @@ private:
     int m_priority = 0;
     std::function<void()> m_task;
     std::shared_ptr<WorkerIdleSignal> m_idleSignal;
-    std::thread m_thread;
+    pthread_t m_thread{};
+    bool m_hasThread = false;
 };
 
 }  // namespace Brisol
