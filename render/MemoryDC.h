@@ -28,7 +28,8 @@ public:
 
 private:
     struct FreeBlock {
-        void operator()(std::uint8_t* block) const { std::free(block); }
+        std::size_t size;
+        void operator()(std::uint8_t* block) const;
     };
     CanvasFactory* factory_;
     // From calloc: a large block comes straight from the system already zeroed, so its pages are
