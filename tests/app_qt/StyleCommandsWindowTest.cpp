@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "app/CommandIds.h"
 #include "app/GraphAreaCommands.h"
@@ -107,6 +109,33 @@ TEST_F(StyleCommandsWindow, WithTheirDialogsTheButtonsAndCommandsOpenThem)
     EXPECT_EQ(dialogs.sheetCalls[1].page, 1);
     EXPECT_EQ(dialogs.legendCalls.size(), 1U);
     EXPECT_EQ(calculator.calcRequests.size(), 1U);
+    EXPECT_FALSE(view_->IsBusy());
+}
+
+TEST_F(StyleCommandsWindow, ADoubleClickBesideThePlotFrameOpensTheStyleSheet)
+{
+    FakeStyleDialogs dialogs;
+    FakeItemDialogs calculator;
+    dialogs.answerOk = false;
+    routes_ = ConnectStyleCommands(frame_, *view_, doc_, *items_, dialogs, calculator, dialogs);
+    frame_.resize(1280, 900);
+    frame_.show();
+    ASSERT_TRUE(doc_.LoadDataFile(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"));
+    QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+    while (view_->IsBusy() && finished.wait(20000)) {
+    }
+    const ViewPicture* picture = view_->Picture();
+    ASSERT_NE(picture, nullptr);
+    const QRect graph = view_->GraphRect();
+    const int middleY = (picture->plotTop + picture->plotBottom) / 2;
+    const QPoint beside = graph.topLeft() + QPoint(picture->plotRight + 3, middleY);
+    ASSERT_TRUE(graph.contains(beside));
+    QTest::mouseDClick(view_->Form(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(dialogs.sheetCalls.size(), 1U);
+    // Inside the frame it is the area's sheet that opens, not this one.
+    QTest::mouseDClick(view_->Form(), Qt::LeftButton, {},
+                       graph.topLeft() + QPoint((picture->plotLeft + picture->plotRight) / 2, middleY));
+    EXPECT_EQ(dialogs.sheetCalls.size(), 1U);
     EXPECT_FALSE(view_->IsBusy());
 }
 
