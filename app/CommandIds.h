@@ -21,6 +21,10 @@ inline constexpr unsigned kMakeDataSummary = 32804;
 inline constexpr unsigned kItemSummary = 32830;
 inline constexpr unsigned kGetItemForm = 32854;
 inline constexpr unsigned kOptionSummary = 32868;
+inline constexpr unsigned kEditGraphColor = 32789;
+inline constexpr unsigned kEditGraphStyle = 32790;
+inline constexpr unsigned kLegendFormat = 32825;
+inline constexpr unsigned kStandardLuminance = 32852;
 inline constexpr unsigned kRenderingColorSpace = 32874;
 inline constexpr unsigned kPlaceholder = 32856;
 

@@ -24,6 +24,9 @@ enum class DialogKind {
     ChromaView,
     // ICC import (IccImportPort.h)
     IccpImport,
+    // Style dialogs (StyleDialogPort.h)
+    GraphStyleSheet,
+    LegendFormat,
 };
 
 class DialogCatalog {

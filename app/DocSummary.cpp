@@ -1,6 +1,8 @@
 // The document's summary commands: the summary text of the diagram or of one item, and where it
 // goes (clipboard, CSV file, summary window).
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/SelectSumOutputLogic.h"
 #include "app/SummOptionDlgLogic.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr unsigned kCsvDialogTitle = 394;
 constexpr const char* kSucceeded = "Summary-Copy was succeeded";
 constexpr const char* kFailed = "Summary-Copy failed";
+constexpr const char* kGraphStatusError = "Summary : Graph Status Error";
 constexpr const char* kBusyRefusal = "For data in use, edit save option has been canceled.";
 
 SummaryOptions StoredSummaryOptions()
@@ -40,12 +43,8 @@ std::string FileNamePart(const std::string& path)
 
 }  // namespace
 
-std::optional<std::string> CVelkoraDoc::BuildSummaryText(GraphBitmap& renderer, bool plottedOnly, int itemIndex)
+CVelkoraDoc::SummaryMaker CVelkoraDoc::SummaryTextMaker(bool plottedOnly, int itemIndex) const
 {
-    if (summaryView_ == nullptr || !summaryView_->PrepareListRenderer(renderer)) {
-        SetStatusMessage("Summary : Graph Status Error");
-        return std::nullopt;
-    }
     SummaryRequest request;
     request.versionText = versionText_;
     request.dataPath = diagram_->filePath;
@@ -54,31 +53,58 @@ std::optional<std::string> CVelkoraDoc::BuildSummaryText(GraphBitmap& renderer, 
     if (summaryClock_) {
         request.time = summaryClock_();
     }
-    return Brisol::BuildSummaryText(*diagram_, renderer, StoredSummaryOptions(), request);
+    return [diagram = diagram_, options = StoredSummaryOptions(), request](GraphBitmap& prepared) {
+        return Brisol::BuildSummaryText(*diagram, prepared, options, request);
+    };
 }
 
-bool CVelkoraDoc::MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly)
+void CVelkoraDoc::MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly,
+                              std::function<void(bool)> done)
 {
     SetStatusMessage("Making Summary");
-    const std::optional<std::string> text = BuildSummaryText(renderer, plottedOnly, -1);
-    if (!text) {
+    if (summaryView_ == nullptr) {
+        SetStatusMessage(kGraphStatusError);
         SetStatusMessage(kFailed);
-        return false;
+        done(false);
+        return;
     }
-    bool result = false;
-    if (!tableOnly) {
-        result = toCsv ? AskSummaryCsvPath(*text) : CurrentClipboardPort().SetText(*text);
-    }
-    if ((tableOnly || showWindow) && summaryView_ != nullptr) {
-        summaryView_->ShowSummaryWindow();
-        // The CSV was made from a copy: the window always gets the TAB columns.
-        summaryView_->SendSummaryToWindow("Summary: " + FileNamePart(diagram_->filePath), *text);
-    }
-    if (tableOnly) {
-        result = true;
-    }
-    SetStatusMessage(result ? kSucceeded : kFailed);
-    return result;
+    struct Made {
+        bool prepared = false;
+        std::optional<std::string> text;
+    };
+    auto made = std::make_shared<Made>();
+    summaryView_->RunPreparation(
+        [made, maker = SummaryTextMaker(plottedOnly, -1), &renderer](const SummaryViewPort::PrepareStep& prepare) {
+            made->prepared = prepare();
+            if (made->prepared) {
+                made->text = maker(renderer);
+            }
+        },
+        [this, made, toCsv, showWindow, tableOnly, done = std::move(done)] {
+            if (!made->prepared) {
+                SetStatusMessage(kGraphStatusError);
+            }
+            if (!made->text) {
+                SetStatusMessage(kFailed);
+                done(false);
+                return;
+            }
+            const std::string& text = *made->text;
+            bool result = false;
+            if (!tableOnly) {
+                result = toCsv ? AskSummaryCsvPath(text) : CurrentClipboardPort().SetText(text);
+            }
+            if ((tableOnly || showWindow) && summaryView_ != nullptr) {
+                summaryView_->ShowSummaryWindow();
+                // The CSV was made from a copy: the window always gets the TAB columns.
+                summaryView_->SendSummaryToWindow("Summary: " + FileNamePart(diagram_->filePath), text);
+            }
+            if (tableOnly) {
+                result = true;
+            }
+            SetStatusMessage(result ? kSucceeded : kFailed);
+            done(result);
+        });
 }
 
 bool CVelkoraDoc::AskSummaryCsvPath(std::string_view text)
@@ -119,17 +145,22 @@ void CVelkoraDoc::OnMakeDataSummary()
     }
     GraphBitmap* renderer = summaryView_->MainRenderer();
     SummaryOptions options = StoredSummaryOptions();
+    // The summary goes on where the view prepares the diagram; the busy state is given back when
+    // it has gone out.
+    const auto endBusy = [this](bool) { view_->EndBusy(); };
     if (renderer == nullptr) {
         SetStatusMessage(kFailed);
     } else if (options.tableOnly) {
-        MakeSummary(*renderer, false, options.instantWindow, options.limitToPlotted, true);
+        MakeSummary(*renderer, false, options.instantWindow, options.limitToPlotted, true, endBusy);
+        return;
     } else if (summaryDialogs_ != nullptr) {
         SelectSumOutputLogic choice(options.instantWindow, options.limitToPlotted);
         if (summaryDialogs_->RunSelectSumOutput(choice)) {
             options.instantWindow = choice.InstantView();
             options.limitToPlotted = choice.LimitToPlotItems();
             options.Save(CurrentSettingsStore());
-            MakeSummary(*renderer, choice.CsvChosen(), options.instantWindow, options.limitToPlotted, false);
+            MakeSummary(*renderer, choice.CsvChosen(), options.instantWindow, options.limitToPlotted, false, endBusy);
+            return;
         }
     }
     view_->EndBusy();

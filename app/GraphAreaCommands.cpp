@@ -98,6 +98,11 @@ bool GraphAreaCommands::Enabled(unsigned command) const
         return !DefaultAreaCurrent();
     case C::kVisibleAreaPaint:
         return HasDialog(DialogKind::ChromaView);
+    case C::kGraphColor:
+    case C::kGraphStyle:
+    case C::kLegendEditItem:
+    case C::kLegendFormat:
+        return othersEnabled_ && othersEnabled_(command);
     default:
         return true;
     }
@@ -108,8 +113,12 @@ ContextMenu GraphAreaCommands::MenuAt(bool inLegend) const
     ContextMenu menu;
     if (inLegend) {
         menu.kind = ContextMenuKind::kLegend;
-        menu.entries = {{C::kLegendRedraw, 275}, {C::kCopyLegend, 276}, {}, {C::kLegendEditItem, 277}, {},
-                        {C::kLegendFormat, 122}};
+        menu.entries = {{C::kLegendRedraw, 275},
+                        {C::kCopyLegend, 276},
+                        {},
+                        {C::kLegendEditItem, 277, Enabled(C::kLegendEditItem)},
+                        {},
+                        {C::kLegendFormat, 122, Enabled(C::kLegendFormat)}};
         return menu;
     }
     if (view_.SelectionValid()) {

@@ -4,7 +4,9 @@
 // the three context menus of the picture (graph, selected area, legend) with what they grey.
 // Each command takes the busy state, snapshots, edits, publishes, updates the graph and gives the
 // busy state back. Qt-free: the view is reached through GraphAreaView.
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/MouseEditing.h"
@@ -96,6 +98,9 @@ public:
     // The dialogs and which of them this build has; without them the commands that open one are
     // greyed.
     void SetDialogs(ChartDialogPort* dialogs, const DialogCatalog* catalog);
+    // Whether the menu entries carried out elsewhere (the style sheet, legend format and legend item
+    // entries) are offered; unset: greyed.
+    void SetOthersEnabled(std::function<bool(unsigned command)> enabled) { othersEnabled_ = std::move(enabled); }
     // Whether a command or form button can run now (its dialog exists; the area rule).
     bool Enabled(unsigned command) const;
 
@@ -141,6 +146,7 @@ private:
     GraphAreaView& view_;
     ChartDialogPort* dialogs_ = nullptr;
     const DialogCatalog* catalog_ = nullptr;
+    std::function<bool(unsigned)> othersEnabled_;
     // The page the chart sheet opens on, kept for the whole run.
     int chartPage_ = 0;
 };

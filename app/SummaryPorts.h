@@ -2,6 +2,7 @@
 // What the summary commands of the document need of the view and of the main window, as Qt-free
 // interfaces: the view prepares the diagram and owns the summary window, the main window shows the
 // dialogs. Tests record what the commands asked.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,13 @@ public:
     virtual ~SummaryViewPort() = default;
     // The view's main renderer; null before the view has one.
     virtual GraphBitmap* MainRenderer() = 0;
-    // Prepares the diagram in `renderer` for the current graph area; false when it cannot.
-    virtual bool PrepareListRenderer(GraphBitmap& renderer) = 0;
+    // The view's preparation of the diagram in its main renderer, laid out for the current graph
+    // area at the shown size; false when it cannot.
+    using PrepareStep = std::function<bool()>;
+    // Runs `work` where the view renders (its render thread), with the preparation step, and then
+    // `then` on the user-interface thread, which is not blocked meanwhile. The caller holds the
+    // busy state until `then` has run and leaves the diagram alone meanwhile.
+    virtual void RunPreparation(std::function<void(const PrepareStep& prepare)> work, std::function<void()> then) = 0;
     // Makes sure the summary window exists and is shown in front.
     virtual void ShowSummaryWindow() = 0;
     // Shows `text` (TAB-separated lines) in the summary window under `title`.

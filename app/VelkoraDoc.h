@@ -135,14 +135,18 @@ public:
     }
     // The clock of the summary's date line (tests pin it); unset: now.
     void SetSummaryClock(std::function<std::time_t()> clock) { summaryClock_ = std::move(clock); }
-    // The summary text of every item (`itemIndex` -1) or of one, with the summary options as stored;
-    // nothing when the view cannot prepare the diagram ("Summary : Graph Status Error") or the text
-    // cannot be made.
-    std::optional<std::string> BuildSummaryText(GraphBitmap& renderer, bool plottedOnly, int itemIndex);
-    // Makes the summary of every item and puts it on the clipboard or, with `toCsv`, into a CSV file
-    // the user chooses; `showWindow` or `tableOnly` show it in the summary window as well (table-only:
-    // only there). The status bar tells the result.
-    bool MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly);
+    // The summary text of every item (`itemIndex` -1) or of one, as a maker: the summary options as
+    // stored, the diagram's file and the clock's moment are taken now, the text is made later with
+    // the diagram prepared in the renderer it is given (where the view renders); the maker answers
+    // nothing when the text cannot be made.
+    using SummaryMaker = std::function<std::optional<std::string>(GraphBitmap& prepared)>;
+    SummaryMaker SummaryTextMaker(bool plottedOnly, int itemIndex) const;
+    // Makes the summary of every item where the view renders, then puts it on the clipboard or, with
+    // `toCsv`, into a CSV file the user chooses; `showWindow` or `tableOnly` show it in the summary
+    // window as well (table-only: only there). The status bar tells the result, and `done` gets it
+    // when the summary has gone out. The caller holds the busy state until then.
+    void MakeSummary(GraphBitmap& renderer, bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly,
+                     std::function<void(bool)> done);
     // Asks for the CSV path and writes `text` there; true also when the dialog is cancelled.
     bool AskSummaryCsvPath(std::string_view text);
     // Writes `text` as CSV to `path` and remembers the path; false after "Couldn't create the file!".

@@ -1,9 +1,11 @@
 #include "core/CTaskProcessingThread.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <utility>
 
 namespace Brisol {
@@ -25,9 +27,11 @@ void ApplyThreadPriority(int priority)
     setpriority(PRIO_PROCESS, thread, current - 5 * priority);
 }
 
-// The stack of a worker thread: the tasks are shallow pixel loops, and a stack this size lets the C
-// library hand the stacks of one loop's ended workers to the next loop's.
-constexpr std::size_t kWorkerStackBytes = std::size_t{1} << 20;
+// Worker tasks are flat loops over pixels and table rows. A stack of this size (not the system's
+// 8 MiB) keeps the stacks of a whole loop's workers in the C library's cache of freed thread stacks,
+// so a loop that starts its workers anew reuses them: mapping and unmapping stacks makes every
+// processor flush its address cache, which costs more than the work of a short loop.
+constexpr std::size_t kWorkerStackBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -72,7 +76,7 @@ int CTaskProcessingThread::State() const
 bool CTaskProcessingThread::HasThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.Joinable();
+    return m_hasThread;
 }
 
 int CTaskProcessingThread::Priority() const
@@ -84,7 +88,7 @@ int CTaskProcessingThread::Priority() const
 void CTaskProcessingThread::Dispatch()
 {
     std::unique_lock lock(m_mutex);
-    if (!m_thread.Joinable()) {
+    if (!m_hasThread) {
         const std::function<void()> task = m_task;
         lock.unlock();
         if (task) {
@@ -99,38 +103,42 @@ void CTaskProcessingThread::Dispatch()
 
 void CTaskProcessingThread::Stop()
 {
-    StackSizedThread thread;
+    pthread_t thread{};
     {
         std::lock_guard lock(m_mutex);
-        if (!m_thread.Joinable()) {
+        if (!m_hasThread) {
             return;
         }
         m_stop = true;
         m_wakePending = true;
         m_wake.notify_one();
-        thread = std::move(m_thread);
+        thread = m_thread;
+        m_hasThread = false;
     }
-    thread.Join();
+    pthread_join(thread, nullptr);
 }
 
 bool CTaskProcessingThread::StartThread(int priority)
 {
     std::lock_guard lock(m_mutex);
-    if (m_thread.Joinable()) {
+    if (m_hasThread) {
         return false;
     }
     m_stop = false;
     m_wakePending = false;
     m_priority = priority;
-    // The thread's first step takes the lock, so it begins only once the state says started.
-    if (!m_thread.Start(
-            [this, priority] {
-                ApplyThreadPriority(priority);
-                Run();
-            },
-            kWorkerStackBytes)) {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) {
         return false;
     }
+    // The thread's first step takes the lock, so it begins only once the state says started.
+    const bool created = pthread_attr_setstacksize(&attributes, kWorkerStackBytes) == 0 &&
+                         pthread_create(&m_thread, &attributes, &CTaskProcessingThread::ThreadMain, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!created) {
+        return false;
+    }
+    m_hasThread = true;
     m_state = kWorkerStarted;
     return true;
 }
@@ -138,7 +146,7 @@ bool CTaskProcessingThread::StartThread(int priority)
 bool CTaskProcessingThread::TryReserve()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_thread.Joinable() || m_state != kWorkerIdle) {
+    if (!m_hasThread || m_state != kWorkerIdle) {
         return false;
     }
     m_state = kWorkerReserved;
@@ -148,13 +156,22 @@ bool CTaskProcessingThread::TryReserve()
 bool CTaskProcessingThread::IsBusyThread() const
 {
     std::lock_guard lock(m_mutex);
-    return m_thread.Joinable() && m_state != kWorkerIdle;
+    return m_hasThread && m_state != kWorkerIdle;
 }
 
 void CTaskProcessingThread::SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal)
 {
     std::lock_guard lock(m_mutex);
     m_idleSignal = std::move(signal);
+}
+
+void* CTaskProcessingThread::ThreadMain(void* worker)
+{
+    auto* self = static_cast<CTaskProcessingThread*>(worker);
+    // Written before the thread was created and not again while it runs.
+    ApplyThreadPriority(self->m_priority);
+    self->Run();
+    return nullptr;
 }
 
 void CTaskProcessingThread::Run()

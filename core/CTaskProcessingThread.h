@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/StackSizedThread.h"
+#include <pthread.h>
 
 namespace Brisol {
 
@@ -74,6 +74,7 @@ private:
     bool IsBusyThread() const;
     // The signal the worker notifies whenever it goes idle.
     void SetIdleSignal(std::shared_ptr<WorkerIdleSignal> signal);
+    static void* ThreadMain(void* worker);
     void Run();
 
     mutable std::mutex m_mutex;
@@ -84,7 +85,8 @@ private:
     int m_priority = 0;
     std::function<void()> m_task;
     std::shared_ptr<WorkerIdleSignal> m_idleSignal;
-    StackSizedThread m_thread;
+    pthread_t m_thread{};
+    bool m_hasThread = false;
 };
 
 }  // namespace Brisol

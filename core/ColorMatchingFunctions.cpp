@@ -71,6 +71,10 @@ void LoadColorMatchingFunctions(bool useTenDegree, int observer)
     const std::lock_guard colorTables(tables.colorTableLock);
 
     const int chosen = useTenDegree && observer == 10 ? 10 : 2;
+    if (tables.tablesReady && tables.standardObserver == chosen) {
+        // Already in force: a rebuild would make the very same tables.
+        return;
+    }
     tables.cmf = ObserverColorMatching(chosen);
     tables.standardObserver = chosen;
 

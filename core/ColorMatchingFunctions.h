@@ -9,7 +9,8 @@ namespace Brisol {
 
 // Selects the CIE 1964 10-degree functions when `useTenDegree` is set and `observer` is 10, the CIE
 // 1931 2-degree ones otherwise, and rebuilds the spectrum locus and the Planckian tables for them.
-// Sets the tables-ready flag.
+// Sets the tables-ready flag and the tables-replaced flag. Nothing happens when those functions are
+// already in force.
 void LoadColorMatchingFunctions(bool useTenDegree, int observer);
 
 // Makes both tables one row of the locus point count on the wavelength axis of the colour-matching

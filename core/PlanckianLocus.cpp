@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <thread>
 
+#include "core/CMultiThreadArray.h"
 #include "core/ColorFormulas.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
@@ -144,9 +146,16 @@ void BuildPlanckianLocusTable()
     if (us.size() != static_cast<std::size_t>(kPlanckianSampleCount) || vs.size() != us.size()) {
         return;
     }
-    for (int i = 0; i < kPlanckianSampleCount; ++i) {
-        BlackbodyUv(tables.cmf, us[i], vs[i], 1.0 / (kPlanckianStart + i * kPlanckianStep), false);
-    }
+    // Five thousand spectra to integrate: each worker takes its own samples. The table is built at
+    // start-up, before the user's worker limit is read, so it uses the processors there are.
+    constexpr int kSamplesPerChunk = 250;
+    const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    RunParallelLoop(workers, 0, (kPlanckianSampleCount + kSamplesPerChunk - 1) / kSamplesPerChunk, [&](int chunk) {
+        const int last = std::min(kPlanckianSampleCount, (chunk + 1) * kSamplesPerChunk);
+        for (int i = chunk * kSamplesPerChunk; i < last; ++i) {
+            BlackbodyUv(tables.cmf, us[i], vs[i], 1.0 / (kPlanckianStart + i * kPlanckianStep), false);
+        }
+    });
 }
 
 }  // namespace Brisol

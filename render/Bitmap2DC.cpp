@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "core/RowBands.h"
 #include "platform/ClipboardPort.h"
 #include "render/ImageStream.h"
 #include "render/MemoryDC.h"
@@ -364,9 +365,9 @@ void Bitmap2DC<dib_24b>::DrawBorder(dib_24b colour)
 
 void Bitmap2DC<dib_24b>::FillBytes(std::uint8_t value)
 {
-    for (int i = 0; i < height_; ++i) {
-        std::memset(Row(i), value, static_cast<std::size_t>(width_) * 3);
-    }
+    ForEachRow(0, height_ - 1, static_cast<std::size_t>(width_) * 3, [this, value](int y) {
+        std::memset(Row(y), value, static_cast<std::size_t>(width_) * 3);
+    });
 }
 
 void Bitmap2DC<dib_24b>::FillRect(dib_24b colour, int left, int top, int right, int bottom)
@@ -375,14 +376,14 @@ void Bitmap2DC<dib_24b>::FillRect(dib_24b colour, int left, int top, int right, 
     top = std::max(top, 0);
     right = std::min(right, width_ - 1);
     bottom = std::min(bottom, height_ - 1);
-    for (int y = top; y <= bottom; ++y) {
+    ForEachRow(top, bottom, static_cast<std::size_t>(std::max(0, right - left + 1)) * 3, [&](int y) {
         std::uint8_t* p = Row(y) + 3 * left;
         for (int x = left; x <= right; ++x, p += 3) {
             p[0] = colour.blue;
             p[1] = colour.green;
             p[2] = colour.red;
         }
-    }
+    });
 }
 
 }  // namespace Brisol

@@ -6,6 +6,7 @@
 
 #include "core/ColorSystemExchange.h"
 #include "core/ObserverTables.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ItemKind.h"
@@ -195,7 +196,7 @@ void GraphBitmap::BlendGridLayer()
     const Bitmap24& grid = LayerImage(Layer::Grid);
     const int rows = std::min(main.Height(), grid.Height());
     const int columns = std::min(main.Width(), grid.Width());
-    for (int y = 0; y < rows; ++y) {
+    ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = grid.Row(y);
         for (int x = 0; x < columns; ++x, out += 3, in += 3) {
@@ -206,7 +207,7 @@ void GraphBitmap::BlendGridLayer()
                 out[c] = overlay_.Blend(out[c], in[c]);
             }
         }
-    }
+    });
     if (diagram_ == nullptr || area_ == nullptr) {
         return;
     }

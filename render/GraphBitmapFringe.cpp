@@ -1,6 +1,7 @@
 // The fringe of an item overlay: the strokes blended into the main layer and a halo of contrasting
 // colour (white beside dark strokes, black beside light ones) painted around them on the workers.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -18,7 +19,9 @@ constexpr double kFringeGain = 0.3;
 constexpr double kDarkStroke = 180.0;
 
 // The rows first..last (inclusive) cut into bands for the workers: at least 10 rows each, about ten
-// bands per worker.
+// bands per worker. The workers take bands themselves: each is handed work once and takes the next
+// band nobody has taken until none is left, so the bands even out the load without a hand-over (and
+// a wake-up) per band.
 class RowBands {
 public:
     RowBands(int first, int last)
@@ -31,13 +34,53 @@ public:
     template <class Body>
     void Run(Body body) const
     {
-        RunParallelLoop(workers_, WorkerThreadPriority.Get(), Count(), [this, &body](int band) {
-            const int top = first_ + band * rows_;
-            body(band, top, std::min(top + rows_ - 1, last_));
+        RunSteps(*this, body, [] {}, RowBands(0, -1), [](int, int, int) {});
+    }
+
+    // Two steps on one set of workers: every band of `first` ends before `between` runs, once, and
+    // `between` ends before any band of `second` begins. A worker out of first bands waits only for
+    // bands other workers are running, so the wait ends also where the workers run one after another
+    // on the calling thread.
+    template <class FirstBody, class Between, class SecondBody>
+    static void RunSteps(const RowBands& first, FirstBody firstBody, Between between, const RowBands& second,
+                         SecondBody secondBody)
+    {
+        const int firstCount = first.Count();
+        const int workers = std::min(first.workers_, std::max(firstCount, second.Count()));
+        std::atomic<bool> released{firstCount == 0};
+        if (firstCount == 0) {
+            between();
+        }
+        if (workers == 0) {
+            return;
+        }
+        std::atomic<int> nextFirst{0};
+        std::atomic<int> finishedFirst{0};
+        std::atomic<int> nextSecond{0};
+        RunParallelLoop(workers, WorkerThreadPriority.Get(), workers, [&](int) {
+            for (int band = nextFirst++; band < firstCount; band = nextFirst++) {
+                first.RunBand(band, firstBody);
+                if (++finishedFirst == firstCount) {
+                    between();
+                    released = true;
+                    released.notify_all();
+                }
+            }
+            released.wait(false);
+            for (int band = nextSecond++; band < second.Count(); band = nextSecond++) {
+                second.RunBand(band, secondBody);
+            }
         });
     }
 
 private:
+    template <class Body>
+    void RunBand(int band, Body& body) const
+    {
+        const int top = first_ + band * rows_;
+        body(band, top, std::min(top + rows_ - 1, last_));
+    }
+
     int first_;
     int last_;
     int workers_;
@@ -137,6 +180,115 @@ void FringeRows(const FringeJob& job, int firstRow, int lastRow)
     }
 }
 
+using OverlayBounds = GraphBitmap::OverlayBounds;
+
+// Widens `box` to the stroke pixels (blue byte not `key`) of the overlay rows top..bottom.
+void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bottom, OverlayBounds& box)
+{
+    const int width = overlay.Width();
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint8_t* row = overlay.Row(y);
+        int x = 0;
+        while (x < width && row[3 * x] == key) {
+            ++x;
+        }
+        if (x == width) {
+            continue;
+        }
+        int right = width - 1;
+        while (row[3 * right] == key) {
+            --right;
+        }
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, right);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+    }
+}
+
+// A box that no stroke widened yet.
+OverlayBounds NoStrokes(const Bitmap24& overlay)
+{
+    return {overlay.Width(), -1, overlay.Height(), -1};
+}
+
+// The box of the bands' boxes; the whole bitmap when no band found a stroke.
+OverlayBounds JoinBounds(const std::vector<OverlayBounds>& found, const Bitmap24& overlay)
+{
+    OverlayBounds box = NoStrokes(overlay);
+    for (const OverlayBounds& b : found) {
+        box = {std::min(box.left, b.left), std::max(box.right, b.right), std::min(box.top, b.top),
+               std::max(box.bottom, b.bottom)};
+    }
+    if (box.bottom < 0) {
+        return {0, overlay.Width() - 1, 0, overlay.Height() - 1};
+    }
+    return box;
+}
+
+// The mask for cells of n pixels square, sized and cleared; false when it cannot be sized.
+bool PrepareMask(const Bitmap24& overlay, int n, Bitmap24& mask)
+{
+    if (n < 1 || !mask.Resize(overlay.Width() / n + 2, overlay.Height() / n + 2)) {
+        return false;
+    }
+    mask.FillBytes(0);
+    return true;
+}
+
+// The overlay rows that cell rows firstCell..lastCell of cells of n pixels cover.
+int FirstRowOfCells(int firstCell, int n)
+{
+    return (firstCell - 1) * n;
+}
+int LastRowOfCells(const Bitmap24& overlay, int lastCell, int n)
+{
+    return std::min(lastCell * n, overlay.Height()) - 1;
+}
+
+// Marks (1, 1, 255) the cells of cell rows firstCell..lastCell that hold a stroke pixel; cell (i, j)
+// holds the pixels from ((i - 1) n, (j - 1) n). A band writes only its own rows of the mask.
+void MarkStrokeCells(const Bitmap24& overlay, std::uint8_t key, int n, int firstCell, int lastCell, Bitmap24& mask)
+{
+    for (int cellRow = firstCell; cellRow <= lastCell; ++cellRow) {
+        std::uint8_t* cells = mask.Row(cellRow);
+        for (int y = FirstRowOfCells(cellRow, n); y <= LastRowOfCells(overlay, cellRow, n); ++y) {
+            const std::uint8_t* row = overlay.Row(y);
+            for (int x = 0; x < overlay.Width(); ++x) {
+                if (row[3 * x] != key) {
+                    std::uint8_t* cell = cells + 3 * (x / n + 1);
+                    cell[0] = 1;
+                    cell[1] = 1;
+                    cell[2] = 255;
+                }
+            }
+        }
+    }
+}
+
+// The pixels the fringe visits: the strokes' box widened by the radius against the shift, on the
+// bitmap.
+OverlayBounds FringeBox(OverlayBounds box, int radius, int dx, int dy, const Bitmap24& image)
+{
+    if (dx + radius > 0) {
+        box.left -= dx + radius;
+    }
+    if (dy + radius > 0) {
+        box.top -= dy + radius;
+    }
+    if (radius - dx > 0) {
+        box.right += radius - dx;
+    }
+    if (radius - dy > 0) {
+        box.bottom += radius - dy;
+    }
+    box.left = std::clamp(box.left, 0, image.Width() - 1);
+    box.right = std::clamp(box.right, 0, image.Width() - 1);
+    box.top = std::clamp(box.top, 0, image.Height() - 1);
+    box.bottom = std::clamp(box.bottom, 0, image.Height() - 1);
+    return box;
+}
+
 }  // namespace
 
 std::vector<CanvasPoint> GraphBitmap::FringeOffsets(int radius)
@@ -156,68 +308,22 @@ std::vector<CanvasPoint> GraphBitmap::FringeOffsets(int radius)
 GraphBitmap::OverlayBounds GraphBitmap::FindOverlayBounds(std::uint8_t key) const
 {
     const Bitmap24& frame = layers_[Index(Layer::Frame)];
-    const int width = frame.Width();
-    const int height = frame.Height();
     // Each band finds the box of its own stroke pixels; the boxes are joined afterwards.
-    const RowBands bands(0, height - 1);
-    std::vector<OverlayBounds> found(static_cast<std::size_t>(bands.Count()), OverlayBounds{width, -1, height, -1});
-    bands.Run([&](int band, int top, int bottom) {
-        OverlayBounds& box = found[static_cast<std::size_t>(band)];
-        for (int y = top; y <= bottom; ++y) {
-            const std::uint8_t* row = frame.Row(y);
-            int x = 0;
-            while (x < width && row[3 * x] == key) {
-                ++x;
-            }
-            if (x == width) {
-                continue;
-            }
-            int right = width - 1;
-            while (row[3 * right] == key) {
-                --right;
-            }
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, right);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    });
-    OverlayBounds box{width, -1, height, -1};
-    for (const OverlayBounds& b : found) {
-        box = {std::min(box.left, b.left), std::max(box.right, b.right), std::min(box.top, b.top),
-               std::max(box.bottom, b.bottom)};
-    }
-    if (box.bottom < 0) {
-        return {0, width - 1, 0, height - 1};
-    }
-    return box;
+    const RowBands bands(0, frame.Height() - 1);
+    std::vector<OverlayBounds> found(static_cast<std::size_t>(bands.Count()), NoStrokes(frame));
+    bands.Run([&](int band, int top, int bottom) { WidenToStrokes(frame, key, top, bottom, found[static_cast<std::size_t>(band)]); });
+    return JoinBounds(found, frame);
 }
 
 bool GraphBitmap::BuildFringeMask(std::uint8_t key, int radius, Bitmap24& mask) const
 {
     const Bitmap24& overlay = layers_[Index(Layer::Frame)];
     const int n = 2 * radius + 1;
-    if (n < 1 || !mask.Resize(overlay.Width() / n + 2, overlay.Height() / n + 2)) {
+    if (!PrepareMask(overlay, n, mask)) {
         return false;
     }
-    mask.FillBytes(0);
-    // Bands of cell rows: each band writes only its own rows of the mask.
-    const int height = overlay.Height();
-    RowBands(1, (height + n - 1) / n).Run([&](int, int firstCell, int lastCell) {
-        for (int cellRow = firstCell; cellRow <= lastCell; ++cellRow) {
-            std::uint8_t* cells = mask.Row(cellRow);
-            for (int y = (cellRow - 1) * n; y < std::min(cellRow * n, height); ++y) {
-                const std::uint8_t* row = overlay.Row(y);
-                for (int x = 0; x < overlay.Width(); ++x) {
-                    if (row[3 * x] != key) {
-                        std::uint8_t* cell = cells + 3 * (x / n + 1);
-                        cell[0] = 1;
-                        cell[1] = 1;
-                        cell[2] = 255;
-                    }
-                }
-            }
-        }
+    RowBands(1, (overlay.Height() + n - 1) / n).Run([&](int, int firstCell, int lastCell) {
+        MarkStrokeCells(overlay, key, n, firstCell, lastCell, mask);
     });
     return true;
 }
@@ -242,34 +348,33 @@ bool GraphBitmap::DrawFringeImage(std::uint8_t key, const FringeRecord& record)
     constexpr double kRadiansPerDegree = 0.017453292519943295;
     job.dx = SaturatedRound(record.distance * std::cos(record.angle * kRadiansPerDegree));
     job.dy = SaturatedRound(record.distance * std::sin(record.angle * kRadiansPerDegree));
-    const int r = job.radius;
-    OverlayBounds box = FindOverlayBounds(key);
-    if (job.dx + r > 0) {
-        box.left -= job.dx + r;
-    }
-    if (job.dy + r > 0) {
-        box.top -= job.dy + r;
-    }
-    if (r - job.dx > 0) {
-        box.right += r - job.dx;
-    }
-    if (r - job.dy > 0) {
-        box.bottom += r - job.dy;
-    }
-    box.left = std::clamp(box.left, 0, main.Width() - 1);
-    box.right = std::clamp(box.right, 0, main.Width() - 1);
-    box.top = std::clamp(box.top, 0, main.Height() - 1);
-    box.bottom = std::clamp(box.bottom, 0, main.Height() - 1);
-    job.box = box;
-
+    const int n = job.cell;
     Bitmap24 mask;
-    job.mask = BuildFringeMask(key, r, mask) ? &mask : nullptr;
+    job.mask = PrepareMask(overlay, n, mask) ? &mask : nullptr;
     overlay_.SetTransmittance(record.transmittance);
     job.blender = &overlay_;
-    job.offsets = FringeOffsets(r);
+    job.offsets = FringeOffsets(job.radius);
     job.weight = (1.0 - record.transmittance) * kFringeGain * record.strength / static_cast<double>(job.offsets.size());
 
-    RowBands(box.top, box.bottom).Run([&job](int, int first, int last) { FringeRows(job, first, last); });
+    // One set of workers for the whole fringe: first the mask and the box of the strokes by bands of
+    // cell rows, each band reading its overlay rows while they are at hand; once every band has
+    // ended, the box the fringe visits; then the fringe itself by bands of rows.
+    const RowBands cellBands(1, (overlay.Height() + n - 1) / n);
+    std::vector<OverlayBounds> found(static_cast<std::size_t>(cellBands.Count()), NoStrokes(overlay));
+    RowBands::RunSteps(
+        cellBands,
+        [&](int band, int firstCell, int lastCell) {
+            WidenToStrokes(overlay, key, FirstRowOfCells(firstCell, n), LastRowOfCells(overlay, lastCell, n),
+                           found[static_cast<std::size_t>(band)]);
+            if (job.mask != nullptr) {
+                MarkStrokeCells(overlay, key, n, firstCell, lastCell, mask);
+            }
+        },
+        [&] { job.box = FringeBox(JoinBounds(found, overlay), job.radius, job.dx, job.dy, main); },
+        RowBands(0, main.Height() - 1),
+        [&job](int, int first, int last) {
+            FringeRows(job, std::max(first, job.box.top), std::min(last, job.box.bottom));
+        });
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/AxisTicks.h"
 #include "core/ColorFormulas.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
@@ -398,7 +399,7 @@ bool GraphBitmap::DrawFrame(bool copy)
     DrawFrameRect();
     if (copy) {
         Bitmap24& main = LayerImage(Layer::Main);
-        for (int y = 0; y < height_; ++y) {
+        ForEachRow(0, height_ - 1, static_cast<std::size_t>(width_) * 3, [&](int y) {
             const std::uint8_t* in = frame.Row(y);
             std::uint8_t* out = main.Row(y);
             for (int x = 0; x < width_; ++x, in += 3, out += 3) {
@@ -406,7 +407,7 @@ bool GraphBitmap::DrawFrame(bool copy)
                     std::copy_n(in, 3, out);
                 }
             }
-        }
+        });
     }
     const int middleRow = (boxTop_ + boxBottom_) / 2;
     const int middleColumn = (boxLeft_ + boxRight_) / 2;

@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 
+#include "core/CMultiThreadArray.h"
 #include "core/GenericSimple2DMap.h"
+#include "core/ProcessSharedValues.h"
 #include "core/ResampleTables.h"
-#include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
+#include "render/NinthMeanCodes.h"
 
 namespace Brisol {
 namespace {
@@ -27,21 +30,6 @@ const GenericSimple2DMap<std::uint8_t>& PairMeanTable()
                 const double mean = std::clamp((decode[static_cast<std::size_t>(a)] + decode[b]) / 2.0, 0.0, 1.0);
                 row[b] = static_cast<std::uint8_t>(std::min(255, static_cast<int>(256.0 * SrgbEncode(mean))));
             }
-        }
-        return entries;
-    }();
-    return table;
-}
-
-// Linear light of each code in units of 1 / 214748364, so that nine of them add up in an int.
-constexpr double kThirdsUnit = 214748364.0;
-const std::array<int, 256>& ThirdsDecodeTable()
-{
-    static const auto table = [] {
-        std::array<int, 256> entries{};
-        const auto& decode = SrgbDecodeTable();
-        for (std::size_t v = 0; v < 256; ++v) {
-            entries[v] = SaturatedRound(decode[v] * kThirdsUnit);
         }
         return entries;
     }();
@@ -97,20 +85,25 @@ bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const
     if (!destination.Resize(width_ / 3, height_ / 3)) {
         return false;
     }
-    const auto& decode = ThirdsDecodeTable();
-    constexpr double kNinth = 5.17401432269403e-10;  // 1 / (9 x 214748364)
-    for (int i = 0; i < destination.height_; ++i) {
-        const std::uint8_t* rows[3] = {Row(3 * i), Row(3 * i + 1), Row(3 * i + 2)};
-        std::uint8_t* out = destination.Row(i);
-        for (int k = 0; k < destination.width_ * 3; ++k) {
-            const int j = (k / 3) * 9 + k % 3;
-            int sum = 0;
-            for (const std::uint8_t* row : rows) {
-                sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
+    const auto& decode = NinthMeanCodes::DecodeTable();
+    const NinthMeanCodes& codes = NinthMeanCodes::Get();
+    const int rowsPerChunk = 16;
+    const int chunks = (destination.height_ + rowsPerChunk - 1) / rowsPerChunk;
+    RunParallelLoop(WorkerThreadCount.Get(), WorkerThreadPriority.Get(), chunks, [&](int chunk) {
+        const int last = std::min(destination.height_, (chunk + 1) * rowsPerChunk);
+        for (int i = chunk * rowsPerChunk; i < last; ++i) {
+            const std::uint8_t* rows[3] = {Row(3 * i), Row(3 * i + 1), Row(3 * i + 2)};
+            std::uint8_t* out = destination.Row(i);
+            for (int k = 0; k < destination.width_ * 3; ++k) {
+                const int j = (k / 3) * 9 + k % 3;
+                int sum = 0;
+                for (const std::uint8_t* row : rows) {
+                    sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
+                }
+                out[k] = codes.Encode(sum);
             }
-            out[k] = EncodeLinearToByte(sum * kNinth);
         }
-    }
+    });
     return true;
 }
 

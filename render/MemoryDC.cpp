@@ -1,7 +1,6 @@
 #include "render/MemoryDC.h"
 
 #include <limits>
-#include <cstdlib>
 
 namespace Brisol {
 
@@ -15,18 +14,18 @@ bool MemoryDC::Create(int width, int height)
     if (height > std::numeric_limits<int>::max() / stride) {
         return false;
     }
-    bits_.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(stride) * height, 1)));
-    if (bits_ == nullptr) {
+    bits_ = ZeroedBlock(static_cast<std::size_t>(stride) * height);
+    if (bits_.Data() == nullptr) {
         return false;
     }
-    canvas_ = factory_->Create({bits_.get(), width, height, stride});
+    canvas_ = factory_->Create({bits_.Data(), width, height, stride});
     return true;
 }
 
 void MemoryDC::Release()
 {
     canvas_.reset();
-    bits_.reset();
+    bits_ = ZeroedBlock();
 }
 
 }  // namespace Brisol

@@ -3,10 +3,10 @@
 // with `Bitmap2DC<dib_24b>::CreateSection` uses the block as its pixels without owning it, so the
 // context must outlive every image bound to it.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/Canvas.h"
+#include "platform/ZeroedBlock.h"
 
 namespace Brisol {
 
@@ -24,16 +24,13 @@ public:
 
     bool HasCanvas() const { return canvas_ != nullptr; }
     Canvas& Dc() { return *canvas_; }
-    std::uint8_t* Bits() { return bits_.get(); }
+    std::uint8_t* Bits() { return bits_.Data(); }
 
 private:
-    struct FreeBlock {
-        void operator()(std::uint8_t* block) const { std::free(block); }
-    };
     CanvasFactory* factory_;
-    // From calloc: a large block comes straight from the system already zeroed, so its pages are
-    // only touched when drawn on (an image that is given up costs nothing to make).
-    std::unique_ptr<std::uint8_t[], FreeBlock> bits_;
+    // Straight from the system already zeroed, so its pages are only touched when drawn on (an
+    // image that is given up costs nothing to make).
+    ZeroedBlock bits_;
     std::unique_ptr<Canvas> canvas_;
 };
 

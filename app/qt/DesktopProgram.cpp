@@ -20,6 +20,7 @@
 #include "app/qt/ItemListRoutes.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtDialogCatalog.h"
+#include "app/qt/StyleCommandRoutes.h"
 #include "app/qt/SummaryCommandRoutes.h"
 #include "app/qt/VelkoraView.h"
 #include "core/ResampleTables.h"
@@ -79,6 +80,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
+    const std::unique_ptr<StyleCommandRoutes> styles = ConnectStyleCommands(frame, *view, document, *itemRoutes, dialogs);
     // The summary entries of the item list's menu and of the graph menus.
     for (const unsigned id : {ListMenu::kItemSummary, ListMenu::kItemShape}) {
         itemRoutes->ConnectListEntry(id, [&summaries, id] { summaries->RunListMenuEntry(id); });

@@ -38,6 +38,10 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
         return false;
     case DialogKind::IccpImport:
         return false;
+    case DialogKind::GraphStyleSheet:
+        return false;
+    case DialogKind::LegendFormat:
+        return false;
     }
     return false;
 }

@@ -58,7 +58,8 @@ bool SummaryCommandRoutes::RunListMenuEntry(unsigned id)
     }
 }
 
-void SummaryCommandRoutes::OnSelectedItem(void (*command)(CVelkoraDoc&, SummaryViewPort&, const ItemListSelection&))
+void SummaryCommandRoutes::OnSelectedItem(void (*command)(CVelkoraDoc&, SummaryViewPort&, const ItemListSelection&,
+                                                          std::function<void()>))
 {
     if (!view_.BeginBusy()) {
         return;
@@ -67,8 +68,8 @@ void SummaryCommandRoutes::OnSelectedItem(void (*command)(CVelkoraDoc&, SummaryV
     for (const ItemListRow& row : view_.ItemList()->Model().Rows()) {
         rowToItem.push_back(row.itemIndex);
     }
-    command(document_, *this, ItemListSelection{view_.ItemList()->SelectedRow(), rowToItem});
-    view_.EndBusy();
+    command(document_, *this, ItemListSelection{view_.ItemList()->SelectedRow(), rowToItem},
+            [this] { view_.EndBusy(); });
 }
 
 void SummaryCommandRoutes::OnCopyImage(bool legend)
@@ -94,9 +95,11 @@ GraphBitmap* SummaryCommandRoutes::MainRenderer()
     return view_.MainRenderer();
 }
 
-bool SummaryCommandRoutes::PrepareListRenderer(GraphBitmap&)
+void SummaryCommandRoutes::RunPreparation(std::function<void(const PrepareStep& prepare)> work,
+                                          std::function<void()> then)
 {
-    return view_.PrepareForSummary();
+    view_.RunOnRenderThread([work = std::move(work), prepare = view_.SummaryPreparation()] { work(prepare); },
+                            std::move(then));
 }
 
 void SummaryCommandRoutes::ShowSummaryWindow()

@@ -51,13 +51,14 @@ public:
 
     // SummaryViewPort
     GraphBitmap* MainRenderer() override;
-    bool PrepareListRenderer(GraphBitmap& renderer) override;
+    void RunPreparation(std::function<void(const PrepareStep& prepare)> work, std::function<void()> then) override;
     void ShowSummaryWindow() override;
     void SendSummaryToWindow(std::string_view title, std::string_view text) override;
 
 private:
-    // Runs `command` on the item list's selection under the busy state.
-    void OnSelectedItem(void (*command)(CVelkoraDoc&, SummaryViewPort&, const ItemListSelection&));
+    // Runs `command` on the item list's selection under the busy state, given back when it ends.
+    void OnSelectedItem(void (*command)(CVelkoraDoc&, SummaryViewPort&, const ItemListSelection&,
+                                        std::function<void()>));
     // Copies the shown picture (or its legend) to the clipboard under the busy state and says so.
     void OnCopyImage(bool legend);
 

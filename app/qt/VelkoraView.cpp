@@ -749,10 +749,21 @@ ViewRenderRequest CVelkoraView::RenderRequest(bool regionOnly) const
     return request;
 }
 
-bool CVelkoraView::PrepareForSummary()
+std::function<bool()> CVelkoraView::SummaryPreparation()
 {
-    // The busy state the caller holds keeps the render thread idle: the renderer is free here.
-    return render_.PrepareForSummary(document_.Diagram(), RenderRequest(false));
+    return [this, request = RenderRequest(false)] { return render_.PrepareForSummary(document_.Diagram(), request); };
+}
+
+void CVelkoraView::RunOnRenderThread(std::function<void()> work, std::function<void()> then)
+{
+    gate_.HoldForRender();
+    monitor_.SetPaused(true);
+    uiPorts_ = std::make_unique<JobThreadPorts>();
+    {
+        const std::lock_guard lock(renderMutex_);
+        renderJob_ = RenderJob{{}, std::move(work), std::move(then)};
+    }
+    renderWake_.notify_one();
 }
 
 void CVelkoraView::RenderThreadLoop()
@@ -770,6 +781,11 @@ void CVelkoraView::RenderThreadLoop()
             }
             job = *renderJob_;
             renderJob_.reset();
+        }
+        if (job.work) {
+            job.work();
+            QMetaObject::invokeMethod(this, [this, then = std::move(job.then)] { WorkDone(then); }, Qt::QueuedConnection);
+            continue;
         }
         std::shared_ptr<ViewPicture> picture = render_.Render(document_.Diagram(), job.request, &progress);
         QMetaObject::invokeMethod(this, [this, picture] { HandOver(picture); }, Qt::QueuedConnection);
@@ -814,6 +830,19 @@ void CVelkoraView::HandOver(const std::shared_ptr<ViewPicture>& picture)
         status_.SetStatusReady();
     }
     emit renderFinished();
+    StartPendingRender(quick);
+}
+
+void CVelkoraView::WorkDone(const std::function<void()>& then)
+{
+    uiPorts_.reset();
+    monitor_.SetPaused(false);
+    then();
+    StartPendingRender(gate_.RenderDone());
+}
+
+void CVelkoraView::StartPendingRender(bool quick)
+{
     if (fullRenderPending_) {
         fullRenderPending_ = false;
         StartRender(false);
@@ -1297,14 +1326,13 @@ void CVelkoraView::OnLButtonDblClk(QPoint point)
         const bool beside = picture_ && (offset.x() > picture_->plotRight || offset.y() > picture_->plotBottom);
         if (!beside) {
             areaCommands_.EditCurrentGraphArea();
+        } else if (styleSheetEditor_) {
+            styleSheetEditor_();
         }
     } else if (legendRect_.contains(point)) {
         legendItem_ = LegendHitTest(point);
-        if (legendItem_ >= 0) {
-            const auto handler = menuHandlers_.find(GraphCommand::kLegendEditItem);
-            if (handler != menuHandlers_.end()) {
-                handler->second();
-            }
+        if (legendItem_ >= 0 && legendItemEditor_) {
+            legendItemEditor_(legendItem_);
         }
     }
     EndBusy();
@@ -1375,6 +1403,12 @@ void CVelkoraView::SetChartDialogs(ChartDialogPort* dialogs, const DialogCatalog
 {
     areaCommands_.SetDialogs(dialogs, catalog);
     EnableAreaControls();
+}
+
+void CVelkoraView::SetDoubleClickEditors(std::function<void()> styleSheet, std::function<void(int)> legendItem)
+{
+    styleSheetEditor_ = std::move(styleSheet);
+    legendItemEditor_ = std::move(legendItem);
 }
 
 void CVelkoraView::ConnectMenuCommand(unsigned command, std::function<void()> handler)

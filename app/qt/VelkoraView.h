@@ -118,6 +118,9 @@ public:
     // A menu entry this view does not handle itself (copies, style sheets, legend format, item
     // editing) runs `handler`; without one the entry does nothing.
     void ConnectMenuCommand(unsigned command, std::function<void()> handler);
+    // What a double click opens inside the busy state: beside the plot frame `styleSheet`, on a
+    // legend item `legendItem` with its position; unset: nothing.
+    void SetDoubleClickEditors(std::function<void()> styleSheet, std::function<void(int position)> legendItem);
     // Shows a context menu at a point of the form and answers the chosen command, 0 for none.
     using MenuRunner = std::function<unsigned(const ContextMenu& menu, QPoint point)>;
     void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
@@ -163,9 +166,14 @@ public:
     void OnPixelColorReadout(QPoint point);
 
     // --- Summaries -----------------------------------------------------------------------------------
-    // Lays the main renderer (MainRenderer) out for the last render size and prepares the diagram
-    // in it for a summary; false when either fails. The caller holds the busy state.
-    bool PrepareForSummary();
+    // The summary's preparation, for the render thread: lays the main renderer (MainRenderer) out
+    // for the render size of the moment of this call and prepares the diagram in it; false when
+    // either fails.
+    std::function<bool()> SummaryPreparation();
+    // Runs `work` on the render thread and then `then` on this thread, which goes on meanwhile;
+    // a render asked for in between waits for `then`. The caller holds the busy state (so no
+    // render runs) until `then` has run.
+    void RunOnRenderThread(std::function<void()> work, std::function<void()> then);
 
     // --- Image making ------------------------------------------------------------------------------
     BitmapConditionSettings& BitmapConditions() { return bitmapConditions_; }
@@ -191,8 +199,11 @@ protected:
 
 private:
     friend class ViewForm;
+    // A render, or other work on the render thread with what follows it here.
     struct RenderJob {
         ViewRenderRequest request;
+        std::function<void()> work;
+        std::function<void()> then;
     };
 
     void BuildForm();
@@ -212,6 +223,10 @@ private:
     ViewRenderRequest RenderRequest(bool regionOnly) const;
     void RenderThreadLoop();
     void HandOver(const std::shared_ptr<ViewPicture>& picture);
+    // The end of work run on the render thread: its follow-up, then the renders asked meanwhile.
+    void WorkDone(const std::function<void()>& then);
+    // The render the end of a render thread job leaves to start, if any (`quick`: a quick redraw).
+    void StartPendingRender(bool quick);
     // The recording of buttons and pointer on the form.
     void OnLButtonDown(QPoint point, bool rightDown);
     void OnLButtonUp(QPoint point, bool rightDown);
@@ -300,6 +315,8 @@ private:
     GraphAreaCommands areaCommands_{document_, *this};
     MenuRunner menuRunner_;
     std::map<unsigned, std::function<void()>> menuHandlers_;
+    std::function<void()> styleSheetEditor_;
+    std::function<void(int)> legendItemEditor_;
     int legendItem_ = -1;
     // Status pane 2 shows a legend item's number.
     bool itemText_ = false;

@@ -55,11 +55,31 @@ public:
 };
 
 // The view's summary side: prepares the document's diagram and records what the window was sent.
+// The preparation runs at once, or, when deferred, when the test lets it (as a render thread does
+// after the command has returned).
 class SummaryView final : public SummaryViewPort {
 public:
     explicit SummaryView(CVelkoraDoc& doc) : doc_(doc) {}
     GraphBitmap* MainRenderer() override { return &renderer; }
-    bool PrepareListRenderer(GraphBitmap& r) override { return prepares && r.Prepare(doc_.Diagram()); }
+    void RunPreparation(std::function<void(const PrepareStep& prepare)> work, std::function<void()> then) override
+    {
+        auto run = [this, work = std::move(work), then = std::move(then)] {
+            work([this] { return prepares && renderer.Prepare(doc_.Diagram()); });
+            then();
+        };
+        if (deferred) {
+            pending.push_back(std::move(run));
+        } else {
+            run();
+        }
+    }
+    // Runs the deferred preparations and what follows each.
+    void RunPending()
+    {
+        for (auto& run : std::exchange(pending, {})) {
+            run();
+        }
+    }
     void ShowSummaryWindow() override { ++shown; }
     void SendSummaryToWindow(std::string_view title, std::string_view text) override
     {
@@ -69,6 +89,8 @@ public:
 
     GraphBitmap renderer;
     bool prepares = true;
+    bool deferred = false;
+    std::vector<std::function<void()>> pending;
     int shown = 0;
     std::vector<std::string> titles;
     std::vector<std::string> texts;
@@ -144,6 +166,16 @@ protected:
 
     void Store(const char* section, const char* key, int value) { store_.SetInt(section, key, value); }
 
+    // MakeSummary's result, once the summary has gone out.
+    bool Make(bool toCsv, bool showWindow, bool plottedOnly, bool tableOnly)
+    {
+        std::optional<bool> result;
+        doc_.MakeSummary(summaryView_.renderer, toCsv, showWindow, plottedOnly, tableOnly,
+                         [&result](bool made) { result = made; });
+        EXPECT_TRUE(result.has_value()) << "the summary never went out";
+        return result.value_or(false);
+    }
+
     std::string Head(const std::string& fileLine) const
     {
         return "*\tSummary : " + ProgramVersionText() + "\n\nDate :\t 2026/12/13 12:00:00\n" + fileLine + "\n";
@@ -170,7 +202,7 @@ TEST(SummaryText, FileLineNamesTheDiagramsOwnFileOnly)
 
 TEST_F(DocSummary, ClipboardSummaryReadsTheOptionsAtEachCall)
 {
-    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    EXPECT_TRUE(Make(false, false, false, false));
     const std::optional<std::string> first = ports_.Clipboard();
     ASSERT_TRUE(first.has_value());
     // A diagram never saved: "-"; the clock's moment in the date line; JIS note by default.
@@ -182,7 +214,7 @@ TEST_F(DocSummary, ClipboardSummaryReadsTheOptionsAtEachCall)
     // Without the header only the date line opens the text; the JIS choice is read again too.
     Store("SUMMARY", "ADD_HEADER", 0);
     Store("SUMMARY_TC_CAL", "JIS_DEFINITION", 0);
-    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    EXPECT_TRUE(Make(false, false, false, false));
     EXPECT_TRUE(ports_.Clipboard()->starts_with("Date :\t 2026/12/13 12:00:00\n")) << *ports_.Clipboard();
 }
 
@@ -192,7 +224,7 @@ TEST_F(DocSummary, TheExamplesSummaryOnTheClipboard)
     // = 0.11205, 70.8281 % of NTSC's 0.1582; DCI-P3's 0.152 is 96.0809 %; the first patch's
     // x = 11.54 / 28.83 = 0.400277, y = 10.1 / 28.83 = 0.35033.
     LoadExample();
-    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    ASSERT_TRUE(Make(false, false, false, false));
     std::string golden = ReadFile(fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / "rgb-systems_summary.txt");
     const auto put = [&golden](const std::string& mark, const std::string& text) {
         golden.replace(golden.find(mark), mark.size(), text);
@@ -206,10 +238,10 @@ TEST_F(DocSummary, DigitsAndPlottedItemsFollowTheCall)
 {
     LoadExample();
     Store("SUMMARY", "VIEW_MT_KETA", 3);
-    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    ASSERT_TRUE(Make(false, false, false, false));
     const std::string three = *ports_.Clipboard();
     Store("SUMMARY", "VIEW_MT_KETA", 9);
-    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    ASSERT_TRUE(Make(false, false, false, false));
     const std::string nine = *ports_.Clipboard();
     EXPECT_TRUE(three.starts_with(Head("File :\t" + doc_.Diagram().filePath))) << three;
     EXPECT_NE(three, nine);
@@ -220,9 +252,9 @@ TEST_F(DocSummary, DigitsAndPlottedItemsFollowTheCall)
     for (auto& item : doc_.Diagram().items) {
         item->plot = false;
     }
-    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, true, false));
+    ASSERT_TRUE(Make(false, false, true, false));
     EXPECT_EQ(ports_.Clipboard()->find("Data_No."), std::string::npos) << *ports_.Clipboard();
-    ASSERT_TRUE(doc_.MakeSummary(summaryView_.renderer, false, false, false, false));
+    ASSERT_TRUE(Make(false, false, false, false));
     EXPECT_NE(ports_.Clipboard()->find("Data_No."), std::string::npos);
 }
 
@@ -230,7 +262,7 @@ TEST_F(DocSummary, TableOnlyGoesToTheWindowAlone)
 {
     LoadExample();
     ports_.SetClipboard("before");
-    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, true, false, false, true));
+    EXPECT_TRUE(Make(true, false, false, true));
     EXPECT_EQ(ports_.Clipboard(), "before");
     EXPECT_TRUE(dialogs_.questions.empty());
     EXPECT_EQ(summaryView_.shown, 1);
@@ -245,7 +277,7 @@ TEST_F(DocSummary, CsvGoesThroughTheDialogAndTheWindowKeepsItsColumns)
     doc_.summaryCsvPath = (folder_.Path() / "last.csv").string();
     const fs::path out = folder_.Path() / "summary.csv";
     dialogs_.savePath = out.string();
-    EXPECT_TRUE(doc_.MakeSummary(summaryView_.renderer, true, true, false, false));
+    EXPECT_TRUE(Make(true, true, false, false));
 
     ASSERT_EQ(dialogs_.questions.size(), 1U);
     const SaveFileQuestion& question = dialogs_.questions[0];
@@ -286,7 +318,7 @@ TEST_F(DocSummary, CsvFailuresAndCancel)
         ports_.Clear();
         dialogs_.savePath = c.path;
         doc_.summaryCsvPath = "kept.csv";
-        EXPECT_EQ(doc_.MakeSummary(summaryView_.renderer, true, false, false, false), c.result) << c.what;
+        EXPECT_EQ(Make(true, false, false, false), c.result) << c.what;
         EXPECT_EQ(ports_.StatusTexts().back(), c.status) << c.what;
         EXPECT_EQ(ports_.MessageTexts(),
                   c.message ? std::vector<std::string>{"Couldn't create the file!"} : std::vector<std::string>{})
@@ -312,7 +344,7 @@ TEST_F(DocSummary, CsvLineEndsThroughTheDocument)
 TEST_F(DocSummary, AViewThatCannotPrepareFailsTheSummary)
 {
     summaryView_.prepares = false;
-    EXPECT_FALSE(doc_.MakeSummary(summaryView_.renderer, false, true, false, true));
+    EXPECT_FALSE(Make(false, true, false, true));
     EXPECT_EQ(ports_.StatusTexts(), (std::vector<std::string>{"Making Summary", "Summary : Graph Status Error",
                                                               "Summary-Copy failed"}));
     EXPECT_EQ(summaryView_.shown, 0);
@@ -367,6 +399,40 @@ TEST_F(DocSummary, MakeDataSummaryAsksForTheOutputUnlessTableOnly)
     dialogs_.chooseOutput = [](SelectSumOutputLogic& d) { d.OnCsvFile(); };
     doc_.OnMakeDataSummary();
     EXPECT_EQ(dialogs_.questions.size(), 1U);
+}
+
+TEST_F(DocSummary, CommandsGoOnOnlyWhenTheViewHasPreparedTheDiagram)
+{
+    LoadExample();
+    summaryView_.deferred = true;
+    // Make Data Summary (table only): the busy state is held and nothing goes out until the
+    // preparation is done; the options are those of the call.
+    Store("SUMMARY", "VIEW_MT_KETA", 3);
+    doc_.OnMakeDataSummary();
+    Store("SUMMARY", "VIEW_MT_KETA", 9);
+    EXPECT_EQ(view_.taken, 1);
+    EXPECT_EQ(view_.given, 0);
+    EXPECT_EQ(summaryView_.shown, 0);
+    EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{"Making Summary"});
+    summaryView_.RunPending();
+    EXPECT_EQ(view_.given, 1);
+    EXPECT_EQ(summaryView_.shown, 1);
+    EXPECT_EQ(doc_.Diagram().significantDigits, 3);
+    EXPECT_EQ(ports_.StatusTexts().back(), "Summary-Copy was succeeded");
+
+    // The selected item's summary and figure: their results and `done` come after the preparation.
+    const int rowToItem[] = {2, 0, 1};
+    using Command = void (*)(CVelkoraDoc&, SummaryViewPort&, const ItemListSelection&, std::function<void()>);
+    for (const Command command : {Command{&SummarizeSelectedItem}, Command{&CopySelectedItemShape}}) {
+        ports_.SetClipboard(std::nullopt);
+        int done = 0;
+        command(doc_, summaryView_, {1, rowToItem}, [&done] { ++done; });
+        EXPECT_EQ(done, 0);
+        EXPECT_FALSE(ports_.Clipboard().has_value());
+        summaryView_.RunPending();
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(ports_.Clipboard().has_value());
+    }
 }
 
 TEST_F(DocSummary, ABusyViewRefusesTheSummaryCommands)
@@ -443,7 +509,7 @@ TEST_F(DocSummary, ItemSummaryGoesToTheClipboardAndTheWindow)
         summaryView_.titles.clear();
         summaryView_.texts.clear();
         Store("ITEMLIST_FORM", "IDEAL_NUMBER", c.idealNumber ? 1 : 0);
-        SummarizeSelectedItem(doc_, summaryView_, {c.row, rowToItem});
+        SummarizeSelectedItem(doc_, summaryView_, {c.row, rowToItem}, [] {});
         EXPECT_EQ(summaryView_.titles, std::vector<std::string>{c.title}) << c.what;
         ASSERT_EQ(summaryView_.texts.size(), 1U) << c.what;
         EXPECT_EQ(ports_.StatusTexts().back(), c.title) << c.what;
@@ -465,7 +531,7 @@ TEST_F(DocSummary, ItemSummaryGoesToTheClipboardAndTheWindow)
     // A view that cannot prepare: the window is titled with the error and shows nothing.
     summaryView_.prepares = false;
     summaryView_.titles.clear();
-    SummarizeSelectedItem(doc_, summaryView_, {1, rowToItem});
+    SummarizeSelectedItem(doc_, summaryView_, {1, rowToItem}, [] {});
     EXPECT_EQ(summaryView_.titles, std::vector<std::string>{"Summary : Graph Status Error"});
     EXPECT_EQ(summaryView_.texts.back(), "");
 }
@@ -489,13 +555,13 @@ TEST_F(DocSummary, FigureCopyOfTheSelectedItem)
     for (const Case& c : cases) {
         ports_.Clear();
         ports_.SetClipboard(std::nullopt);
-        CopySelectedItemShape(doc_, summaryView_, {c.row, rowToItem});
+        CopySelectedItemShape(doc_, summaryView_, {c.row, rowToItem}, [] {});
         EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{c.status}) << c.what;
         EXPECT_EQ(ports_.Clipboard().has_value(), c.row == 0) << c.what;
     }
     // The sRGB gamut's outline in the example's x,y area: its three primaries.
     ports_.Clear();
-    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem});
+    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem}, [] {});
     const std::string text = ports_.Clipboard().value_or("");
     EXPECT_TRUE(text.starts_with("0.64000000000000001\t0.33000000000000002\n0.29999999999999999\t0.59999999999999998\n"
                                  "0.14999999999999999\t0.059999999999999998\n"))
@@ -503,7 +569,7 @@ TEST_F(DocSummary, FigureCopyOfTheSelectedItem)
 
     summaryView_.prepares = false;
     ports_.Clear();
-    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem});
+    CopySelectedItemShape(doc_, summaryView_, {0, rowToItem}, [] {});
     EXPECT_EQ(ports_.StatusTexts(), std::vector<std::string>{"Figure : Graph Status Error"});
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ protected:
     {
         SetUiLanguageOverride(UiLanguage::English);
         commands_.SetDialogs(&dialogs_, &dialogs_);
+        commands_.SetOthersEnabled([this](unsigned command) { return othersOffered_.count(command) != 0; });
         document_.AttachView(&view_);
         view_.FillAreaCombo();
         start_ = document_.UndoRing().CurrentIndex();
@@ -123,6 +125,7 @@ protected:
     FakeChartDialogs dialogs_;
     GraphAreaCommands commands_{document_, view_};
     int start_ = 0;
+    std::set<unsigned> othersOffered_{C::kGraphColor, C::kGraphStyle, C::kLegendEditItem, C::kLegendFormat};
 };
 
 TEST_F(AreaCommandsTest, DeletingTheOnlyUvPrimeUserAreaLeavesTheDefaultUvPrimeAreaCurrent)
@@ -201,6 +204,11 @@ TEST_F(AreaCommandsTest, SelectionAndLegendMenus)
     EXPECT_EQ(menu.kind, ContextMenuKind::kLegend);
     EXPECT_EQ(menu.entries.size(), 6U);
     EXPECT_TRUE(Greyed(menu).empty());
+    // The entries carried out elsewhere are greyed while their owner does not offer them.
+    othersOffered_ = {C::kGraphColor};
+    EXPECT_EQ(Greyed(commands_.MenuAt(true)), (std::vector<unsigned>{C::kLegendEditItem, C::kLegendFormat}));
+    view_.selection.reset();
+    EXPECT_EQ(Greyed(commands_.MenuAt(false)), std::vector<unsigned>{C::kGraphStyle});
 }
 
 TEST_F(AreaCommandsTest, AddOpensTheSheetAsANewAreaAndCancelKeepsIt)

@@ -82,6 +82,15 @@ protected:
         return *view_;
     }
 
+    // Until the command running on the render thread has gone on and given the busy state back.
+    void WaitIdle()
+    {
+        QSignalSpy changed(view_, &CVelkoraView::busyChanged);
+        while (view_->IsBusy() && changed.wait(20000)) {
+        }
+        EXPECT_FALSE(view_->IsBusy());
+    }
+
     void SelectListRow(int row)
     {
         ItemListCtrl& list = *view_->ItemList();
@@ -109,6 +118,7 @@ TEST_F(SummaryCommandsWindow, TextOutShowsTheExamplesSummaryAndTheWindowCopies)
     ASSERT_TRUE(frame_.Action(Command::kMakeDataSummary)->isEnabled());
     // Table only (the default): the window alone, titled with the file's name.
     QTest::mouseClick(view.Control(1010), Qt::LeftButton);
+    WaitIdle();
     SummaryViewDlg* window = Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -140,7 +150,25 @@ TEST_F(SummaryCommandsWindow, TextOutShowsTheExamplesSummaryAndTheWindowCopies)
 
     // A second summary reuses the one window.
     frame_.Action(Command::kMakeDataSummary)->trigger();
+    WaitIdle();
     EXPECT_EQ(Window(), window);
+}
+
+TEST_F(SummaryCommandsWindow, ThePreparationLeavesTheWindowResponsive)
+{
+    CVelkoraView& view = ShownWindow();
+    // The command returns with the busy state held while the render thread prepares the diagram;
+    // a call queued on the user-interface thread runs before the summary goes out.
+    bool ranWhileBusy = false;
+    QMetaObject::invokeMethod(
+        &view, [&] { ranWhileBusy = view.IsBusy() && Window() == nullptr; }, Qt::QueuedConnection);
+    frame_.Action(Command::kMakeDataSummary)->trigger();
+    EXPECT_TRUE(view.IsBusy());
+    EXPECT_EQ(Window(), nullptr);
+    WaitIdle();
+    EXPECT_TRUE(ranWhileBusy);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(frame_.PaneText(0), "Summary-Copy was succeeded");
 }
 
 TEST_F(SummaryCommandsWindow, MakeDataSummaryFromTheWindowMatchesTheGolden)
@@ -156,6 +184,7 @@ TEST_F(SummaryCommandsWindow, MakeDataSummaryFromTheWindowMatchesTheGolden)
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     frame_.Action(Command::kMakeDataSummary)->trigger();
+    WaitIdle();
     std::string golden = ReadFile(fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / "rgb-systems_summary.txt");
     const auto put = [&golden](const std::string& mark, const std::string& text) {
         golden.replace(golden.find(mark), mark.size(), text);
@@ -178,6 +207,7 @@ TEST_F(SummaryCommandsWindow, SelectedItemSummaryAndFigure)
         ports_.SetClipboard(std::nullopt);
         SelectListRow(0);
         frame_.Action(Command::kItemSummary)->trigger();
+        WaitIdle();
         ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->windowTitle(), c.title);
         EXPECT_EQ(frame_.PaneText(0), c.title);
@@ -186,6 +216,7 @@ TEST_F(SummaryCommandsWindow, SelectedItemSummaryAndFigure)
     // The list menu's entry does the same.
     ports_.SetClipboard(std::nullopt);
     EXPECT_TRUE(routes_->RunListMenuEntry(ListMenu::kItemSummary));
+    WaitIdle();
     EXPECT_TRUE(ports_.Clipboard().has_value());
 
     // Figure copy: sRGB (row 0) gives its outline; the Spectrum Locus row is not a figure.
@@ -199,10 +230,12 @@ TEST_F(SummaryCommandsWindow, SelectedItemSummaryAndFigure)
     SelectListRow(0);
     ports_.SetClipboard(std::nullopt);
     frame_.Action(Command::kGetItemForm)->trigger();
+    WaitIdle();
     EXPECT_TRUE(ports_.Clipboard().value_or("").starts_with("0.64000000000000001\t0.33000000000000002\n"));
     if (locusRow >= 0) {
         SelectListRow(locusRow);
         EXPECT_TRUE(routes_->RunListMenuEntry(ListMenu::kItemShape));
+        WaitIdle();
         EXPECT_EQ(frame_.PaneText(0), "copy error: not effective item");
     }
     EXPECT_FALSE(routes_->RunListMenuEntry(139)) << "not a summary entry";
@@ -244,6 +277,7 @@ TEST_F(SummaryCommandsWindow, ThePlaceOfTheSummaryWindowIsKeptAtClose)
 {
     ShownWindow();
     frame_.Action(Command::kMakeDataSummary)->trigger();
+    WaitIdle();
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(Window()->testAttribute(Qt::WA_QuitOnClose)) << "the main window's close ends the program";
     Window()->setGeometry(210, 220, 400, 300);

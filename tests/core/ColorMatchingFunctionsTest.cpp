@@ -70,6 +70,12 @@ TEST_F(ColorMatchingFunctions, SpectrumLocusOfEachObserver)
     LoadColorMatchingFunctions(false, 10);
     EXPECT_EQ(StandardObserver(), 2);
     EXPECT_NEAR(tables.locusX[0], 0.17556, 5e-6);
+    // Asking again for the observer in force replaces nothing.
+    ColorMatchingTablesReplaced.Set(false);
+    const double planckU = tables.planckU.Samples()[4000];
+    LoadColorMatchingFunctions(false, 2);
+    EXPECT_FALSE(ColorMatchingTablesReplaced.Get());
+    EXPECT_EQ(tables.planckU.Samples()[4000], planckU);
 }
 
 TEST_F(ColorMatchingFunctions, CopiesTheLocusOnTheWavelengthAxis)

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <vector>
 
+#include "core/ProcessSharedValues.h"
 #include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
 #include "render/MemoryDC.h"
@@ -186,6 +188,41 @@ TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
     EXPECT_EQ(out.PixelAt(1, 0), (dib_24b{255, 255, 255}));
     const std::uint8_t eightNinths = EncodeLinearToByte(8.0 / 9.0);
     EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
+}
+
+// Rows are reduced in bands on several workers: every output pixel is still the linear mean of
+// its own 3 x 3 block.
+TEST(Bitmap2DC, Downsample3OnWorkersAveragesEachBlock)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    Bitmap24 source(61, 115);  // 20 x 38 blocks, more rows than one band
+    for (int y = 0; y < source.Height(); ++y) {
+        for (int x = 0; x < source.Width(); ++x) {
+            source.SetPixel(x, y, {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                                   static_cast<std::uint8_t>(byte(random))});
+        }
+    }
+    const int workers = WorkerThreadCount.Get();
+    WorkerThreadCount.Set(3);
+    Bitmap24 out;
+    const bool reduced = source.Downsample3(out);
+    WorkerThreadCount.Set(workers);
+    ASSERT_TRUE(reduced);
+    ASSERT_EQ(out.Width(), 20);
+    ASSERT_EQ(out.Height(), 38);
+    const auto& decode = SrgbDecodeTable();
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0.0;
+                for (int j = 0; j < 9; ++j) {
+                    sum += decode[source.Row(3 * y + j / 3)[3 * (3 * x + j % 3) + c]];
+                }
+                ASSERT_NEAR(out.Row(y)[3 * x + c], EncodeLinearToByte(sum / 9.0), 1) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(Bitmap2DC, ResampleKeepsAUniformColour)

@@ -125,6 +125,46 @@ TEST_F(OverlayTest, RedStrokeGetsACyanHaloAndWorkersAgree)
     EXPECT_NE(single, eight);
 }
 
+TEST_F(OverlayTest, ShiftedFringeOfManyStrokesIsTheSameOnAnyWorkerCount)
+{
+    // Dark and light strokes all over the bitmap, some on its edges, and a halo shifted down and left
+    // by (-3, 3): the bands, the mask cells and the box all meet the strokes somewhere.
+    const std::uint8_t key = 225;
+    Overlay().FillBytes(key);
+    for (int i = 0; i < 140; ++i) {
+        Overlay().SetPixel(10 + i, 5 + i, {90, 20, 20});
+        Overlay().SetPixel(kWidth - 1, i, {250, 250, 240});
+    }
+    Overlay().FillRect({240, 250, 250}, 0, 0, 6, 6);
+    Overlay().FillRect({10, 10, 200}, 120, 60, 128, 68);
+    for (int x = 0; x < kWidth; x += 17) {
+        Overlay().SetPixel(x, kHeight - 1 - x % 9, {30, 200, 30});
+    }
+    GraphBitmap::FringeRecord record;
+    record.radius = 3;
+    record.distance = 4;
+    record.angle = 135.0;
+    record.strength = 2.0;
+    record.transmittance = 0.3;
+    const auto fringeOn = [&](int workers) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Main().SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128});
+            }
+        }
+        WorkerThreadCount.Set(workers);
+        EXPECT_TRUE(renderer.DrawFringeImage(key, record));
+        return MainBytes();
+    };
+    const std::vector<std::uint8_t> one = fringeOn(1);
+    // The halo of the dark diagonal x - y = 5 lies up and to the right of it, none down and left.
+    EXPECT_GT(Main().PixelAt(71, 60).green, 60);
+    EXPECT_EQ(Main().PixelAt(59, 60), (dib_24b{59, 60, 128}));
+    for (const int workers : {2, 3, 8}) {
+        EXPECT_EQ(fringeOn(workers), one) << workers << " workers";
+    }
+}
+
 TEST_F(OverlayTest, ComplementaryModeCopiesAStrokeFarFromTheBackground)
 {
     Main().FillRect({0, 0, 0}, 0, 0, kWidth - 1, kHeight - 1);
