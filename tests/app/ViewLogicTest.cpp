@@ -565,7 +565,7 @@ TEST(ViewRenderTest, EachRenderGivesWhatAFreshRenderGivesWhateverRanBefore)
     ChromaticityFigure diagram;
     ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
     ViewRenderRequest full;
-    full.size = {700, 560, 500, 0, 2};
+    full.size = {400, 320, 280, 0, 2};
     ViewRenderRequest quick = full;
     quick.regionOnly = true;
     ViewRenderRequest plain = full;
