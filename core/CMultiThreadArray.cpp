@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Brisol {
@@ -95,6 +96,30 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
     }
     pool.WaitAllIdle();
     pool.StopAll();
+}
+
+void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
+                       const std::function<void(int)>& beforeTaking)
+{
+    std::mutex taking;
+    int next = 0;
+    // The next chunk for the calling worker, -1 when none is left.
+    const auto take = [&]() {
+        const std::lock_guard lock(taking);
+        if (next >= chunkCount) {
+            return -1;
+        }
+        if (beforeTaking) {
+            beforeTaking(next);
+        }
+        return next++;
+    };
+    const int takers = std::clamp(chunkCount, 1, std::max(workerCount, 1));
+    RunParallelLoop(takers, priority, takers, [&](int) {
+        for (int chunk = take(); chunk >= 0; chunk = take()) {
+            task(chunk);
+        }
+    });
 }
 
 }  // namespace Brisol

@@ -50,5 +50,11 @@ void RunParallelLoop(int workerCount, int priority, int chunkCount, const std::f
 void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
                              const std::function<void(int worker, int chunk)>& task,
                              const std::function<void(int)>& beforeHandOut = {});
+// The same loop with workers that take the chunks themselves, each time the lowest one nobody has
+// taken: a worker that ends a chunk goes on at once, with no hand-over and wake-up per chunk.
+// beforeTaking(chunk), when given, runs once per chunk in increasing order, one call at a time,
+// on the thread that takes the chunk, before its task (progress reports).
+void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
+                       const std::function<void(int)>& beforeTaking = {});
 
 }  // namespace Brisol

@@ -140,7 +140,9 @@ void GraphBitmap::PaintChromaticScaleBackground(ProgressPort* progress)
     Bitmap24& main = LayerImage(Layer::Main);
     const int spanColumns = std::max(1, spanLast_ - spanFirst_);
 
-    RunParallelLoop(
+    // The workers take the bands themselves: a hand-over per band kept ended workers waiting for
+    // this thread to wake and hand them the next one.
+    RunSelfServedLoop(
         workers, priority, bands,
         [&](int chunk) {
             const int start = chunk * band;
@@ -319,7 +321,7 @@ void GraphBitmap::RenderLabBackground(ProgressPort* progress)
         Bitmap24& main = LayerImage(Layer::Main);
         const int firstRow = top - Modulo(top, k);
         display.SetLabBackgroundMode(true);
-        RunParallelLoop(
+        RunSelfServedLoop(
             workers, WorkerThreadPriority.Get(), bands,
             [&](int chunk) {
                 const int start = first + chunk * band;

@@ -230,6 +230,45 @@ TEST(RunParallelLoop, RunsEveryChunkOnceAndReportsEachHandOutInOrder)
     }
 }
 
+TEST(RunSelfServedLoop, RunsEveryChunkOnceAfterItsReportWhichComeInOrderOneAtATime)
+{
+    for (const int workerCount : {0, 1, 3, 8}) {
+        constexpr int kChunks = 200;
+        std::vector<std::atomic<int>> runs(kChunks);
+        std::vector<std::atomic<bool>> reportedBefore(kChunks);
+        std::vector<int> reported;
+        std::atomic<int> reporting{0};
+        std::atomic<int> overlaps{0};
+        RunSelfServedLoop(
+            workerCount, 0, kChunks,
+            [&](int chunk) {
+                const auto c = static_cast<std::size_t>(chunk);
+                ++runs[c];
+                if (!reportedBefore[c]) {
+                    ++overlaps;  // a task ran before its report
+                }
+                std::this_thread::yield();
+            },
+            [&](int chunk) {
+                if (++reporting != 1) {
+                    ++overlaps;
+                }
+                reported.push_back(chunk);
+                reportedBefore[static_cast<std::size_t>(chunk)] = true;
+                --reporting;
+            });
+        EXPECT_EQ(overlaps, 0) << workerCount << " workers";
+        ASSERT_EQ(reported.size(), static_cast<std::size_t>(kChunks));
+        for (int i = 0; i < kChunks; ++i) {
+            ASSERT_EQ(runs[static_cast<std::size_t>(i)], 1) << "chunk " << i << " with " << workerCount << " workers";
+            ASSERT_EQ(reported[static_cast<std::size_t>(i)], i);
+        }
+    }
+    int runs = 0;
+    RunSelfServedLoop(4, 0, 0, [&runs](int) { ++runs; });
+    EXPECT_EQ(runs, 0) << "no chunks, nothing run";
+}
+
 TEST(RunParallelLoop, ByWorkerNamesAWorkerThatRunsOneChunkAtATime)
 {
     constexpr int kWorkers = 4;
