@@ -25,7 +25,13 @@ public:
     template <class Body>
     void Run(Body body) const
     {
-        RunSteps(*this, body, [] {}, RowBands(0, -1), [](int, int, int) {});
+        if (workers_ == 1) {
+            for (int band = 0; band < Count(); ++band) {
+                RunBand(band, body);
+            }
+            return;
+        }
+        RunSelfServedLoop(workers_, WorkerThreadPriority.Get(), Count(), [this, &body](int band) { RunBand(band, body); });
     }
 
     // Two steps on one set of workers: every band of `first` ends before `between` runs, once, and
