@@ -111,9 +111,11 @@ void FringeRows(const FringeJob& job, int firstRow, int lastRow)
 
 using OverlayBounds = GraphBitmap::OverlayBounds;
 
-// Widens `box` to the stroke pixels (blue byte not `key`) of the overlay rows top..bottom.
-void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bottom, OverlayBounds& box)
+// Widens `box` to the stroke pixels (blue byte not `key`) of the overlay rows top..bottom. The bands'
+// boxes lie side by side in memory: each band widens a copy and writes its box once.
+void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bottom, OverlayBounds& bandBox)
 {
+    OverlayBounds box = bandBox;
     const int width = overlay.Width();
     for (int y = top; y <= bottom; ++y) {
         const std::uint8_t* row = overlay.Row(y);
@@ -133,6 +135,7 @@ void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bott
         box.top = std::min(box.top, y);
         box.bottom = std::max(box.bottom, y);
     }
+    bandBox = box;
 }
 
 // A box that no stroke widened yet.
