@@ -10,16 +10,30 @@
 
 namespace Brisol {
 
-ViewRender::ViewRender(CanvasFactory& factory) : main_(factory), legend_(factory) {}
+ViewRender::ViewRender(CanvasFactory& factory) : factory_(factory), main_(factory), legend_(factory) {}
 ViewRender::~ViewRender() = default;
 
-bool ViewRender::Layout(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
-                        GraphBitmap::SizeRecord& record)
+GraphBitmap& ViewRender::RendererFor(int factor, bool regionOnly)
+{
+    if (factor == 1) {
+        if (!regionOnly) {
+            overSampled_.reset();
+        }
+        return main_;
+    }
+    if (!overSampled_) {
+        overSampled_ = std::make_unique<GraphBitmap>(factory_);
+    }
+    return *overSampled_;
+}
+
+bool ViewRender::Layout(GraphBitmap& renderer, ChromaticityFigure& diagram, const ViewRenderRequest& request,
+                        int factor, GraphBitmap::SizeRecord& record)
 {
     if (PlotScaleAndArea* area = diagram.GetCurrentGraphArea()) {
         area->linePattern = request.linePatternBase;
     }
-    return main_.Initialize(diagram, request.size.mainWidth * factor, request.size.graphHeight * factor, &record);
+    return renderer.Initialize(diagram, request.size.mainWidth * factor, request.size.graphHeight * factor, &record);
 }
 
 std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, const ViewRenderRequest& request,
@@ -30,10 +44,11 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
     const bool antiAlias =
         !request.regionOnly && request.antiAlias && (request.overSampling == 2 || request.overSampling == 3);
     const int factor = antiAlias ? request.overSampling : 1;
+    GraphBitmap& renderer = RendererFor(factor, request.regionOnly);
     {
-        const std::lock_guard lock(main_.Lock());
+        const std::lock_guard lock(renderer.Lock());
         GraphBitmap::SizeRecord record;
-        if (!Layout(diagram, request, factor, record)) {
+        if (!Layout(renderer, diagram, request, factor, record)) {
             SetStatusMessage("Fail in Graph Initial setup");
             Beep();
             ShowMessageBox("Graph00 : Internal Initialize Error !!");
@@ -45,10 +60,10 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         }
         diagram.ditherCell = factor;
         diagram.dithering = request.dithering;
-        main_.SetHighPrecision(request.highPrecision);
-        picture->rendered = main_.Render(diagram, request.regionOnly ? nullptr : progress, false);
-        picture->memoryErrors = main_.MemoryFailureLevel();
-        const Bitmap24& layer = main_.LayerImage(GraphBitmap::Layer::Main);
+        renderer.SetHighPrecision(request.highPrecision);
+        picture->rendered = renderer.Render(diagram, request.regionOnly ? nullptr : progress, false);
+        picture->memoryErrors = renderer.MemoryFailureLevel();
+        const Bitmap24& layer = renderer.LayerImage(GraphBitmap::Layer::Main);
         if (factor == 3) {
             layer.Downsample3(picture->graph);
         } else if (factor == 2) {
@@ -56,16 +71,16 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         } else {
             picture->graph.CopyFrom(layer);
         }
-        DrawFringeBorder(picture->graph, main_, diagram.style, request.overSampling, false);
+        DrawFringeBorder(picture->graph, renderer, diagram.style, request.overSampling, false);
         picture->plotLeft = record.left / factor;
         picture->plotTop = record.top / factor;
         picture->plotRight = record.frameRight / factor;
         picture->plotBottom = record.frameBottom / factor;
-        picture->unitsPerPixelX = main_.UnitsPerPixelX() * factor;
-        picture->unitsPerPixelY = main_.UnitsPerPixelY() * factor;
-        RenderLegend(diagram, request, factor, *picture);
-        picture->originX = main_.OriginX() / factor;
-        picture->originY = main_.OriginY() / factor;
+        picture->unitsPerPixelX = renderer.UnitsPerPixelX() * factor;
+        picture->unitsPerPixelY = renderer.UnitsPerPixelY() * factor;
+        RenderLegend(diagram, request, factor, renderer, *picture);
+        picture->originX = renderer.OriginX() / factor;
+        picture->originY = renderer.OriginY() / factor;
     }
     if (!request.regionOnly) {
         picture->rows = ListRows(diagram, request);
@@ -79,7 +94,7 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
 }
 
 void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
-                              ViewPicture& picture)
+                              const GraphBitmap& graph, ViewPicture& picture)
 {
     const std::lock_guard lock(legend_.Lock());
     const PlotScaleAndArea* area = diagram.GetCurrentGraphArea();
@@ -87,7 +102,7 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     legend_.SetScaleType(area != nullptr ? area->scaleType : 0);
     const tag_GScreenSize scaled{request.size.bitmapWidth * factor, request.size.mainWidth * factor,
                                  request.size.graphHeight * factor};
-    if (!legend_.FitLegend(scaled, diagram, main_.SizeScale(), nullptr)) {
+    if (!legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr)) {
         if (legend_.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend:Memory error %d\n", legend_.MemoryFailureLevel()));
             Beep();
@@ -102,14 +117,14 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     } else {
         picture.legend.CopyFrom(layer);
     }
-    DrawFringeBorder(picture.legend, main_, diagram.style, request.overSampling, true);
+    DrawFringeBorder(picture.legend, graph, diagram.style, request.overSampling, true);
 }
 
 bool ViewRender::PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request)
 {
     const std::lock_guard lock(main_.Lock());
     GraphBitmap::SizeRecord record;
-    if (!Layout(diagram, request, 1, record)) {
+    if (!Layout(main_, diagram, request, 1, record)) {
         ShowMessageBox("Graph00 : Internal Initialize Error !!");
         return false;
     }
@@ -122,7 +137,7 @@ std::vector<ItemListRow> ViewRender::ListRows(ChromaticityFigure& diagram, const
     ItemListFill fill;
     fill.numberByStaticId = request.numberByStaticId;
     GraphBitmap::SizeRecord record;
-    if (Layout(diagram, request, 1, record)) {
+    if (Layout(main_, diagram, request, 1, record)) {
         fill.renderer = &main_;
         fill.prepare = [](GraphBitmap& renderer, ChromaticityFigure& figure) { renderer.Render(figure, nullptr, true); };
     } else {

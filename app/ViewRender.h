@@ -1,7 +1,7 @@
 #pragma once
 // The view's render of the current graph area: the main and legend renderers, the render at the
 // view's size (over-sampled and reduced for the anti-aliased picture), the fringe, and the item
-// list rows prepared with the same renderer. It runs on the view's render thread; what it answers
+// list rows prepared by the main renderer. It runs on the view's render thread; what it answers
 // is a picture the user-interface thread owns (paint takes no renderer lock). Qt-free.
 #include <memory>
 #include <string>
@@ -84,18 +84,28 @@ public:
     // and prepares the diagram in it, as a summary needs; false when either step fails.
     bool PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request);
 
+    // The renderer laid out at the view's size: quick redraws, the item list and summaries.
     GraphBitmap& Main() { return main_; }
 
 private:
-    // Lays the main renderer out at the request's size times `factor`; false when it cannot.
-    bool Layout(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
-                GraphBitmap::SizeRecord& record);
+    // The renderer of a render at `factor` times the view's size. The over-sampled one keeps its
+    // large layers from one full render to the next (laying the main renderer out for the item
+    // list after each of them would drop and re-allocate them every time); a full render without
+    // over-sampling lets it go.
+    GraphBitmap& RendererFor(int factor, bool regionOnly);
 
-    // Fits and draws the legend of the current area (after the main render, whose size scale
-    // bounds its text) into the picture.
-    void RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor, ViewPicture& picture);
+    // Lays `renderer` out at the request's size times `factor`; false when it cannot.
+    static bool Layout(GraphBitmap& renderer, ChromaticityFigure& diagram, const ViewRenderRequest& request,
+                       int factor, GraphBitmap::SizeRecord& record);
 
+    // Fits and draws the legend of the current area (after the graph's render by `graph`, whose
+    // size scale bounds its text) into the picture.
+    void RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
+                      const GraphBitmap& graph, ViewPicture& picture);
+
+    CanvasFactory& factory_;
     GraphBitmap main_;
+    std::unique_ptr<GraphBitmap> overSampled_;
     GraphBitmap legend_;
 };
 

@@ -56,10 +56,12 @@ struct ShownView {
         loaded = document.LoadDataFile((fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string());
         WaitUntilFree();
     }
+    // Serves the event loop until the view is free, sleeping between events as the program's loop
+    // does (a polling wait would hold a processor the render's workers need).
     void WaitUntilFree() const
     {
         while (view->IsBusy()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
 

@@ -172,7 +172,6 @@ void ChromaScaleColor::BuildHueCurves()
                          HueDegrees(shape.centre.x - white_.x, shape.centre.y - white_.y),
                          shape.rightDead * kRadiansPerDegree, 180.0 / shape.rightRise};
     }
-    outlineWhite_ = white_;
     outline_.Allocate(3, static_cast<int>(kLocusOutline.size()));
     for (int row = 0; row < outline_.Rows(); ++row) {
         const Point2D& p = kLocusOutline[static_cast<std::size_t>(row)];
@@ -182,11 +181,10 @@ void ChromaScaleColor::BuildHueCurves()
     }
 }
 
-Point2D ChromaScaleColor::WarpHue(double x, double y) const
+Point2D ChromaScaleColor::WarpHue(double x, double y, double angle) const
 {
     const double dx = x - white_.x;
     const double dy = y - white_.y;
-    const double angle = HueDegrees(dx, dy);
     const double r = std::hypot(dx, dy);
     bool inRange = false;
     const double turned = (angle + InterpolateSmooth(hueWarp_.Samples(), (angle + 40.0) / 20.0, inRange)) /
@@ -196,7 +194,9 @@ Point2D ChromaScaleColor::WarpHue(double x, double y) const
 
 ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
 {
-    const Point2D w = WarpHue(x, y);
+    // The hue seen from the white, which the warp, the locus distance and the hue curves share.
+    const double hue = HueDegrees(x - white_.x, y - white_.y);
+    const Point2D w = WarpHue(x, y, hue);
     const MMatrixUt& m = XyzToRgb();
     const double xyz[3] = {w.x, w.y, 1.0 - w.x - w.y};
     double rgb[3];
@@ -241,11 +241,11 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
             rgb[2] /= std::pow(t, 0.15);
         }
     }
-    FinishDisplayColor(x, y, rgb);
+    FinishDisplayColor(x, y, hue, rgb);
     return {rgb[0], rgb[1], rgb[2]};
 }
 
-void ChromaScaleColor::FinishDisplayColor(double x, double y, double rgb[3]) const
+void ChromaScaleColor::FinishDisplayColor(double x, double y, double hue, double rgb[3]) const
 {
     for (int i = 0; i < 3; ++i) {
         rgb[i] = std::max(rgb[i], 0.0);
@@ -254,8 +254,7 @@ void ChromaScaleColor::FinishDisplayColor(double x, double y, double rgb[3]) con
     const double dy = y - white_.y;
     if (densityShaping_ && !skipShaping_) {
         // Near the locus the channels that do not belong to the hue fade.
-        const double k = std::min(1.0, 1.03 * GetLocusDistanceRatio({x, y}));
-        const double hue = HueDegrees(dx, dy);
+        const double k = std::min(1.0, 1.03 * GetLocusDistanceRatio({x, y}, hue));
         rgb[0] *= std::sqrt(1.0 - k * EvaluateHueCurve(hueCurves_[0], hue));
         rgb[1] *= 1.0 - k * EvaluateHueCurve(hueCurves_[1], hue);
         rgb[2] *= 1.0 - k * EvaluateHueCurve(hueCurves_[2], hue);
@@ -314,17 +313,16 @@ double ChromaScaleColor::EvaluateHueCurve(const HueCurve& curve, double hue)
     return e < std::numbers::pi ? (1.0 - std::cos(e)) / 2.0 : 1.0;
 }
 
-double ChromaScaleColor::GetLocusDistanceRatio(const Point2D& p) const
+double ChromaScaleColor::GetLocusDistanceRatio(const Point2D& p, double hue) const
 {
     const auto outlinePoint = [this](int row) { return Point2D{outline_.Cell(row, 0), outline_.Cell(row, 1)}; };
     const int last = outline_.Rows() - 1;
-    LineCrossPoint_2D ray(outlineWhite_, p, 1e-5);
+    LineCrossPoint_2D ray(white_, p, 1e-5);
     bool crossed = ray.CrossRaySegment(outlinePoint(last - 1), outlinePoint(last)) ||
                    ray.CrossRaySegment(outlinePoint(last), outlinePoint(0));
     if (!crossed) {
-        const double angle = HueDegrees(p.x - outlineWhite_.x, p.y - outlineWhite_.y);
         int i = 1;
-        while (i < last && outline_.Cell(i, 2) > angle) {
+        while (i < last && outline_.Cell(i, 2) > hue) {
             ++i;
         }
         crossed = ray.CrossRaySegment(outlinePoint(i - 1), outlinePoint(i));
@@ -332,8 +330,8 @@ double ChromaScaleColor::GetLocusDistanceRatio(const Point2D& p) const
     if (!crossed || ray.SquaredDistance() == 0.0) {
         return 0.0;
     }
-    const double dx = p.x - outlineWhite_.x;
-    const double dy = p.y - outlineWhite_.y;
+    const double dx = p.x - white_.x;
+    const double dy = p.y - white_.y;
     return (dx * dx + dy * dy) / ray.SquaredDistance();
 }
 

@@ -130,10 +130,11 @@ private:
         std::span<const double> upperX, upperY, lowerX, lowerY, leftX, leftY;
     };
 
-    Point2D WarpHue(double x, double y) const;
-    void FinishDisplayColor(double x, double y, double rgb[3]) const;
+    // `hue` is the hue of (x, y) seen from the white (HueDegrees of the offsets), in degrees.
+    Point2D WarpHue(double x, double y, double hue) const;
+    void FinishDisplayColor(double x, double y, double hue, double rgb[3]) const;
     void BuildHueCurves();
-    double GetLocusDistanceRatio(const Point2D& p) const;
+    double GetLocusDistanceRatio(const Point2D& p, double hue) const;
     static double EvaluateHueCurve(const HueCurve& curve, double hue);
     static void EnhanceYmcArea(double rgb[3], double exponent);
     void SetGammaCurve();
@@ -158,7 +159,6 @@ private:
     double lowestY_ = 0.0;
     S2d_fmap hueWarp_;
     S2d_fmap outline_;  // 15 rows of x, y and the angle seen from the white
-    Point2D outlineWhite_;
     std::array<HueCurve, 3> hueCurves_{};
     Point2D white_;
     double whiteRadius2_ = 0.0;

@@ -543,5 +543,62 @@ TEST(ViewRenderTest, FullRenderReducesTheOverSampledPictureAndFillsTheList)
     EXPECT_TRUE(ports.MessageTexts().empty());
 }
 
+bool SamePixels(const Bitmap24& a, const Bitmap24& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::equal(a.Row(y), a.Row(y) + 3 * a.Width(), b.Row(y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The view's renderers keep their layers from one render to the next (the over-sampled one
+// across quick redraws and item list fills): whatever ran before, each render gives the picture
+// and rows of a render by a fresh view render, and the main renderer is left at the view's size.
+TEST(ViewRenderTest, EachRenderGivesWhatAFreshRenderGivesWhateverRanBefore)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ViewRenderRequest full;
+    full.size = {700, 560, 500, 0, 2};
+    ViewRenderRequest quick = full;
+    quick.regionOnly = true;
+    ViewRenderRequest plain = full;
+    plain.antiAlias = false;
+
+    const auto fresh = [&diagram](const ViewRenderRequest& request) {
+        ViewRender render(QtCanvasFactory());
+        return render.Render(diagram, request, nullptr);
+    };
+    const std::unique_ptr<ViewPicture> freshFull = fresh(full);
+    const std::unique_ptr<ViewPicture> freshQuick = fresh(quick);
+    const std::unique_ptr<ViewPicture> freshPlain = fresh(plain);
+    ASSERT_TRUE(freshFull->rendered && freshQuick->rendered && freshPlain->rendered);
+
+    ViewRender kept(QtCanvasFactory());
+    const std::vector<std::pair<const char*, const ViewRenderRequest*>> sequence = {
+        {"full", &full}, {"quick", &quick}, {"full", &full}, {"plain", &plain}, {"full", &full}};
+    for (std::size_t step = 0; step < sequence.size(); ++step) {
+        const auto& [name, request] = sequence[step];
+        const ViewPicture& expected =
+            request == &full ? *freshFull : request == &quick ? *freshQuick : *freshPlain;
+        const std::unique_ptr<ViewPicture> picture = kept.Render(diagram, *request, nullptr);
+        SCOPED_TRACE(testing::Message() << "step " << step << ": " << name);
+        EXPECT_TRUE(SamePixels(picture->graph, expected.graph));
+        EXPECT_TRUE(SamePixels(picture->legend, expected.legend));
+        ASSERT_EQ(picture->rows.size(), expected.rows.size());
+        for (std::size_t i = 0; i < picture->rows.size(); ++i) {
+            EXPECT_EQ(picture->rows[i].cells, expected.rows[i].cells);
+        }
+        EXPECT_EQ(kept.Main().BitmapWidth(), freshQuick->graph.Width()) << "summaries see the view's size";
+    }
+    EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
 }  // namespace
 }  // namespace Brisol
