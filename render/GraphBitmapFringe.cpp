@@ -1,12 +1,10 @@
 // The fringe of an item overlay: the strokes blended into the main layer and a halo of contrasting
 // colour (white beside dark strokes, black beside light ones) painted around them on the workers.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <vector>
 
-#include "core/CMultiThreadArray.h"
-#include "core/ProcessSharedValues.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "platform/ProgressPort.h"
 #include "render/GraphBitmap.h"
@@ -17,75 +15,6 @@ namespace {
 
 constexpr double kFringeGain = 0.3;
 constexpr double kDarkStroke = 180.0;
-
-// The rows first..last (inclusive) cut into bands for the workers: at least 10 rows each, about ten
-// bands per worker. The workers take bands themselves: each is handed work once and takes the next
-// band nobody has taken until none is left, so the bands even out the load without a hand-over (and
-// a wake-up) per band.
-class RowBands {
-public:
-    RowBands(int first, int last)
-        : first_(first), last_(last), workers_(std::max(1, WorkerThreadCount.Get())),
-          rows_(std::max(10, (last - first) / (workers_ * 10)))
-    {
-    }
-    int Count() const { return last_ < first_ ? 0 : (last_ - first_) / rows_ + 1; }
-    // Runs body(band, first row, last row) for every band on the workers.
-    template <class Body>
-    void Run(Body body) const
-    {
-        RunSteps(*this, body, [] {}, RowBands(0, -1), [](int, int, int) {});
-    }
-
-    // Two steps on one set of workers: every band of `first` ends before `between` runs, once, and
-    // `between` ends before any band of `second` begins. A worker out of first bands waits only for
-    // bands other workers are running, so the wait ends also where the workers run one after another
-    // on the calling thread.
-    template <class FirstBody, class Between, class SecondBody>
-    static void RunSteps(const RowBands& first, FirstBody firstBody, Between between, const RowBands& second,
-                         SecondBody secondBody)
-    {
-        const int firstCount = first.Count();
-        const int workers = std::min(first.workers_, std::max(firstCount, second.Count()));
-        std::atomic<bool> released{firstCount == 0};
-        if (firstCount == 0) {
-            between();
-        }
-        if (workers == 0) {
-            return;
-        }
-        std::atomic<int> nextFirst{0};
-        std::atomic<int> finishedFirst{0};
-        std::atomic<int> nextSecond{0};
-        RunParallelLoop(workers, WorkerThreadPriority.Get(), workers, [&](int) {
-            for (int band = nextFirst++; band < firstCount; band = nextFirst++) {
-                first.RunBand(band, firstBody);
-                if (++finishedFirst == firstCount) {
-                    between();
-                    released = true;
-                    released.notify_all();
-                }
-            }
-            released.wait(false);
-            for (int band = nextSecond++; band < second.Count(); band = nextSecond++) {
-                second.RunBand(band, secondBody);
-            }
-        });
-    }
-
-private:
-    template <class Body>
-    void RunBand(int band, Body& body) const
-    {
-        const int top = first_ + band * rows_;
-        body(band, top, std::min(top + rows_ - 1, last_));
-    }
-
-    int first_;
-    int last_;
-    int workers_;
-    int rows_;
-};
 
 // Floor division for the cell of a pixel position that may lie left of or above the bitmap.
 int CellOf(int position, int n)
@@ -182,9 +111,11 @@ void FringeRows(const FringeJob& job, int firstRow, int lastRow)
 
 using OverlayBounds = GraphBitmap::OverlayBounds;
 
-// Widens `box` to the stroke pixels (blue byte not `key`) of the overlay rows top..bottom.
-void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bottom, OverlayBounds& box)
+// Widens `box` to the stroke pixels (blue byte not `key`) of the overlay rows top..bottom. The bands'
+// boxes lie side by side in memory: each band widens a copy and writes its box once.
+void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bottom, OverlayBounds& bandBox)
 {
+    OverlayBounds box = bandBox;
     const int width = overlay.Width();
     for (int y = top; y <= bottom; ++y) {
         const std::uint8_t* row = overlay.Row(y);
@@ -204,6 +135,7 @@ void WidenToStrokes(const Bitmap24& overlay, std::uint8_t key, int top, int bott
         box.top = std::min(box.top, y);
         box.bottom = std::max(box.bottom, y);
     }
+    bandBox = box;
 }
 
 // A box that no stroke widened yet.

@@ -7,9 +7,8 @@
 #include <limits>
 #include <span>
 
-#include "core/CMultiThreadArray.h"
 #include "core/GenericSimple2DMap.h"
-#include "core/ProcessSharedValues.h"
+#include "core/RowBands.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
@@ -87,21 +86,16 @@ bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const
     }
     const auto& decode = NinthMeanCodes::DecodeTable();
     const NinthMeanCodes& codes = NinthMeanCodes::Get();
-    const int rowsPerChunk = 16;
-    const int chunks = (destination.height_ + rowsPerChunk - 1) / rowsPerChunk;
-    RunParallelLoop(WorkerThreadCount.Get(), WorkerThreadPriority.Get(), chunks, [&](int chunk) {
-        const int last = std::min(destination.height_, (chunk + 1) * rowsPerChunk);
-        for (int i = chunk * rowsPerChunk; i < last; ++i) {
-            const std::uint8_t* rows[3] = {Row(3 * i), Row(3 * i + 1), Row(3 * i + 2)};
-            std::uint8_t* out = destination.Row(i);
-            for (int k = 0; k < destination.width_ * 3; ++k) {
-                const int j = (k / 3) * 9 + k % 3;
-                int sum = 0;
-                for (const std::uint8_t* row : rows) {
-                    sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
-                }
-                out[k] = codes.Encode(sum);
+    ForEachRow(0, destination.height_ - 1, 3 * static_cast<std::size_t>(width_) * 3, [&](int i) {
+        const std::uint8_t* rows[3] = {Row(3 * i), Row(3 * i + 1), Row(3 * i + 2)};
+        std::uint8_t* out = destination.Row(i);
+        for (int k = 0; k < destination.width_ * 3; ++k) {
+            const int j = (k / 3) * 9 + k % 3;
+            int sum = 0;
+            for (const std::uint8_t* row : rows) {
+                sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
             }
+            out[k] = codes.Encode(sum);
         }
     });
     return true;

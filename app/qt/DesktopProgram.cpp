@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/BatchJobs.h"
+#include "app/DisplayEnvironment.h"
 #include "app/CommandIds.h"
 #include "app/CommandLineRun.h"
 #include "app/SettingsLocation.h"
@@ -54,6 +58,11 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
         if (const std::optional<int> ended = application.HandOverToRunningInstance()) {
             return *ended;
         }
+    }
+    if (const std::string missing = MissingDisplayMessage([](const char* name) { return std::getenv(name); });
+        !missing.empty()) {
+        std::fputs(missing.c_str(), stderr);
+        return kExitFailed;
     }
     QApplication qt(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -190,13 +190,13 @@ TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
     EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
 }
 
-// Rows are reduced in bands on several workers: every output pixel is still the linear mean of
-// its own 3 x 3 block.
+// A layer-sized image is reduced in bands on several workers: every output pixel is still the
+// linear mean of its own 3 x 3 block.
 TEST(Bitmap2DC, Downsample3OnWorkersAveragesEachBlock)
 {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> byte(0, 255);
-    Bitmap24 source(61, 115);  // 20 x 38 blocks, more rows than one band
+    Bitmap24 source(1201, 1203);  // 400 x 401 blocks: over 4 MiB, so reduced on the workers
     for (int y = 0; y < source.Height(); ++y) {
         for (int x = 0; x < source.Width(); ++x) {
             source.SetPixel(x, y, {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
@@ -209,8 +209,8 @@ TEST(Bitmap2DC, Downsample3OnWorkersAveragesEachBlock)
     const bool reduced = source.Downsample3(out);
     WorkerThreadCount.Set(workers);
     ASSERT_TRUE(reduced);
-    ASSERT_EQ(out.Width(), 20);
-    ASSERT_EQ(out.Height(), 38);
+    ASSERT_EQ(out.Width(), 400);
+    ASSERT_EQ(out.Height(), 401);
     const auto& decode = SrgbDecodeTable();
     for (int y = 0; y < out.Height(); ++y) {
         for (int x = 0; x < out.Width(); ++x) {
