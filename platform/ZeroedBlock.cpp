@@ -11,6 +11,16 @@ namespace {
 // Below this a block takes no huge page, and calloc serves it (from the heap for small sizes).
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// AddressSanitizer guards the bounds of heap blocks only: under it every block comes from calloc,
+// so that a write past the end of a layer is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMapLargeBlocks = false;
+#elif defined(__has_feature)
+constexpr bool kMapLargeBlocks = !__has_feature(address_sanitizer);
+#else
+constexpr bool kMapLargeBlocks = true;
+#endif
+
 }  // namespace
 
 ZeroedBlock::ZeroedBlock(std::size_t size)
@@ -18,7 +28,7 @@ ZeroedBlock::ZeroedBlock(std::size_t size)
     if (size == 0) {
         return;
     }
-    if (size >= kHugePage) {
+    if (kMapLargeBlocks && size >= kHugePage) {
         void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED) {
             return;
