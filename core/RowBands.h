@@ -31,7 +31,8 @@ public:
             }
             return;
         }
-        RunSelfServedLoop(workers_, WorkerThreadPriority.Get(), Count(), [this, &body](int band) { RunBand(band, body); });
+        RunSelfServedLoop(workers_, WorkerThreadPriority.Get(), Count(),
+                          [this, &body](int band) { RunBand(band, body); });
     }
 
     // Two steps on one set of workers: every band of `first` ends before `between` runs, once, and

@@ -31,6 +31,22 @@ TEST_P(RowBandsTest, RunVisitsEveryRowOnce)
     }
 }
 
+// Whole-layer passes: a small image runs on the calling thread, a layer of 4 MiB or more in bands;
+// either way every row is visited exactly once.
+TEST_P(RowBandsTest, ForEachRowVisitsEveryRowOnceSmallOrLayerSized)
+{
+    for (const std::size_t bytesPerRow : {std::size_t{30}, std::size_t{9000}}) {
+        std::vector<std::atomic<int>> visits(1200);
+        ForEachRow(5, 1190, bytesPerRow, [&visits](int y) { ++visits[static_cast<std::size_t>(y)]; });
+        for (int y = 0; y < 1200; ++y) {
+            ASSERT_EQ(visits[static_cast<std::size_t>(y)], y >= 5 && y <= 1190 ? 1 : 0) << bytesPerRow << " row " << y;
+        }
+    }
+    int calls = 0;
+    ForEachRow(4, 3, 9000, [&calls](int) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_P(RowBandsTest, SecondStepSeesTheWholeFirstStepAndItsJoin)
 {
     struct Case {
