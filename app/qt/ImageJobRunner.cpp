@@ -39,8 +39,10 @@ bool ImageJobRunner::Start(std::function<bool(ProgressPort& progress)> job, std:
     return job_.Start([this, job = std::move(job)] { made_ = job(mailbox_); },
                       [this, done = std::move(done)] {
                           ports_.reset();
-                          if (progressWindow_) {
-                              progressWindow_->Finish();
+                          // The window deletes itself once closed; from here on there is none.
+                          if (CWaitMessage* progress = progressWindow_.data()) {
+                              progressWindow_ = nullptr;
+                              progress->Finish();
                           }
                           if (done) {
                               done(made_);
