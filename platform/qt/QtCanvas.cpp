@@ -1,6 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include "platform/qt/FontCellHeight.h"
+#include "platform/qt/TallLineFill.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -75,6 +76,10 @@ public:
         }
         Painter painter(*this);
         painter->setBrush(Qt::NoBrush);
+        if (points.size() == 2 && DrawTallLine(*painter, Surface(), ClipInPixels(), {points[0].x, points[0].y},
+                                               {points[1].x, points[1].y})) {
+            return;
+        }
         const QPolygon polygon = ToPolygon(points);
         painter->drawPolyline(polygon);
     }
@@ -148,6 +153,16 @@ private:
         return polygon;
     }
 
+    // The canvas clip rectangle as QPainter takes it; the whole image without one.
+    QRect ClipInPixels() const
+    {
+        const auto& clip = ClipRect();
+        if (!clip) {
+            return image_.rect();
+        }
+        return QRect(clip->left, clip->top, std::max(0, clip->right - clip->left), std::max(0, clip->bottom - clip->top));
+    }
+
     QPen MakePen() const
     {
         const CanvasPen& pen = Pen();
@@ -188,12 +203,12 @@ private:
             painter_.setPen(canvas.MakePen());
             const CanvasBrush& brush = canvas.Brush();
             painter_.setBrush(brush.kind == BrushKind::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
-            if (const auto& clip = canvas.ClipRect()) {
-                painter_.setClipRect(QRect(clip->left, clip->top, std::max(0, clip->right - clip->left),
-                                           std::max(0, clip->bottom - clip->top)));
+            if (canvas.ClipRect()) {
+                painter_.setClipRect(canvas.ClipInPixels());
             }
         }
         QPainter* operator->() { return &painter_; }
+        QPainter& operator*() { return painter_; }
 
     private:
         QPainter painter_;
