@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ColorFormulas.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "model/ColorPlotData.h"
@@ -135,7 +136,7 @@ void GraphBitmap::BlendOverlayLayer(std::uint8_t key, double t)
     const Bitmap24& frame = LayerImage(Layer::Frame);
     const int rows = std::min(main.Height(), frame.Height());
     const int columns = std::min(main.Width(), frame.Width());
-    for (int y = rows - 1; y >= 0; --y) {
+    ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
         for (int x = 0; x < columns; ++x) {
@@ -146,7 +147,7 @@ void GraphBitmap::BlendOverlayLayer(std::uint8_t key, double t)
                 out[3 * x + c] = overlay_.Blend(out[3 * x + c], in[3 * x + c]);
             }
         }
-    }
+    });
 }
 
 void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
@@ -156,7 +157,7 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
     const int rows = std::min(main.Height(), frame.Height());
     const int columns = std::min(main.Width(), frame.Width());
     const auto saturation = [](const ColorTriple& hsv) { return hsv.third != 0.0 ? hsv.second / hsv.third : hsv.second; };
-    for (int y = rows - 1; y >= 0; --y) {
+    ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
         for (int x = 0; x < columns; ++x) {
@@ -184,7 +185,7 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
             base[1] = EncodeLinearToByte(rgb.second);
             base[2] = EncodeLinearToByte(rgb.first);
         }
-    }
+    });
 }
 
 bool GraphBitmap::HasOverlayContent(std::uint8_t key) const
