@@ -13,6 +13,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "render/GraphBitmap.h"
+#include "render/KeyedRows.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -440,11 +441,7 @@ bool GraphBitmap::DrawFrame(bool copy)
         ForEachRingRun(box, reach, width_, height_, [&](int y, int left, int right) {
             const std::uint8_t* in = frame.Row(y) + 3 * left;
             std::uint8_t* out = main.Row(y) + 3 * left;
-            for (int x = left; x <= right; ++x, in += 3, out += 3) {
-                if (in[0] != key) {
-                    std::copy_n(in, 3, out);
-                }
-            }
+            ForEachDrawnPixel(in, right - left + 1, key, [&](int x) { std::copy_n(in + 3 * x, 3, out + 3 * x); });
         });
     }
     const int middleRow = (boxTop_ + boxBottom_) / 2;

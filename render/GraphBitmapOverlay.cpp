@@ -12,6 +12,7 @@
 #include "model/PointChromaData.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
+#include "render/KeyedRows.h"
 
 namespace Brisol {
 
@@ -139,14 +140,11 @@ void GraphBitmap::BlendOverlayLayer(std::uint8_t key, double t)
     ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
-        for (int x = 0; x < columns; ++x) {
-            if (in[3 * x] == key) {
-                continue;
+        ForEachDrawnPixel(in, columns, key, [&](int x) {
+            for (int c = 3 * x; c < 3 * x + 3; ++c) {
+                out[c] = overlay_.Blend(out[c], in[c]);
             }
-            for (int c = 0; c < 3; ++c) {
-                out[3 * x + c] = overlay_.Blend(out[3 * x + c], in[3 * x + c]);
-            }
-        }
+        });
     });
 }
 
@@ -160,18 +158,15 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
     ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
-        for (int x = 0; x < columns; ++x) {
+        ForEachDrawnPixel(in, columns, key, [&](int x) {
             std::uint8_t* base = out + 3 * x;
             const std::uint8_t* stroke = in + 3 * x;
-            if (stroke[0] == key) {
-                continue;
-            }
             ColorTriple back;
             ColorTriple over;
             const double d = RgbHsvConeDistance(base, stroke, back, over);
             if (2.0 * d > 1.0) {
                 std::copy(stroke, stroke + 3, base);
-                continue;
+                return;
             }
             const double sb = saturation(back);
             const double so = saturation(over);
@@ -184,7 +179,7 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
             base[0] = EncodeLinearToByte(rgb.third);
             base[1] = EncodeLinearToByte(rgb.second);
             base[2] = EncodeLinearToByte(rgb.first);
-        }
+        });
     });
 }
 
