@@ -1,5 +1,6 @@
 #include "core/DitheredSrgbCodes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -10,10 +11,6 @@ namespace Brisol {
 namespace {
 
 constexpr int kCodes = 255;
-constexpr int kSteps = kCodes * DitheredSrgbCodes::kOffsetSteps;
-// A bucket spans 2^-11 of a binade: less than the gap between two steps above the linear branch,
-// and at most a few steps below it.
-constexpr int kBucketShift = 52 - 11;
 
 std::uint64_t Bits(double x)
 {
@@ -51,7 +48,7 @@ DitheredSrgbCodes::DitheredSrgbCodes()
     // over the bit patterns of non-negative doubles, which order as the values do; it ends at the
     // least double above 1, where every byte is 255.
     const std::uint64_t top = Bits(std::nextafter(1.0, 2.0));
-    std::vector<std::uint64_t> least(kSteps);
+    std::vector<std::uint64_t> least(static_cast<std::size_t>(kSteps));
     std::uint64_t previous = Bits(0.0);
     for (int code = 1; code <= kCodes; ++code) {
         for (int k = kHighestOffset; k >= kLowestOffset; --k) {
@@ -65,18 +62,7 @@ DitheredSrgbCodes::DitheredSrgbCodes()
         }
     }
     lowest_ = std::bit_cast<double>(least.front());
-    steps_ = MonotoneSteps<std::uint64_t>(least, least.front(), Bits(1.0), kBucketShift);
-}
-
-int DitheredSrgbCodes::Step(double x) const
-{
-    if (!(x >= lowest_)) {
-        return 0;  // below the first step, and NaN
-    }
-    if (x > 1.0) {
-        return kSteps;
-    }
-    return steps_.Step(Bits(x));
+    steps_ = MonotoneSteps<std::uint64_t>(least, least.front(), Bits(1.0));
 }
 
 double DitheredSrgbCodes::LeastLinear(int code, int k) const

@@ -7,6 +7,7 @@
 // Counted in 1/64 of a code, the offsets and codes line up: byte c is reached at offset k where the
 // level reaches the step 64 c - k. One ordered list of those least values (16320 of them) serves
 // every offset; a value's byte at offset k is (its step + k) / 64.
+#include <bit>
 #include <cstdint>
 
 #include "core/MonotoneSteps.h"
@@ -33,9 +34,21 @@ public:
     double LeastLinear(int code, int k) const;
 
 private:
+    static constexpr int kSteps = 255 * kOffsetSteps;
+
     DitheredSrgbCodes();
-    // The number of steps that x reaches: 0 .. 16320.
-    int Step(double x) const;
+
+    // The number of steps that x reaches: 0 .. kSteps.
+    int Step(double x) const
+    {
+        if (!(x >= lowest_)) {
+            return 0;  // below the first step, and NaN
+        }
+        if (x > 1.0) {
+            return kSteps;
+        }
+        return steps_.Step(std::bit_cast<std::uint64_t>(x));
+    }
 
     MonotoneSteps<std::uint64_t> steps_;
     double lowest_ = 0.0;

@@ -175,14 +175,20 @@ unsigned char GammaTable::EncodeByte(double x, double d) const
     if (encoder_ == nullptr) {
         return 0;
     }
-    if (encoder_ == &GammaTable::EncodeSrgbExact) {
-        const double steps = d * DitheredSrgbCodes::kOffsetSteps;
-        if (steps >= DitheredSrgbCodes::kLowestOffset && steps <= DitheredSrgbCodes::kHighestOffset &&
-            steps == std::trunc(steps)) {
-            return DitheredSrgbCodes::Get().Encode(x, static_cast<int>(steps));
-        }
+    if (const std::optional<int> k = SrgbOffsetSteps(d)) {
+        return DitheredSrgbCodes::Get().Encode(x, *k);
     }
     return TruncateLevel(encoder_(*this, x) + d);
+}
+
+std::optional<int> GammaTable::SrgbOffsetSteps(double d) const
+{
+    const double steps = d * DitheredSrgbCodes::kOffsetSteps;
+    if (encoder_ != &GammaTable::EncodeSrgbExact || !(steps >= DitheredSrgbCodes::kLowestOffset) ||
+        !(steps <= DitheredSrgbCodes::kHighestOffset) || steps != std::trunc(steps)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(steps);
 }
 
 void GammaTable::SetDitherPosition(int a, int b)

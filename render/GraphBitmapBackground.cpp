@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/CMultiThreadArray.h"
+#include "core/DitheredSrgbCodes.h"
 #include "core/ColorSystemExchange.h"
 #include "core/Interpolate.h"
 #include "core/LinearSolve3x3.h"
@@ -31,6 +33,10 @@ namespace {
 std::array<std::uint8_t, 3> EncodeColor(const ChromaScaleColor& display, const ColorTriple& rgb, double d)
 {
     const GammaTable& gamma = display.Gamma();
+    if (const std::optional<int> k = gamma.SrgbOffsetSteps(d)) {
+        const DitheredSrgbCodes& codes = DitheredSrgbCodes::Get();
+        return {codes.Encode(rgb.third, *k), codes.Encode(rgb.second, *k), codes.Encode(rgb.first, *k)};
+    }
     return {gamma.EncodeByte(rgb.third, d), gamma.EncodeByte(rgb.second, d), gamma.EncodeByte(rgb.first, d)};
 }
 

@@ -10,7 +10,6 @@ namespace Brisol {
 namespace {
 
 constexpr double kNinth = 1.0 / (9.0 * NinthMeanCodes::kUnit);
-constexpr int kBucketShift = 15;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ NinthMeanCodes::NinthMeanCodes()
                                  [threshold](int sum) { return sum * kNinth >= threshold; });
         least[static_cast<std::size_t>(code) - 1] = previous;
     }
-    codes_ = MonotoneSteps<int>(least, 0, kMaxSum, kBucketShift);
+    codes_ = MonotoneSteps<int>(least, 0, kMaxSum);
 }
 
 }  // namespace Brisol

@@ -28,7 +28,6 @@ public:
 private:
     NinthMeanCodes();
 
-    // Buckets of 2^15 sums: each spans less than one code.
     MonotoneSteps<int> codes_;
 };
 

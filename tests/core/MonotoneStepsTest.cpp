@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace Brisol {
@@ -48,7 +49,7 @@ TEST(MonotoneSteps, LeastReachingFindsTheTurnFromAnyGuess)
 TEST(MonotoneSteps, StepCountsTheLeastKeysAtOrBelow)
 {
     const std::vector<std::uint64_t> least{5, 9, 9, 10, 11, 12, 40, 63, 64};
-    const MonotoneSteps<std::uint64_t> steps(least, 3, 70, 3);
+    const MonotoneSteps<std::uint64_t> steps(least, 3, 70);
     EXPECT_EQ(steps.Count(), 9);
     for (std::uint64_t key = 3; key <= 70; ++key) {
         int expected = 0;
@@ -58,6 +59,8 @@ TEST(MonotoneSteps, StepCountsTheLeastKeysAtOrBelow)
         EXPECT_EQ(steps.Step(key), expected) << key;
     }
     EXPECT_EQ(steps.Least(2), 9U);
+    // More steps on one key than a bucket holds cannot be indexed.
+    EXPECT_THROW(MonotoneSteps<int>({1, 4, 4, 4, 4, 9}, 0, 10), std::invalid_argument);
 }
 
 }  // namespace
