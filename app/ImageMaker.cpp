@@ -261,35 +261,64 @@ void ImageMaker::DrawImageBorder(Bitmap24& image, const GraphBitmap& renderer, b
     DrawFringeBorder(image, renderer, diagram_.style, fields_.overSampling, legend);
 }
 
-bool ImageMaker::SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
-                                   const std::string& path, double scale, bool toClipboard)
+bool ImageMaker::ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
+                                     Bitmap24& image)
 {
-    Bitmap24 image;
-    {
-        StepTimer timer(timings_.reduction);
-        if (!ReduceOutputImage(image, source, fields_)) {
-            return Fail("the image could not be reduced to its output size");
-        }
-        DrawImageBorder(image, renderer, legend);
+    StepTimer timer(timings_.reduction);
+    if (!ReduceOutputImage(image, source, fields_)) {
+        return Fail("the image could not be reduced to its output size");
     }
-    if (toClipboard) {
-        StepTimer timer(timings_.encoding);
-        return SaveImageFile(image, path, fields_, scale, true) || Fail("the image could not be copied");
+    DrawImageBorder(image, renderer, legend);
+    return true;
+}
+
+std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::StartFileWrite(const GraphBitmap& renderer,
+                                                                       const Bitmap24& source, bool legend,
+                                                                       const std::string& path, double scale)
+{
+    auto file = std::make_unique<FileInProgress>();
+    if (!ReduceRenderedImage(renderer, source, legend, file->image)) {
+        return nullptr;
     }
-    auto writer = std::make_unique<SafeFileWriter>();
-    writer->AddInput(options_.inputPath);
-    {
-        StepTimer timer(timings_.encoding);
-        if (!WriteImageFile(*writer, path, image, fields_, scale)) {
-            return Fail(WriteFailure(path, *writer));
-        }
+    file->path = path;
+    file->writer = std::make_unique<SafeFileWriter>();
+    file->writer->AddInput(options_.inputPath);
+    FileInProgress& f = *file;
+    f.encoded = std::async(std::launch::async | std::launch::deferred, [&f, fields = fields_, scale] {
+        StepTimer timer(f.encoding);
+        return WriteImageFile(*f.writer, f.path, f.image, fields, scale);
+    });
+    return file;
+}
+
+bool ImageMaker::FinishFileWrite(std::unique_ptr<FileInProgress> file)
+{
+    const bool encoded = file->encoded.get();
+    timings_.encoding += file->encoding;
+    if (!encoded) {
+        return Fail(WriteFailure(file->path, *file->writer));
     }
     if (options_.batch) {
-        pending_.push_back(std::move(writer));
+        pending_.push_back(std::move(file->writer));
         return true;
     }
     StepTimer timer(timings_.write);
-    return writer->Commit() || Fail(WriteFailure(path, *writer));
+    return file->writer->Commit() || Fail(WriteFailure(file->path, *file->writer));
+}
+
+bool ImageMaker::SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
+                                   const std::string& path, double scale, bool toClipboard)
+{
+    if (!toClipboard) {
+        auto file = StartFileWrite(renderer, source, legend, path, scale);
+        return file && FinishFileWrite(std::move(file));
+    }
+    Bitmap24 image;
+    if (!ReduceRenderedImage(renderer, source, legend, image)) {
+        return false;
+    }
+    StepTimer timer(timings_.encoding);
+    return SaveImageFile(image, path, fields_, scale, true) || Fail("the image could not be copied");
 }
 
 bool ImageMaker::CommitPendingFiles()
@@ -377,21 +406,29 @@ bool ImageMaker::MakeImage(int target, int position)
 
     bool mainResult = true;
     Bitmap24 mainImage;
+    // The main file is encoded while the legend is drawn; it is waited for before anything after
+    // it is reported.
+    std::unique_ptr<FileInProgress> mainFile;
+    const auto finishMainFile = [&] {
+        if (mainFile) {
+            mainResult = FinishFileWrite(std::move(mainFile));
+        }
+    };
     const Bitmap24& mainLayer = renderer->LayerImage(GraphBitmap::Layer::Main);
     switch (target) {
     case kFiles:
         Caption(1, "save the Bitmap file");
-        mainResult = SaveRenderedImage(*renderer, mainLayer, false, mainName, 1.0, false);
+        mainFile = StartFileWrite(*renderer, mainLayer, false, mainName, 1.0);
+        mainResult = mainFile != nullptr;
         break;
     case kMainToClipboard:
         Caption(1, "Copy to clipboard bitmap");
         mainResult = SaveRenderedImage(*renderer, mainLayer, false, mainName, 1.0, true);
         break;
     case kBothToClipboard:
-        if (!ReduceOutputImage(mainImage, mainLayer, fields_)) {
-            return Fail("the image could not be reduced to its output size");
+        if (!ReduceRenderedImage(*renderer, mainLayer, false, mainImage)) {
+            return false;
         }
-        DrawImageBorder(mainImage, *renderer, false);
         break;
     default:
         break;
@@ -402,6 +439,7 @@ bool ImageMaker::MakeImage(int target, int position)
     renderer.reset();
 
     if (!makeLegend) {
+        finishMainFile();
         Caption(1, "Completion");
         if (!mainResult) {
             SetStatusMessage(target == kFiles ? "Failed to create the file" : "Failed to copy image to clipboard");
@@ -423,6 +461,7 @@ bool ImageMaker::MakeImage(int target, int position)
                                           options_.progress);
     }
     if (!fitted) {
+        finishMainFile();
         if (legendRenderer.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend bitmap:Memory error %d\n", legendRenderer.MemoryFailureLevel()));
             Beep();
@@ -440,22 +479,24 @@ bool ImageMaker::MakeImage(int target, int position)
     const double legendScale = legendLayer.Width() > 0 ? static_cast<double>(mainWidth) / legendLayer.Width() : 1.0;
     bool legendResult = false;
     switch (target) {
-    case kFiles:
+    case kFiles: {
         Caption(1, "save the Bitmap file");
-        legendResult = SaveRenderedImage(legendRenderer, legendLayer, true, legendName, legendScale, false);
+        auto legendFile = StartFileWrite(legendRenderer, legendLayer, true, legendName, legendScale);
+        finishMainFile();
+        legendResult = legendFile && FinishFileWrite(std::move(legendFile));
         legendResult = legendResult && mainResult && (!options_.batch || CommitPendingFiles());
         SetStatusMessage(legendResult ? "File creation was successful" : "Failed to create the file");
         Beep();
         break;
+    }
     case kLegendToClipboard:
         Caption(1, "Copy to clipboard bitmap");
         legendResult = SaveRenderedImage(legendRenderer, legendLayer, true, legendName, legendScale, true);
         break;
     case kBothToClipboard: {
         Bitmap24 legendImage;
-        legendResult = ReduceOutputImage(legendImage, legendLayer, fields_);
+        legendResult = ReduceRenderedImage(legendRenderer, legendLayer, true, legendImage);
         if (legendResult) {
-            DrawImageBorder(legendImage, legendRenderer, true);
             std::optional<std::pair<int, int>> legendOffset;
             if (options_.legendFrame) {
                 legendOffset = options_.legendFrame->OffsetIn(mainImage.Width());

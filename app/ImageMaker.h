@@ -5,6 +5,7 @@
 // batch modes both run it; what the user sees goes through the ports (status line, beeps,
 // questions, progress).
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,6 +120,24 @@ public:
     const ImageJobTimings& Timings() const { return timings_; }
 
 private:
+    // An output file being encoded on a thread of its own while the job goes on.
+    struct FileInProgress {
+        Bitmap24 image;
+        std::string path;
+        std::unique_ptr<SafeFileWriter> writer;
+        ImageJobTimings::Duration encoding{};
+        std::future<bool> encoded;
+    };
+
+    // Reduces `source` into `image` and draws its border; false when it could not be reduced.
+    bool ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, Bitmap24& image);
+    // Reduces `source` as ReduceRenderedImage does and starts encoding it into a pending file for
+    // `path`; null when it could not be reduced.
+    std::unique_ptr<FileInProgress> StartFileWrite(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
+                                                   const std::string& path, double scale);
+    // Waits for the encoding; in batch the file then waits for the others, else it is put in
+    // place. False when it could not be written.
+    bool FinishFileWrite(std::unique_ptr<FileInProgress> file);
     bool Fail(std::string reason);
     void Caption(int slot, const std::string& text) const;
     void NextStage() const;

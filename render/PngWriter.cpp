@@ -23,10 +23,6 @@ bool WritePngRows(png_structp png, png_infop info, std::FILE* stream, const Bitm
         png_set_pHYs(png, info, static_cast<png_uint_32>(pixelsPerMetre), static_cast<png_uint_32>(pixelsPerMetre),
                      PNG_RESOLUTION_METER);
     }
-    // Diagrams are mostly flat fields and smooth fills: the Up filter and zlib level 4 keep the
-    // file within a tenth of the default settings' size at a third of their time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, 4);
     png_write_info(png, info);
     // The image's pixels are blue, green, red: libpng swaps them to the file's red, green, blue.
     png_set_bgr(png);

@@ -231,6 +231,20 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
     ExpectSettingsUnchanged();
 }
 
+TEST_F(BitmapOutJob, AMainFileThatCannotBeWrittenLeavesTheLegendOutToo)
+{
+    // The legend is drawn and written while the main file is still being encoded: a main file
+    // that fails must still fail the job with its own reason and keep the legend out.
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    fs::create_directories(out_ / "chart.png");
+    const RunResult result = Run({Example(), "BMPOUT", "1", (out_ / "chart.png").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(LastLine(result.errors),
+              "velkora: BMPOUT: the file could not be written: " + (out_ / "chart.png").string() + " (Is a directory)");
+    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    EXPECT_TRUE(fs::is_directory(out_ / "chart.png"));
+}
+
 TEST_F(BitmapOutJob, EightRunsAtOnce)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
