@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/DitheredSrgbCodes.h"
+
 namespace Brisol {
 
 double SrgbDecode(double v)
@@ -20,6 +22,25 @@ double SrgbEncode(double x)
     return 1.055 * std::pow(x, 1.0 / 2.4) - 0.055;
 }
 
+double SrgbLevel(double x)
+{
+    if (x < 0.0) {
+        return 0.5;
+    }
+    if (x > 1.0) {
+        return 255.5;
+    }
+    return 255.0 * SrgbEncode(x) + 0.5;
+}
+
+std::uint8_t TruncateLevel(double level)
+{
+    if (!(level > 0.0)) {
+        return 0;
+    }
+    return level >= 255.0 ? 255 : static_cast<std::uint8_t>(level);
+}
+
 const std::array<double, 256>& SrgbDecodeTable()
 {
     static const std::array<double, 256> table = [] {
@@ -35,23 +56,12 @@ const std::array<double, 256>& SrgbDecodeTable()
 void BuildSrgbTables()
 {
     static_cast<void>(SrgbDecodeTable());
+    static_cast<void>(DitheredSrgbCodes::Get());
 }
 
 unsigned char EncodeLinearToByte(double x)
 {
-    // The encoder answers 0.5 below 0 and 255.5 above 1; the byte then clamps to 0..255. The
-    // negated test sends NaN to 0 as well.
-    if (!(x >= 0.0)) {
-        return 0;
-    }
-    if (x > 1.0) {
-        return 255;
-    }
-    const double level = 255.0 * SrgbEncode(x) + 0.5;
-    if (level >= 255.0) {
-        return 255;
-    }
-    return static_cast<unsigned char>(level);
+    return DitheredSrgbCodes::Get().Encode(x, 0);
 }
 
 }  // namespace Brisol

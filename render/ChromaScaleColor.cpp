@@ -9,6 +9,7 @@
 #include "core/ColorFormulas.h"
 #include "core/Interpolate.h"
 #include "core/LineCrossPoint_2D.h"
+#include "core/SrgbTables.h"
 
 namespace Brisol {
 namespace {
@@ -88,15 +89,6 @@ constexpr std::array<GainShape, 5> kGainShapes = {{
     {-2, 5.0, {{{0, 10, 0.7}, {0, 15, 0.8}, {0, 25, 0.9}}}},
 }};
 constexpr double kOtherGainExponent = 2.2;
-
-// A code level to a byte: 0 at or below 0 (and for NaN), 255 at or above 255, else truncated.
-std::uint8_t LevelToByte(double v)
-{
-    if (!(v > 0.0)) {
-        return 0;
-    }
-    return v >= 255.0 ? 255 : static_cast<std::uint8_t>(v);
-}
 
 }  // namespace
 
@@ -374,7 +366,7 @@ bool ChromaScaleColor::HsvToBytes(double h, double s, double v, bool cylinder, s
     for (int i = 0; i < 3; ++i) {
         const double value = components[i];
         inRange = inRange && value > -1e-6 && value < 1.000001;
-        bytes[i] = LevelToByte(std::clamp(std::floor(256.0 * value - 0.5), 0.0, 255.0) + dither);
+        bytes[i] = TruncateLevel(std::clamp(std::floor(256.0 * value - 0.5), 0.0, 255.0) + dither);
     }
     return inRange;
 }

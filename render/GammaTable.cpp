@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DitheredSrgbCodes.h"
 #include "core/SrgbTables.h"
 #include "platform/UserPrompt.h"
 
@@ -117,13 +118,7 @@ bool GammaTable::SetSrgb()
 
 double GammaTable::EncodeSrgbExact(const GammaTable&, double x)
 {
-    if (x < 0.0) {
-        return 0.5;
-    }
-    if (x > 1.0) {
-        return 255.5;
-    }
-    return 255.0 * SrgbEncode(x) + 0.5;
+    return SrgbLevel(x);
 }
 
 double GammaTable::EncodeByTables(const GammaTable& table, double x)
@@ -175,16 +170,25 @@ double GammaTable::EncodePowerExact(const GammaTable& table, double x)
     return v >= 255.0 ? 255.0 : std::trunc(v);
 }
 
-unsigned char GammaTable::EncodeDithered(double x) const
+unsigned char GammaTable::EncodeByte(double x, double d) const
 {
     if (encoder_ == nullptr) {
         return 0;
     }
-    const double v = encoder_(*this, x) + CurrentDither();
-    if (!(v > 0.0)) {
-        return 0;
+    if (const std::optional<int> k = SrgbOffsetSteps(d)) {
+        return DitheredSrgbCodes::Get().Encode(x, *k);
     }
-    return v >= 255.0 ? 255 : static_cast<unsigned char>(v);
+    return TruncateLevel(encoder_(*this, x) + d);
+}
+
+std::optional<int> GammaTable::SrgbOffsetSteps(double d) const
+{
+    const double steps = d * DitheredSrgbCodes::kOffsetSteps;
+    if (encoder_ != &GammaTable::EncodeSrgbExact || !(steps >= DitheredSrgbCodes::kLowestOffset) ||
+        !(steps <= DitheredSrgbCodes::kHighestOffset) || steps != std::trunc(steps)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(steps);
 }
 
 void GammaTable::SetDitherPosition(int a, int b)

@@ -9,6 +9,7 @@
 // 2k x 2k pixels for the dither cell k (1 to 3), with period 16k; without dithering the period is
 // 8 and every offset 0.
 #include <array>
+#include <optional>
 
 namespace Brisol {
 
@@ -50,9 +51,15 @@ public:
     void SetTableMode(bool on) { tableMode_ = on; }
     bool TableMode() const { return tableMode_; }
 
-    // The encoder's level plus the dither offset at the dither position: 0 at or below 0, 255 at or
-    // above 255, else truncated. 0 without an encoder.
-    unsigned char EncodeDithered(double x) const;
+    // The encoder's level plus the dither offset d as a byte: 0 at or below 0, 255 at or above 255,
+    // else truncated; 0 without an encoder. The exact sRGB encoder with an offset of the dither
+    // matrix (a whole number of 1/64 codes) answers from DitheredSrgbCodes, with the same bytes.
+    unsigned char EncodeByte(double x, double d) const;
+    // d in whole 1/64 codes when the encoder is the exact sRGB one and d is an offset that
+    // DitheredSrgbCodes takes (-32/64 .. 31/64), for callers that encode many values at one offset.
+    std::optional<int> SrgbOffsetSteps(double d) const;
+    // EncodeByte with the dither offset at the dither position.
+    unsigned char EncodeDithered(double x) const { return EncodeByte(x, CurrentDither()); }
     // The entry that EncodeDithered adds; each index is kept within 0 .. 49.
     void SetDitherPosition(int a, int b);
     double DitherAt(int a, int b) const { return dither_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]; }

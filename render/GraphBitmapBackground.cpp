@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/CMultiThreadArray.h"
+#include "core/DitheredSrgbCodes.h"
 #include "core/ColorSystemExchange.h"
 #include "core/Interpolate.h"
 #include "core/LinearSolve3x3.h"
@@ -26,29 +28,16 @@ namespace Brisol {
 namespace {
 
 
-// A display level (code + dither) as a byte: 0 at or below 0, 255 at or above 255, else truncated.
-std::uint8_t LevelToByte(double level)
-{
-    if (level <= 0.0) {
-        return 0;
-    }
-    if (level >= 255.0) {
-        return 255;
-    }
-    return static_cast<std::uint8_t>(level);
-}
-
 // The bytes (blue, green, red) of a linear display colour through the engine's encoder, with the
 // dither offset d.
 std::array<std::uint8_t, 3> EncodeColor(const ChromaScaleColor& display, const ColorTriple& rgb, double d)
 {
     const GammaTable& gamma = display.Gamma();
-    const GammaTable::Encoder encode = gamma.GetEncoder();
-    if (encode == nullptr) {
-        return {0, 0, 0};
+    if (const std::optional<int> k = gamma.SrgbOffsetSteps(d)) {
+        const DitheredSrgbCodes& codes = DitheredSrgbCodes::Get();
+        return {codes.Encode(rgb.third, *k), codes.Encode(rgb.second, *k), codes.Encode(rgb.first, *k)};
     }
-    return {LevelToByte(encode(gamma, rgb.third) + d), LevelToByte(encode(gamma, rgb.second) + d),
-            LevelToByte(encode(gamma, rgb.first) + d)};
+    return {gamma.EncodeByte(rgb.third, d), gamma.EncodeByte(rgb.second, d), gamma.EncodeByte(rgb.first, d)};
 }
 
 int Modulo(int value, int period)

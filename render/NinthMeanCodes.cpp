@@ -1,7 +1,8 @@
 #include "render/NinthMeanCodes.h"
 
-#include <limits>
+#include <vector>
 
+#include "core/DitheredSrgbCodes.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 
@@ -33,30 +34,17 @@ const NinthMeanCodes& NinthMeanCodes::Get()
 
 NinthMeanCodes::NinthMeanCodes()
 {
-    // Each code's least sum by bisection between the previous code's and the top.
-    least_[0] = 0;
-    least_[256] = std::numeric_limits<int>::max();
+    // A sum reaches a code where its linear light reaches the code's least linear value.
+    const DitheredSrgbCodes& srgb = DitheredSrgbCodes::Get();
+    std::vector<int> least(255);
+    int previous = 0;
     for (int code = 1; code < 256; ++code) {
-        int low = least_[static_cast<std::size_t>(code) - 1];
-        int high = kMaxSum + 1;
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (EncodeLinearToByte(middle * kNinth) >= code) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        least_[static_cast<std::size_t>(code)] = low;
+        const double threshold = srgb.LeastLinear(code, 0);
+        previous = LeastReaching(previous, kMaxSum + 1, SaturatedInt(threshold / kNinth),
+                                 [threshold](int sum) { return sum * kNinth >= threshold; });
+        least[static_cast<std::size_t>(code) - 1] = previous;
     }
-    int code = 0;
-    for (std::size_t bucket = 0; bucket < start_.size(); ++bucket) {
-        const int first = static_cast<int>(bucket << kBucketBits);
-        while (first >= least_[static_cast<std::size_t>(code) + 1]) {
-            ++code;
-        }
-        start_[bucket] = static_cast<std::uint8_t>(code);
-    }
+    codes_ = MonotoneSteps<int>(least, 0, kMaxSum);
 }
 
 }  // namespace Brisol

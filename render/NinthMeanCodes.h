@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/MonotoneSteps.h"
+
 namespace Brisol {
 
 class NinthMeanCodes {
@@ -18,27 +20,15 @@ public:
     static const NinthMeanCodes& Get();
 
     // The code of sum / (9 kUnit) for 0 <= sum <= kMaxSum.
-    std::uint8_t Encode(int sum) const
-    {
-        int code = start_[static_cast<std::size_t>(sum >> kBucketBits)];
-        while (sum >= least_[static_cast<std::size_t>(code) + 1]) {
-            ++code;
-        }
-        return static_cast<std::uint8_t>(code);
-    }
+    std::uint8_t Encode(int sum) const { return static_cast<std::uint8_t>(codes_.Step(sum)); }
 
     // The least sum that encodes to `code` or above (1 .. 255); above kMaxSum for a code no sum reaches.
-    int LeastSumOf(int code) const { return least_[static_cast<std::size_t>(code)]; }
+    int LeastSumOf(int code) const { return codes_.Least(code); }
 
 private:
-    static constexpr int kBucketBits = 15;
     NinthMeanCodes();
 
-    // least_[c]: the least sum whose code is c or above; least_[256] stands above every sum.
-    std::array<int, 257> least_{};
-    // The code of the first sum of each bucket of 2^kBucketBits sums; the encoder never decreases,
-    // and a bucket spans less than one code, so a sum's code is this or the next.
-    std::array<std::uint8_t, (kMaxSum >> kBucketBits) + 1> start_{};
+    MonotoneSteps<int> codes_;
 };
 
 }  // namespace Brisol

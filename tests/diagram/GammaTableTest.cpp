@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "core/SrgbTables.h"
 #include "platform/RecordingPorts.h"
@@ -120,6 +121,48 @@ TEST(GammaTable, ProcessTableIsReadOnlyAndMatchesTheByteEncoder)
         ASSERT_EQ(process.EncodeDithered(x), EncodeLinearToByte(x)) << x;
     }
     EXPECT_EQ(process.EncodeDithered(std::nan("")), 0);
+}
+
+// The byte of every encoder is its level plus the offset, truncated; the exact sRGB encoder takes a
+// shortcut for the offsets of the dither matrix and must give the same bytes with every one of them,
+// and with an offset off the matrix.
+TEST(GammaTable, EncodeByteIsTheLevelPlusTheOffsetForEveryEncoder)
+{
+    GammaTable srgb;
+    ASSERT_TRUE(srgb.SetSrgb());
+    GammaTable power;
+    ASSERT_TRUE(power.SetGamma(1.6));
+    struct Case {
+        GammaTable* table;
+        GammaTable::Encoder encoder;
+    };
+    const Case cases[] = {{&srgb, &GammaTable::EncodeSrgbExact},
+                          {&srgb, &GammaTable::EncodeByTables},
+                          {&power, &GammaTable::EncodePowerExact},
+                          {&power, &GammaTable::EncodePowerByTables}};
+    std::vector<double> offsets;
+    for (int k = -32; k <= 31; ++k) {
+        offsets.push_back(k / 64.0);
+    }
+    offsets.push_back(0.3);
+    offsets.push_back(-0.75);
+    for (const Case& c : cases) {
+        c.table->SetEncoder(c.encoder);
+        for (const double d : offsets) {
+            for (double x = -0.05; x < 1.05; x += 0.00061) {
+                ASSERT_EQ(c.table->EncodeByte(x, d), TruncateLevel(c.encoder(*c.table, x) + d)) << x << " " << d;
+            }
+            ASSERT_EQ(c.table->EncodeByte(std::nan(""), d), 0);
+        }
+    }
+    srgb.SetEncoder(&GammaTable::EncodeSrgbExact);
+    srgb.SetDither(3);
+    for (int a = 0; a < srgb.Period(); ++a) {
+        srgb.SetDitherPosition(a, (5 * a) % srgb.Period());
+        for (double x = 0.0; x < 1.0; x += 0.0031) {
+            ASSERT_EQ(srgb.EncodeDithered(x), TruncateLevel(SrgbLevel(x) + srgb.CurrentDither())) << x << " " << a;
+        }
+    }
 }
 
 TEST(GammaTable, WithoutAnEncoderEverythingIsZero)

@@ -9,9 +9,10 @@
 namespace Brisol {
 namespace {
 
+// The exact encoder, power and all.
 std::uint8_t Direct(int sum)
 {
-    return EncodeLinearToByte(sum / (9.0 * NinthMeanCodes::kUnit));
+    return TruncateLevel(SrgbLevel(sum / (9.0 * NinthMeanCodes::kUnit)));
 }
 
 // The table must answer every sum as the encoder itself does. The encoder never decreases, so the
