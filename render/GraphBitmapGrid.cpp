@@ -427,10 +427,11 @@ bool GraphBitmap::DrawFrame(bool copy)
     // The frame's lines keep within half their width of the box's corners: only the ring of the
     // layer around its edges is keyed, copied and searched. The rest of the layer is left as it
     // was; whoever uses the layer next fills it first.
-    const CanvasRect corners{SaturatedInt(PixelX(x0_)), SaturatedInt(PixelY(y1_)), SaturatedInt(PixelX(x1_)),
-                             SaturatedInt(PixelY(y0_))};
-    const CanvasRect box{std::min(corners.left, corners.right), std::min(corners.top, corners.bottom),
-                         std::max(corners.left, corners.right), std::max(corners.top, corners.bottom)};
+    // Corners beyond the layer are taken one pixel outside it: what they draw there is clipped.
+    const auto column = [this](double x) { return std::clamp(SaturatedInt(PixelX(x)), -1, width_); };
+    const auto row = [this](double y) { return std::clamp(SaturatedInt(PixelY(y)), -1, height_); };
+    const CanvasRect box{std::min(column(x0_), column(x1_)), std::min(row(y0_), row(y1_)),
+                         std::max(column(x0_), column(x1_)), std::max(row(y0_), row(y1_))};
     const int reach = std::max(1, LineWidthPixels(style.frameWidth)) + 2;
     ForEachRingRun(box, reach, width_, height_, [&](int y, int left, int right) {
         std::memset(frame.Row(y) + 3 * left, key, static_cast<std::size_t>(right - left + 1) * 3);
