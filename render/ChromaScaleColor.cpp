@@ -68,6 +68,20 @@ double Distance(const Point2D& a, const Point2D& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// A ratio that only matters below 1, and the margin by which a bound must clear 1 to be sure of the
+// rounded ratio: far more than the few units in the last place the computation can be off.
+constexpr double kSureMargin = 1.0 + 0x1p-30;
+
+// scale x hypot(a, b) / reach, or 1 where that is sure to be 1 or above without working it out: a
+// hypotenuse is never shorter than its longer side.
+double CornerRatio(double a, double b, double scale, double reach)
+{
+    if (scale * std::max(std::fabs(a), std::fabs(b)) >= reach * kSureMargin) {
+        return 1.0;
+    }
+    return scale * std::hypot(a, b) / reach;
+}
+
 // Paint condition by the yellow-magenta-cyan setting (0, 1, 2; other values as 0).
 struct PaintShape {
     int curve;
@@ -160,9 +174,12 @@ void ChromaScaleColor::BuildHueCurves()
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
     for (std::size_t i = 0; i < hueCurves_.size(); ++i) {
         const HueCurveShape& shape = kHueCurveShapes[i];
-        hueCurves_[i] = {180.0 / shape.leftRise, shape.leftDead * kRadiansPerDegree,
-                         HueDegrees(shape.centre.x - white_.x, shape.centre.y - white_.y),
-                         shape.rightDead * kRadiansPerDegree, 180.0 / shape.rightRise};
+        HueCurve& curve = hueCurves_[i];
+        curve = {180.0 / shape.leftRise, shape.leftDead * kRadiansPerDegree,
+                 HueDegrees(shape.centre.x - white_.x, shape.centre.y - white_.y),
+                 shape.rightDead * kRadiansPerDegree, 180.0 / shape.rightRise};
+        curve.leftFlat = curve.leftDead * kDegreesPerRadian / kSureMargin;
+        curve.rightFlat = curve.rightDead * kDegreesPerRadian / kSureMargin;
     }
     outline_.Allocate(3, static_cast<int>(kLocusOutline.size()));
     for (int row = 0; row < outline_.Rows(); ++row) {
@@ -171,6 +188,9 @@ void ChromaScaleColor::BuildHueCurves()
         outline_.Cell(row, 1) = p.y;
         outline_.Cell(row, 2) = HueDegrees(p.x - white_.x, p.y - white_.y);
     }
+    const std::size_t last = kLocusOutline.size() - 1;
+    closingSpans_ = {SpanOfSegment(white_, kLocusOutline[last - 1], kLocusOutline[last]),
+                     SpanOfSegment(white_, kLocusOutline[last], kLocusOutline[0])};
 }
 
 Point2D ChromaScaleColor::WarpHue(double x, double y, double angle) const
@@ -211,7 +231,7 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
 
     // Towards the red and the green corner the corner's channel grows; at the corner itself the
     // other two vanish.
-    const double redQ = 1.5 * std::hypot(w.x - kRedCorner.x, 2.0 * (w.y - kRedCorner.y)) / redCornerDistance_;
+    const double redQ = CornerRatio(w.x - kRedCorner.x, 2.0 * (w.y - kRedCorner.y), 1.5, redCornerDistance_);
     if (redQ < 1.0) {
         if (redQ > 0.0) {
             rgb[0] /= std::sqrt(redQ);
@@ -219,7 +239,7 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
             rgb[1] = rgb[2] = 0.0;
         }
     }
-    const double greenQ = 2.0 * Distance(w, kGreenCorner) / greenCornerDistance_;
+    const double greenQ = CornerRatio(w.x - kGreenCorner.x, w.y - kGreenCorner.y, 2.0, greenCornerDistance_);
     if (greenQ < 1.0) {
         if (greenQ > 0.0) {
             rgb[1] /= std::sqrt(greenQ);
@@ -228,9 +248,15 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
         }
     }
     if (!skipShaping_) {
-        const double t = (x * x + y * y - kBlueDepthRadius2) / (whiteRadius2_ - kBlueDepthRadius2);
-        if (t > 0.0 && t < 1.0) {
-            rgb[2] /= std::pow(t, 0.15);
+        // Outside the ring between the two radii the quotient is sure to be at or below 0 or at or
+        // above 1: no division there.
+        const double n = x * x + y * y - kBlueDepthRadius2;
+        const double d = whiteRadius2_ - kBlueDepthRadius2;
+        if (!(d > 0.0 && (n <= 0.0 || n >= d))) {
+            const double t = n / d;
+            if (t > 0.0 && t < 1.0) {
+                rgb[2] /= std::pow(t, 0.15);
+            }
         }
     }
     FinishDisplayColor(x, y, hue, rgb);
@@ -297,6 +323,9 @@ double ChromaScaleColor::EvaluateHueCurve(const HueCurve& curve, double hue)
     }
     // The side is that of delta itself, also where the shorter way round crosses 0 degrees.
     const bool left = delta < 0.0;
+    if (magnitude < (left ? curve.leftFlat : curve.rightFlat)) {
+        return 0.0;
+    }
     const double e = (magnitude / kDegreesPerRadian - (left ? curve.leftDead : curve.rightDead)) *
                      (left ? curve.leftSlope : curve.rightSlope);
     if (!(e > 0.0)) {
@@ -305,13 +334,58 @@ double ChromaScaleColor::EvaluateHueCurve(const HueCurve& curve, double hue)
     return e < std::numbers::pi ? (1.0 - std::cos(e)) / 2.0 : 1.0;
 }
 
+// The hues from the white at which a ray may cross the segment p-q (within its end tolerance), one
+// degree wider on each side. A white within 0.01 of the segment's line gets every hue: only there
+// could a ray a degree outside the segment still meet it.
+ChromaScaleColor::RayHueSpan ChromaScaleColor::SpanOfSegment(const Point2D& white, const Point2D& p, const Point2D& q)
+{
+    constexpr double kMarginDegrees = 1.0;
+    constexpr double kLeastLineDistance = 0.01;
+    const double ex = q.x - p.x;
+    const double ey = q.y - p.y;
+    const double distance = std::fabs((p.x - white.x) * ey - (p.y - white.y) * ex) / std::hypot(ex, ey);
+    if (!(distance > kLeastLineDistance)) {
+        return {};
+    }
+    double start = HueDegrees(p.x - white.x, p.y - white.y);
+    double width = HueDegrees(q.x - white.x, q.y - white.y) - start;
+    if (width < 0.0) {
+        width += 360.0;
+    }
+    if (width > 180.0) {
+        start += width;
+        width = 360.0 - width;
+    }
+    start -= kMarginDegrees;
+    while (start < 0.0) {
+        start += 360.0;
+    }
+    while (start >= 360.0) {
+        start -= 360.0;
+    }
+    return {start, width + 2.0 * kMarginDegrees};
+}
+
+// Whether a ray at `hue` may cross the segment of the span; NaN may.
+bool ChromaScaleColor::MayCross(const RayHueSpan& span, double hue)
+{
+    double d = hue - span.start;
+    if (d < 0.0) {
+        d += 360.0;
+    }
+    if (d >= 360.0) {
+        d -= 360.0;
+    }
+    return !(d > span.width);
+}
+
 double ChromaScaleColor::GetLocusDistanceRatio(const Point2D& p, double hue) const
 {
     const auto outlinePoint = [this](int row) { return Point2D{outline_.Cell(row, 0), outline_.Cell(row, 1)}; };
     const int last = outline_.Rows() - 1;
     LineCrossPoint_2D ray(white_, p, 1e-5);
-    bool crossed = ray.CrossRaySegment(outlinePoint(last - 1), outlinePoint(last)) ||
-                   ray.CrossRaySegment(outlinePoint(last), outlinePoint(0));
+    bool crossed = (MayCross(closingSpans_[0], hue) && ray.CrossRaySegment(outlinePoint(last - 1), outlinePoint(last))) ||
+                   (MayCross(closingSpans_[1], hue) && ray.CrossRaySegment(outlinePoint(last), outlinePoint(0)));
     if (!crossed) {
         int i = 1;
         while (i < last && outline_.Cell(i, 2) > hue) {

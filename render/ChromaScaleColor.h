@@ -125,6 +125,15 @@ private:
         double centre = 0.0;    // degrees, 0..360
         double rightDead = 0.0;
         double rightSlope = 0.0;
+        // Hue distances (degrees) below which the curve is sure to be 0 on each side.
+        double leftFlat = 0.0;
+        double rightFlat = 0.0;
+    };
+    // The hues (degrees, counter-clockwise from `start` over `width`) at which a ray from the white
+    // may cross a segment of the outline; every hue where the white lies too near its line.
+    struct RayHueSpan {
+        double start = 0.0;
+        double width = 360.0;
     };
     struct LocusTables {
         std::span<const double> upperX, upperY, lowerX, lowerY, leftX, leftY;
@@ -135,6 +144,8 @@ private:
     void FinishDisplayColor(double x, double y, double hue, double rgb[3]) const;
     void BuildHueCurves();
     double GetLocusDistanceRatio(const Point2D& p, double hue) const;
+    static RayHueSpan SpanOfSegment(const Point2D& white, const Point2D& p, const Point2D& q);
+    static bool MayCross(const RayHueSpan& span, double hue);
     static double EvaluateHueCurve(const HueCurve& curve, double hue);
     static void EnhanceYmcArea(double rgb[3], double exponent);
     void SetGammaCurve();
@@ -159,6 +170,9 @@ private:
     double lowestY_ = 0.0;
     S2d_fmap hueWarp_;
     S2d_fmap outline_;  // 15 rows of x, y and the angle seen from the white
+    // The hues that may cross the outline's last segment and the segment from its last point back to
+    // its first, which the locus distance tries before the others.
+    std::array<RayHueSpan, 2> closingSpans_{};
     std::array<HueCurve, 3> hueCurves_{};
     Point2D white_;
     double whiteRadius2_ = 0.0;
