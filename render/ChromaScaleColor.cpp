@@ -206,24 +206,69 @@ Point2D ChromaScaleColor::WarpHue(double x, double y, double angle) const
 
 ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
 {
-    // The hue seen from the white, which the warp, the locus distance and the hue curves share.
-    const double hue = HueDegrees(x - white_.x, y - white_.y);
-    const Point2D w = WarpHue(x, y, hue);
+    ColourWork c;
+    c.x = x;
+    c.y = y;
+    RunStages({&c, 1});
+    return {c.rgb[0], c.rgb[1], c.rgb[2]};
+}
+
+void ChromaScaleColor::ComputeDisplayColors(std::span<const Point2D> points, std::span<ColorTriple> colours) const
+{
+    std::array<ColourWork, kBatch> batch;
+    for (std::size_t start = 0; start < points.size(); start += kBatch) {
+        const std::span<ColourWork> work(batch.data(), std::min(kBatch, points.size() - start));
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            work[i].x = points[start + i].x;
+            work[i].y = points[start + i].y;
+        }
+        RunStages(work);
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            colours[start + i] = {work[i].rgb[0], work[i].rgb[1], work[i].rgb[2]};
+        }
+    }
+}
+
+void ChromaScaleColor::RunStages(std::span<ColourWork> work) const
+{
+    // Each stage runs over all the points before the next: the points do not depend on each other,
+    // so the processor works on the slow steps (divisions, powers, angles) of several at once.
+    for (ColourWork& c : work) {
+        // The hue seen from the white, which the warp, the locus distance and the hue curves share.
+        c.hue = HueDegrees(c.x - white_.x, c.y - white_.y);
+    }
+    for (ColourWork& c : work) {
+        c.warped = WarpHue(c.x, c.y, c.hue);
+    }
+    for (ColourWork& c : work) {
+        ShapePrimaries(c);
+    }
+    for (ColourWork& c : work) {
+        WeighLocusDistance(c);
+    }
+    for (ColourWork& c : work) {
+        FinishDisplayColor(c);
+    }
+}
+
+void ChromaScaleColor::ShapePrimaries(ColourWork& c) const
+{
+    const Point2D& w = c.warped;
+    double* rgb = c.rgb;
     const MMatrixUt& m = XyzToRgb();
     const double xyz[3] = {w.x, w.y, 1.0 - w.x - w.y};
-    double rgb[3];
     for (int i = 0; i < 3; ++i) {
         rgb[i] = m(i, 0) * xyz[0] + m(i, 1) * xyz[1] + m(i, 2) * xyz[2];
     }
     if (clipNegatives_) {
-        for (double& c : rgb) {
-            c = std::max(c, 0.0);
+        for (int i = 0; i < 3; ++i) {
+            rgb[i] = std::max(rgb[i], 0.0);
         }
     } else {
         const double lowest = std::min({rgb[0], rgb[1], rgb[2]});
         if (lowest < 0.0) {
-            for (double& c : rgb) {
-                c -= lowest;
+            for (int i = 0; i < 3; ++i) {
+                rgb[i] -= lowest;
             }
         }
     }
@@ -250,7 +295,7 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
     if (!skipShaping_) {
         // Outside the ring between the two radii the quotient is sure to be at or below 0 or at or
         // above 1: no division there.
-        const double n = x * x + y * y - kBlueDepthRadius2;
+        const double n = c.x * c.x + c.y * c.y - kBlueDepthRadius2;
         const double d = whiteRadius2_ - kBlueDepthRadius2;
         if (!(d > 0.0 && (n <= 0.0 || n >= d))) {
             const double t = n / d;
@@ -259,26 +304,33 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
             }
         }
     }
-    FinishDisplayColor(x, y, hue, rgb);
-    return {rgb[0], rgb[1], rgb[2]};
-}
-
-void ChromaScaleColor::FinishDisplayColor(double x, double y, double hue, double rgb[3]) const
-{
     for (int i = 0; i < 3; ++i) {
         rgb[i] = std::max(rgb[i], 0.0);
     }
-    const double dx = x - white_.x;
-    const double dy = y - white_.y;
+}
+
+void ChromaScaleColor::WeighLocusDistance(ColourWork& c) const
+{
+    c.locusWeight = densityShaping_ && !skipShaping_
+                        ? std::min(1.0, 1.03 * GetLocusDistanceRatio({c.x, c.y}, c.hue))
+                        : 0.0;
+}
+
+void ChromaScaleColor::FinishDisplayColor(ColourWork& c) const
+{
+    double* rgb = c.rgb;
+    const double hue = c.hue;
     if (densityShaping_ && !skipShaping_) {
         // Near the locus the channels that do not belong to the hue fade.
-        const double k = std::min(1.0, 1.03 * GetLocusDistanceRatio({x, y}, hue));
+        const double k = c.locusWeight;
         rgb[0] *= std::sqrt(1.0 - k * EvaluateHueCurve(hueCurves_[0], hue));
         rgb[1] *= 1.0 - k * EvaluateHueCurve(hueCurves_[1], hue);
         rgb[2] *= 1.0 - k * EvaluateHueCurve(hueCurves_[2], hue);
     }
     if (applied_.centreWhity) {
         // An ellipse around the white grows whiter towards its centre.
+        const double dx = c.x - white_.x;
+        const double dy = c.y - white_.y;
         const double u = 0.5 * (0.6691 * dx + 0.4731 * dy);
         const double v = 0.6691 * dy - 0.4731 * dx;
         const double e = (u * u + v * v) / 0.01;

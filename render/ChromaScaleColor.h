@@ -61,6 +61,8 @@ public:
     // --- Colours ------------------------------------------------------------------------------------
     // Linear display RGB of chromaticity (x, y), each 0..1.
     ColorTriple ComputeDisplayColor(double x, double y) const;
+    // ComputeDisplayColor of each point, faster than one by one.
+    void ComputeDisplayColors(std::span<const Point2D> points, std::span<ColorTriple> colours) const;
     // The display colour of a CIELAB plane point (a*, b*) whose chromaticity is (x, y): the larger
     // the chroma, the more saturated.
     ColorTriple ComputeLabDisplayColor(double x, double y, double a, double b) const;
@@ -140,8 +142,26 @@ private:
     };
 
     // `hue` is the hue of (x, y) seen from the white (HueDegrees of the offsets), in degrees.
+    // One point's colour on its way through the stages; each stage sets what the next reads.
+    struct ColourWork {
+        double x;
+        double y;
+        double hue;
+        Point2D warped;
+        double rgb[3];
+        double locusWeight;
+    };
+    static constexpr std::size_t kBatch = 8;
+
+    // The colours of the points (x, y set), stage by stage over all of them.
+    void RunStages(std::span<ColourWork> work) const;
+
     Point2D WarpHue(double x, double y, double hue) const;
-    void FinishDisplayColor(double x, double y, double hue, double rgb[3]) const;
+    // The primaries of the warped point, clipped or lifted, with the corner and blue-depth boosts.
+    void ShapePrimaries(ColourWork& c) const;
+    // How near the locus the point lies, for the locus shaping.
+    void WeighLocusDistance(ColourWork& c) const;
+    void FinishDisplayColor(ColourWork& c) const;
     void BuildHueCurves();
     double GetLocusDistanceRatio(const Point2D& p, double hue) const;
     static RayHueSpan SpanOfSegment(const Point2D& white, const Point2D& p, const Point2D& q);
