@@ -185,10 +185,11 @@ std::optional<int> GammaTable::SrgbOffsetSteps(double d) const
 {
     const double steps = d * DitheredSrgbCodes::kOffsetSteps;
     if (encoder_ != &GammaTable::EncodeSrgbExact || !(steps >= DitheredSrgbCodes::kLowestOffset) ||
-        !(steps <= DitheredSrgbCodes::kHighestOffset) || steps != std::trunc(steps)) {
+        !(steps <= DitheredSrgbCodes::kHighestOffset)) {
         return std::nullopt;
     }
-    return static_cast<int>(steps);
+    const int k = static_cast<int>(steps);
+    return k == steps ? std::optional<int>(k) : std::nullopt;
 }
 
 void GammaTable::SetDitherPosition(int a, int b)
