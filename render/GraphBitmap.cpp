@@ -15,6 +15,7 @@
 #include "platform/UserPrompt.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GammaTable.h"
+#include "render/KeyedRows.h"
 #include "render/MemoryBudget.h"
 
 namespace Brisol {
@@ -199,14 +200,11 @@ void GraphBitmap::BlendGridLayer()
     ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = grid.Row(y);
-        for (int x = 0; x < columns; ++x, out += 3, in += 3) {
-            if (in[0] == gridKey_) {
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) {
+        ForEachDrawnPixel(in, columns, gridKey_, [&](int x) {
+            for (int c = 3 * x; c < 3 * x + 3; ++c) {
                 out[c] = overlay_.Blend(out[c], in[c]);
             }
-        }
+        });
     });
     if (diagram_ == nullptr || area_ == nullptr) {
         return;

@@ -2,6 +2,7 @@
 // key byte) and the frame (drawn into the frame layer and copied onto the picture).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "render/GraphBitmap.h"
+#include "render/KeyedRows.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -38,6 +40,33 @@ std::uint8_t FreeBlueByte(std::initializer_list<int> colours, std::uint8_t fallb
 bool Within(double v, double low, double high)
 {
     return v >= low && v <= high;
+}
+
+// Runs run(y, left, right) for the pixels of each row within `reach` of an edge of `box` (corners
+// inclusive, within width x height): one run on the rows above and below the inside, two on the
+// rows beside it.
+template <class Run>
+void ForEachRingRun(const CanvasRect& box, int reach, int width, int height, const Run& run)
+{
+    const int left = std::max(0, box.left - reach);
+    const int right = std::min(width - 1, box.right + reach);
+    const int top = std::max(0, box.top - reach);
+    const int bottom = std::min(height - 1, box.bottom + reach);
+    const CanvasRect inside{box.left + reach, box.top + reach, box.right - reach, box.bottom - reach};
+    const bool hollow = inside.left <= inside.right && inside.top <= inside.bottom;
+    const auto visit = [&run](int y, int from, int to) {
+        if (from <= to) {
+            run(y, from, to);
+        }
+    };
+    ForEachRow(top, bottom, static_cast<std::size_t>(std::max(0, right - left + 1)) * 3, [&](int y) {
+        if (!hollow || y < inside.top || y > inside.bottom) {
+            visit(y, left, right);
+            return;
+        }
+        visit(y, left, std::min(right, inside.left - 1));
+        visit(y, std::max(left, inside.right + 1), right);
+    });
 }
 
 int CirclePointCount(double extent)
@@ -395,18 +424,24 @@ bool GraphBitmap::DrawFrame(bool copy)
     const GraphViewProperty& style = diagram_->style;
     const std::uint8_t key = FreeBlueByte({style.frameColour, style.axisColour}, 255);
     Bitmap24& frame = LayerImage(Layer::Frame);
-    frame.FillBytes(key);
+    // The frame's lines keep within half their width of the box's corners: only the ring of the
+    // layer around its edges is keyed, copied and searched. The rest of the layer is left as it
+    // was; whoever uses the layer next fills it first.
+    const CanvasRect corners{SaturatedInt(PixelX(x0_)), SaturatedInt(PixelY(y1_)), SaturatedInt(PixelX(x1_)),
+                             SaturatedInt(PixelY(y0_))};
+    const CanvasRect box{std::min(corners.left, corners.right), std::min(corners.top, corners.bottom),
+                         std::max(corners.left, corners.right), std::max(corners.top, corners.bottom)};
+    const int reach = std::max(1, LineWidthPixels(style.frameWidth)) + 2;
+    ForEachRingRun(box, reach, width_, height_, [&](int y, int left, int right) {
+        std::memset(frame.Row(y) + 3 * left, key, static_cast<std::size_t>(right - left + 1) * 3);
+    });
     DrawFrameRect();
     if (copy) {
         Bitmap24& main = LayerImage(Layer::Main);
-        ForEachRow(0, height_ - 1, static_cast<std::size_t>(width_) * 3, [&](int y) {
-            const std::uint8_t* in = frame.Row(y);
-            std::uint8_t* out = main.Row(y);
-            for (int x = 0; x < width_; ++x, in += 3, out += 3) {
-                if (in[0] != key) {
-                    std::copy_n(in, 3, out);
-                }
-            }
+        ForEachRingRun(box, reach, width_, height_, [&](int y, int left, int right) {
+            const std::uint8_t* in = frame.Row(y) + 3 * left;
+            std::uint8_t* out = main.Row(y) + 3 * left;
+            ForEachDrawnPixel(in, right - left + 1, key, [&](int x) { std::copy_n(in + 3 * x, 3, out + 3 * x); });
         });
     }
     const int middleRow = (boxTop_ + boxBottom_) / 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ColorFormulas.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "model/ColorPlotData.h"
@@ -11,6 +12,7 @@
 #include "model/PointChromaData.h"
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
+#include "render/KeyedRows.h"
 
 namespace Brisol {
 
@@ -135,18 +137,15 @@ void GraphBitmap::BlendOverlayLayer(std::uint8_t key, double t)
     const Bitmap24& frame = LayerImage(Layer::Frame);
     const int rows = std::min(main.Height(), frame.Height());
     const int columns = std::min(main.Width(), frame.Width());
-    for (int y = rows - 1; y >= 0; --y) {
+    ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
-        for (int x = 0; x < columns; ++x) {
-            if (in[3 * x] == key) {
-                continue;
+        ForEachDrawnPixel(in, columns, key, [&](int x) {
+            for (int c = 3 * x; c < 3 * x + 3; ++c) {
+                out[c] = overlay_.Blend(out[c], in[c]);
             }
-            for (int c = 0; c < 3; ++c) {
-                out[3 * x + c] = overlay_.Blend(out[3 * x + c], in[3 * x + c]);
-            }
-        }
-    }
+        });
+    });
 }
 
 void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
@@ -156,21 +155,18 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
     const int rows = std::min(main.Height(), frame.Height());
     const int columns = std::min(main.Width(), frame.Width());
     const auto saturation = [](const ColorTriple& hsv) { return hsv.third != 0.0 ? hsv.second / hsv.third : hsv.second; };
-    for (int y = rows - 1; y >= 0; --y) {
+    ForEachRow(0, rows - 1, static_cast<std::size_t>(std::max(0, columns)) * 3, [&](int y) {
         std::uint8_t* out = main.Row(y);
         const std::uint8_t* in = frame.Row(y);
-        for (int x = 0; x < columns; ++x) {
+        ForEachDrawnPixel(in, columns, key, [&](int x) {
             std::uint8_t* base = out + 3 * x;
             const std::uint8_t* stroke = in + 3 * x;
-            if (stroke[0] == key) {
-                continue;
-            }
             ColorTriple back;
             ColorTriple over;
             const double d = RgbHsvConeDistance(base, stroke, back, over);
             if (2.0 * d > 1.0) {
                 std::copy(stroke, stroke + 3, base);
-                continue;
+                return;
             }
             const double sb = saturation(back);
             const double so = saturation(over);
@@ -183,8 +179,8 @@ void GraphBitmap::BlendComplementaryOverlay(std::uint8_t key)
             base[0] = EncodeLinearToByte(rgb.third);
             base[1] = EncodeLinearToByte(rgb.second);
             base[2] = EncodeLinearToByte(rgb.first);
-        }
-    }
+        });
+    });
 }
 
 bool GraphBitmap::HasOverlayContent(std::uint8_t key) const

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +154,36 @@ TEST(ExampleGamutRender, MatchesTheGoldenImagesOfFilledGamutsAndFringe)
         ExpectGolden(RenderWithoutText(diagram), c.golden);
         EXPECT_TRUE(ports.MessageTexts().empty()) << ports.MessageTexts().front();
     }
+}
+
+TEST(ExampleRenderLayers, WhatTheFrameAndGridLayersHeldBeforeChangesNothing)
+{
+    // A renderer draws the next picture on the layers of the last one: the frame is keyed only
+    // around the box's edges, so nothing may read what the rest of the frame layer still holds.
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    for (const int area : {1, 3, 4, 5}) {  // counted from the end
+        diagram.currentArea = diagram.AreaCount() - area;
+        for (const std::uint8_t leftover : {0x00, 0xFF, 0x5A}) {
+            test::TextFreeFactory factory;
+            GraphBitmap renderer(factory);
+            ASSERT_TRUE(renderer.Initialize(diagram, 240, 240));
+            ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+            const std::vector<std::uint8_t> clean = renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+            const std::array<int, 4> inner{renderer.InnerLeft(), renderer.InnerTop(), renderer.InnerRight(),
+                                           renderer.InnerBottom()};
+            renderer.LayerImage(GraphBitmap::Layer::Frame).FillBytes(leftover);
+            renderer.LayerImage(GraphBitmap::Layer::Grid).FillBytes(leftover);
+            ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+            EXPECT_TRUE(renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes() == clean)
+                << "area " << area << " leftover " << int{leftover};
+            EXPECT_EQ((std::array<int, 4>{renderer.InnerLeft(), renderer.InnerTop(), renderer.InnerRight(),
+                                          renderer.InnerBottom()}),
+                      inner);
+        }
+    }
+    EXPECT_TRUE(ports.MessageTexts().empty());
 }
 
 TEST(ExampleRenderWorkers, AnyWorkerCountPaintsTheSameBytes)
