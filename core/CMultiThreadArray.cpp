@@ -98,6 +98,25 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
     pool.StopAll();
 }
 
+void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member)
+{
+    const auto helpers = static_cast<std::size_t>(std::max(memberCount - 1, 0));
+    const auto workers = std::make_unique<CTaskProcessingThread[]>(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        workers[i].SetTask([&member, i] { member(static_cast<int>(i) + 1); });
+    }
+    CMultiThreadArray pool;
+    pool.Start({workers.get(), helpers}, priority);
+    // A worker takes its wake-up whether or not its thread waits for one yet: the caller starts on
+    // its own share at once instead of waiting for the threads to come up.
+    for (std::size_t i = 0; i < helpers; ++i) {
+        workers[i].Dispatch();
+    }
+    member(0);
+    pool.WaitAllIdle();
+    pool.StopAll();
+}
+
 void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                        const std::function<void(int)>& beforeTaking)
 {
@@ -115,7 +134,7 @@ void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std:
         return next++;
     };
     const int takers = std::clamp(chunkCount, 1, std::max(workerCount, 1));
-    RunParallelLoop(takers, priority, takers, [&](int) {
+    RunTeam(takers, priority, [&](int) {
         for (int chunk = take(); chunk >= 0; chunk = take()) {
             task(chunk);
         }

@@ -51,10 +51,18 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
                              const std::function<void(int worker, int chunk)>& task,
                              const std::function<void(int)>& beforeHandOut = {});
 // The same loop with workers that take the chunks themselves, each time the lowest one nobody has
-// taken: a worker that ends a chunk goes on at once, with no hand-over and wake-up per chunk.
+// taken: a worker that ends a chunk goes on at once, with no hand-over and wake-up per chunk. The
+// calling thread is one of the workers (a team, below).
 // beforeTaking(chunk), when given, runs once per chunk in increasing order, one call at a time,
 // on the thread that takes the chunk, before its task (progress reports).
 void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                        const std::function<void(int)>& beforeTaking = {});
+
+// Runs member(m) once for each m = 0 .. memberCount - 1 (at least one member), all at the same time,
+// and returns when every member has returned: member 0 on the calling thread, which takes part in
+// the work instead of waiting for it, the others on workers of their own at `priority`. A member
+// whose worker cannot start runs on the calling thread before member 0, so members that wait for
+// one another must also finish when they run one after another.
+void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member);
 
 }  // namespace Brisol

@@ -54,9 +54,9 @@ public:
     // The priority the thread was started with, -2 to 2.
     int Priority() const;
 
-    // Hands the worker its next chunk: marks it running and wakes it. A worker without a thread runs
-    // the task at once on the calling thread, so a loop whose threads could not start still does
-    // all its chunks.
+    // Hands the worker its next chunk: marks it running and wakes it; a thread that has not come to
+    // its first wait yet finds the wake-up there. A worker without a thread runs the task at once on
+    // the calling thread, so a loop whose threads could not start still does all its chunks.
     void Dispatch();
 
     // Sets the stop flag, wakes the thread and waits until it ends: a running task finishes first.

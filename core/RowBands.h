@@ -62,7 +62,7 @@ public:
         std::atomic<int> nextFirst{0};
         std::atomic<int> finishedFirst{0};
         std::atomic<int> nextSecond{0};
-        RunParallelLoop(workers, WorkerThreadPriority.Get(), workers, [&](int) {
+        RunTeam(workers, WorkerThreadPriority.Get(), [&](int) {
             for (int band = nextFirst++; band < firstCount; band = nextFirst++) {
                 first.RunBand(band, firstBody);
                 if (++finishedFirst == firstCount) {

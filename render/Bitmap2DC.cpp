@@ -16,6 +16,32 @@
 namespace Brisol {
 namespace {
 
+// Sets `count` pixels from `p` on to `colour`: one memset for a grey, else a few pixels and then
+// copies of what is already written, doubling each time.
+void FillPixels(std::uint8_t* p, int count, dib_24b colour)
+{
+    if (count <= 0) {
+        return;
+    }
+    const auto bytes = static_cast<std::size_t>(count) * 3;
+    if (colour.blue == colour.green && colour.green == colour.red) {
+        std::memset(p, colour.blue, bytes);
+        return;
+    }
+    constexpr std::size_t kSeedBytes = 3 * 16;
+    const std::size_t seed = std::min(bytes, kSeedBytes);
+    for (std::size_t i = 0; i < seed; i += 3) {
+        p[i] = colour.blue;
+        p[i + 1] = colour.green;
+        p[i + 2] = colour.red;
+    }
+    for (std::size_t done = seed; done < bytes;) {
+        const std::size_t chunk = std::min(done, bytes - done);
+        std::memcpy(p + done, p, chunk);
+        done += chunk;
+    }
+}
+
 void PutLe16(std::vector<std::uint8_t>& out, int value)
 {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -376,13 +402,26 @@ void Bitmap2DC<dib_24b>::FillRect(dib_24b colour, int left, int top, int right, 
     top = std::max(top, 0);
     right = std::min(right, width_ - 1);
     bottom = std::min(bottom, height_ - 1);
-    ForEachRow(top, bottom, static_cast<std::size_t>(std::max(0, right - left + 1)) * 3, [&](int y) {
-        std::uint8_t* p = Row(y) + 3 * left;
-        for (int x = left; x <= right; ++x, p += 3) {
-            p[0] = colour.blue;
-            p[1] = colour.green;
-            p[2] = colour.red;
+    ForEachRow(top, bottom, static_cast<std::size_t>(std::max(0, right - left + 1)) * 3,
+               [&](int y) { FillPixels(Row(y) + 3 * left, right - left + 1, colour); });
+}
+
+void Bitmap2DC<dib_24b>::FillFramed(dib_24b outside, dib_24b inside, int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width_ - 1);
+    bottom = std::min(bottom, height_ - 1);
+    const bool empty = right < left || bottom < top;
+    ForEachRow(0, height_ - 1, static_cast<std::size_t>(width_) * 3, [&](int y) {
+        std::uint8_t* row = Row(y);
+        if (empty || y < top || y > bottom) {
+            FillPixels(row, width_, outside);
+            return;
         }
+        FillPixels(row, left, outside);
+        FillPixels(row + 3 * left, right - left + 1, inside);
+        FillPixels(row + 3 * (right + 1), width_ - right - 1, outside);
     });
 }
 

@@ -125,6 +125,9 @@ public:
     void FillBytes(std::uint8_t value);
     // Rows top..bottom and columns left..right inclusive, within the image.
     void FillRect(dib_24b colour, int left, int top, int right, int bottom);
+    // The rectangle (as FillRect takes it) in `inside` and every other pixel in `outside`, each
+    // pixel written once; an empty rectangle leaves the whole image `outside`.
+    void FillFramed(dib_24b outside, dib_24b inside, int left, int top, int right, int bottom);
 
 private:
     void BuildRowTable();

@@ -226,12 +226,7 @@ void GraphBitmap::BlendGridLayer()
 
 void GraphBitmap::ClearBackground(ColorRef outside, ColorRef box)
 {
-    Bitmap24& main = LayerImage(Layer::Main);
-    main.FillRect(ToDib(outside), 0, 0, main.Width() - 1, main.Height() - 1);
-    if (boxRight_ < boxLeft_ || boxBottom_ < boxTop_) {
-        return;
-    }
-    main.FillRect(ToDib(box), boxLeft_, boxTop_, boxRight_, boxBottom_);
+    LayerImage(Layer::Main).FillFramed(ToDib(outside), ToDib(box), boxLeft_, boxTop_, boxRight_, boxBottom_);
 }
 
 void GraphBitmap::ClearToColor(ColorRef colour)

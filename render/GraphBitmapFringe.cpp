@@ -1,6 +1,7 @@
 // The fringe of an item overlay: the strokes blended into the main layer and a halo of contrasting
 // colour (white beside dark strokes, black beside light ones) painted around them on the workers.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -37,35 +38,104 @@ struct FringeJob {
     std::vector<CanvasPoint> offsets;
 };
 
-bool MaskMarksDisc(const FringeJob& job, int row, int column)
+// The two mask cells (clamped to the mask) that hold the ends of the span from position - r to
+// position + r: the disc's square never spans more than two cells of 2r + 1 pixels.
+std::array<int, 2> SpanCells(int position, int r, int n, int maxCell)
 {
-    const Bitmap24& mask = *job.mask;
-    const int n = job.cell;
-    const int r = job.radius;
-    const int maxX = mask.Width() - 1;
-    const int maxY = mask.Height() - 1;
-    const int xs[2] = {std::clamp(CellOf(column - r, n), 0, maxX), std::clamp(CellOf(column + r, n), 0, maxX)};
-    const int ys[2] = {std::clamp(CellOf(row - r, n), 0, maxY), std::clamp(CellOf(row + r, n), 0, maxY)};
-    for (const int cy : ys) {
-        const std::uint8_t* cells = mask.Row(cy);
-        for (const int cx : xs) {
-            if (cells[3 * cx] != 0) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return {std::clamp(CellOf(position - r, n), 0, maxCell), std::clamp(CellOf(position + r, n), 0, maxCell)};
 }
 
+struct HaloSamples {
+    int hits = 0;
+    int sum[3] = {0, 0, 0};
+};
+
+// The stroke samples of the disc around (row, column), skipping samples off the bitmap.
+HaloSamples SampleNearEdge(const FringeJob& job, int row, int column)
+{
+    const Bitmap24& overlay = *job.overlay;
+    HaloSamples found;
+    for (const CanvasPoint& o : job.offsets) {
+        const int y = row + o.y;
+        const int x = column + o.x;
+        if (y < 0 || y >= overlay.Height() || x < 0 || x >= overlay.Width()) {
+            continue;
+        }
+        const std::uint8_t* sample = overlay.Row(y) + 3 * x;
+        if (sample[0] == job.key) {
+            continue;
+        }
+        ++found.hits;
+        found.sum[0] += sample[0];
+        found.sum[1] += sample[1];
+        found.sum[2] += sample[2];
+    }
+    return found;
+}
+
+// Where the samples of one halo row lie: offset k's overlay row and its byte offset in the row.
+struct SampleRow {
+    const std::uint8_t* row = nullptr;
+    int shift = 0;
+};
+
+// The same for a disc wholly on the bitmap. No branch per sample: the strokes beside a halo pixel
+// come and go at random.
+HaloSamples SampleInside(const std::vector<SampleRow>& sampleRows, int column, std::uint8_t key)
+{
+    HaloSamples found;
+    for (const SampleRow& s : sampleRows) {
+        const std::uint8_t* sample = s.row + (3 * column + s.shift);
+        const int stroke = sample[0] != key ? 1 : 0;
+        const int keep = -stroke;
+        found.hits += stroke;
+        found.sum[0] += sample[0] & keep;
+        found.sum[1] += sample[1] & keep;
+        found.sum[2] += sample[2] & keep;
+    }
+    return found;
+}
+
+// Pixel (i, j) of the main layer: a stroke pixel of the overlay is blended in; a pixel beside
+// strokes is drawn towards white or black by the strokes' mean (halo); the rest stays.
 void FringeRows(const FringeJob& job, int firstRow, int lastRow)
 {
+    if (firstRow > lastRow) {
+        return;
+    }
     const Bitmap24& overlay = *job.overlay;
     const int width = overlay.Width();
     const int height = overlay.Height();
+    const int r = job.radius;
+    const int left = job.box.left;
+    const int right = job.box.right;
+    // The mask cells of each visited column's shifted disc, found once per band.
+    std::vector<std::array<int, 2>> cellColumns;
+    if (job.mask != nullptr) {
+        cellColumns.reserve(static_cast<std::size_t>(right - left + 1));
+        for (int j = left; j <= right; ++j) {
+            cellColumns.push_back(SpanCells(j + job.dx, r, job.cell, job.mask->Width() - 1));
+        }
+    }
+    std::vector<SampleRow> sampleRows(job.offsets.size());
     for (int i = firstRow; i <= lastRow; ++i) {
         std::uint8_t* out = job.main->Row(i);
         const std::uint8_t* in = overlay.Row(i);
-        for (int j = job.box.left; j <= job.box.right; ++j) {
+        const int ci = i + job.dy;
+        const bool rowsInside = ci - r >= 0 && ci + r < height;
+        if (rowsInside) {
+            for (std::size_t k = 0; k < sampleRows.size(); ++k) {
+                const CanvasPoint o = job.offsets[k];
+                sampleRows[k] = {overlay.Row(ci + o.y), 3 * o.x};
+            }
+        }
+        const std::uint8_t* cellRows[2] = {nullptr, nullptr};
+        if (job.mask != nullptr) {
+            const std::array<int, 2> cy = SpanCells(ci, r, job.cell, job.mask->Height() - 1);
+            cellRows[0] = job.mask->Row(cy[0]);
+            cellRows[1] = job.mask->Row(cy[1]);
+        }
+        for (int j = left; j <= right; ++j) {
             std::uint8_t* pixel = out + 3 * j;
             if (in[3 * j] != job.key) {
                 for (int c = 0; c < 3; ++c) {
@@ -73,34 +143,22 @@ void FringeRows(const FringeJob& job, int firstRow, int lastRow)
                 }
                 continue;
             }
-            const int ci = i + job.dy;
+            if (job.mask == nullptr) {
+                continue;
+            }
+            const std::array<int, 2>& cx = cellColumns[static_cast<std::size_t>(j - left)];
+            if ((cellRows[0][3 * cx[0]] | cellRows[0][3 * cx[1]] | cellRows[1][3 * cx[0]] | cellRows[1][3 * cx[1]]) == 0) {
+                continue;
+            }
             const int cj = j + job.dx;
-            if (job.mask == nullptr || !MaskMarksDisc(job, ci, cj)) {
+            const HaloSamples found = rowsInside && cj - r >= 0 && cj + r < width ? SampleInside(sampleRows, cj, job.key)
+                                                                                 : SampleNearEdge(job, ci, cj);
+            if (found.hits == 0) {
                 continue;
             }
-            int hits = 0;
-            int sum[3] = {0, 0, 0};
-            for (const CanvasPoint& o : job.offsets) {
-                const int y = ci + o.y;
-                const int x = cj + o.x;
-                if (y < 0 || y >= height || x < 0 || x >= width) {
-                    continue;
-                }
-                const std::uint8_t* sample = overlay.Row(y) + 3 * x;
-                if (sample[0] == job.key) {
-                    continue;
-                }
-                ++hits;
-                sum[0] += sample[0];
-                sum[1] += sample[1];
-                sum[2] += sample[2];
-            }
-            if (hits == 0) {
-                continue;
-            }
-            const float g = static_cast<float>(std::min(1.0, hits * job.weight));
+            const float g = static_cast<float>(std::min(1.0, found.hits * job.weight));
             for (int c = 0; c < 3; ++c) {
-                const double mean = static_cast<double>(sum[c]) / hits;
+                const double mean = static_cast<double>(found.sum[c]) / found.hits;
                 const float target = mean < kDarkStroke ? 255.0F : 0.0F;
                 const float v = static_cast<float>(pixel[c]) * (1.0F - g) + target * g;
                 pixel[c] = v <= 0.0F ? 0 : v >= 255.0F ? 255 : static_cast<std::uint8_t>(v);

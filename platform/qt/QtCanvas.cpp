@@ -1,6 +1,8 @@
 #include "platform/qt/QtCanvas.h"
 
+#include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontCellHeight.h"
+#include "platform/qt/TallLineFill.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -73,10 +75,15 @@ public:
         if (image_.isNull() || points.size() < 2 || Pen().kind == PenKind::Null) {
             return;
         }
-        Painter painter(*this);
-        painter->setBrush(Qt::NoBrush);
-        const QPolygon polygon = ToPolygon(points);
-        painter->drawPolyline(polygon);
+        PaintOffTheFillPool(RowsCrossed(points), [&] {
+            Painter painter(*this);
+            painter->setBrush(Qt::NoBrush);
+            if (points.size() == 2 && DrawTallLine(*painter, Surface(), ClipInPixels(), {points[0].x, points[0].y},
+                                                   {points[1].x, points[1].y})) {
+                return;
+            }
+            painter->drawPolyline(ToPolygon(points));
+        });
     }
 
     void Polygon(std::span<const CanvasPoint> points) override
@@ -84,8 +91,10 @@ public:
         if (image_.isNull() || points.size() < 2) {
             return;
         }
-        Painter painter(*this);
-        painter->drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+        PaintOffTheFillPool(RowsCrossed(points), [&] {
+            Painter painter(*this);
+            painter->drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+        });
     }
 
     void Ellipse(const CanvasRect& box) override
@@ -93,8 +102,10 @@ public:
         if (image_.isNull() || box.right - box.left < 2 || box.bottom - box.top < 2) {
             return;
         }
-        Painter painter(*this);
-        painter->drawEllipse(QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1));
+        PaintOffTheFillPool(RowsCrossed(box.top, box.bottom), [&] {
+            Painter painter(*this);
+            painter->drawEllipse(QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1));
+        });
     }
 
     void TextOut(int x, int y, std::string_view text) override
@@ -148,6 +159,33 @@ private:
         return polygon;
     }
 
+    // The rows of the image, within the clip rectangle, that a shape from row `top` to row
+    // `bottom` drawn with the pen may touch.
+    int RowsCrossed(int top, int bottom) const
+    {
+        const int reach = Pen().kind == PenKind::Null ? 1 : std::max(1, Pen().width);
+        const QRect visible = ClipInPixels() & image_.rect();
+        const long long first = std::max<long long>(static_cast<long long>(top) - reach, visible.top());
+        const long long last = std::min<long long>(static_cast<long long>(bottom) + reach, visible.bottom());
+        return last < first ? 0 : static_cast<int>(last - first + 1);
+    }
+    int RowsCrossed(std::span<const CanvasPoint> points) const
+    {
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
+        return RowsCrossed(low->y, high->y);
+    }
+
+    // The canvas clip rectangle as QPainter takes it; the whole image without one.
+    QRect ClipInPixels() const
+    {
+        const auto& clip = ClipRect();
+        if (!clip) {
+            return image_.rect();
+        }
+        return QRect(clip->left, clip->top, std::max(0, clip->right - clip->left), std::max(0, clip->bottom - clip->top));
+    }
+
     QPen MakePen() const
     {
         const CanvasPen& pen = Pen();
@@ -188,12 +226,12 @@ private:
             painter_.setPen(canvas.MakePen());
             const CanvasBrush& brush = canvas.Brush();
             painter_.setBrush(brush.kind == BrushKind::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
-            if (const auto& clip = canvas.ClipRect()) {
-                painter_.setClipRect(QRect(clip->left, clip->top, std::max(0, clip->right - clip->left),
-                                           std::max(0, clip->bottom - clip->top)));
+            if (canvas.ClipRect()) {
+                painter_.setClipRect(canvas.ClipInPixels());
             }
         }
         QPainter* operator->() { return &painter_; }
+        QPainter& operator*() { return painter_; }
 
     private:
         QPainter painter_;

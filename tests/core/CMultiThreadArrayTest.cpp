@@ -293,5 +293,33 @@ TEST(RunParallelLoop, ByWorkerNamesAWorkerThatRunsOneChunkAtATime)
     EXPECT_EQ(done, 100);
 }
 
+// Every member runs once and all run at the same time: each waits until all have arrived, which
+// only ends when none of them waits for another to finish first. Member 0 is the calling thread.
+TEST(RunTeam, RunsEveryMemberOnceAtTheSameTimeWithTheCallerAsMemberZero)
+{
+    for (const int members : {0, 1, 2, 8}) {
+        const int expected = std::max(members, 1);
+        std::mutex mutex;
+        std::condition_variable arrived;
+        int present = 0;
+        bool allMet = true;
+        std::vector<int> runs(static_cast<std::size_t>(expected), 0);
+        std::thread::id memberZero;
+        RunTeam(members, 0, [&](int member) {
+            std::unique_lock lock(mutex);
+            ++runs[static_cast<std::size_t>(member)];
+            if (member == 0) {
+                memberZero = std::this_thread::get_id();
+            }
+            ++present;
+            arrived.notify_all();
+            allMet = arrived.wait_for(lock, std::chrono::seconds(20), [&] { return present == expected; }) && allMet;
+        });
+        EXPECT_TRUE(allMet) << members << " members";
+        EXPECT_EQ(runs, std::vector<int>(static_cast<std::size_t>(expected), 1)) << members << " members";
+        EXPECT_EQ(memberZero, std::this_thread::get_id());
+    }
+}
+
 }  // namespace
 }  // namespace Brisol

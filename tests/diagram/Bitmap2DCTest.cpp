@@ -288,6 +288,42 @@ TEST(Bitmap2DC, FillRectStaysInsideTheImage)
     EXPECT_EQ(image.PixelAt(3, 0), (dib_24b{0, 0, 0}));
 }
 
+TEST(Bitmap2DC, FramedFillWritesTheRectangleAndItsSurroundings)
+{
+    // Widths around the sixteen pixels that a fill writes one by one before it copies; a grey
+    // and a colour of three different bytes.
+    const dib_24b grey{9, 9, 9};
+    const dib_24b colour{1, 2, 3};
+    struct Case {
+        int width;
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {40, 3, 2, 35, 5},   {40, 0, 0, 39, 7},    {17, -4, -1, 100, 3}, {33, 16, 1, 16, 6},
+        {1, 0, 0, 0, 0},     {40, 20, 3, 10, 5},   {40, 3, 6, 35, 2},    {16, 15, 7, 15, 7},
+    };
+    for (const Case& test : cases) {
+        for (const auto& [outside, inside] : {std::pair{grey, colour}, std::pair{colour, grey}}) {
+            Bitmap24 image(test.width, 8);
+            Paint(image);
+            image.FillFramed(outside, inside, test.left, test.top, test.right, test.bottom);
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < test.width; ++x) {
+                    const bool in = x >= test.left && x <= test.right && y >= test.top && y <= test.bottom;
+                    ASSERT_EQ(image.PixelAt(x, y), in ? inside : outside)
+                        << "width " << test.width << " left " << test.left << " at " << x << "," << y;
+                }
+            }
+            const std::vector<std::uint8_t> dib = image.DibBytes();
+            for (int y = 0; y < 8; ++y) {
+                for (int i = test.width * 3; i < image.Stride(); ++i) {
+                    ASSERT_EQ(dib[40 + static_cast<std::size_t>(y * image.Stride() + i)], 0) << "padding";
+                }
+            }
+        }
+    }
+}
+
 TEST(Bitmap2DC, BordersSolidAndMixed)
 {
     Bitmap24 image(10, 8);
