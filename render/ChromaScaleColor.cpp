@@ -68,6 +68,20 @@ double Distance(const Point2D& a, const Point2D& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// A ratio that only matters below 1, and the margin by which a bound must clear 1 to be sure of the
+// rounded ratio: far more than the few units in the last place the computation can be off.
+constexpr double kSureMargin = 1.0 + 0x1p-30;
+
+// scale x hypot(a, b) / reach, or 1 where that is sure to be 1 or above without working it out: a
+// hypotenuse is never shorter than its longer side.
+double CornerRatio(double a, double b, double scale, double reach)
+{
+    if (scale * std::max(std::fabs(a), std::fabs(b)) >= reach * kSureMargin) {
+        return 1.0;
+    }
+    return scale * std::hypot(a, b) / reach;
+}
+
 // Paint condition by the yellow-magenta-cyan setting (0, 1, 2; other values as 0).
 struct PaintShape {
     int curve;
@@ -160,9 +174,12 @@ void ChromaScaleColor::BuildHueCurves()
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
     for (std::size_t i = 0; i < hueCurves_.size(); ++i) {
         const HueCurveShape& shape = kHueCurveShapes[i];
-        hueCurves_[i] = {180.0 / shape.leftRise, shape.leftDead * kRadiansPerDegree,
-                         HueDegrees(shape.centre.x - white_.x, shape.centre.y - white_.y),
-                         shape.rightDead * kRadiansPerDegree, 180.0 / shape.rightRise};
+        HueCurve& curve = hueCurves_[i];
+        curve = {180.0 / shape.leftRise, shape.leftDead * kRadiansPerDegree,
+                 HueDegrees(shape.centre.x - white_.x, shape.centre.y - white_.y),
+                 shape.rightDead * kRadiansPerDegree, 180.0 / shape.rightRise};
+        curve.leftFlat = curve.leftDead * kDegreesPerRadian / kSureMargin;
+        curve.rightFlat = curve.rightDead * kDegreesPerRadian / kSureMargin;
     }
     outline_.Allocate(3, static_cast<int>(kLocusOutline.size()));
     for (int row = 0; row < outline_.Rows(); ++row) {
@@ -171,6 +188,9 @@ void ChromaScaleColor::BuildHueCurves()
         outline_.Cell(row, 1) = p.y;
         outline_.Cell(row, 2) = HueDegrees(p.x - white_.x, p.y - white_.y);
     }
+    const std::size_t last = kLocusOutline.size() - 1;
+    closingSpans_ = {SpanOfSegment(white_, kLocusOutline[last - 1], kLocusOutline[last]),
+                     SpanOfSegment(white_, kLocusOutline[last], kLocusOutline[0])};
 }
 
 Point2D ChromaScaleColor::WarpHue(double x, double y, double angle) const
@@ -186,24 +206,69 @@ Point2D ChromaScaleColor::WarpHue(double x, double y, double angle) const
 
 ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
 {
-    // The hue seen from the white, which the warp, the locus distance and the hue curves share.
-    const double hue = HueDegrees(x - white_.x, y - white_.y);
-    const Point2D w = WarpHue(x, y, hue);
+    ColourWork c;
+    c.x = x;
+    c.y = y;
+    RunStages({&c, 1});
+    return {c.rgb[0], c.rgb[1], c.rgb[2]};
+}
+
+void ChromaScaleColor::ComputeDisplayColors(std::span<const Point2D> points, std::span<ColorTriple> colours) const
+{
+    std::array<ColourWork, kBatch> batch;
+    for (std::size_t start = 0; start < points.size(); start += kBatch) {
+        const std::span<ColourWork> work(batch.data(), std::min(kBatch, points.size() - start));
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            work[i].x = points[start + i].x;
+            work[i].y = points[start + i].y;
+        }
+        RunStages(work);
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            colours[start + i] = {work[i].rgb[0], work[i].rgb[1], work[i].rgb[2]};
+        }
+    }
+}
+
+void ChromaScaleColor::RunStages(std::span<ColourWork> work) const
+{
+    // Each stage runs over all the points before the next: the points do not depend on each other,
+    // so the processor works on the slow steps (divisions, powers, angles) of several at once.
+    for (ColourWork& c : work) {
+        // The hue seen from the white, which the warp, the locus distance and the hue curves share.
+        c.hue = HueDegrees(c.x - white_.x, c.y - white_.y);
+    }
+    for (ColourWork& c : work) {
+        c.warped = WarpHue(c.x, c.y, c.hue);
+    }
+    for (ColourWork& c : work) {
+        ShapePrimaries(c);
+    }
+    for (ColourWork& c : work) {
+        WeighLocusDistance(c);
+    }
+    for (ColourWork& c : work) {
+        FinishDisplayColor(c);
+    }
+}
+
+void ChromaScaleColor::ShapePrimaries(ColourWork& c) const
+{
+    const Point2D& w = c.warped;
+    double* rgb = c.rgb;
     const MMatrixUt& m = XyzToRgb();
     const double xyz[3] = {w.x, w.y, 1.0 - w.x - w.y};
-    double rgb[3];
     for (int i = 0; i < 3; ++i) {
         rgb[i] = m(i, 0) * xyz[0] + m(i, 1) * xyz[1] + m(i, 2) * xyz[2];
     }
     if (clipNegatives_) {
-        for (double& c : rgb) {
-            c = std::max(c, 0.0);
+        for (int i = 0; i < 3; ++i) {
+            rgb[i] = std::max(rgb[i], 0.0);
         }
     } else {
         const double lowest = std::min({rgb[0], rgb[1], rgb[2]});
         if (lowest < 0.0) {
-            for (double& c : rgb) {
-                c -= lowest;
+            for (int i = 0; i < 3; ++i) {
+                rgb[i] -= lowest;
             }
         }
     }
@@ -211,7 +276,7 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
 
     // Towards the red and the green corner the corner's channel grows; at the corner itself the
     // other two vanish.
-    const double redQ = 1.5 * std::hypot(w.x - kRedCorner.x, 2.0 * (w.y - kRedCorner.y)) / redCornerDistance_;
+    const double redQ = CornerRatio(w.x - kRedCorner.x, 2.0 * (w.y - kRedCorner.y), 1.5, redCornerDistance_);
     if (redQ < 1.0) {
         if (redQ > 0.0) {
             rgb[0] /= std::sqrt(redQ);
@@ -219,7 +284,7 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
             rgb[1] = rgb[2] = 0.0;
         }
     }
-    const double greenQ = 2.0 * Distance(w, kGreenCorner) / greenCornerDistance_;
+    const double greenQ = CornerRatio(w.x - kGreenCorner.x, w.y - kGreenCorner.y, 2.0, greenCornerDistance_);
     if (greenQ < 1.0) {
         if (greenQ > 0.0) {
             rgb[1] /= std::sqrt(greenQ);
@@ -228,31 +293,44 @@ ColorTriple ChromaScaleColor::ComputeDisplayColor(double x, double y) const
         }
     }
     if (!skipShaping_) {
-        const double t = (x * x + y * y - kBlueDepthRadius2) / (whiteRadius2_ - kBlueDepthRadius2);
-        if (t > 0.0 && t < 1.0) {
-            rgb[2] /= std::pow(t, 0.15);
+        // Outside the ring between the two radii the quotient is sure to be at or below 0 or at or
+        // above 1: no division there.
+        const double n = c.x * c.x + c.y * c.y - kBlueDepthRadius2;
+        const double d = whiteRadius2_ - kBlueDepthRadius2;
+        if (!(d > 0.0 && (n <= 0.0 || n >= d))) {
+            const double t = n / d;
+            if (t > 0.0 && t < 1.0) {
+                rgb[2] /= std::pow(t, 0.15);
+            }
         }
     }
-    FinishDisplayColor(x, y, hue, rgb);
-    return {rgb[0], rgb[1], rgb[2]};
-}
-
-void ChromaScaleColor::FinishDisplayColor(double x, double y, double hue, double rgb[3]) const
-{
     for (int i = 0; i < 3; ++i) {
         rgb[i] = std::max(rgb[i], 0.0);
     }
-    const double dx = x - white_.x;
-    const double dy = y - white_.y;
+}
+
+void ChromaScaleColor::WeighLocusDistance(ColourWork& c) const
+{
+    c.locusWeight = densityShaping_ && !skipShaping_
+                        ? std::min(1.0, 1.03 * GetLocusDistanceRatio({c.x, c.y}, c.hue))
+                        : 0.0;
+}
+
+void ChromaScaleColor::FinishDisplayColor(ColourWork& c) const
+{
+    double* rgb = c.rgb;
+    const double hue = c.hue;
     if (densityShaping_ && !skipShaping_) {
         // Near the locus the channels that do not belong to the hue fade.
-        const double k = std::min(1.0, 1.03 * GetLocusDistanceRatio({x, y}, hue));
+        const double k = c.locusWeight;
         rgb[0] *= std::sqrt(1.0 - k * EvaluateHueCurve(hueCurves_[0], hue));
         rgb[1] *= 1.0 - k * EvaluateHueCurve(hueCurves_[1], hue);
         rgb[2] *= 1.0 - k * EvaluateHueCurve(hueCurves_[2], hue);
     }
     if (applied_.centreWhity) {
         // An ellipse around the white grows whiter towards its centre.
+        const double dx = c.x - white_.x;
+        const double dy = c.y - white_.y;
         const double u = 0.5 * (0.6691 * dx + 0.4731 * dy);
         const double v = 0.6691 * dy - 0.4731 * dx;
         const double e = (u * u + v * v) / 0.01;
@@ -297,6 +375,9 @@ double ChromaScaleColor::EvaluateHueCurve(const HueCurve& curve, double hue)
     }
     // The side is that of delta itself, also where the shorter way round crosses 0 degrees.
     const bool left = delta < 0.0;
+    if (magnitude < (left ? curve.leftFlat : curve.rightFlat)) {
+        return 0.0;
+    }
     const double e = (magnitude / kDegreesPerRadian - (left ? curve.leftDead : curve.rightDead)) *
                      (left ? curve.leftSlope : curve.rightSlope);
     if (!(e > 0.0)) {
@@ -305,13 +386,58 @@ double ChromaScaleColor::EvaluateHueCurve(const HueCurve& curve, double hue)
     return e < std::numbers::pi ? (1.0 - std::cos(e)) / 2.0 : 1.0;
 }
 
+// The hues from the white at which a ray may cross the segment p-q (within its end tolerance), one
+// degree wider on each side. A white within 0.01 of the segment's line gets every hue: only there
+// could a ray a degree outside the segment still meet it.
+ChromaScaleColor::RayHueSpan ChromaScaleColor::SpanOfSegment(const Point2D& white, const Point2D& p, const Point2D& q)
+{
+    constexpr double kMarginDegrees = 1.0;
+    constexpr double kLeastLineDistance = 0.01;
+    const double ex = q.x - p.x;
+    const double ey = q.y - p.y;
+    const double distance = std::fabs((p.x - white.x) * ey - (p.y - white.y) * ex) / std::hypot(ex, ey);
+    if (!(distance > kLeastLineDistance)) {
+        return {};
+    }
+    double start = HueDegrees(p.x - white.x, p.y - white.y);
+    double width = HueDegrees(q.x - white.x, q.y - white.y) - start;
+    if (width < 0.0) {
+        width += 360.0;
+    }
+    if (width > 180.0) {
+        start += width;
+        width = 360.0 - width;
+    }
+    start -= kMarginDegrees;
+    while (start < 0.0) {
+        start += 360.0;
+    }
+    while (start >= 360.0) {
+        start -= 360.0;
+    }
+    return {start, width + 2.0 * kMarginDegrees};
+}
+
+// Whether a ray at `hue` may cross the segment of the span; NaN may.
+bool ChromaScaleColor::MayCross(const RayHueSpan& span, double hue)
+{
+    double d = hue - span.start;
+    if (d < 0.0) {
+        d += 360.0;
+    }
+    if (d >= 360.0) {
+        d -= 360.0;
+    }
+    return !(d > span.width);
+}
+
 double ChromaScaleColor::GetLocusDistanceRatio(const Point2D& p, double hue) const
 {
     const auto outlinePoint = [this](int row) { return Point2D{outline_.Cell(row, 0), outline_.Cell(row, 1)}; };
     const int last = outline_.Rows() - 1;
     LineCrossPoint_2D ray(white_, p, 1e-5);
-    bool crossed = ray.CrossRaySegment(outlinePoint(last - 1), outlinePoint(last)) ||
-                   ray.CrossRaySegment(outlinePoint(last), outlinePoint(0));
+    bool crossed = (MayCross(closingSpans_[0], hue) && ray.CrossRaySegment(outlinePoint(last - 1), outlinePoint(last))) ||
+                   (MayCross(closingSpans_[1], hue) && ray.CrossRaySegment(outlinePoint(last), outlinePoint(0)));
     if (!crossed) {
         int i = 1;
         while (i < last && outline_.Cell(i, 2) > hue) {

@@ -61,6 +61,8 @@ public:
     // --- Colours ------------------------------------------------------------------------------------
     // Linear display RGB of chromaticity (x, y), each 0..1.
     ColorTriple ComputeDisplayColor(double x, double y) const;
+    // ComputeDisplayColor of each point, faster than one by one.
+    void ComputeDisplayColors(std::span<const Point2D> points, std::span<ColorTriple> colours) const;
     // The display colour of a CIELAB plane point (a*, b*) whose chromaticity is (x, y): the larger
     // the chroma, the more saturated.
     ColorTriple ComputeLabDisplayColor(double x, double y, double a, double b) const;
@@ -125,16 +127,45 @@ private:
         double centre = 0.0;    // degrees, 0..360
         double rightDead = 0.0;
         double rightSlope = 0.0;
+        // Hue distances (degrees) below which the curve is sure to be 0 on each side.
+        double leftFlat = 0.0;
+        double rightFlat = 0.0;
+    };
+    // The hues (degrees, counter-clockwise from `start` over `width`) at which a ray from the white
+    // may cross a segment of the outline; every hue where the white lies too near its line.
+    struct RayHueSpan {
+        double start = 0.0;
+        double width = 360.0;
     };
     struct LocusTables {
         std::span<const double> upperX, upperY, lowerX, lowerY, leftX, leftY;
     };
 
     // `hue` is the hue of (x, y) seen from the white (HueDegrees of the offsets), in degrees.
+    // One point's colour on its way through the stages; each stage sets what the next reads.
+    struct ColourWork {
+        double x;
+        double y;
+        double hue;
+        Point2D warped;
+        double rgb[3];
+        double locusWeight;
+    };
+    static constexpr std::size_t kBatch = 8;
+
+    // The colours of the points (x, y set), stage by stage over all of them.
+    void RunStages(std::span<ColourWork> work) const;
+
     Point2D WarpHue(double x, double y, double hue) const;
-    void FinishDisplayColor(double x, double y, double hue, double rgb[3]) const;
+    // The primaries of the warped point, clipped or lifted, with the corner and blue-depth boosts.
+    void ShapePrimaries(ColourWork& c) const;
+    // How near the locus the point lies, for the locus shaping.
+    void WeighLocusDistance(ColourWork& c) const;
+    void FinishDisplayColor(ColourWork& c) const;
     void BuildHueCurves();
     double GetLocusDistanceRatio(const Point2D& p, double hue) const;
+    static RayHueSpan SpanOfSegment(const Point2D& white, const Point2D& p, const Point2D& q);
+    static bool MayCross(const RayHueSpan& span, double hue);
     static double EvaluateHueCurve(const HueCurve& curve, double hue);
     static void EnhanceYmcArea(double rgb[3], double exponent);
     void SetGammaCurve();
@@ -159,6 +190,9 @@ private:
     double lowestY_ = 0.0;
     S2d_fmap hueWarp_;
     S2d_fmap outline_;  // 15 rows of x, y and the angle seen from the white
+    // The hues that may cross the outline's last segment and the segment from its last point back to
+    // its first, which the locus distance tries before the others.
+    std::array<RayHueSpan, 2> closingSpans_{};
     std::array<HueCurve, 3> hueCurves_{};
     Point2D white_;
     double whiteRadius2_ = 0.0;

@@ -181,16 +181,6 @@ unsigned char GammaTable::EncodeByte(double x, double d) const
     return TruncateLevel(encoder_(*this, x) + d);
 }
 
-std::optional<int> GammaTable::SrgbOffsetSteps(double d) const
-{
-    const double steps = d * DitheredSrgbCodes::kOffsetSteps;
-    if (encoder_ != &GammaTable::EncodeSrgbExact || !(steps >= DitheredSrgbCodes::kLowestOffset) ||
-        !(steps <= DitheredSrgbCodes::kHighestOffset) || steps != std::trunc(steps)) {
-        return std::nullopt;
-    }
-    return static_cast<int>(steps);
-}
-
 void GammaTable::SetDitherPosition(int a, int b)
 {
     ditherA_ = std::clamp(a, 0, kDitherSize - 1);

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+#include "core/DitheredSrgbCodes.h"
+
 namespace Brisol {
 
 class GammaTable {
@@ -57,7 +59,16 @@ public:
     unsigned char EncodeByte(double x, double d) const;
     // d in whole 1/64 codes when the encoder is the exact sRGB one and d is an offset that
     // DitheredSrgbCodes takes (-32/64 .. 31/64), for callers that encode many values at one offset.
-    std::optional<int> SrgbOffsetSteps(double d) const;
+    std::optional<int> SrgbOffsetSteps(double d) const
+    {
+        const double steps = d * DitheredSrgbCodes::kOffsetSteps;
+        if (encoder_ != &GammaTable::EncodeSrgbExact || !(steps >= DitheredSrgbCodes::kLowestOffset) ||
+            !(steps <= DitheredSrgbCodes::kHighestOffset)) {
+            return std::nullopt;
+        }
+        const int k = static_cast<int>(steps);
+        return k == steps ? std::optional<int>(k) : std::nullopt;
+    }
     // EncodeByte with the dither offset at the dither position.
     unsigned char EncodeDithered(double x) const { return EncodeByte(x, CurrentDither()); }
     // The entry that EncodeDithered adds; each index is kept within 0 .. 49.

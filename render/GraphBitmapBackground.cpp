@@ -129,11 +129,42 @@ void GraphBitmap::PaintChromaticScaleBackground(ProgressPort* progress)
     Bitmap24& main = LayerImage(Layer::Main);
     const int spanColumns = std::max(1, spanLast_ - spanFirst_);
 
+    // The region's pixels of the block whose top left pixel is (bx, by).
+    const auto eachPixel = [&](int bx, int by, auto&& visit) {
+        for (int c = bx; c < bx + k && c < width_; ++c) {
+            const RegionSpan span = SpanAt(c);
+            for (int r = std::max(by, span.top); r < by + k && r <= span.bottom && r < height_; ++r) {
+                visit(c, r);
+            }
+        }
+    };
+    // The blocks of a block column go to the display engine in runs, which it colours faster than
+    // one by one.
+    constexpr std::size_t kRun = 64;
+    struct PendingBlock {
+        int row;
+        double dither;
+    };
+
     // The workers take the bands themselves: a hand-over per band kept ended workers waiting for
     // this thread to wake and hand them the next one.
     RunSelfServedLoop(
         workers, priority, bands,
         [&](int chunk) {
+            std::array<Point2D, kRun> points;
+            std::array<PendingBlock, kRun> blocks;
+            std::array<ColorTriple, kRun> colours;
+            std::size_t pending = 0;
+            const auto paint = [&](int bx) {
+                display.ComputeDisplayColors({points.data(), pending}, {colours.data(), pending});
+                for (std::size_t i = 0; i < pending; ++i) {
+                    const std::array<std::uint8_t, 3> painted = EncodeColor(display, colours[i], blocks[i].dither);
+                    eachPixel(bx, blocks[i].row, [&](int c, int r) {
+                        BlendPixel(main.Row(r) + 3 * c, painted, gridUnder, areaColour);
+                    });
+                }
+                pending = 0;
+            };
             const int start = chunk * band;
             const int end = std::min({start + band, width_, spanLast_ + 1});
             for (int bx = std::max(start, spanFirst_ - Modulo(spanFirst_ - start, k)); bx < end; bx += k) {
@@ -154,29 +185,23 @@ void GraphBitmap::PaintChromaticScaleBackground(ProgressPort* progress)
                     int count = 0;
                     double sumX = 0.0;
                     double sumY = 0.0;
-                    for (int c = bx; c < bx + k && c < width_; ++c) {
-                        const RegionSpan span = SpanAt(c);
-                        for (int r = std::max(by, span.top); r < by + k && r <= span.bottom && r < height_; ++r) {
-                            ++count;
-                            sumX += c;
-                            sumY += r;
-                        }
-                    }
+                    eachPixel(bx, by, [&](int c, int r) {
+                        ++count;
+                        sumX += c;
+                        sumY += r;
+                    });
                     if (count == 0) {
                         continue;
                     }
                     const double cx = sumX / count;
                     const double cy = sumY / count;
-                    const double d = gamma.DitherAt(Modulo(SaturatedRound(cx), period), Modulo(SaturatedRound(cy), period));
-                    const Point2D xy = PointToChroma(cx, cy);
-                    const std::array<std::uint8_t, 3> painted = EncodeColor(display, display.ComputeDisplayColor(xy.x, xy.y), d);
-                    for (int c = bx; c < bx + k && c < width_; ++c) {
-                        const RegionSpan span = SpanAt(c);
-                        for (int r = std::max(by, span.top); r < by + k && r <= span.bottom && r < height_; ++r) {
-                            BlendPixel(main.Row(r) + 3 * c, painted, gridUnder, areaColour);
-                        }
+                    blocks[pending] = {by, gamma.DitherAt(Modulo(SaturatedRound(cx), period), Modulo(SaturatedRound(cy), period))};
+                    points[pending] = PointToChroma(cx, cy);
+                    if (++pending == kRun) {
+                        paint(bx);
                     }
                 }
+                paint(bx);
             }
         },
         [&](int chunk) { SendProgress(0, (chunk * band - spanFirst_) * 80 / spanColumns + 10); });

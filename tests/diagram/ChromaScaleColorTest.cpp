@@ -189,6 +189,32 @@ TEST(ChromaScaleColor, WhitishCentreAndYmcEnhancement)
     ExpectColour(ymc.ComputeDisplayColor(0.4, 0.45), 0.9697169035916985, 0.9637799077212325, 0.37165744610771356);
 }
 
+// A run of points is coloured stage by stage; each point must still get its own colour, also in a
+// last, partly filled stage, and with every shaping switched on.
+TEST(ChromaScaleColor, ColoursOfARunAreThoseOfEachPoint)
+{
+    ChromaScaleColor engine;
+    engine.CurrentProperty().centreWhity = true;
+    engine.CurrentProperty().mixRatio = 1;
+    engine.ApplyProperty();
+    std::vector<Point2D> points;
+    for (int i = 0; i < 21; ++i) {
+        points.push_back(FromWhite(17.0 * i, 0.01 + 0.02 * i));
+    }
+    points.push_back({0.7368, 0.2632});  // the red corner
+    points.push_back({0.3127, 0.3290});  // the white
+    std::vector<ColorTriple> colours(points.size());
+    engine.ComputeDisplayColors(points, colours);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ColorTriple one = engine.ComputeDisplayColor(points[i].x, points[i].y);
+        EXPECT_EQ(colours[i].first, one.first) << i;
+        EXPECT_EQ(colours[i].second, one.second) << i;
+        EXPECT_EQ(colours[i].third, one.third) << i;
+    }
+    // Neighbours in the run differ: no point took another's colour.
+    EXPECT_NE(colours[3].first, colours[4].first);
+}
+
 TEST(ChromaScaleColor, DensityPicksTheMixingMatrix)
 {
     struct Case {
