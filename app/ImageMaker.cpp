@@ -306,19 +306,14 @@ bool ImageMaker::FinishFileWrite(std::unique_ptr<FileInProgress> file)
     return file->writer->Commit() || Fail(WriteFailure(file->path, *file->writer));
 }
 
-bool ImageMaker::SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
-                                   const std::string& path, double scale, bool toClipboard)
+bool ImageMaker::CopyRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, double scale)
 {
-    if (!toClipboard) {
-        auto file = StartFileWrite(renderer, source, legend, path, scale);
-        return file && FinishFileWrite(std::move(file));
-    }
     Bitmap24 image;
     if (!ReduceRenderedImage(renderer, source, legend, image)) {
         return false;
     }
     StepTimer timer(timings_.encoding);
-    return SaveImageFile(image, path, fields_, scale, true) || Fail("the image could not be copied");
+    return SaveImageFile(image, {}, fields_, scale, true) || Fail("the image could not be copied");
 }
 
 bool ImageMaker::CommitPendingFiles()
@@ -423,7 +418,7 @@ bool ImageMaker::MakeImage(int target, int position)
         break;
     case kMainToClipboard:
         Caption(1, "Copy to clipboard bitmap");
-        mainResult = SaveRenderedImage(*renderer, mainLayer, false, mainName, 1.0, true);
+        mainResult = CopyRenderedImage(*renderer, mainLayer, false, 1.0);
         break;
     case kBothToClipboard:
         if (!ReduceRenderedImage(*renderer, mainLayer, false, mainImage)) {
@@ -491,7 +486,7 @@ bool ImageMaker::MakeImage(int target, int position)
     }
     case kLegendToClipboard:
         Caption(1, "Copy to clipboard bitmap");
-        legendResult = SaveRenderedImage(legendRenderer, legendLayer, true, legendName, legendScale, true);
+        legendResult = CopyRenderedImage(legendRenderer, legendLayer, true, legendScale);
         break;
     case kBothToClipboard: {
         Bitmap24 legendImage;

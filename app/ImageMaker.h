@@ -107,11 +107,6 @@ public:
     static void ApplyGridLineRule(int rule, int magnification, const GraphBitmap& renderer,
                                   ChromaticityFigure& diagram);
 
-    // Reduces `source`, draws the image border (the fringe of the main image or the legend) and
-    // writes it to `path` or the clipboard. False when a step failed.
-    bool SaveRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, const std::string& path,
-                           double scale, bool toClipboard);
-
     void SetOutputPath(std::string path) { outputPath_ = std::move(path); }
     void SetProgress(ProgressPort* progress) { options_.progress = progress; }
     void SetRequest(const ImageSizeRequest& request) { request_ = request; }
@@ -126,6 +121,7 @@ private:
         std::string path;
         std::unique_ptr<SafeFileWriter> writer;
         ImageJobTimings::Duration encoding{};
+        // Last, so that a file dropped unfinished waits for its encoding before the rest goes.
         std::future<bool> encoded;
     };
 
@@ -135,6 +131,9 @@ private:
     // `path`; null when it could not be reduced.
     std::unique_ptr<FileInProgress> StartFileWrite(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
                                                    const std::string& path, double scale);
+    // Reduces `source` as ReduceRenderedImage does and puts it on the clipboard. False when a step
+    // failed.
+    bool CopyRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, double scale);
     // Waits for the encoding; in batch the file then waits for the others, else it is put in
     // place. False when it could not be written.
     bool FinishFileWrite(std::unique_ptr<FileInProgress> file);
