@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <new>
 
 #include "core/CMultiThreadArray.h"
@@ -19,10 +20,26 @@ constexpr int kMemoryLevel = 8;
 constexpr std::size_t kLargestCall = std::size_t{1} << 30;
 
 struct Band {
-    std::vector<std::uint8_t> bytes;
+    // Left uninitialised: only the pages deflate writes are ever touched.
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t size = 0;
     uLong adler = 0;
     bool done = false;
 };
+
+// Makes room for at least `room` more bytes after the band's first `used` ones.
+void Reserve(Band& band, std::size_t used, std::size_t room)
+{
+    if (band.capacity - used >= room) {
+        return;
+    }
+    const std::size_t capacity = std::max(band.capacity * 2, used + room);
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    std::copy_n(band.bytes.get(), used, bytes.get());
+    band.bytes = std::move(bytes);
+    band.capacity = capacity;
+}
 
 // Deflates one band into band.bytes as raw deflate data that ends with a sync flush, or when `last`
 // with the final block. `dictionary` is the data just before the band.
@@ -34,7 +51,7 @@ bool DeflateBand(std::span<const std::uint8_t> dictionary, std::span<const std::
     }
     bool ok = dictionary.empty() ||
               deflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) == Z_OK;
-    band.bytes.resize(deflateBound(&z, static_cast<uLong>(std::min(data.size(), kLargestCall))) + 64);
+    Reserve(band, 0, deflateBound(&z, static_cast<uLong>(std::min(data.size(), kLargestCall))) + 64);
     std::size_t used = 0;
     std::size_t offered = 0;
     int result = Z_OK;
@@ -46,11 +63,9 @@ bool DeflateBand(std::span<const std::uint8_t> dictionary, std::span<const std::
         const int flush = offered < data.size() ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
         // Output space left over means deflate took the input and gave all it had for the flush.
         do {
-            if (band.bytes.size() - used < 64) {
-                band.bytes.resize(band.bytes.size() * 2);
-            }
-            z.next_out = band.bytes.data() + used;
-            z.avail_out = static_cast<uInt>(std::min<std::size_t>(band.bytes.size() - used, UINT_MAX));
+            Reserve(band, used, 64);
+            z.next_out = band.bytes.get() + used;
+            z.avail_out = static_cast<uInt>(std::min<std::size_t>(band.capacity - used, UINT_MAX));
             const uInt room = z.avail_out;
             result = deflate(&z, flush);
             used += room - z.avail_out;
@@ -62,7 +77,7 @@ bool DeflateBand(std::span<const std::uint8_t> dictionary, std::span<const std::
     }
     ok = ok && (!last || result == Z_STREAM_END);
     deflateEnd(&z);
-    band.bytes.resize(used);
+    band.size = used;
     band.adler = adler32_z(adler32_z(0, nullptr, 0), data.data(), data.size());
     return ok;
 }
@@ -109,14 +124,14 @@ std::optional<std::vector<std::uint8_t>> DeflateInBands(std::span<const std::uin
     }
     std::size_t total = 6;
     for (const Band& b : parts) {
-        total += b.bytes.size();
+        total += b.size;
     }
     std::vector<std::uint8_t> out;
     out.reserve(total);
     AppendZlibHeader(out);
     uLong adler = adler32_z(0, nullptr, 0);
     for (std::size_t band = 0; band < count; ++band) {
-        out.insert(out.end(), parts[band].bytes.begin(), parts[band].bytes.end());
+        out.insert(out.end(), parts[band].bytes.get(), parts[band].bytes.get() + parts[band].size);
         adler = adler32_combine(adler, parts[band].adler, static_cast<z_off_t>(bandStart(band + 1) - bandStart(band)));
     }
     for (int shift = 24; shift >= 0; shift -= 8) {

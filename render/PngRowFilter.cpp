@@ -3,23 +3,78 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace Brisol {
 namespace {
 
-// Of the left, upper and upper-left neighbours, the one nearest to left + upper - upper-left
-// (left first, then upper on a tie).
-std::uint8_t PaethPredictor(int left, int up, int upLeft)
+// The prediction of a byte from its left neighbour a, the byte above b and the one above left c
+// (0 where the row has no left neighbour).
+template <PngFilter Type>
+int Predict(int a, int b, int c)
 {
-    const int estimate = left + up - upLeft;
-    const int toLeft = std::abs(estimate - left);
-    const int toUp = std::abs(estimate - up);
-    const int toUpLeft = std::abs(estimate - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft) {
-        return static_cast<std::uint8_t>(left);
+    if constexpr (Type == PngFilter::kNone) {
+        return 0;
+    } else if constexpr (Type == PngFilter::kSub) {
+        return a;
+    } else if constexpr (Type == PngFilter::kUp) {
+        return b;
+    } else if constexpr (Type == PngFilter::kAverage) {
+        return (a + b) >> 1;
+    } else {
+        // Of a, b and c, the one nearest to a + b - c (a first, then b on a tie).
+        const int pa = std::abs(b - c);
+        const int pb = std::abs(a - c);
+        const int pc = std::abs(a + b - 2 * c);
+        return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
     }
-    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+unsigned SignedMagnitude(std::uint8_t v) { return v < 128 ? v : 256u - v; }
+
+// Filters the row into `out` and answers the cost of the filtered bytes. Stops early, with a cost
+// of at least `limit`, once the cost reaches `limit` (the rest of `out` is then left as it was).
+template <PngFilter Type>
+std::uint64_t FilterRow(const std::uint8_t* x, const std::uint8_t* b, std::size_t n, std::size_t pixelBytes,
+                        std::uint8_t* out, std::uint64_t limit)
+{
+    // The cost is checked between runs of this many bytes.
+    constexpr std::size_t kRun = 256;
+    const std::size_t lead = std::min(pixelBytes, n);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < lead; ++i) {
+        out[i] = static_cast<std::uint8_t>(x[i] - Predict<Type>(0, b[i], 0));
+        sum += SignedMagnitude(out[i]);
+    }
+    for (std::size_t i = lead; i < n && sum < limit;) {
+        const std::size_t end = std::min(n, i + kRun);
+        unsigned run = 0;
+        for (; i < end; ++i) {
+            out[i] = static_cast<std::uint8_t>(x[i] - Predict<Type>(x[i - pixelBytes], b[i], b[i - pixelBytes]));
+            run += SignedMagnitude(out[i]);
+        }
+        sum += run;
+    }
+    return sum;
+}
+
+std::uint64_t FilterRow(PngFilter type, const std::uint8_t* x, const std::uint8_t* b, std::size_t n,
+                        std::size_t pixelBytes, std::uint8_t* out, std::uint64_t limit)
+{
+    switch (type) {
+    case PngFilter::kNone:
+        return FilterRow<PngFilter::kNone>(x, b, n, pixelBytes, out, limit);
+    case PngFilter::kSub:
+        return FilterRow<PngFilter::kSub>(x, b, n, pixelBytes, out, limit);
+    case PngFilter::kUp:
+        return FilterRow<PngFilter::kUp>(x, b, n, pixelBytes, out, limit);
+    case PngFilter::kAverage:
+        return FilterRow<PngFilter::kAverage>(x, b, n, pixelBytes, out, limit);
+    case PngFilter::kPaeth:
+        return FilterRow<PngFilter::kPaeth>(x, b, n, pixelBytes, out, limit);
+    }
+    return limit;
 }
 
 }  // namespace
@@ -27,49 +82,14 @@ std::uint8_t PaethPredictor(int left, int up, int upLeft)
 void ApplyPngFilter(PngFilter type, std::span<const std::uint8_t> row, std::span<const std::uint8_t> above,
                     std::size_t pixelBytes, std::uint8_t* out)
 {
-    const std::size_t n = row.size();
-    const std::size_t lead = std::min(pixelBytes, n);
-    const std::uint8_t* x = row.data();
-    const std::uint8_t* b = above.data();
-    switch (type) {
-    case PngFilter::kNone:
-        std::memcpy(out, x, n);
-        return;
-    case PngFilter::kSub:
-        std::memcpy(out, x, lead);
-        for (std::size_t i = lead; i < n; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - x[i - pixelBytes]);
-        }
-        return;
-    case PngFilter::kUp:
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - b[i]);
-        }
-        return;
-    case PngFilter::kAverage:
-        for (std::size_t i = 0; i < lead; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - (b[i] >> 1));
-        }
-        for (std::size_t i = lead; i < n; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - ((x[i - pixelBytes] + b[i]) >> 1));
-        }
-        return;
-    case PngFilter::kPaeth:
-        for (std::size_t i = 0; i < lead; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - b[i]);
-        }
-        for (std::size_t i = lead; i < n; ++i) {
-            out[i] = static_cast<std::uint8_t>(x[i] - PaethPredictor(x[i - pixelBytes], b[i], b[i - pixelBytes]));
-        }
-        return;
-    }
+    FilterRow(type, row.data(), above.data(), row.size(), pixelBytes, out, std::numeric_limits<std::uint64_t>::max());
 }
 
 std::uint64_t PngFilterCost(std::span<const std::uint8_t> filtered)
 {
     std::uint64_t sum = 0;
     for (const std::uint8_t v : filtered) {
-        sum += v < 128 ? v : 256u - v;
+        sum += SignedMagnitude(v);
     }
     return sum;
 }
@@ -81,13 +101,11 @@ PngRowFilter::PngRowFilter(std::size_t rowBytes, std::size_t pixelBytes)
 
 PngFilter PngRowFilter::Filter(const std::uint8_t* row, const std::uint8_t* above, std::uint8_t* out)
 {
-    const std::span<const std::uint8_t> current(row, rowBytes_);
-    const std::span<const std::uint8_t> previous(above, rowBytes_);
     PngFilter bestType = PngFilter::kNone;
-    std::uint64_t bestCost = PngFilterCost(current);
+    std::uint64_t bestCost = PngFilterCost({row, rowBytes_});
     for (const PngFilter type : {PngFilter::kSub, PngFilter::kUp, PngFilter::kAverage, PngFilter::kPaeth}) {
-        ApplyPngFilter(type, current, previous, pixelBytes_, trial_.data());
-        const std::uint64_t cost = PngFilterCost(trial_);
+        // A filter that only ties the best so far loses to it: it may stop at the best cost.
+        const std::uint64_t cost = FilterRow(type, row, above, rowBytes_, pixelBytes_, trial_.data(), bestCost);
         if (cost < bestCost) {
             bestCost = cost;
             bestType = type;

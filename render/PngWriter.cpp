@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <memory>
 #include <new>
 #include <png.h>
 
@@ -59,20 +60,14 @@ bool WritePngChunks(png_structp png, png_infop info, std::FILE* stream, const Bi
     return true;
 }
 
-// The image's scanlines as the file's image data holds them before compression: each row as red,
-// green, blue, filtered, behind its filter type byte; made in bands of rows on `workers` workers.
-// Empty when the memory could not be had.
-std::vector<std::uint8_t> FilteredPngScanlines(const Bitmap24& image, int workers)
+// Writes the image's scanlines as the file's image data holds them before compression to `lines`
+// ((width x 3 + 1) x height bytes): each row as red, green, blue, filtered, behind its filter type
+// byte; made in bands of rows on `workers` workers. False when the memory could not be had.
+bool FilterScanlines(const Bitmap24& image, int workers, std::uint8_t* lines)
 {
     const auto width = static_cast<std::size_t>(image.Width());
     const int height = image.Height();
     const std::size_t rowBytes = width * kPixelBytes;
-    std::vector<std::uint8_t> lines;
-    try {
-        lines.resize((rowBytes + 1) * static_cast<std::size_t>(height));
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
     const int bands = std::clamp(workers, 1, std::max(height, 1));
     std::atomic<bool> complete{true};
     RunSelfServedLoop(bands, WorkerThreadPriority.Get(), bands, [&](int band) {
@@ -87,17 +82,32 @@ std::vector<std::uint8_t> FilteredPngScanlines(const Bitmap24& image, int worker
             }
             for (int y = top; y < bottom; ++y) {
                 ToRgb(image.Row(y), width, row.data());
-                filter.Filter(row.data(), above.data(), lines.data() + (rowBytes + 1) * static_cast<std::size_t>(y));
+                filter.Filter(row.data(), above.data(), lines + (rowBytes + 1) * static_cast<std::size_t>(y));
                 std::swap(row, above);
             }
         } catch (const std::bad_alloc&) {
             complete = false;
         }
     });
-    if (!complete) {
-        return {};
+    return complete;
+}
+
+// The image's zlib-compressed image data, or nothing when the memory could not be had.
+std::optional<std::vector<std::uint8_t>> CompressedImageData(const Bitmap24& image, int workers)
+{
+    const std::size_t size = (static_cast<std::size_t>(image.Width()) * kPixelBytes + 1) *
+                             static_cast<std::size_t>(image.Height());
+    std::unique_ptr<std::uint8_t[]> lines;
+    try {
+        // Left uninitialised: the workers write it, each its own rows.
+        lines = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    return lines;
+    if (!FilterScanlines(image, workers, lines.get())) {
+        return std::nullopt;
+    }
+    return DeflateInBands({lines.get(), size}, DeflateBandCount(size, workers, kMinimumBandBytes), workers);
 }
 
 }  // namespace
@@ -107,14 +117,7 @@ bool WritePngStream(std::FILE* stream, const Bitmap24& image, int pixelsPerMetre
     if (stream == nullptr || !image.HasRows()) {
         return false;
     }
-    std::optional<std::vector<std::uint8_t>> compressed;
-    {
-        const std::vector<std::uint8_t> lines = FilteredPngScanlines(image, workers);
-        if (lines.empty()) {
-            return false;
-        }
-        compressed = DeflateInBands(lines, DeflateBandCount(lines.size(), workers, kMinimumBandBytes), workers);
-    }
+    const std::optional<std::vector<std::uint8_t>> compressed = CompressedImageData(image, workers);
     if (!compressed) {
         return false;
     }
