@@ -1,14 +1,11 @@
 #include "render/PngWriter.h"
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <csetjmp>
-#include <memory>
-#include <new>
+#include <span>
 #include <png.h>
 
-#include "core/CMultiThreadArray.h"
-#include "core/ProcessSharedValues.h"
 #include "platform/ClipboardPort.h"
 #include "render/BandedDeflate.h"
 #include "render/ImageStream.h"
@@ -23,6 +20,10 @@ constexpr std::size_t kMinimumBandBytes = std::size_t{256} << 10;
 // The image data goes out in chunks of this size (libpng's own).
 constexpr std::size_t kIdatChunkBytes = 8192;
 constexpr std::size_t kPixelBytes = 3;
+// The data before a band that primes its window (the window's size).
+constexpr std::size_t kPrimingBytes = std::size_t{32} << 10;
+// Rows are filtered and compressed in pieces of about this size.
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 
 // The bitmap's blue, green, red row as the file's red, green, blue.
 void ToRgb(const std::uint8_t* bgr, std::size_t pixels, std::uint8_t* rgb)
@@ -60,54 +61,73 @@ bool WritePngChunks(png_structp png, png_infop info, std::FILE* stream, const Bi
     return true;
 }
 
-// Writes the image's scanlines as the file's image data holds them before compression to `lines`
-// ((width x 3 + 1) x height bytes): each row as red, green, blue, filtered, behind its filter type
-// byte; made in bands of rows on `workers` workers. False when the memory could not be had.
-bool FilterScanlines(const Bitmap24& image, int workers, std::uint8_t* lines)
-{
-    const auto width = static_cast<std::size_t>(image.Width());
-    const int height = image.Height();
-    const std::size_t rowBytes = width * kPixelBytes;
-    const int bands = std::clamp(workers, 1, std::max(height, 1));
-    std::atomic<bool> complete{true};
-    RunSelfServedLoop(bands, WorkerThreadPriority.Get(), bands, [&](int band) {
-        const int top = height * band / bands;
-        const int bottom = height * (band + 1) / bands;
-        try {
-            PngRowFilter filter(rowBytes, kPixelBytes);
-            std::vector<std::uint8_t> above(rowBytes, 0);
-            std::vector<std::uint8_t> row(rowBytes);
-            if (top > 0) {
-                ToRgb(image.Row(top - 1), width, above.data());
-            }
-            for (int y = top; y < bottom; ++y) {
-                ToRgb(image.Row(y), width, row.data());
-                filter.Filter(row.data(), above.data(), lines + (rowBytes + 1) * static_cast<std::size_t>(y));
-                std::swap(row, above);
-            }
-        } catch (const std::bad_alloc&) {
-            complete = false;
-        }
-    });
-    return complete;
-}
+// The image's scanlines as the file's image data holds them before compression: each row as red,
+// green, blue, filtered, behind its filter type byte.
+class ScanlineFilter {
+public:
+    explicit ScanlineFilter(const Bitmap24& image)
+        : image_(image), width_(static_cast<std::size_t>(image.Width())), rowBytes_(width_ * kPixelBytes),
+          filter_(rowBytes_, kPixelBytes), above_(rowBytes_), row_(rowBytes_)
+    {
+    }
+    std::size_t LineBytes() const { return rowBytes_ + 1; }
 
-// The image's zlib-compressed image data, or nothing when the memory could not be had.
+    // The scanlines of rows first .. last - 1, valid until the next call.
+    std::span<const std::uint8_t> Lines(int first, int last)
+    {
+        lines_.resize(LineBytes() * static_cast<std::size_t>(last - first));
+        if (first > 0) {
+            ToRgb(image_.Row(first - 1), width_, above_.data());
+        } else {
+            std::fill(above_.begin(), above_.end(), std::uint8_t{0});
+        }
+        for (int y = first; y < last; ++y) {
+            ToRgb(image_.Row(y), width_, row_.data());
+            filter_.Filter(row_.data(), above_.data(), lines_.data() + LineBytes() * static_cast<std::size_t>(y - first));
+            std::swap(row_, above_);
+        }
+        return lines_;
+    }
+
+private:
+    const Bitmap24& image_;
+    std::size_t width_;
+    std::size_t rowBytes_;
+    PngRowFilter filter_;
+    std::vector<std::uint8_t> above_;
+    std::vector<std::uint8_t> row_;
+    std::vector<std::uint8_t> lines_;
+};
+
+// The image's zlib-compressed image data, made in bands of rows on `workers` workers, each row
+// filtered and compressed a few at a time; nothing when the memory could not be had.
 std::optional<std::vector<std::uint8_t>> CompressedImageData(const Bitmap24& image, int workers)
 {
-    const std::size_t size = (static_cast<std::size_t>(image.Width()) * kPixelBytes + 1) *
-                             static_cast<std::size_t>(image.Height());
-    std::unique_ptr<std::uint8_t[]> lines;
-    try {
-        // Left uninitialised: the workers write it, each its own rows.
-        lines = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    if (!FilterScanlines(image, workers, lines.get())) {
-        return std::nullopt;
-    }
-    return DeflateInBands({lines.get(), size}, DeflateBandCount(size, workers, kMinimumBandBytes), workers);
+    const int height = image.Height();
+    const std::size_t lineBytes = static_cast<std::size_t>(image.Width()) * kPixelBytes + 1;
+    const int bands = std::min(DeflateBandCount(lineBytes * static_cast<std::size_t>(height), workers,
+                                                kMinimumBandBytes),
+                               height);
+    const auto rowsOf = [lineBytes](std::size_t bytes) {
+        return static_cast<int>(std::min<std::size_t>((bytes + lineBytes - 1) / lineBytes, INT_MAX));
+    };
+    const int primingRows = rowsOf(kPrimingBytes);
+    const int pieceRows = rowsOf(kPieceBytes);
+    return DeflateBands(bands, workers, [&](int band, BandDeflater& deflater) {
+        const int top = static_cast<int>(static_cast<long long>(height) * band / bands);
+        const int bottom = static_cast<int>(static_cast<long long>(height) * (band + 1) / bands);
+        ScanlineFilter lines(image);
+        // The rows just before the band, filtered again, prime its window.
+        if (!deflater.Begin(lines.Lines(std::max(top - primingRows, 0), top))) {
+            return false;
+        }
+        for (int y = top; y < bottom; y += pieceRows) {
+            if (!deflater.Add(lines.Lines(y, std::min(y + pieceRows, bottom)))) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 }  // namespace

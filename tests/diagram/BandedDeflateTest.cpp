@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +40,26 @@ std::vector<std::uint8_t> RandomBytes(std::size_t n)
     return data;
 }
 
+// `data` cut into `bands` bands of about equal size, each handed to its deflater in pieces of at
+// most `piece` bytes.
+std::optional<std::vector<std::uint8_t>> DeflateInBands(const std::vector<std::uint8_t>& data, int bands, int workers,
+                                                        std::size_t piece = 1 << 20)
+{
+    return DeflateBands(bands, workers, [&](int band, BandDeflater& deflater) {
+        const std::size_t first = data.size() * static_cast<std::size_t>(band) / static_cast<std::size_t>(bands);
+        const std::size_t last = data.size() * static_cast<std::size_t>(band + 1) / static_cast<std::size_t>(bands);
+        if (!deflater.Begin({data.data(), first})) {
+            return false;
+        }
+        for (std::size_t at = first; at < last; at += piece) {
+            if (!deflater.Add({data.data() + at, std::min(piece, last - at)})) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 // zlib's own single stream with the same settings.
 std::size_t SingleStreamSize(const std::vector<std::uint8_t>& data)
 {
@@ -64,13 +86,16 @@ TEST(BandedDeflate, BandsMakeOneStreamThatInflatesToTheData)
                   {"repetitive", Repetitive(300000)},
                   {"random", RandomBytes(100003)},
                   {"longer than a window per band", Repetitive(1 << 20)}};
+    // More bands than workers: a worker's deflater goes on from band to band. More bands than
+    // bytes: some bands are empty.
     const struct {
         int bands;
         int workers;
-    } cuts[] = {{1, 1}, {2, 2}, {3, 8}, {7, 3}, {64, 4}, {300, 2}};
+        std::size_t piece;
+    } cuts[] = {{1, 1, 1 << 20}, {2, 2, 1 << 20}, {3, 8, 1000}, {7, 3, 1 << 20}, {64, 4, 333}, {300, 2, 1 << 20}};
     for (const auto& input : inputs) {
         for (const auto& cut : cuts) {
-            const auto stream = DeflateInBands(input.data, cut.bands, cut.workers);
+            const auto stream = DeflateInBands(input.data, cut.bands, cut.workers, cut.piece);
             ASSERT_TRUE(stream) << input.name;
             ASSERT_GE(stream->size(), 6u);
             EXPECT_EQ((*stream)[0], 0x78) << "deflate with a 32 KiB window";
@@ -93,6 +118,16 @@ TEST(BandedDeflate, PrimedBandsCompressAsWellAsOneStream)
         ASSERT_TRUE(banded);
         EXPECT_LT(static_cast<double>(banded->size()), single * 1.002) << single;
         EXPECT_GT(static_cast<double>(banded->size()), single * 0.99) << single;
+    }
+}
+
+TEST(BandedDeflate, AFailedBandFailsTheStream)
+{
+    for (const int failing : {0, 2, 5}) {
+        EXPECT_FALSE(DeflateBands(6, 3, [&](int band, BandDeflater& deflater) {
+            const std::vector<std::uint8_t> data(1000, static_cast<std::uint8_t>(band));
+            return band != failing && deflater.Begin({}) && deflater.Add(data);
+        })) << failing;
     }
 }
 
