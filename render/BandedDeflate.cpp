@@ -116,7 +116,11 @@ std::optional<BandDeflater::Band> BandDeflater::End(bool last)
 int DeflateBandCount(std::size_t size, int workers, std::size_t minimumBand)
 {
     const std::size_t bySize = minimumBand == 0 ? size : size / minimumBand;
-    return static_cast<int>(std::clamp<std::size_t>(bySize, 1, static_cast<std::size_t>(std::max(workers, 1))));
+    constexpr std::size_t kBandsPerWorker = 2;
+    if (workers <= 1) {
+        return 1;
+    }
+    return static_cast<int>(std::clamp<std::size_t>(bySize, 1, kBandsPerWorker * static_cast<std::size_t>(workers)));
 }
 
 std::optional<std::vector<std::uint8_t>> DeflateBands(

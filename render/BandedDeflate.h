@@ -51,8 +51,9 @@ private:
     std::size_t used_ = 0;
 };
 
-// The number of bands for `size` bytes on `workers` workers: one per worker, but none under
-// `minimumBand` bytes (a single band for anything smaller than two of them).
+// The number of bands for `size` bytes on `workers` workers: two per worker, so that a worker done
+// early takes another band while the others finish theirs, but none under `minimumBand` bytes (a
+// single band for anything smaller than two of them, and on one worker).
 int DeflateBandCount(std::size_t size, int workers, std::size_t minimumBand);
 
 // The zlib stream of `bandCount` bands (at least one) deflated on `workers` workers (the calling

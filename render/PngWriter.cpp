@@ -16,7 +16,7 @@ namespace {
 
 // Image data under two bands' worth is compressed as one band: below this a band's start-up and
 // the cut cost more than the workers save.
-constexpr std::size_t kMinimumBandBytes = std::size_t{256} << 10;
+constexpr std::size_t kMinimumBandBytes = std::size_t{192} << 10;
 // The image data goes out in chunks of this size (libpng's own).
 constexpr std::size_t kIdatChunkBytes = 8192;
 constexpr std::size_t kPixelBytes = 3;

@@ -138,9 +138,9 @@ TEST(BandedDeflate, BandCountFollowsWorkersAndMinimumSize)
         std::size_t size;
         int workers;
         int bands;
-    } cases[] = {{0, 8, 1},          {100, 8, 1},          {2 * kMin - 1, 8, 1}, {2 * kMin, 8, 2},
-                 {3 * kMin, 8, 3},   {100 * kMin, 8, 8},   {100 * kMin, 1, 1},   {100 * kMin, 0, 1},
-                 {100 * kMin, -3, 1}};
+    } cases[] = {{0, 8, 1},         {100, 8, 1},        {2 * kMin - 1, 8, 1}, {2 * kMin, 8, 2},
+                 {3 * kMin, 8, 3},  {100 * kMin, 8, 16}, {100 * kMin, 1, 1},  {100 * kMin, 0, 1},
+                 {100 * kMin, -3, 1}, {5 * kMin, 2, 4}};
     for (const auto& c : cases) {
         EXPECT_EQ(DeflateBandCount(c.size, c.workers, kMin), c.bands) << c.size << " bytes, " << c.workers;
     }

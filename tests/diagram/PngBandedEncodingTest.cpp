@@ -43,8 +43,8 @@ std::unique_ptr<Bitmap24> RandomImage(int width, int height, unsigned seed)
 
 TEST(PngBandedEncoding, AnyWorkerCountGivesTheSamePixelsAndScanlines)
 {
-    // The diagram-like image is large enough to be cut into bands; the others stay one band or
-    // have fewer rows than workers.
+    // The diagram-like image and the noise are large enough to be cut into bands; the small ones
+    // stay one band; the wide one has fewer rows than bands.
     const struct {
         const char* name;
         std::unique_ptr<Bitmap24> image;
@@ -52,6 +52,7 @@ TEST(PngBandedEncoding, AnyWorkerCountGivesTheSamePixelsAndScanlines)
                   {"1 x 1", RandomImage(1, 1, 1)},
                   {"one row", RandomImage(2000, 1, 2)},
                   {"three rows", RandomImage(50, 3, 3)},
+                  {"three rows wide enough for more bands than rows", RandomImage(100000, 3, 7)},
                   {"width 333, an odd row length", RandomImage(333, 41, 4)},
                   {"noise 600 x 500", RandomImage(600, 500, 5)}};
     for (const auto& c : images) {
