@@ -2,7 +2,8 @@
 // PNG, with the legend), all workers. Twenty whole-process runs give the median wall time and the
 // peak memory; twenty runs of the job inside this process give the median time of each step. Then
 // the main PNG alone: its size with our encoder and with libpng's own single stream (the compression
-// stays libpng's), and the median time to encode it on 1 and on all workers.
+// stays libpng's), and the median time to encode it with libpng's own encoder, on 1 and on all
+// workers.
 //
 //   build/dev/bench/bench_BmpoutBench
 #include <spawn.h>
@@ -181,16 +182,21 @@ int main()
                 "(%+.3f %%)\n",
                 width, height, ours->size(), workers, libpng.size(),
                 100.0 * (static_cast<double>(ours->size()) / static_cast<double>(libpng.size()) - 1.0));
-    for (const int count : {1, workers}) {
+    // Worker count 0 stands for libpng's own encoder.
+    for (const int count : {0, 1, workers}) {
         std::vector<double> times;
         for (int i = 0; i < kRuns; ++i) {
             const auto start = Clock::now();
-            if (!Brisol::EncodePng(image, 0, count)) {
+            if (count == 0 ? Brisol::LibpngDefaultPng(image).empty() : !Brisol::EncodePng(image, 0, count)) {
                 return 1;
             }
             times.push_back(Ms(Clock::now() - start).count());
         }
-        std::printf("main PNG encoded on %d worker(s): median %.1f ms\n", count, Median(times));
+        if (count == 0) {
+            std::printf("main PNG encoded by libpng's own encoder: median %.1f ms\n", Median(times));
+        } else {
+            std::printf("main PNG encoded on %d worker(s): median %.1f ms\n", count, Median(times));
+        }
     }
     fs::remove_all(folder);
     return 0;
