@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "core/PiecesOnWorkers.h"
 #include "core/RowBands.h"
 #include "platform/ClipboardPort.h"
 #include "render/ImageStream.h"
@@ -122,6 +123,8 @@ bool Bitmap2DC<dib_24b>::Create(int width, int height, std::uint8_t* memory)
             return false;
         }
         block_ = ownedBlock_.Data();
+        const ZeroedBlock* const fresh = &ownedBlock_;
+        MapPiecesOnWorkers({&fresh, 1});
     }
     width_ = width;
     height_ = height;

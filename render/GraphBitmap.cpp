@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <utility>
 
-#include "core/CMultiThreadArray.h"
 #include "core/ColorSystemExchange.h"
 #include "core/ObserverTables.h"
-#include "core/ProcessSharedValues.h"
+#include "core/PiecesOnWorkers.h"
 #include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaDiagramProperty.h"
@@ -30,26 +28,6 @@ std::uint64_t LayerBytes(int width, int height)
     const auto w = static_cast<std::uint64_t>(std::max(width, 0));
     const auto h = static_cast<std::uint64_t>(std::max(height, 0));
     return (w * 3 + 3) / 4 * 4 * h;
-}
-
-// Maps the pieces of fresh layers on the workers, each piece by one of them, before anything fills
-// the layers: a fill in row bands would have several workers first touch the same piece at once.
-void MapPiecesOnWorkers(const std::vector<const ZeroedBlock*>& blocks)
-{
-    std::vector<std::pair<const ZeroedBlock*, std::size_t>> pieces;
-    for (const ZeroedBlock* block : blocks) {
-        for (std::size_t i = 0; i < block->Pieces(); ++i) {
-            pieces.emplace_back(block, i);
-        }
-    }
-    if (pieces.empty()) {
-        return;
-    }
-    RunSelfServedLoop(std::max(1, WorkerThreadCount.Get()), WorkerThreadPriority.Get(), static_cast<int>(pieces.size()),
-                      [&pieces](int k) {
-                          const auto& [block, index] = pieces[static_cast<std::size_t>(k)];
-                          block->MapPiece(index);
-                      });
 }
 
 }  // namespace
@@ -101,7 +79,7 @@ bool GraphBitmap::AllocateLayers(int width, int height)
         RaiseMemoryFailure(3);
         return false;
     }
-    std::vector<const ZeroedBlock*> fresh;
+    std::array<const ZeroedBlock*, std::tuple_size_v<decltype(dcs_)>> fresh{};
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Bitmap24& layer = layers_[i];
         if (layer.HasRows()) {
@@ -111,7 +89,7 @@ bool GraphBitmap::AllocateLayers(int width, int height)
             RaiseMemoryFailure(3);
             return false;
         }
-        fresh.push_back(&dcs_[i].Block());
+        fresh[i] = &dcs_[i].Block();
     }
     MapPiecesOnWorkers(fresh);
     return true;
