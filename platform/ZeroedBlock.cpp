@@ -8,18 +8,46 @@
 namespace Brisol {
 namespace {
 
-// Below this a block takes no huge page, and calloc serves it (from the heap for small sizes).
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on a block is mapped whole in huge pages: a few huge-page faults then cost less
+// than the small ones they replace. Below it calloc serves the block.
+constexpr std::size_t kMapFrom = std::size_t{256} << 10;
 
 // AddressSanitizer guards the bounds of heap blocks only: under it every block comes from calloc,
-// so that a write past the end of a layer is still caught.
+// so that a write past the end of an image is still caught.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMapLargeBlocks = false;
+constexpr bool kMapBlocks = false;
 #elif defined(__has_feature)
-constexpr bool kMapLargeBlocks = !__has_feature(address_sanitizer);
+constexpr bool kMapBlocks = !__has_feature(address_sanitizer);
 #else
-constexpr bool kMapLargeBlocks = true;
+constexpr bool kMapBlocks = true;
 #endif
+
+std::size_t RoundUpToHugePage(std::size_t size)
+{
+    return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// `length` bytes (a multiple of the huge page) mapped from a huge-page boundary on, so that no
+// part of the block falls back to small pages; nullptr when the memory cannot be had.
+void* MapOnHugePages(std::size_t length)
+{
+    const std::size_t reserve = length + kHugePage;
+    void* block = ::mmap(nullptr, reserve, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::size_t head = (kHugePage - start % kHugePage) % kHugePage;
+    if (head > 0) {
+        ::munmap(block, head);
+    }
+    ::munmap(reinterpret_cast<void*>(start + head + length), reserve - head - length);
+    void* aligned = reinterpret_cast<void*>(start + head);
+    // Only a hint: refused where huge pages are switched off.
+    ::madvise(aligned, length, MADV_HUGEPAGE);
+    return aligned;
+}
 
 }  // namespace
 
@@ -28,15 +56,13 @@ ZeroedBlock::ZeroedBlock(std::size_t size)
     if (size == 0) {
         return;
     }
-    if (kMapLargeBlocks && size >= kHugePage) {
-        void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (block == MAP_FAILED) {
+    if (kMapBlocks && size >= kMapFrom) {
+        const std::size_t length = RoundUpToHugePage(size);
+        data_ = static_cast<std::uint8_t*>(MapOnHugePages(length));
+        if (data_ == nullptr) {
             return;
         }
-        // Only a hint: refused where huge pages are switched off.
-        ::madvise(block, size, MADV_HUGEPAGE);
-        data_ = static_cast<std::uint8_t*>(block);
-        mapped_ = true;
+        mapped_ = length;
     } else {
         data_ = static_cast<std::uint8_t*>(std::calloc(size, 1));
         if (data_ == nullptr) {
@@ -48,9 +74,22 @@ ZeroedBlock::ZeroedBlock(std::size_t size)
 
 ZeroedBlock::~ZeroedBlock() { Free(); }
 
+std::size_t ZeroedBlock::Pieces() const
+{
+    return mapped_ / kHugePage;
+}
+
+void ZeroedBlock::MapPiece(std::size_t index) const
+{
+    if (index < Pieces()) {
+        // Writing the zero that is there makes the system map (and zero) the piece.
+        *static_cast<volatile std::uint8_t*>(data_ + index * kHugePage) = 0;
+    }
+}
+
 ZeroedBlock::ZeroedBlock(ZeroedBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, false))
+      mapped_(std::exchange(other.mapped_, 0))
 {
 }
 
@@ -60,21 +99,21 @@ ZeroedBlock& ZeroedBlock::operator=(ZeroedBlock&& other) noexcept
         Free();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
+        mapped_ = std::exchange(other.mapped_, 0);
     }
     return *this;
 }
 
 void ZeroedBlock::Free()
 {
-    if (mapped_) {
-        ::munmap(data_, size_);
+    if (mapped_ > 0) {
+        ::munmap(data_, mapped_);
     } else {
         std::free(data_);
     }
     data_ = nullptr;
     size_ = 0;
-    mapped_ = false;
+    mapped_ = 0;
 }
 
 }  // namespace Brisol

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 
+#include "core/PiecesOnWorkers.h"
 #include "core/RowBands.h"
 #include "platform/ClipboardPort.h"
 #include "render/ImageStream.h"
@@ -104,7 +105,7 @@ bool Bitmap2DC<dib_24b>::Create(int width, int height, std::uint8_t* memory)
     }
     if (memory != nullptr) {
         perRow_ = false;
-        ownedBlock_.reset();
+        ownedBlock_ = ZeroedBlock();
         block_ = memory;
     } else if (perRow_) {
         ownedRows_.resize(static_cast<std::size_t>(height));
@@ -116,12 +117,14 @@ bool Bitmap2DC<dib_24b>::Create(int width, int height, std::uint8_t* memory)
             }
         }
     } else {
-        ownedBlock_.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(stride) * height + kSpareBytes]());
-        if (ownedBlock_ == nullptr) {
+        ownedBlock_ = ZeroedBlock(static_cast<std::size_t>(stride) * height + kSpareBytes);
+        if (ownedBlock_.Data() == nullptr) {
             Release();
             return false;
         }
-        block_ = ownedBlock_.get();
+        block_ = ownedBlock_.Data();
+        const ZeroedBlock* const fresh = &ownedBlock_;
+        MapPiecesOnWorkers({&fresh, 1});
     }
     width_ = width;
     height_ = height;
@@ -146,7 +149,7 @@ void Bitmap2DC<dib_24b>::Release()
 {
     rows_.clear();
     ownedRows_.clear();
-    ownedBlock_.reset();
+    ownedBlock_ = ZeroedBlock();
     block_ = nullptr;
     width_ = height_ = stride_ = imageSize_ = 0;
     columns_.count = rowsAxis_.count = 0;

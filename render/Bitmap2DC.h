@@ -4,7 +4,8 @@
 // Rows are kept top-down: in a contiguous or section image row i starts at block + i x stride.
 // The BMP file and clipboard (CF_DIB) bytes are written bottom-up, as those formats require.
 // An image is in one of three storage modes:
-//  - contiguous: one owned block (with 500 spare bytes after the last row);
+//  - contiguous: one owned block (with 500 spare bytes after the last row), fresh from the system
+//    when large (see ZeroedBlock);
 //  - section: the pixels of a `MemoryDC`, which a canvas draws on; the image does not own them;
 //  - per-row: each row is a separate allocation of width x 3 bytes, and there is no block.
 // Padding bytes are zero and no operation writes them.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ZeroedBlock.h"
 
 namespace Brisol {
 
@@ -135,7 +137,7 @@ private:
     std::vector<std::uint8_t> InfoHeader() const;
 
     std::vector<std::uint8_t*> rows_;
-    std::unique_ptr<std::uint8_t[]> ownedBlock_;
+    ZeroedBlock ownedBlock_;
     std::vector<std::unique_ptr<std::uint8_t[]>> ownedRows_;
     std::uint8_t* block_ = nullptr;
     Axis columns_;

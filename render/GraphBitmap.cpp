@@ -6,6 +6,7 @@
 
 #include "core/ColorSystemExchange.h"
 #include "core/ObserverTables.h"
+#include "core/PiecesOnWorkers.h"
 #include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "model/ChromaDiagramProperty.h"
@@ -78,6 +79,7 @@ bool GraphBitmap::AllocateLayers(int width, int height)
         RaiseMemoryFailure(3);
         return false;
     }
+    std::array<const ZeroedBlock*, std::tuple_size_v<decltype(dcs_)>> fresh{};
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Bitmap24& layer = layers_[i];
         if (layer.HasRows()) {
@@ -87,7 +89,9 @@ bool GraphBitmap::AllocateLayers(int width, int height)
             RaiseMemoryFailure(3);
             return false;
         }
+        fresh[i] = &dcs_[i].Block();
     }
+    MapPiecesOnWorkers(fresh);
     return true;
 }
 

@@ -25,6 +25,7 @@ public:
     bool HasCanvas() const { return canvas_ != nullptr; }
     Canvas& Dc() { return *canvas_; }
     std::uint8_t* Bits() { return bits_.Data(); }
+    const ZeroedBlock& Block() const { return bits_; }
 
 private:
     CanvasFactory* factory_;

@@ -3,21 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace Brisol {
 namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 bool AllZero(const ZeroedBlock& block)
 {
     return std::all_of(block.Data(), block.Data() + block.Size(), [](std::uint8_t b) { return b == 0; });
 }
 
-// Small blocks come from the heap, large ones from the page mapping: both zeroed and writable,
+// Small blocks come from the heap, larger ones from the page mapping: both zeroed and writable,
 // and a move leaves one owner.
 TEST(ZeroedBlock, SmallAndLargeBlocksAreZeroedAndOwnedOnce)
 {
-    for (const std::size_t size : {std::size_t{1}, std::size_t{4096}, std::size_t{5} << 20}) {
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4096}, std::size_t{300} << 10, std::size_t{5} << 20}) {
         ZeroedBlock block(size);
         ASSERT_NE(block.Data(), nullptr) << size;
         ASSERT_EQ(block.Size(), size);
@@ -26,12 +29,38 @@ TEST(ZeroedBlock, SmallAndLargeBlocksAreZeroedAndOwnedOnce)
         ZeroedBlock moved(std::move(block));
         EXPECT_EQ(block.Data(), nullptr);
         EXPECT_EQ(block.Size(), 0u);
+        EXPECT_EQ(block.Pieces(), 0u);
         EXPECT_EQ(moved.Data()[size - 1], 7);
         ZeroedBlock other(16);
         other = std::move(moved);
         EXPECT_EQ(other.Size(), size);
     }
     EXPECT_EQ(ZeroedBlock(0).Data(), nullptr);
+}
+
+// A mapped block starts on a huge-page boundary and its pieces cover it whole, so that no part of
+// it falls back to small pages; mapping a piece (or one past the end) changes no byte. Heap blocks
+// (every block under AddressSanitizer) have no pieces.
+TEST(ZeroedBlock, MappedBlocksLieOnWholeHugePages)
+{
+    struct Case {
+        std::size_t size;
+        std::size_t pieces;  // when mapped
+    };
+    for (const Case c : {Case{4096, 0}, Case{std::size_t{300} << 10, 1}, Case{kHugePage, 1}, Case{kHugePage + 1, 2},
+                         Case{(std::size_t{24} << 20) + 12345, 13}}) {
+        const ZeroedBlock block(c.size);
+        ASSERT_NE(block.Data(), nullptr) << c.size;
+        if (block.Pieces() == 0) {
+            continue;
+        }
+        EXPECT_EQ(block.Pieces(), c.pieces) << c.size;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.Data()) % kHugePage, 0u) << c.size;
+        for (std::size_t i = 0; i <= block.Pieces(); ++i) {
+            block.MapPiece(i);
+        }
+        EXPECT_TRUE(AllZero(block)) << c.size;
+    }
 }
 
 }  // namespace
