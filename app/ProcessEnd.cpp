@@ -4,10 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace Brisol {
 
 void EndProcessNow(int code)
@@ -16,9 +12,6 @@ void EndProcessNow(int code)
     std::cerr.flush();
     std::clog.flush();
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
-#endif
     std::_Exit(code);
 }
 

@@ -7,8 +7,9 @@
 namespace Brisol {
 
 // Flushes stdout, stderr and the C++ standard streams, then ends the process with `code` without
-// running destructors or exit handlers. Under the address sanitizer the leak check, which an
-// ordinary exit would start, runs first.
+// running destructors or exit handlers. The leak check of a sanitizer build does not run either:
+// Qt and fontconfig still hold what they would free in their teardown, and the jobs themselves are
+// checked where the tests run them inside their own process.
 [[noreturn]] void EndProcessNow(int code);
 
 }  // namespace Brisol
