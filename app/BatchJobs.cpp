@@ -7,6 +7,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/AppSharedValues.h"
 #include "app/BatchDiagramLoad.h"
@@ -14,9 +16,11 @@
 #include "app/BitmapMakingCondition.h"
 #include "app/CommandLineRun.h"
 #include "app/ImageMaker.h"
+#include "app/ProcessEnd.h"
 #include "app/SummaryText.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
+#include "core/ColorMatchingFunctions.h"
 #include "core/FileUtil.h"
 #include "core/ProgramVersion.h"
 #include "core/ResampleTables.h"
@@ -137,21 +141,47 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     return kExitOk;
 }
 
+// The tables every job reads: the observer's, and those of sRGB coding and of resampling.
+void BuildJobTables()
+{
+    LoadColorMatchingFunctions(false, 2);
+    BuildSrgbTables();
+    InitResampleTables();
+}
+
+// BuildJobTables on a thread of its own; on the calling thread when no thread can be started.
+std::jthread StartJobTables()
+{
+    try {
+        return std::jthread(BuildJobTables);
+    } catch (const std::system_error&) {
+        BuildJobTables();
+        return {};
+    }
+}
+
 }  // namespace
 
-int RunBatchJob(const CommandLine& line)
+void RunBatchJob(const CommandLine& line)
 {
+    // The colour tables are built while Qt starts: neither needs the other.
+    std::jthread tables = StartJobTables();
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const BatchRuntimeFolder runtimeFolder;
+    std::optional<BatchRuntimeFolder> runtimeFolder(std::in_place);
     int qtArgc = 1;
     char programName[] = "velkora";
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
+    if (tables.joinable()) {
+        tables.join();
+    }
     std::string failure;
-    return RunBatchJobInApplication(line, failure);
+    const int code = RunBatchJobInApplication(line, failure);
+    runtimeFolder.reset();
+    EndProcessNow(code);
 }
 
 int RunBatchJobInApplication(const CommandLine& line, std::string& failure)
