@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 
 #include <QGuiApplication>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -141,21 +142,26 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     return kExitOk;
 }
 
-// The tables every job reads: the observer's, and those of sRGB coding and of resampling.
-void BuildJobTables()
+// The tables every job reads: the observer's ...
+void LoadObserverTables()
 {
     LoadColorMatchingFunctions(false, 2);
+}
+
+// ... and those of sRGB coding and of resampling.
+void BuildCodingTables()
+{
     BuildSrgbTables();
     InitResampleTables();
 }
 
-// BuildJobTables on a thread of its own; on the calling thread when no thread can be started.
-std::jthread StartJobTables()
+// `build` on a thread of its own; on the calling thread when no thread can be started.
+std::jthread StartTableBuild(void (*build)())
 {
     try {
-        return std::jthread(BuildJobTables);
+        return std::jthread(build);
     } catch (const std::system_error&) {
-        BuildJobTables();
+        build();
         return {};
     }
 }
@@ -164,8 +170,8 @@ std::jthread StartJobTables()
 
 void RunBatchJob(const CommandLine& line)
 {
-    // The colour tables are built while Qt starts: neither needs the other.
-    std::jthread tables = StartJobTables();
+    // The colour tables are built while Qt starts: none of them needs Qt or another.
+    std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -175,8 +181,10 @@ void RunBatchJob(const CommandLine& line)
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
-    if (tables.joinable()) {
-        tables.join();
+    for (std::jthread& build : tables) {
+        if (build.joinable()) {
+            build.join();
+        }
     }
     std::string failure;
     const int code = RunBatchJobInApplication(line, failure);
