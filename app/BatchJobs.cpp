@@ -1,12 +1,15 @@
 #include "app/BatchJobs.h"
 
 #include <QGuiApplication>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/AppSharedValues.h"
 #include "app/BatchDiagramLoad.h"
@@ -14,9 +17,11 @@
 #include "app/BitmapMakingCondition.h"
 #include "app/CommandLineRun.h"
 #include "app/ImageMaker.h"
+#include "app/ProcessEnd.h"
 #include "app/SummaryText.h"
 #include "app/ViewSettings.h"
 #include "core/CFormat.h"
+#include "core/ColorMatchingFunctions.h"
 #include "core/FileUtil.h"
 #include "core/ProgramVersion.h"
 #include "core/ResampleTables.h"
@@ -137,21 +142,54 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     return kExitOk;
 }
 
+// The tables every job reads: the observer's ...
+void LoadObserverTables()
+{
+    LoadColorMatchingFunctions(false, 2);
+}
+
+// ... and those of sRGB coding and of resampling.
+void BuildCodingTables()
+{
+    BuildSrgbTables();
+    InitResampleTables();
+}
+
+// `build` on a thread of its own; on the calling thread when no thread can be started.
+std::jthread StartTableBuild(void (*build)())
+{
+    try {
+        return std::jthread(build);
+    } catch (const std::system_error&) {
+        build();
+        return {};
+    }
+}
+
 }  // namespace
 
-int RunBatchJob(const CommandLine& line)
+void RunBatchJob(const CommandLine& line)
 {
+    // The colour tables are built while Qt starts: none of them needs Qt or another.
+    std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const BatchRuntimeFolder runtimeFolder;
+    std::optional<BatchRuntimeFolder> runtimeFolder(std::in_place);
     int qtArgc = 1;
     char programName[] = "velkora";
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
+    for (std::jthread& build : tables) {
+        if (build.joinable()) {
+            build.join();
+        }
+    }
     std::string failure;
-    return RunBatchJobInApplication(line, failure);
+    const int code = RunBatchJobInApplication(line, failure);
+    runtimeFolder.reset();
+    EndProcessNow(code);
 }
 
 int RunBatchJobInApplication(const CommandLine& line, std::string& failure)

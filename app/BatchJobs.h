@@ -8,9 +8,9 @@
 
 namespace Brisol {
 
-// Runs run mode 2, 3 or 4 of `line` and answers the exit code: 0 on success; otherwise 1 with the
-// reason as the last line on stderr.
-int RunBatchJob(const CommandLine& line);
+// Runs run mode 2, 3 or 4 of `line` and ends the process with its exit code: 0 on success;
+// otherwise 1 with the reason as the last line on stderr. It builds the colour tables itself.
+[[noreturn]] void RunBatchJob(const CommandLine& line);
 
 // The same inside a Qt application that exists already; a failure's message (also shown) is left
 // in `failure`. The canvas factory and the prompt port are uninstalled at the end.

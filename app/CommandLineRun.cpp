@@ -5,6 +5,7 @@
 
 #include "app/BatchJobs.h"
 #include "app/ItemSummaryJob.h"
+#include "core/ColorMatchingFunctions.h"
 #include "core/ProgramVersion.h"
 #include "platform/UserPrompt.h"
 
@@ -40,11 +41,12 @@ int RunCommandLine(const CommandLine& line)
     }
     switch (line.mode) {
     case RunMode::ItemSummaryText:
+        LoadColorMatchingFunctions(false, 2);
         return RunItemSummaryJob(line);
     case RunMode::BitmapOut:
     case RunMode::BitmapOutStay:
     case RunMode::LoadTest:
-        return RunBatchJob(line);
+        RunBatchJob(line);
     case RunMode::NewData:
     case RunMode::OpenFile:
     case RunMode::OpenOnly:

@@ -13,7 +13,8 @@ constexpr int kExitFailed = 1;        // the job failed; nothing was written
 constexpr int kExitUsage = 2;         // the command line is not a job the program knows
 constexpr int kExitItemNotSummed = 3; // the summary was written, but its item could not be summarised
 
-// Runs the job of `line` and answers the process's exit code.
+// Runs the job of `line` and answers the process's exit code; the image jobs end the process
+// themselves once they are done.
 int RunCommandLine(const CommandLine& line);
 
 }  // namespace Brisol

@@ -7,6 +7,7 @@
 #include "app/FringeBorder.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
+#include "core/ProcessSharedValues.h"
 #include "core/SafeFileWriter.h"
 #include "core/SaturatedInt.h"
 #include "core/StringTable.h"
@@ -93,6 +94,8 @@ ImageMaker::ImageMaker(ChromaticityFigure& diagram, const BitmapMakingCondition&
 {
     names_.nameStyle = condition.nameStyle;
     request_ = RequestFor(condition);
+    // The PNG encoder shares the process's workers with the renderer.
+    fields_.encoderWorkers = std::max(1, WorkerThreadCount.Get());
 }
 
 ImageMaker::~ImageMaker() = default;

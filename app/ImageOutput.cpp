@@ -27,7 +27,8 @@ StreamEncoder EncoderFor(const Bitmap24& image, const ImageOutputFields& fields,
         return [&image](std::FILE* stream) { return image.WriteBmpStream(stream); };
     case kPng: {
         const int ppm = PngPixelsPerMetre(image.Width(), scale);
-        return [&image, ppm](std::FILE* stream) { return WritePngStream(stream, image, ppm); };
+        const int workers = fields.encoderWorkers;
+        return [&image, ppm, workers](std::FILE* stream) { return WritePngStream(stream, image, ppm, workers); };
     }
     case kJpeg: {
         const int dpi = JpegDotsPerInch(image.Width(), scale);
@@ -161,7 +162,7 @@ bool SaveImageFile(const Bitmap24& image, const std::string& path, const ImageOu
     case kBmp:
         return image.CopyToClipboard();
     case kPng:
-        return CopyPngToClipboard(image, PngPixelsPerMetre(image.Width(), scale));
+        return CopyPngToClipboard(image, PngPixelsPerMetre(image.Width(), scale), fields.encoderWorkers);
     case kJpeg:
         return CopyJpegToClipboard(image, JpegDotsPerInch(image.Width(), scale), fields.jpegQuality);
     default:

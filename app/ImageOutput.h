@@ -18,6 +18,8 @@ struct ImageOutputFields {
     int reductionFilter = 0;  // 1 three-lobe resampling, any other value box reduction
     int fileFormat = 1;       // 0 BMP, 1 PNG, 2 JPEG
     int jpegQuality = 97;
+    // Workers that encode a PNG image together (the job's own count; 1 encodes on one thread).
+    int encoderWorkers = 1;
 
     static ImageOutputFields From(const BitmapMakingCondition& condition);
 };

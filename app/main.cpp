@@ -15,12 +15,13 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = ParseCommandLine(arguments);
-    // The CIE 1931 observer's tables exist before anything draws or computes colour.
-    Brisol::LoadColorMatchingFunctions(false, 2);
     if (!line.invalid.empty() || (IsBatchMode(line.mode) && line.mode != RunMode::BitmapOutStay)) {
-        // Batch jobs read the user's settings but never write them.
+        // Batch jobs read the user's settings but never write them; each job builds the colour
+        // tables it needs.
         Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly);
         return Brisol::RunCommandLine(line);
     }
+    // The CIE 1931 observer's tables exist before anything draws or computes colour.
+    Brisol::LoadColorMatchingFunctions(false, 2);
     return Brisol::RunDesktopProgram(line, argc, argv);
 }

@@ -1,6 +1,9 @@
 // BMPOUT as the user runs it: the example's area 1 written 1000 pixels wide (3x3 over-sampling,
 // PNG, with the legend), all workers. Twenty whole-process runs give the median wall time and the
-// peak memory; twenty runs of the job inside this process give the median time of each step.
+// peak memory; twenty runs of the job inside this process give the median time of each step. Then
+// the main PNG alone: its size with our encoder and with libpng's own single stream (the compression
+// stays libpng's), and the median time to encode it with libpng's own encoder, on 1 and on all
+// workers.
 //
 //   build/dev/bench/bench_BmpoutBench
 #include <spawn.h>
@@ -14,8 +17,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,11 +29,14 @@
 #include "app/ImageMaker.h"
 #include "app/ViewSettings.h"
 #include "core/ColorMatchingFunctions.h"
+#include "core/ProcessSharedValues.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "render/PngWriter.h"
+#include "tests/diagram/PngTestSupport.h"
 
 namespace {
 
@@ -44,6 +52,12 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values.size() % 2 ? values[values.size() / 2]
                              : (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2.0;
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // One run of the program; its wall time in ms and its peak resident memory in KiB.
@@ -145,6 +159,45 @@ int main()
                 "reduction %.1f, encoding %.1f, write %.1f\n",
                 kRuns, qt, Median(load), Median(render), Median(legend), Median(reduction), Median(encoding),
                 Median(write));
+
+    // The main image again, decoded from the file the job wrote.
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> pixels = Brisol::DecodePngAsBgr(ReadFile(out), width, height);
+    if (pixels.empty()) {
+        return 1;
+    }
+    Brisol::Bitmap24 image(width, height);
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(image.Row(y), pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+    }
+    const int workers = Brisol::WorkerThreadCount.Get();
+    const auto ours = Brisol::EncodePng(image, 0, workers);
+    const std::vector<std::uint8_t> libpng = Brisol::LibpngDefaultPng(image);
+    if (!ours || libpng.empty()) {
+        return 1;
+    }
+    std::printf("main PNG %d x %d without pHYs: %zu bytes on %d workers, %zu bytes from libpng's own encoder "
+                "(%+.3f %%)\n",
+                width, height, ours->size(), workers, libpng.size(),
+                100.0 * (static_cast<double>(ours->size()) / static_cast<double>(libpng.size()) - 1.0));
+    // Worker count 0 stands for libpng's own encoder.
+    for (const int count : {0, 1, workers}) {
+        std::vector<double> times;
+        for (int i = 0; i < kRuns; ++i) {
+            const auto start = Clock::now();
+            if (count == 0 ? Brisol::LibpngDefaultPng(image).empty() : !Brisol::EncodePng(image, 0, count)) {
+                return 1;
+            }
+            times.push_back(Ms(Clock::now() - start).count());
+        }
+        if (count == 0) {
+            std::printf("main PNG encoded by libpng's own encoder: median %.1f ms\n", Median(times));
+        } else {
+            std::printf("main PNG encoded on %d worker(s): median %.1f ms\n", count, Median(times));
+        }
+    }
     fs::remove_all(folder);
     return 0;
 }

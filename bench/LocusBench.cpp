@@ -25,6 +25,17 @@ void BM_ObserverSwitchRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_ObserverSwitchRebuild)->Unit(benchmark::kMillisecond);
 
+// The Planckian table alone, as the program builds it at start-up.
+void BM_PlanckianLocusTable(benchmark::State& state)
+{
+    Brisol::LoadColorMatchingFunctions(false, 2);
+    for (auto _ : state) {
+        Brisol::BuildPlanckianLocusTable();
+        benchmark::DoNotOptimize(Brisol::Spectral().planckU.Samples().data());
+    }
+}
+BENCHMARK(BM_PlanckianLocusTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One blackbody chromaticity: the unit of work of the locus search, which integrates a few to a
 // score of them per point (the rest of its trials are estimated from the Planckian table).
 void BM_BlackbodyUv(benchmark::State& state)

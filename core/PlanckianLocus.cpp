@@ -32,13 +32,18 @@ PlanckWavelength PlanckWavelengthAt(double wavelength)
     return {metres, l * l * l * l * l};
 }
 
-// Proportional to the spectral radiance at one wavelength.
-double PlanckSample(const PlanckWavelength& w, double temperature, double c2)
+// The denominator exp(d) - 1, d = c2 / (lambda T), of Planck's law.
+double PlanckDenominator(const PlanckWavelength& w, double temperature, double c2)
 {
     const double d = c2 / (w.metres * temperature);
     // exp(d) - 1 loses precision for small d (high temperatures); expm1 keeps it.
-    const double e = d > 1.0 ? std::exp(d) - 1.0 : std::expm1(d);
-    return 1.0 / (w.fifthPower * e);
+    return d > 1.0 ? std::exp(d) - 1.0 : std::expm1(d);
+}
+
+// Proportional to the spectral radiance at one wavelength.
+double PlanckSample(const PlanckWavelength& w, double temperature, double c2)
+{
+    return 1.0 / (w.fifthPower * PlanckDenominator(w, temperature, c2));
 }
 
 // The wavelength terms on the grid of the colour-matching functions, which is the same for every
@@ -62,6 +67,58 @@ const CmfGridWavelengths& GridWavelengths()
         return g;
     }();
     return grid;
+}
+
+// The chromaticity of sums X, Y, Z taken on the grid of the functions.
+void ChromaticityOfSums(double X, double Y, double Z, double& x, double& y)
+{
+    const double step = GridWavelengths().step;
+    TristimulusChromaticity(X * step, Y * step, Z * step, x, y);
+}
+
+// The functions never reach beyond the compiled grid.
+int GridCount(const ColorMatchingSet& cmf)
+{
+    return std::min(cmf.x.Count(), static_cast<int>(GridWavelengths().at.size()));
+}
+
+// Consecutive table samples integrated from one exactly computed start: see BuildPlanckianLocusTable.
+constexpr int kSamplesPerSeed = 64;
+
+// The table's samples first .. last - 1 into us and vs.
+void FillPlanckianRun(const ColorMatchingSet& cmf, int first, int last, std::span<double> us, std::span<double> vs)
+{
+    const CmfGridWavelengths& grid = GridWavelengths();
+    const int count = GridCount(cmf);
+    // Per wavelength, exp(d) - 1 for the current sample and the two constants of the step.
+    std::array<double, data::kCmfRowCount> denominator{};
+    std::array<double, data::kCmfRowCount> ratio{};
+    std::array<double, data::kCmfRowCount> ratioLessOne{};
+    const double firstTemperature = 1.0 / (kPlanckianStart + first * kPlanckianStep);
+    for (int j = 0; j < count; ++j) {
+        const PlanckWavelength& w = grid.at[static_cast<std::size_t>(j)];
+        const double stepExponent = kPlanckC2 * kPlanckianStep / w.metres;
+        denominator[j] = PlanckDenominator(w, firstTemperature, kPlanckC2);
+        ratio[j] = std::exp(stepExponent);
+        ratioLessOne[j] = std::expm1(stepExponent);
+    }
+    for (int i = first; i < last; ++i) {
+        double X = 0.0;
+        double Y = 0.0;
+        double Z = 0.0;
+        for (int j = 0; j < count; ++j) {
+            const double sample = 1.0 / (grid.at[static_cast<std::size_t>(j)].fifthPower * denominator[j]);
+            X += sample * cmf.x[j];
+            Y += sample * cmf.y[j];
+            Z += sample * cmf.z[j];
+            // exp(d + s) - 1 = (exp(d) - 1) exp(s) + (exp(s) - 1)
+            denominator[j] = denominator[j] * ratio[j] + ratioLessOne[j];
+        }
+        double x = 0.0;
+        double y = 0.0;
+        ChromaticityOfSums(X, Y, Z, x, y);
+        XyToUv(x, y, us[i], vs[i]);
+    }
 }
 
 }  // namespace
@@ -95,20 +152,15 @@ void BlackbodyXy(const ColorMatchingSet& cmf, double& x, double& y, double tempe
     if (IsTemperature(temperature)) {
         const double c2 = oldC2 ? kPlanckC2Old : kPlanckC2;
         const CmfGridWavelengths& grid = GridWavelengths();
-        const double step = grid.step;
-        // The functions never reach beyond the compiled grid.
-        const int count = std::min(cmf.x.Count(), static_cast<int>(grid.at.size()));
+        const int count = GridCount(cmf);
         for (int j = 0; j < count; ++j) {
             const double sample = PlanckSample(grid.at[static_cast<std::size_t>(j)], temperature, c2);
             X += sample * cmf.x[j];
             Y += sample * cmf.y[j];
             Z += sample * cmf.z[j];
         }
-        X *= step;
-        Y *= step;
-        Z *= step;
     }
-    TristimulusChromaticity(X, Y, Z, x, y);
+    ChromaticityOfSums(X, Y, Z, x, y);
 }
 
 void BlackbodyXy(double& x, double& y, double temperature, bool oldC2)
@@ -146,15 +198,17 @@ void BuildPlanckianLocusTable()
     if (us.size() != static_cast<std::size_t>(kPlanckianSampleCount) || vs.size() != us.size()) {
         return;
     }
-    // Five thousand spectra to integrate: each worker takes its own samples. The table is built at
-    // start-up, before the user's worker limit is read, so it uses the processors there are.
-    constexpr int kSamplesPerChunk = 250;
+    // Five thousand spectra to integrate. The exponent c2 / (lambda T) of sample i is linear in i
+    // (the table steps evenly in 1 / T), so each wavelength's exp(d) - 1 follows from the previous
+    // sample's with one multiply-add instead of an exp. Every run of samples starts again from the
+    // exact value, which keeps the rounding the steps gather far below the table's precision. The
+    // table is built at start-up, before the user's worker limit is read, so it uses the processors
+    // there are.
+    const int runs = (kPlanckianSampleCount + kSamplesPerSeed - 1) / kSamplesPerSeed;
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    RunParallelLoop(workers, 0, (kPlanckianSampleCount + kSamplesPerChunk - 1) / kSamplesPerChunk, [&](int chunk) {
-        const int last = std::min(kPlanckianSampleCount, (chunk + 1) * kSamplesPerChunk);
-        for (int i = chunk * kSamplesPerChunk; i < last; ++i) {
-            BlackbodyUv(tables.cmf, us[i], vs[i], 1.0 / (kPlanckianStart + i * kPlanckianStep), false);
-        }
+    RunSelfServedLoop(workers, 0, runs, [&](int run) {
+        const int first = run * kSamplesPerSeed;
+        FillPlanckianRun(tables.cmf, first, std::min(kPlanckianSampleCount, first + kSamplesPerSeed), us, vs);
     });
 }
 

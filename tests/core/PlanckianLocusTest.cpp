@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ColorMatchingFunctions.h"
@@ -29,6 +30,24 @@ TEST_F(PlanckianLocus, TableCoversTwoHundredKelvinToTenMillion)
         BlackbodyUv(u, v, 1.0 / (axis.start + i * axis.step), false);
         EXPECT_NEAR(tables.planckU.Cell(0, i), u, 1e-12) << i;
         EXPECT_NEAR(tables.planckV.Cell(0, i), v, 1e-12) << i;
+    }
+}
+
+// The table is built incrementally along its samples; every sample, for either observer, must stay the
+// blackbody computed directly at its temperature, from the coolest radiator to the hottest.
+TEST_F(PlanckianLocus, EverySampleMatchesTheDirectFormulaForBothObservers)
+{
+    for (const int observer : {10, 2}) {
+        LoadObserver(observer);
+        const ObserverTables& tables = Spectral();
+        double worst = 0.0;
+        for (int i = 0; i < kPlanckianSampleCount; ++i) {
+            double u = 0.0;
+            double v = 0.0;
+            BlackbodyUv(u, v, 1.0 / (kPlanckianStart + i * kPlanckianStep), false);
+            worst = std::max({worst, std::abs(tables.planckU.Cell(0, i) - u), std::abs(tables.planckV.Cell(0, i) - v)});
+        }
+        EXPECT_LT(worst, 1e-14) << "observer " << observer;
     }
 }
 

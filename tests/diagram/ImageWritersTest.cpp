@@ -18,96 +18,17 @@
 #include "render/Bitmap2DC.h"
 #include "render/JpegWriter.h"
 #include "render/PngWriter.h"
+#include "tests/diagram/PngTestSupport.h"
 
 namespace Brisol {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::uint32_t Be32(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    return (static_cast<std::uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
-}
-
 std::vector<std::uint8_t> ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void FillRandom(Bitmap24& image, unsigned seed)
-{
-    std::mt19937 random(seed);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int i = 0; i < image.Width() * 3; ++i) {
-            image.Row(y)[i] = static_cast<std::uint8_t>(random());
-        }
-    }
-}
-
-struct PngChunk {
-    std::string type;
-    std::vector<std::uint8_t> data;
-};
-
-// The chunks of a PNG file, after checking its signature.
-std::vector<PngChunk> Chunks(const std::vector<std::uint8_t>& png)
-{
-    static const std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    std::vector<PngChunk> chunks;
-    if (png.size() < 8 || !std::equal(kSignature, kSignature + 8, png.begin())) {
-        return chunks;
-    }
-    std::size_t at = 8;
-    while (at + 12 <= png.size()) {
-        const std::uint32_t length = Be32(png, at);
-        PngChunk chunk{std::string(png.begin() + static_cast<std::ptrdiff_t>(at) + 4,
-                                   png.begin() + static_cast<std::ptrdiff_t>(at) + 8),
-                       {}};
-        chunk.data.assign(png.begin() + static_cast<std::ptrdiff_t>(at) + 8,
-                          png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
-        chunks.push_back(chunk);
-        at += 12 + length;
-    }
-    return chunks;
-}
-
-std::vector<std::string> ChunkTypes(const std::vector<PngChunk>& chunks)
-{
-    std::vector<std::string> types;
-    for (const auto& c : chunks) {
-        if (types.empty() || types.back() != c.type || c.type != "IDAT") {
-            types.push_back(c.type);
-        }
-    }
-    return types;
-}
-
-// The pixels of a PNG file decoded by libpng, as blue, green, red rows of width x 3 bytes.
-std::vector<std::uint8_t> DecodePngAsBgr(const std::vector<std::uint8_t>& png, int& width, int& height)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
-        return {};
-    }
-    image.format = PNG_FORMAT_BGR;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        return {};
-    }
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
-
-std::vector<std::uint8_t> PixelBytes(const Bitmap24& image)
-{
-    std::vector<std::uint8_t> bytes;
-    for (int y = 0; y < image.Height(); ++y) {
-        bytes.insert(bytes.end(), image.Row(y), image.Row(y) + image.Width() * 3);
-    }
-    return bytes;
 }
 
 struct JpegHeader {

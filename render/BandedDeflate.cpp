@@ -1,0 +1,165 @@
+#include "render/BandedDeflate.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <new>
+
+#include "core/CMultiThreadArray.h"
+#include "core/ProcessSharedValues.h"
+
+namespace Brisol {
+namespace {
+
+constexpr int kWindowBits = 15;
+constexpr std::size_t kWindowBytes = std::size_t{1} << kWindowBits;
+constexpr int kMemoryLevel = 8;
+// zlib takes at most this many bytes in one call.
+constexpr std::size_t kLargestCall = std::size_t{1} << 30;
+// A band's output starts with this much room and doubles when full.
+constexpr std::size_t kFirstOutputBytes = std::size_t{64} << 10;
+
+// The two header bytes of a zlib stream with a 32 KiB window at the default level.
+void AppendZlibHeader(std::vector<std::uint8_t>& out)
+{
+    constexpr unsigned kMethodAndWindow = Z_DEFLATED | ((kWindowBits - 8) << 4);
+    constexpr unsigned kDefaultLevelFlag = 2;
+    unsigned header = (kMethodAndWindow << 8) | (kDefaultLevelFlag << 6);
+    header += 31 - header % 31;
+    out.push_back(static_cast<std::uint8_t>(header >> 8));
+    out.push_back(static_cast<std::uint8_t>(header & 0xFF));
+}
+
+}  // namespace
+
+BandDeflater::BandDeflater() = default;
+
+BandDeflater::~BandDeflater()
+{
+    if (z_ != nullptr) {
+        deflateEnd(z_);
+        delete z_;
+    }
+}
+
+bool BandDeflater::Begin(std::span<const std::uint8_t> before)
+{
+    if (z_ == nullptr) {
+        z_ = new z_stream{};
+        ready_ = deflateInit2(z_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_FILTERED) == Z_OK;
+        if (!ready_) {
+            delete z_;
+            z_ = nullptr;
+            return false;
+        }
+    } else {
+        ready_ = deflateReset(z_) == Z_OK;
+    }
+    band_.bytes.clear();
+    used_ = 0;
+    band_.adler = adler32_z(0, nullptr, 0);
+    band_.length = 0;
+    const std::span<const std::uint8_t> window = before.last(std::min(before.size(), kWindowBytes));
+    ready_ = ready_ &&
+             (window.empty() || deflateSetDictionary(z_, window.data(), static_cast<uInt>(window.size())) == Z_OK);
+    return ready_;
+}
+
+bool BandDeflater::Add(std::span<const std::uint8_t> data)
+{
+    band_.adler = adler32_z(band_.adler, data.data(), data.size());
+    band_.length += data.size();
+    return Deflate(data, Z_NO_FLUSH);
+}
+
+bool BandDeflater::Deflate(std::span<const std::uint8_t> data, int flush)
+{
+    if (!ready_) {
+        return false;
+    }
+    std::size_t offered = 0;
+    do {
+        const std::size_t take = std::min(data.size() - offered, kLargestCall);
+        z_->next_in = const_cast<Bytef*>(data.data() + offered);
+        z_->avail_in = static_cast<uInt>(take);
+        offered += take;
+        const int mode = offered < data.size() ? Z_NO_FLUSH : flush;
+        // Output room left over means deflate took all the input and gave all it had for the flush.
+        int result = Z_OK;
+        do {
+            if (used_ == band_.bytes.size()) {
+                band_.bytes.resize(std::max(kFirstOutputBytes, band_.bytes.size() * 2));
+            }
+            z_->next_out = band_.bytes.data() + used_;
+            z_->avail_out = static_cast<uInt>(std::min<std::size_t>(band_.bytes.size() - used_, UINT_MAX));
+            const uInt room = z_->avail_out;
+            result = deflate(z_, mode);
+            used_ += room - z_->avail_out;
+        } while (result != Z_STREAM_ERROR && z_->avail_out == 0);
+        ready_ = result != Z_STREAM_ERROR && (mode != Z_FINISH || result == Z_STREAM_END);
+    } while (ready_ && offered < data.size());
+    return ready_;
+}
+
+std::optional<BandDeflater::Band> BandDeflater::End(bool last)
+{
+    if (!Deflate({}, last ? Z_FINISH : Z_SYNC_FLUSH)) {
+        return std::nullopt;
+    }
+    band_.bytes.resize(used_);
+    ready_ = false;
+    return std::move(band_);
+}
+
+int DeflateBandCount(std::size_t size, int workers, std::size_t minimumBand)
+{
+    const std::size_t bySize = minimumBand == 0 ? size : size / minimumBand;
+    constexpr std::size_t kBandsPerWorker = 2;
+    if (workers <= 1) {
+        return 1;
+    }
+    return static_cast<int>(std::clamp<std::size_t>(bySize, 1, kBandsPerWorker * static_cast<std::size_t>(workers)));
+}
+
+std::optional<std::vector<std::uint8_t>> DeflateBands(
+    int bandCount, int workers, const std::function<bool(int band, BandDeflater& deflater)>& fill)
+{
+    const int count = std::max(bandCount, 1);
+    std::vector<std::optional<BandDeflater::Band>> bands(static_cast<std::size_t>(count));
+    std::atomic<int> next{0};
+    RunTeam(std::clamp(workers, 1, count), WorkerThreadPriority.Get(), [&](int) {
+        try {
+            BandDeflater deflater;
+            for (int band = next++; band < count; band = next++) {
+                if (fill(band, deflater)) {
+                    bands[static_cast<std::size_t>(band)] = deflater.End(band + 1 == count);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            // The bands not made stay empty.
+        }
+    });
+    if (!std::all_of(bands.begin(), bands.end(), [](const auto& b) { return b.has_value(); })) {
+        return std::nullopt;
+    }
+    std::size_t total = 6;
+    for (const auto& b : bands) {
+        total += b->bytes.size();
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    AppendZlibHeader(out);
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (const auto& b : bands) {
+        out.insert(out.end(), b->bytes.begin(), b->bytes.end());
+        adler = adler32_combine(adler, b->adler, static_cast<z_off_t>(b->length));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(adler >> shift));
+    }
+    return out;
+}
+
+}  // namespace Brisol
