@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -30,17 +32,24 @@ struct Helpers {
     std::set<int> nices;
 };
 
+// Every member waits until all have arrived, so that each holds its own thread; a member finished
+// early would otherwise free its thread for the next member. The wait gives up after a while so that
+// a team run on fewer threads fails its test instead of hanging.
 Helpers RunRecordedTeam(int members, int priority)
 {
     Helpers helpers;
     std::mutex mutex;
+    std::condition_variable arrival;
+    int arrived = 0;
     RunTeam(members, priority, [&](int member) {
-        if (member == 0) {
-            return;
+        std::unique_lock lock(mutex);
+        if (member != 0) {
+            helpers.threads.insert(std::this_thread::get_id());
+            helpers.nices.insert(OwnNice());
         }
-        const std::lock_guard lock(mutex);
-        helpers.threads.insert(std::this_thread::get_id());
-        helpers.nices.insert(OwnNice());
+        ++arrived;
+        arrival.notify_all();
+        arrival.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == members; });
     });
     return helpers;
 }
