@@ -168,19 +168,10 @@ bool ImageMaker::CheckCondition()
 bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageSizeRequest& request, double& scale)
 {
     ImageSizeRequest size = request;
-    const auto initialize = [&]() {
-        if (!slot) {
-            slot = std::make_unique<GraphBitmap>();
-            slot->SetHighPrecision(options_.highPrecision);
-        }
-        if (slot->Initialize(diagram_, size.width, size.height)) {
-            return true;
-        }
-        if (slot->MemoryFailureLevel() > 2) {
-            ShowMessageBox(kNoMemoryText);
-        }
-        return false;
-    };
+    if (!slot) {
+        slot = std::make_unique<GraphBitmap>();
+        slot->SetHighPrecision(options_.highPrecision);
+    }
     if (size.mode == BitmapMakingCondition::kPixelCountFixed) {
         double aspect = 1.0;
         if (const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea()) {
@@ -200,8 +191,9 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
     }
     const double pixels = static_cast<double>(size.width) * size.height;
     double d = 1.0;
+    // The rounds settle the size on the layout alone; the layers are made once, at the end.
     for (int round = 0; round < kSizeRounds; ++round) {
-        if (!initialize()) {
+        if (!slot->MeasureLayout(diagram_, size.width, size.height)) {
             return false;
         }
         const double w = slot->BitmapWidth();
@@ -238,7 +230,10 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
         size.width = SaturatedProduct(size.width, fields_.overSampling);
         size.height = SaturatedProduct(size.height, fields_.overSampling);
     }
-    if (!initialize()) {
+    if (!slot->Initialize(diagram_, size.width, size.height)) {
+        if (slot->MemoryFailureLevel() > 2) {
+            ShowMessageBox(kNoMemoryText);
+        }
         return false;
     }
     request = size;

@@ -5,6 +5,7 @@
 
 #include "core/Interpolate.h"
 #include "core/ObserverTables.h"
+#include "core/RowBands.h"
 #include "render/ChromaScaleColor.h"
 
 namespace Brisol {
@@ -117,26 +118,32 @@ int ChromaScaleColor::RightEndColumn(double y, int first) const
 void ChromaScaleColor::BuildVisibleMask()
 {
     mask_.Fill(kMaskOutside);
-    for (int row = 0; row < kMaskSize; ++row) {
+    const auto buildRow = [this](int row) {
         const double y = row * kMaskStepY;
         if (y < lowestY_ || y > maxY_) {
-            continue;
+            return;
         }
         int first = 0;
         while (first < kMaskSize && !IsInsideVisibleArea(first * kMaskStepX, y)) {
             ++first;
         }
         if (first == kMaskSize) {
-            continue;
+            return;
         }
         const int right = RightEndColumn(y, first);
         if (right < first) {
-            continue;
+            return;
         }
         const auto cells = mask_.Row(row);
         cells[static_cast<std::size_t>(first)] = kMaskEdge;
         std::fill(cells.begin() + first + 1, cells.begin() + right + 1, kMaskInside);
-    }
+    };
+    // Each row searches the locus on its own: the rows go to the workers.
+    RowBands(0, kMaskSize - 1).Run([&buildRow](int, int top, int bottom) {
+        for (int row = top; row <= bottom; ++row) {
+            buildRow(row);
+        }
+    });
 }
 
 void ChromaScaleColor::BuildMaskEdges()

@@ -89,6 +89,10 @@ public:
     // change. Fills `record` on success. False when the area cannot be laid out (equal, inverted or
     // non-finite axis ends, with a message) or the layers cannot be made even at 1/100 of the size.
     bool Initialize(ChromaticityFigure& diagram, int width, int height, SizeRecord* record = nullptr);
+    // The size Initialize would lay the picture out at (BitmapWidth, BitmapHeight), with the same
+    // checks and messages, but without making layers or the visible region: for a caller that
+    // settles the request before the one Initialize that draws. Initialize again before drawing.
+    bool MeasureLayout(ChromaticityFigure& diagram, int width, int height);
     // A preview of the default CIE 1931 x,y area at the request's size (x range widened by the
     // integer ratio width / height, at least 1); unbinds the temporary diagram afterwards.
     bool InitializeDefault(int width, int height);
@@ -562,6 +566,11 @@ public:
     bool FormatHsvCaption(std::string_view fieldText, bool cylinder, CaptionLines& lines) const;
 
 private:
+    // Binds the diagram and its current area for a layout (the margin factor by scale type).
+    void BindForLayout(ChromaticityFigure& diagram);
+    // The layout part of GenericInitialize: checks the area's ranges and sets the size, box and
+    // scales for the request. The layers are not touched.
+    bool LayOutRequest(int width, int height);
     // Layers that cannot be made shrink the request by this factor, up to this total.
     static constexpr double kShrinkStep = 1.1;
     static constexpr double kShrinkLimit = 100.0;

@@ -257,7 +257,7 @@ void GraphBitmap::SetBitMapSize(int width, int height, double scale, bool legend
     SetBoxGeometry(bitmapWidth, bitmapHeight, left, boxBottom - graphHeight, left + graphWidth, boxBottom);
 }
 
-bool GraphBitmap::GenericInitialize(int width, int height)
+bool GraphBitmap::LayOutRequest(int width, int height)
 {
     if (diagram_ == nullptr || area_ == nullptr) {
         ShowMessageBox("Error GenericInitialize:graphbitmap");
@@ -281,12 +281,20 @@ bool GraphBitmap::GenericInitialize(int width, int height)
         return false;
     }
     ClearRegionSpans();
-    const Bitmap24& main = LayerImage(Layer::Main);
-    const int oldWidth = main.HasRows() ? main.Width() : 0;
-    const int oldHeight = main.HasRows() ? main.Height() : 0;
     mapper_ = nullptr;
     scaleType_ = area.scaleType;
     SetBitMapSize(width, height, 1.0, false);
+    return true;
+}
+
+bool GraphBitmap::GenericInitialize(int width, int height)
+{
+    const Bitmap24& main = LayerImage(Layer::Main);
+    const int oldWidth = main.HasRows() ? main.Width() : 0;
+    const int oldHeight = main.HasRows() ? main.Height() : 0;
+    if (!LayOutRequest(width, height)) {
+        return false;
+    }
     if (width_ != oldWidth || height_ != oldHeight) {
         sizeReduction_ = 1.0;
         while (!AllocateLayers(width_, height_)) {
@@ -301,7 +309,7 @@ bool GraphBitmap::GenericInitialize(int width, int height)
     return true;
 }
 
-bool GraphBitmap::Initialize(ChromaticityFigure& diagram, int width, int height, SizeRecord* record)
+void GraphBitmap::BindForLayout(ChromaticityFigure& diagram)
 {
     engine_->Reset();
     diagram_ = &diagram;
@@ -310,6 +318,17 @@ bool GraphBitmap::Initialize(ChromaticityFigure& diagram, int width, int height,
     if (area_ != nullptr && IsLabOrHsv(area_->scaleType)) {
         marginFactor_ = area_->commentMode >= 2 ? 0.1 : area_->polarPlot ? 0.04 : 0.02;
     }
+}
+
+bool GraphBitmap::MeasureLayout(ChromaticityFigure& diagram, int width, int height)
+{
+    BindForLayout(diagram);
+    return LayOutRequest(width, height);
+}
+
+bool GraphBitmap::Initialize(ChromaticityFigure& diagram, int width, int height, SizeRecord* record)
+{
+    BindForLayout(diagram);
     if (!GenericInitialize(width, height)) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -133,6 +134,42 @@ TEST_F(GraphBitmapLayoutTest, PreviewsTakeTheIntegerRatioOfAtLeastOne)
     EXPECT_NEAR(renderer.X1(), 0.7500000001, 1e-8);
     EXPECT_GT(renderer.BoxRight(), renderer.BoxLeft());
     EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
+TEST_F(GraphBitmapLayoutTest, MeasuringLaysOutAsInitializeWithoutMakingLayers)
+{
+    // The CIELAB areas take a margin factor by their comment and polar switches: a measure that
+    // missed it would settle on another size than the renderer draws at.
+    PlotScaleAndArea& lab = diagram.areas[0];
+    lab.scaleType = kScaleLab;
+    lab.polarPlot = true;
+    lab.xMin = lab.yMin = -100.0;
+    lab.xMax = 100.0;
+    lab.yMax = 60.0;
+    struct Case {
+        int area;
+        int width, height;
+    };
+    for (const Case& c : {Case{0, 600, 400}, Case{0, 0, 500}, Case{1, 1000, 0}, Case{2, 700, 700}, Case{2, 3000, 0}}) {
+        SCOPED_TRACE(testing::Message() << "area " << c.area << " " << c.width << " x " << c.height);
+        diagram.currentArea = c.area;
+        GraphBitmap measured(factory);
+        ASSERT_TRUE(measured.MeasureLayout(diagram, c.width, c.height));
+        EXPECT_FALSE(measured.LayerImage(GraphBitmap::Layer::Main).HasRows());
+        EXPECT_FALSE(measured.HasRegionSpans());
+        ASSERT_TRUE(renderer.Initialize(diagram, c.width, c.height));
+        EXPECT_EQ(measured.BitmapWidth(), renderer.BitmapWidth());
+        EXPECT_EQ(measured.BitmapHeight(), renderer.BitmapHeight());
+        EXPECT_EQ((std::array<int, 4>{measured.BoxLeft(), measured.BoxTop(), measured.BoxRight(), measured.BoxBottom()}),
+                  (std::array<int, 4>{renderer.BoxLeft(), renderer.BoxTop(), renderer.BoxRight(), renderer.BoxBottom()}));
+        EXPECT_DOUBLE_EQ(measured.MarginFactor(), renderer.MarginFactor());
+    }
+    // An area that cannot be laid out says so as Initialize does.
+    lab.xMax = lab.xMin;
+    diagram.currentArea = 0;
+    GraphBitmap measured(factory);
+    EXPECT_FALSE(measured.MeasureLayout(diagram, 600, 600));
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Graph Axis Error x0=x1:graphbitmap"});
 }
 
 TEST_F(GraphBitmapLayoutTest, AxesThroughTheOriginChooseTheirSides)
