@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <list>
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QObject>
+#include <QSocketNotifier>
 
 namespace Brisol {
 
@@ -183,76 +183,178 @@ HandOverResult HandOverToRunningInstance(const std::string& socketPath, std::str
     return delivered ? HandOverResult::Delivered : HandOverResult::NoAnswer;
 }
 
+namespace {
+
+// A connected client: what it has sent so far, watched for more.
+struct InstancePeer {
+    int fd = -1;
+    std::string received;
+    QSocketNotifier* notifier = nullptr;  // owned by the server's Qt owner
+};
+
+}  // namespace
+
 struct InstanceServer::Impl {
     explicit Impl(Handler onPath) : handler(std::move(onPath)) {}
-
-    // Takes a new peer: one of another user is dropped at once; the path it sends is handed to
-    // the handler and receipted.
-    void Accept()
+    ~Impl()
     {
-        while (QLocalSocket* peer = server.nextPendingConnection()) {
-            ucred credentials{};
-            socklen_t size = sizeof(credentials);
-            if (::getsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                             &size) != 0 ||
-                credentials.uid != ::getuid()) {
-                peer->abort();
-                peer->deleteLater();
-                continue;
-            }
-            auto buffer = std::make_shared<std::string>();
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer, buffer] {
-                const QByteArray bytes = peer->readAll();
-                buffer->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-                bool tooLong = false;
-                const std::optional<std::string> path = ReadHandOverFrame(*buffer, tooLong);
-                if (tooLong) {
-                    peer->abort();
-                    return;
-                }
-                if (!path) {
-                    return;
-                }
-                buffer->clear();
-                handler(*path);
-                peer->write(&kReceipt, 1);
-                peer->flush();
-                peer->disconnectFromServer();
-            });
+        StopListening();
+        while (!peers.empty()) {
+            Drop(peers.begin());
         }
     }
 
+    using PeerIt = std::list<InstancePeer>::iterator;
+
+    bool Listen(const std::string& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof(address.sun_path)) {
+            return false;
+        }
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            return false;
+        }
+        // The mode of the socket's inode becomes the file's at bind: this user alone, whatever the
+        // umask, with no moment in which others could reach it.
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(fd);
+            return false;
+        }
+        if (::listen(fd, SOMAXCONN) != 0) {
+            ::close(fd);
+            ::unlink(path.c_str());
+            return false;
+        }
+        listenFd = fd;
+        socketPath = path;
+        listenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, &owner);
+        QObject::connect(listenNotifier, &QSocketNotifier::activated, &owner, [this] { Accept(); });
+        return true;
+    }
+
+    // Closes the listening socket and removes its file; peers already connected are still served.
+    void StopListening()
+    {
+        if (listenFd < 0) {
+            return;
+        }
+        Retire(listenNotifier);
+        listenNotifier = nullptr;
+        ::close(listenFd);
+        listenFd = -1;
+        ::unlink(socketPath.c_str());
+    }
+
+    // Takes every waiting peer: one of another user is dropped at once, the others are watched.
+    void Accept()
+    {
+        for (;;) {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) {
+                    continue;
+                }
+                return;  // EAGAIN: no more for now
+            }
+            ucred credentials{};
+            socklen_t size = sizeof(credentials);
+            if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+                credentials.uid != ::getuid()) {
+                ::close(fd);
+                continue;
+            }
+            const PeerIt peer = peers.insert(peers.end(), InstancePeer{fd, {}, nullptr});
+            peer->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &owner);
+            QObject::connect(peer->notifier, &QSocketNotifier::activated, &owner, [this, peer] { Read(peer); });
+        }
+    }
+
+    // Reads what the peer has sent so far. Once its frame is complete the path goes to the
+    // handler and the peer gets its receipt; a frame too long or a peer gone before its frame is
+    // complete is dropped.
+    void Read(PeerIt peer)
+    {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::recv(peer->fd, chunk, sizeof(chunk), 0);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;  // the rest comes with a later event
+            }
+            if (got <= 0) {
+                Drop(peer);
+                return;
+            }
+            peer->received.append(chunk, static_cast<std::size_t>(got));
+            bool tooLong = false;
+            const std::optional<std::string> path = ReadHandOverFrame(peer->received, tooLong);
+            if (tooLong) {
+                Drop(peer);
+                return;
+            }
+            if (path) {
+                // The peer leaves the list before the handler runs, which may open dialogs and
+                // spin the event loop.
+                const int fd = peer->fd;
+                peer->fd = -1;
+                Drop(peer);
+                handler(*path);
+                SendAll(fd, std::string_view(&kReceipt, 1));
+                ::close(fd);
+                return;
+            }
+        }
+    }
+
+    void Drop(PeerIt peer)
+    {
+        Retire(peer->notifier);
+        if (peer->fd >= 0) {
+            ::close(peer->fd);
+        }
+        peers.erase(peer);
+    }
+
+    // A notifier may be the one whose event is being delivered: it is silenced now and deleted
+    // once that is over.
+    static void Retire(QSocketNotifier* notifier)
+    {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+
     Handler handler;
-    QLocalServer server;
+    QObject owner;  // parent of the notifiers, so that none outlives the server
+    int listenFd = -1;
+    std::string socketPath;
+    QSocketNotifier* listenNotifier = nullptr;
+    std::list<InstancePeer> peers;
 };
 
-InstanceServer::InstanceServer(Handler handler) : impl_(std::make_unique<Impl>(std::move(handler)))
-{
-    impl_->server.setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(&impl_->server, &QLocalServer::newConnection, [impl = impl_.get()] { impl->Accept(); });
-}
+InstanceServer::InstanceServer(Handler handler) : impl_(std::make_unique<Impl>(std::move(handler))) {}
 
-InstanceServer::~InstanceServer() { Close(); }
+InstanceServer::~InstanceServer() = default;
 
 bool InstanceServer::Listen(const std::string& socketPath)
 {
-    if (!IsOwnSocketOrAbsent(socketPath)) {
+    if (impl_->listenFd >= 0 || !IsOwnSocketOrAbsent(socketPath)) {
         return false;
     }
     // A socket of this user that nothing answered on is stale: it goes.
     ::unlink(socketPath.c_str());
-    return impl_->server.listen(QString::fromStdString(socketPath));
+    return impl_->Listen(socketPath);
 }
 
-bool InstanceServer::IsListening() const { return impl_->server.isListening(); }
+bool InstanceServer::IsListening() const { return impl_->listenFd >= 0; }
 
 // Closing removes the socket file.
-void InstanceServer::Close()
-{
-    if (impl_->server.isListening()) {
-        impl_->server.close();
-    }
-}
+void InstanceServer::Close() { impl_->StopListening(); }
 
 }  // namespace Brisol
