@@ -1,9 +1,16 @@
 #include "core/CMultiThreadArray.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "core/KeptThreads.h"
 
 namespace Brisol {
 
@@ -100,21 +107,29 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
 
 void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member)
 {
-    const auto helpers = static_cast<std::size_t>(std::max(memberCount - 1, 0));
-    const auto workers = std::make_unique<CTaskProcessingThread[]>(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) {
-        workers[i].SetTask([&member, i] { member(static_cast<int>(i) + 1); });
+    const int helpers = std::max(memberCount - 1, 0);
+    // Helpers run where a thread started by the caller at this priority would: the caller's nice
+    // value lowered by five steps per priority step.
+    errno = 0;
+    int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (errno != 0) {
+        callerNice = 0;
     }
-    CMultiThreadArray pool;
-    pool.Start({workers.get(), helpers}, priority);
-    // A worker takes its wake-up whether or not its thread waits for one yet: the caller starts on
-    // its own share at once instead of waiting for the threads to come up.
-    for (std::size_t i = 0; i < helpers; ++i) {
-        workers[i].Dispatch();
+    const int nice = std::clamp(callerNice - 5 * std::clamp(priority, -2, 2), -20, 19);
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(static_cast<std::size_t>(helpers));
+    for (int m = 1; m <= helpers; ++m) {
+        jobs.emplace_back([&member, m] { member(m); });
+    }
+    std::latch done(helpers);
+    for (int m = 1; m <= helpers; ++m) {
+        if (!KeptThreads::Process().Hand(jobs[static_cast<std::size_t>(m) - 1], nice, done)) {
+            member(m);
+            done.count_down();
+        }
     }
     member(0);
-    pool.WaitAllIdle();
-    pool.StopAll();
+    done.wait();
 }
 
 void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,

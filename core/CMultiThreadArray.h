@@ -60,9 +60,10 @@ void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std:
 
 // Runs member(m) once for each m = 0 .. memberCount - 1 (at least one member), all at the same time,
 // and returns when every member has returned: member 0 on the calling thread, which takes part in
-// the work instead of waiting for it, the others on workers of their own at `priority`. A member
-// whose worker cannot start runs on the calling thread before member 0, so members that wait for
-// one another must also finish when they run one after another.
+// the work instead of waiting for it, the others on threads of their own at `priority` (clamped to
+// -2..2), kept for later teams (KeptThreads). A member that gets no thread runs on the calling
+// thread before member 0, so members that wait for one another must also finish when they run one
+// after another.
 void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member);
 
 }  // namespace Brisol
