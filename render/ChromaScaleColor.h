@@ -13,6 +13,7 @@
 // and the colour operations only read the engine.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -169,7 +170,22 @@ private:
     static double EvaluateHueCurve(const HueCurve& curve, double hue);
     static void EnhanceYmcArea(double rgb[3], double exponent);
     void SetGammaCurve();
-    int RightEndColumn(double y, int first) const;
+    // The limits the locus sets on y at one x right of the left edge: y at most `upper` and at
+    // least `lower`, each where its branch holds x.
+    struct LocusLimits {
+        bool hasUpper = false;
+        double upper = 0.0;
+        bool hasLower = false;
+        double lower = 0.0;
+        bool Hold(double y) const;
+    };
+    LocusLimits LimitsAt(double x) const;
+    // The bounding box and the 1 - x line around the locus.
+    bool InVisibleBounds(double x, double y) const;
+    // Left of the edge x the locus is looked up by y.
+    bool InsideNearLeftEdge(double x, double y) const;
+    // The last column of row y's inside run that starts at `first`, by inside(column).
+    int RightEndColumn(double y, int first, const std::function<bool(int)>& inside) const;
 
     ChromaDiagramProperty current_;
     ChromaDiagramProperty applied_;

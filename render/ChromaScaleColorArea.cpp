@@ -2,10 +2,11 @@
 // chromaticity and the byte mask of the whole area.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/Interpolate.h"
 #include "core/ObserverTables.h"
-#include "core/RowBands.h"
 #include "render/ChromaScaleColor.h"
 
 namespace Brisol {
@@ -65,34 +66,58 @@ bool ChromaScaleColor::RefreshVisibleMask()
     return true;
 }
 
-bool ChromaScaleColor::IsInsideVisibleArea(double x, double y) const
+bool ChromaScaleColor::InVisibleBounds(double x, double y) const
 {
-    if (!(y <= 1.0 - x && x >= 0.0 && x <= redEndX_ && y >= lowestY_ && y <= maxY_)) {
-        return false;
-    }
+    return y <= 1.0 - x && x >= 0.0 && x <= redEndX_ && y >= lowestY_ && y <= maxY_;
+}
+
+bool ChromaScaleColor::InsideNearLeftEdge(double x, double y) const
+{
     bool inRange = false;
     double p = 0.0;
-    if (x < kLeftEdgeX) {
-        return InverseInterpolateSmooth(locus_.leftY, y, p) && x > InterpolateSmooth(locus_.leftX, p, inRange);
-    }
-    if (!InverseInterpolateSmooth(locus_.upperX, x, p) || y > InterpolateSmooth(locus_.upperY, p, inRange)) {
-        return false;
+    return InverseInterpolateSmooth(locus_.leftY, y, p) && x > InterpolateSmooth(locus_.leftX, p, inRange);
+}
+
+ChromaScaleColor::LocusLimits ChromaScaleColor::LimitsAt(double x) const
+{
+    LocusLimits limits;
+    bool inRange = false;
+    double p = 0.0;
+    limits.hasUpper = InverseInterpolateSmooth(locus_.upperX, x, p);
+    if (limits.hasUpper) {
+        limits.upper = InterpolateSmooth(locus_.upperY, p, inRange);
     }
     double q = 0.0;
-    if (!InverseInterpolateSmooth(locus_.lowerX, x, q)) {
-        return false;
+    limits.hasLower = InverseInterpolateSmooth(locus_.lowerX, x, q);
+    if (!limits.hasLower) {
+        return limits;
     }
     // The first segment of the lower boundary is the straight purple line.
     if (q <= 1.0) {
         if (!InverseInterpolateLinear(locus_.lowerX, x, q)) {
             q = 0.0;
         }
-        return y >= InterpolateLinear(locus_.lowerY, q, inRange);
+        limits.lower = InterpolateLinear(locus_.lowerY, q, inRange);
+    } else {
+        limits.lower = InterpolateSmooth(locus_.lowerY, q, inRange);
     }
-    return y >= InterpolateSmooth(locus_.lowerY, q, inRange);
+    return limits;
 }
 
-int ChromaScaleColor::RightEndColumn(double y, int first) const
+bool ChromaScaleColor::LocusLimits::Hold(double y) const
+{
+    return hasUpper && !(y > upper) && hasLower && y >= lower;
+}
+
+bool ChromaScaleColor::IsInsideVisibleArea(double x, double y) const
+{
+    if (!InVisibleBounds(x, y)) {
+        return false;
+    }
+    return x < kLeftEdgeX ? InsideNearLeftEdge(x, y) : LimitsAt(x).Hold(y);
+}
+
+int ChromaScaleColor::RightEndColumn(double y, int first, const std::function<bool(int)>& inside) const
 {
     const auto columnX = [](int column) { return column * kMaskStepX; };
     int right = -1;
@@ -109,7 +134,7 @@ int ChromaScaleColor::RightEndColumn(double y, int first) const
     for (int column = first; column < kMaskSize && columnX(column) + y < 1.0; ++column) {
         right = column;
     }
-    while (right >= first && !IsInsideVisibleArea(columnX(right), y)) {
+    while (right >= first && !inside(right)) {
         --right;
     }
     return right;
@@ -117,33 +142,43 @@ int ChromaScaleColor::RightEndColumn(double y, int first) const
 
 void ChromaScaleColor::BuildVisibleMask()
 {
+    // Away from the left edge the locus bounds a column the same way on every row: each column
+    // searches the locus once, not once per row.
+    std::vector<LocusLimits> columns(kMaskSize);
+    for (int column = 0; column < kMaskSize; ++column) {
+        const double x = column * kMaskStepX;
+        if (x >= kLeftEdgeX) {
+            columns[static_cast<std::size_t>(column)] = LimitsAt(x);
+        }
+    }
     mask_.Fill(kMaskOutside);
-    const auto buildRow = [this](int row) {
+    for (int row = 0; row < kMaskSize; ++row) {
         const double y = row * kMaskStepY;
         if (y < lowestY_ || y > maxY_) {
-            return;
+            continue;
         }
+        const auto inside = [&](int column) {
+            const double x = column * kMaskStepX;
+            if (!InVisibleBounds(x, y)) {
+                return false;
+            }
+            return x < kLeftEdgeX ? InsideNearLeftEdge(x, y) : columns[static_cast<std::size_t>(column)].Hold(y);
+        };
         int first = 0;
-        while (first < kMaskSize && !IsInsideVisibleArea(first * kMaskStepX, y)) {
+        while (first < kMaskSize && !inside(first)) {
             ++first;
         }
         if (first == kMaskSize) {
-            return;
+            continue;
         }
-        const int right = RightEndColumn(y, first);
+        const int right = RightEndColumn(y, first, inside);
         if (right < first) {
-            return;
+            continue;
         }
         const auto cells = mask_.Row(row);
         cells[static_cast<std::size_t>(first)] = kMaskEdge;
         std::fill(cells.begin() + first + 1, cells.begin() + right + 1, kMaskInside);
-    };
-    // Each row searches the locus on its own: the rows go to the workers.
-    RowBands(0, kMaskSize - 1).Run([&buildRow](int, int top, int bottom) {
-        for (int row = top; row <= bottom; ++row) {
-            buildRow(row);
-        }
-    });
+    }
 }
 
 void ChromaScaleColor::BuildMaskEdges()

@@ -5,7 +5,6 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
-#include "core/ProcessSharedValues.h"
 #include "core/SmoothSpectrumLocus.h"
 #include "render/ChromaScaleColor.h"
 
@@ -401,32 +400,6 @@ TEST_F(ChromaScaleColorTest, MaskClassesMarkOutsideEdgeAndInside)
     // The locus encloses about 0.33 of the plane's units; a cell is 0.7348/255 x 0.8342/255.
     const double area = inside * ChromaScaleColor::kMaskStepX * ChromaScaleColor::kMaskStepY;
     EXPECT_NEAR(area, 0.33, 0.03);
-}
-
-TEST_F(ChromaScaleColorTest, MaskIsTheSameOnAnyWorkerCount)
-{
-    // The rows of the mask are built in bands on the workers; each must land in its own row.
-    const int saved = WorkerThreadCount.Get();
-    for (LocusCopy* locus : {locus2, locus10}) {
-        std::vector<std::uint8_t> first;
-        for (const int workers : {1, 3, 8}) {
-            WorkerThreadCount.Set(workers);
-            ChromaScaleColor engine;
-            locus->SetInto(engine);
-            ASSERT_TRUE(engine.RefreshVisibleMask());
-            std::vector<std::uint8_t> cells;
-            for (int row = 0; row < ChromaScaleColor::kMaskSize; ++row) {
-                const auto r = engine.VisibleMask().Row(row);
-                cells.insert(cells.end(), r.begin(), r.end());
-            }
-            if (first.empty()) {
-                first = std::move(cells);
-            } else {
-                EXPECT_TRUE(cells == first) << "workers " << workers;
-            }
-        }
-    }
-    WorkerThreadCount.Set(saved);
 }
 
 TEST_F(ChromaScaleColorTest, SwitchingTheObserverRebuildsTheMaskOnce)
