@@ -29,6 +29,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/SummaryOptions.h"
 #include "platform/Canvas.h"
+#include "platform/qt/FontWarmUp.h"
 #include "platform/ClipboardPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/TerminalProgressPort.h"
@@ -181,6 +182,7 @@ void RunBatchJob(const CommandLine& line)
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
+    std::jthread fonts = StartFontWarmUp();
     for (std::jthread& build : tables) {
         if (build.joinable()) {
             build.join();
@@ -188,6 +190,9 @@ void RunBatchJob(const CommandLine& line)
     }
     std::string failure;
     const int code = RunBatchJobInApplication(line, failure);
+    if (fonts.joinable()) {
+        fonts.join();
+    }
     runtimeFolder.reset();
     EndProcessNow(code);
 }
