@@ -29,12 +29,12 @@
 #include "model/ChromaticityFigure.h"
 #include "model/SummaryOptions.h"
 #include "platform/Canvas.h"
-#include "platform/qt/FontWarmUp.h"
 #include "platform/ClipboardPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/TerminalProgressPort.h"
 #include "platform/BatchPorts.h"
 #include "platform/UserPrompt.h"
+#include "platform/qt/FontWarmUp.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
 #include "render/GraphScreenSize.h"
@@ -171,12 +171,13 @@ std::jthread StartTableBuild(void (*build)())
 
 void RunBatchJob(const CommandLine& line)
 {
-    // The colour tables are built while Qt starts: none of them needs Qt or another.
-    std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::optional<BatchRuntimeFolder> runtimeFolder(std::in_place);
+    // The colour tables are built while Qt starts: none of them needs Qt or another. The threads
+    // start after the environment is set, which is not safe to change while other threads run.
+    std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
     int qtArgc = 1;
     char programName[] = "velkora";
     char* qtArgv[] = {programName, nullptr};
