@@ -10,6 +10,7 @@
 // The program installs the Qt canvas (platform/qt/QtCanvas.h); without it, `CreateCanvas` makes a
 // recording canvas (platform/RecordingCanvas.h), which draws no pixels.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -151,6 +152,12 @@ public:
     virtual void Polygon(std::span<const CanvasPoint> points) = 0;
     // The ellipse inside the box, filled with the brush and outlined with the pen.
     virtual void Ellipse(const CanvasRect& box) = 0;
+
+    // Runs `draw`, which draws through this canvas only (it neither reads nor writes the pixels
+    // itself), and returns when what it drew is on the pixels. The pixels come out as if each shape
+    // had been drawn when asked; a canvas may hold the shapes until `draw` ends and paint them then,
+    // several row bands at once. Text drawn meanwhile comes after the shapes before it.
+    virtual void DrawTogether(const std::function<void()>& draw) { draw(); }
 
     // Text (UTF-8) at the reference point, in the font, text colour and alignment; an opaque
     // background fills the text box with the background colour first.

@@ -240,15 +240,18 @@ std::uint8_t GraphBitmap::DrawGrid()
     Canvas& dc = CurrentDC();
     const CanvasPen oldPen = dc.Pen();
     dc.SetBackgroundMode(BackgroundMode::Transparent);
-    if (area_->polarPlot) {
-        DrawPolarGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);
-    } else {
-        DrawRectGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);
-    }
-    dc.SetPen(oldPen);
-    if (style.fringePlot) {
-        DrawOriginAxes();
-    }
+    // The lines cross the whole layer: the canvas paints them in row bands at once.
+    dc.DrawTogether([&] {
+        if (area_->polarPlot) {
+            DrawPolarGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);
+        } else {
+            DrawRectGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);
+        }
+        dc.SetPen(oldPen);
+        if (style.fringePlot) {
+            DrawOriginAxes();
+        }
+    });
     SelectLayer(previous);
     return key;
 }

@@ -14,8 +14,11 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace Brisol {
 
@@ -62,6 +65,58 @@ QFont ToQFont(const CanvasFont& font)
     return qfont;
 }
 
+// A shape as the canvas was asked to draw it, with the state it is drawn in.
+struct Shape {
+    enum class Kind { Polyline, Polygon, Ellipse };
+    Kind kind = Kind::Polyline;
+    std::vector<CanvasPoint> points;
+    CanvasRect box;
+    CanvasPen pen;
+    CanvasBrush brush;
+    std::optional<CanvasRect> clip;
+    // The rows of the image, within the clip, that the shape may touch (none when last < first).
+    int first = 0;
+    int last = -1;
+};
+
+QPolygon ToPolygon(std::span<const CanvasPoint> points)
+{
+    QPolygon polygon(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        polygon.setPoint(static_cast<qsizetype>(i), points[i].x, points[i].y);
+    }
+    return polygon;
+}
+
+QPen MakePen(const CanvasPen& pen)
+{
+    if (pen.kind == PenKind::Null) {
+        return QPen(Qt::NoPen);
+    }
+    const int width = std::max(1, pen.width);
+    QPen qpen(ToQColor(pen.color), width);
+    if (pen.kind == PenKind::Solid) {
+        // One-pixel lines leave out their last pixel; wider ones get round ends.
+        qpen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+        return qpen;
+    }
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    if (!pen.dash.empty()) {
+        QList<qreal> pattern;
+        for (const int length : pen.dash) {
+            // Qt measures dashes in pen widths.
+            pattern.append(static_cast<qreal>(std::max(1, length)) / width);
+        }
+        if (pattern.size() % 2 != 0) {
+            pattern.append(pattern.back());
+        }
+        qpen.setDashPattern(pattern);
+    }
+    return qpen;
+}
+
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(const PixelSurface& surface)
@@ -75,15 +130,7 @@ public:
         if (image_.isNull() || points.size() < 2 || Pen().kind == PenKind::Null) {
             return;
         }
-        PaintOffTheFillPool(RowsCrossed(points), [&] {
-            Painter painter(*this);
-            painter->setBrush(Qt::NoBrush);
-            if (points.size() == 2 && DrawTallLine(*painter, Surface(), ClipInPixels(), {points[0].x, points[0].y},
-                                                   {points[1].x, points[1].y})) {
-                return;
-            }
-            painter->drawPolyline(ToPolygon(points));
-        });
+        Draw(MakeShape(Shape::Kind::Polyline, points, {}));
     }
 
     void Polygon(std::span<const CanvasPoint> points) override
@@ -91,10 +138,7 @@ public:
         if (image_.isNull() || points.size() < 2) {
             return;
         }
-        PaintOffTheFillPool(RowsCrossed(points), [&] {
-            Painter painter(*this);
-            painter->drawPolygon(ToPolygon(points), Qt::OddEvenFill);
-        });
+        Draw(MakeShape(Shape::Kind::Polygon, points, {}));
     }
 
     void Ellipse(const CanvasRect& box) override
@@ -102,10 +146,25 @@ public:
         if (image_.isNull() || box.right - box.left < 2 || box.bottom - box.top < 2) {
             return;
         }
-        PaintOffTheFillPool(RowsCrossed(box.top, box.bottom), [&] {
-            Painter painter(*this);
-            painter->drawEllipse(QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1));
-        });
+        Draw(MakeShape(Shape::Kind::Ellipse, {}, box));
+    }
+
+    void DrawTogether(const std::function<void()>& draw) override
+    {
+        if (held_) {
+            draw();
+            return;
+        }
+        held_ = true;
+        try {
+            draw();
+        } catch (...) {
+            held_ = false;
+            shapes_.clear();
+            throw;
+        }
+        held_ = false;
+        PaintHeldShapes();
     }
 
     void TextOut(int x, int y, std::string_view text) override
@@ -113,6 +172,7 @@ public:
         if (image_.isNull() || text.empty()) {
             return;
         }
+        PaintHeldShapes();
         const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const QFont font = ToQFont(Font());
         const QFontMetrics metrics(font);
@@ -130,16 +190,17 @@ public:
         } else if ((align & kAlignVerticalMask) == kAlignBottom) {
             baseline = -metrics.descent();
         }
-        Painter painter(*this);
-        painter->translate(x, y);
-        painter->rotate(-Font().escapement / 10.0);
+        QPainter painter(&image_);
+        Prepare(painter, Pen(), Brush(), PainterClip(ClipRect()));
+        painter.translate(x, y);
+        painter.rotate(-Font().escapement / 10.0);
         if (GetBackgroundMode() == BackgroundMode::Opaque) {
-            painter->fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-                              ToQColor(BackgroundColor()));
+            painter.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
+                             ToQColor(BackgroundColor()));
         }
-        painter->setFont(font);
-        painter->setPen(QPen(ToQColor(TextColor())));
-        painter->drawText(QPoint(dx, baseline), string);
+        painter.setFont(font);
+        painter.setPen(QPen(ToQColor(TextColor())));
+        painter.drawText(QPoint(dx, baseline), string);
     }
 
     CanvasSize TextExtent(std::string_view text) override
@@ -150,94 +211,138 @@ public:
     }
 
 private:
-    static QPolygon ToPolygon(std::span<const CanvasPoint> points)
+    Shape MakeShape(Shape::Kind kind, std::span<const CanvasPoint> points, const CanvasRect& box) const
     {
-        QPolygon polygon(static_cast<qsizetype>(points.size()));
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            polygon.setPoint(static_cast<qsizetype>(i), points[i].x, points[i].y);
+        Shape shape{kind, {points.begin(), points.end()}, box, Pen(), Brush(), ClipRect()};
+        int top = box.top;
+        int bottom = box.bottom;
+        if (kind != Shape::Kind::Ellipse) {
+            const auto [low, high] = std::minmax_element(
+                points.begin(), points.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
+            top = low->y;
+            bottom = high->y;
         }
-        return polygon;
-    }
-
-    // The rows of the image, within the clip rectangle, that a shape from row `top` to row
-    // `bottom` drawn with the pen may touch.
-    int RowsCrossed(int top, int bottom) const
-    {
-        const int reach = Pen().kind == PenKind::Null ? 1 : std::max(1, Pen().width);
-        const QRect visible = ClipInPixels() & image_.rect();
+        // Round ends and joins reach half the pen width beyond the points.
+        const int reach = shape.pen.kind == PenKind::Null ? 1 : std::max(1, shape.pen.width);
+        const QRect visible = ClipInPixels(shape.clip) & image_.rect();
         const long long first = std::max<long long>(static_cast<long long>(top) - reach, visible.top());
         const long long last = std::min<long long>(static_cast<long long>(bottom) + reach, visible.bottom());
-        return last < first ? 0 : static_cast<int>(last - first + 1);
-    }
-    int RowsCrossed(std::span<const CanvasPoint> points) const
-    {
-        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                                     [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
-        return RowsCrossed(low->y, high->y);
+        if (first <= last) {
+            shape.first = static_cast<int>(first);
+            shape.last = static_cast<int>(last);
+        }
+        return shape;
     }
 
-    // The canvas clip rectangle as QPainter takes it; the whole image without one.
-    QRect ClipInPixels() const
+    // Paints the shape now, or holds it while DrawTogether runs.
+    void Draw(Shape&& shape)
     {
-        const auto& clip = ClipRect();
+        if (held_) {
+            shapes_.push_back(std::move(shape));
+            return;
+        }
+        PaintOffTheFillPool(shape.last - shape.first + 1, [&] { Paint(image_, shape, std::nullopt); });
+    }
+
+    // The held shapes in row bands at once; each band paints every shape that reaches it, in order,
+    // clipped to its rows.
+    void PaintHeldShapes()
+    {
+        if (shapes_.empty()) {
+            return;
+        }
+        const std::vector<Shape> shapes = std::move(shapes_);
+        shapes_.clear();
+        int first = INT_MAX;
+        int last = INT_MIN;
+        for (const Shape& shape : shapes) {
+            if (shape.first <= shape.last) {
+                first = std::min(first, shape.first);
+                last = std::max(last, shape.last);
+            }
+        }
+        const PixelSurface& surface = Surface();
+        // Each band paints through an image of its own over the same pixels (QPainter paints an
+        // image with one painter at a time); the images are kept with their paint engines.
+        const std::size_t bands = static_cast<std::size_t>(MaxPaintBands());
+        while (bandImages_.size() < bands) {
+            bandImages_.emplace_back(surface.bits, surface.width, surface.height, surface.stride,
+                                     QImage::Format_BGR888);
+        }
+        PaintBandsOffTheFillPool(first, last, [&](int index, int top, int bottom) {
+            QImage& image = bandImages_[static_cast<std::size_t>(index)];
+            const QRect band(0, top, surface.width, bottom - top + 1);
+            for (const Shape& shape : shapes) {
+                if (shape.first <= bottom && shape.last >= top) {
+                    Paint(image, shape, band);
+                }
+            }
+        });
+    }
+
+    // Paints one shape on `image` (over this canvas's pixels), within `band` when there is one.
+    void Paint(QImage& image, const Shape& shape, const std::optional<QRect>& band) const
+    {
+        std::optional<QRect> clip = PainterClip(shape.clip);
+        if (band) {
+            clip = clip.value_or(image.rect()) & *band;
+        }
+        QPainter painter(&image);
+        Prepare(painter, shape.pen, shape.brush, clip);
+        switch (shape.kind) {
+        case Shape::Kind::Polyline:
+            painter.setBrush(Qt::NoBrush);
+            if (shape.points.size() == 2 &&
+                DrawTallLine(painter, Surface(), clip.value_or(image.rect()), {shape.points[0].x, shape.points[0].y},
+                             {shape.points[1].x, shape.points[1].y})) {
+                return;
+            }
+            painter.drawPolyline(ToPolygon(shape.points));
+            return;
+        case Shape::Kind::Polygon:
+            painter.drawPolygon(ToPolygon(shape.points), Qt::OddEvenFill);
+            return;
+        case Shape::Kind::Ellipse: {
+            const CanvasRect& box = shape.box;
+            painter.drawEllipse(QRect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1));
+            return;
+        }
+        }
+    }
+
+    // A clip rectangle as QPainter takes it; the whole image without one.
+    QRect ClipInPixels(const std::optional<CanvasRect>& clip) const
+    {
         if (!clip) {
             return image_.rect();
         }
         return QRect(clip->left, clip->top, std::max(0, clip->right - clip->left), std::max(0, clip->bottom - clip->top));
     }
 
-    QPen MakePen() const
+    // The clip rectangle to give QPainter: none without one.
+    std::optional<QRect> PainterClip(const std::optional<CanvasRect>& clip) const
     {
-        const CanvasPen& pen = Pen();
-        if (pen.kind == PenKind::Null) {
-            return QPen(Qt::NoPen);
-        }
-        const int width = std::max(1, pen.width);
-        QPen qpen(ToQColor(pen.color), width);
-        if (pen.kind == PenKind::Solid) {
-            // One-pixel lines leave out their last pixel; wider ones get round ends.
-            qpen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
-            qpen.setJoinStyle(Qt::RoundJoin);
-            return qpen;
-        }
-        qpen.setCapStyle(Qt::FlatCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
-        if (!pen.dash.empty()) {
-            QList<qreal> pattern;
-            for (const int length : pen.dash) {
-                // Qt measures dashes in pen widths.
-                pattern.append(static_cast<qreal>(std::max(1, length)) / width);
-            }
-            if (pattern.size() % 2 != 0) {
-                pattern.append(pattern.back());
-            }
-            qpen.setDashPattern(pattern);
-        }
-        return qpen;
+        return clip ? std::optional(ClipInPixels(clip)) : std::nullopt;
     }
 
-    // A painter open on the image for one drawing call, with the canvas state applied.
-    class Painter {
-    public:
-        explicit Painter(QtCanvas& canvas) : painter_(&canvas.image_)
-        {
-            painter_.setRenderHint(QPainter::Antialiasing, false);
-            painter_.setRenderHint(QPainter::TextAntialiasing, false);
-            painter_.setPen(canvas.MakePen());
-            const CanvasBrush& brush = canvas.Brush();
-            painter_.setBrush(brush.kind == BrushKind::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
-            if (canvas.ClipRect()) {
-                painter_.setClipRect(canvas.ClipInPixels());
-            }
+    // Anti-aliasing off, the pen and brush, and the clip when there is one.
+    static void Prepare(QPainter& painter, const CanvasPen& pen, const CanvasBrush& brush,
+                        const std::optional<QRect>& clip)
+    {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setPen(MakePen(pen));
+        painter.setBrush(brush.kind == BrushKind::Null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+        if (clip) {
+            painter.setClipRect(*clip);
         }
-        QPainter* operator->() { return &painter_; }
-        QPainter& operator*() { return painter_; }
-
-    private:
-        QPainter painter_;
-    };
+    }
 
     QImage image_;
+    std::vector<QImage> bandImages_;
+    // Shapes held while DrawTogether runs.
+    bool held_ = false;
+    std::vector<Shape> shapes_;
 };
 
 class QtFactory final : public CanvasFactory {

@@ -7,6 +7,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QString>
+#include <QThreadPool>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
 
 #include "platform/qt/QtCanvas.h"
 
@@ -27,6 +31,7 @@ public:
         canvas_ = CreateQtCanvas({bits_.data(), width, height, stride_});
     }
     Canvas& canvas() { return *canvas_; }
+    const std::vector<std::uint8_t>& Bytes() const { return bits_; }
     ColorRef At(int x, int y) const
     {
         const std::uint8_t* p = &bits_[static_cast<std::size_t>(y) * stride_ + 3 * x];
@@ -205,6 +210,80 @@ TEST(QtCanvas, ClipRectangleExcludesItsRightAndBottomEdge)
             ASSERT_EQ(picture.At(x, y), inside ? kInk : kKey) << x << "," << y;
         }
     }
+}
+
+// Shapes across a tall picture as the renderer draws them: dashed and solid grid lines, a wide
+// frame, marker circles of many points, filled shapes, clipped and partly off the picture, and a
+// label in between whose pixels the later shapes cover.
+void DrawManyShapes(Canvas& canvas)
+{
+    const ColorRef inks[] = {MakeColorRef(200, 30, 90), MakeColorRef(10, 10, 250), MakeColorRef(90, 180, 20)};
+    for (int i = 0; i < 9; ++i) {
+        const CanvasPen pen = i % 3 == 0 ? CanvasPen{PenKind::Solid, 1 + i / 2, inks[i % 3], {}}
+                                         : CanvasPen{PenKind::Geometric, 1 + i % 5, inks[i % 3], {4 + i, 2 + i % 3}};
+        canvas.SetPen(pen);
+        canvas.MoveTo(15 + 27 * i, -20);
+        canvas.LineTo(15 + 27 * i, 880 - 13 * i);
+        canvas.MoveTo(-30, 40 + 97 * i);
+        canvas.LineTo(290, 40 + 97 * i);
+    }
+    CanvasFont font;
+    font.cellHeight = 40;
+    canvas.SetFont(font);
+    canvas.SetTextColor(inks[1]);
+    canvas.SetBackgroundMode(BackgroundMode::Opaque);
+    canvas.TextOut(20, 300, "0.45 Ag");
+    canvas.SetPen({PenKind::Solid, 12, inks[0], {}});
+    const std::vector<CanvasPoint> frame = {{8, 8}, {250, 8}, {250, 870}, {8, 870}, {8, 8}};
+    canvas.Polyline(frame);
+    for (int k = 0; k < 5; ++k) {
+        std::vector<CanvasPoint> circle;
+        for (int j = 0; j < 245; ++j) {
+            const double phi = j * 2.0 * std::numbers::pi / 244;
+            circle.push_back({static_cast<int>(60 + 35 * k + 31.5 * std::cos(phi)),
+                              static_cast<int>(120 + 170 * k + 31.5 * std::sin(phi))});
+        }
+        canvas.Polyline(circle);
+    }
+    canvas.SetClipRect(CanvasRect{30, 150, 220, 700});
+    canvas.SetPen({PenKind::Solid, 3, inks[2], {}});
+    canvas.SetBrush({BrushKind::Solid, inks[1]});
+    const std::vector<CanvasPoint> star = {{130, 100}, {230, 760}, {-10, 330}, {280, 330}, {20, 760}};
+    canvas.Polygon(star);
+    canvas.Ellipse({40, 420, 200, 650});
+    canvas.SetClipRect(std::nullopt);
+    canvas.SetPen({PenKind::Null, 1, inks[0], {}});
+    canvas.Polygon(std::vector<CanvasPoint>{{-50, 850}, {300, 700}, {200, 950}});
+}
+
+TEST(QtCanvas, ShapesDrawnTogetherGiveThePixelsOfShapesDrawnOneByOne)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(5);
+    Picture oneByOne(270, 900, kKey);
+    Picture together(270, 900, kKey);
+    DrawManyShapes(oneByOne.canvas());
+    together.canvas().DrawTogether([&] { DrawManyShapes(together.canvas()); });
+    pool.setMaxThreadCount(threads);
+    EXPECT_GT(oneByOne.Colours().size(), 3u);
+    EXPECT_TRUE(oneByOne.Bytes() == together.Bytes());
+}
+
+TEST(QtCanvas, ShapesHeldWhenTheDrawingFailsAreDroppedAndTheCanvasDrawsAgain)
+{
+    Picture picture(100, 300, kKey);
+    Canvas& canvas = picture.canvas();
+    canvas.SetPen({PenKind::Solid, 5, kInk, {}});
+    const std::vector<CanvasPoint> line = {{50, 0}, {50, 299}};
+    EXPECT_THROW(canvas.DrawTogether([&] {
+        canvas.Polyline(line);
+        throw std::runtime_error("no memory");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(picture.Colours(), std::set<ColorRef>{kKey});
+    canvas.Polyline(line);
+    EXPECT_EQ(picture.At(50, 150), kInk);
 }
 
 TEST(QtCanvas, OpaqueTextFillsItsBoxWithTheBackgroundColour)
