@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/CommandLineRun.h"
+#include "app/DesktopModule.h"
 #include "app/RunMode.h"
 #include "app/SettingsLocation.h"
-#include "app/qt/DesktopProgram.h"
 #include "core/ColorMatchingFunctions.h"
 
 int main(int argc, char** argv)
@@ -23,5 +23,5 @@ int main(int argc, char** argv)
     }
     // The CIE 1931 observer's tables exist before anything draws or computes colour.
     Brisol::LoadColorMatchingFunctions(false, 2);
-    return Brisol::RunDesktopProgram(line, argc, argv);
+    return Brisol::RunDesktopModule(line, argc, argv);
 }
