@@ -284,7 +284,8 @@ std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::StartFileWrite(const Gra
     FileInProgress& f = *file;
     f.encoded = std::async(std::launch::async | std::launch::deferred, [&f, fields = fields_, scale] {
         StepTimer timer(f.encoding);
-        return WriteImageFile(*f.writer, f.path, f.image, fields, scale);
+        // Synced here, while the rest of the job goes on: putting the file in place is then quick.
+        return WriteImageFile(*f.writer, f.path, f.image, fields, scale) && f.writer->Flush();
     });
     return file;
 }

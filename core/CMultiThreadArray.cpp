@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -105,17 +106,26 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
     pool.StopAll();
 }
 
-void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member)
+namespace {
+
+// The nice value of a team's helpers: the caller's lowered by five steps per priority step, as a
+// thread started by the caller at that priority would run.
+int HelperNice(int priority)
 {
-    const int helpers = std::max(memberCount - 1, 0);
-    // Helpers run where a thread started by the caller at this priority would: the caller's nice
-    // value lowered by five steps per priority step.
     errno = 0;
     int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     if (errno != 0) {
         callerNice = 0;
     }
-    const int nice = std::clamp(callerNice - 5 * std::clamp(priority, -2, 2), -20, 19);
+    return std::clamp(callerNice - 5 * std::clamp(priority, -2, 2), -20, 19);
+}
+
+}  // namespace
+
+void RunTeam(int memberCount, int priority, const std::function<void(int member)>& member)
+{
+    const int helpers = std::max(memberCount - 1, 0);
+    const int nice = HelperNice(priority);
     std::vector<std::function<void()>> jobs;
     jobs.reserve(static_cast<std::size_t>(helpers));
     for (int m = 1; m <= helpers; ++m) {
@@ -135,25 +145,53 @@ void RunTeam(int memberCount, int priority, const std::function<void(int member)
 void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                        const std::function<void(int)>& beforeTaking)
 {
-    std::mutex taking;
-    int next = 0;
-    // The next chunk for the calling worker, -1 when none is left.
-    const auto take = [&]() {
-        const std::lock_guard lock(taking);
-        if (next >= chunkCount) {
-            return -1;
-        }
-        if (beforeTaking) {
-            beforeTaking(next);
-        }
-        return next++;
+    // The loop's state is shared with the helpers, which may wake only after every chunk is done
+    // (when the processors are busy with other work): the loop then ends without waiting for them,
+    // and a helper that wakes late finds no chunk left and touches nothing of the caller's. So the
+    // task and progress callback are reached only for a chunk taken, while the caller still waits.
+    struct Loop {
+        std::mutex lock;
+        std::condition_variable ended;
+        int next = 0;
+        int finished = 0;
+        int count = 0;
+        const std::function<void(int)>* task = nullptr;
+        const std::function<void(int)>* beforeTaking = nullptr;
     };
-    const int takers = std::clamp(chunkCount, 1, std::max(workerCount, 1));
-    RunTeam(takers, priority, [&](int) {
-        for (int chunk = take(); chunk >= 0; chunk = take()) {
-            task(chunk);
+    const auto loop = std::make_shared<Loop>();
+    loop->count = chunkCount;
+    loop->task = &task;
+    loop->beforeTaking = &beforeTaking;
+    const auto work = [](Loop& state) {
+        for (;;) {
+            int chunk = 0;
+            {
+                const std::lock_guard guard(state.lock);
+                if (state.next >= state.count) {
+                    return;
+                }
+                if (*state.beforeTaking) {
+                    (*state.beforeTaking)(state.next);
+                }
+                chunk = state.next++;
+            }
+            (*state.task)(chunk);
+            const std::lock_guard guard(state.lock);
+            if (++state.finished == state.count) {
+                state.ended.notify_all();
+            }
         }
-    });
+    };
+    const int helpers = std::clamp(chunkCount, 1, std::max(workerCount, 1)) - 1;
+    const int nice = HelperNice(priority);
+    for (int m = 0; m < helpers; ++m) {
+        if (!KeptThreads::Process().Give([loop, work] { work(*loop); }, nice)) {
+            break;
+        }
+    }
+    work(*loop);
+    std::unique_lock guard(loop->lock);
+    loop->ended.wait(guard, [&loop] { return loop->finished >= loop->count; });
 }
 
 }  // namespace Brisol

@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <thread>
 
 namespace Brisol {
 namespace {
 
 // Worker jobs are flat loops over pixels and table rows: a small stack serves them.
 constexpr std::size_t kStackBytes = std::size_t{2} << 20;
+
+// The most threads kept: several teams' worth for every processor, at a few priorities.
+std::size_t MostThreads()
+{
+    return std::max<std::size_t>(64, 4 * static_cast<std::size_t>(std::thread::hardware_concurrency()));
+}
 
 }  // namespace
 
@@ -32,22 +39,41 @@ KeptThreads& KeptThreads::Process()
 
 bool KeptThreads::Hand(const std::function<void()>& job, int nice, std::latch& done)
 {
+    return Start(nice, [&job, &done](Thread& thread) {
+        thread.job = &job;
+        thread.done = &done;
+    });
+}
+
+bool KeptThreads::Give(std::function<void()> job, int nice)
+{
+    return Start(nice, [&job](Thread& thread) {
+        thread.given = std::move(job);
+        thread.job = &thread.given;
+    });
+}
+
+bool KeptThreads::Start(int nice, const std::function<void(Thread&)>& setUp)
+{
     std::unique_lock guard(lock_);
     // The thread that waits the shortest goes first: its stack and data are likely still cached.
     const auto found = std::find_if(waiting_.rbegin(), waiting_.rend(), [nice](const Thread* t) { return t->nice == nice; });
     if (found != waiting_.rend()) {
         Thread& thread = **found;
         waiting_.erase(std::next(found).base());
-        thread.job = &job;
-        thread.done = &done;
+        setUp(thread);
         thread.wake.notify_one();
         return true;
+    }
+    // A thread busy with a given job may be one that woke late for a loop the caller already ended;
+    // loops that run while the processors are busy elsewhere must not pile threads up for them.
+    if (threads_.size() >= MostThreads()) {
+        return false;
     }
     auto fresh = std::make_unique<Thread>();
     fresh->owner = this;
     fresh->nice = nice;
-    fresh->job = &job;
-    fresh->done = &done;
+    setUp(*fresh);
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) {
         return false;
@@ -90,13 +116,17 @@ void KeptThreads::Serve(Thread& thread)
         const std::function<void()>& job = *thread.job;
         guard.unlock();
         job();
+        // Nobody else touches the thread until it is listed as waiting again.
+        thread.given = nullptr;
         guard.lock();
-        std::latch& done = *thread.done;
+        std::latch* done = thread.done;
         thread.job = nullptr;
         thread.done = nullptr;
         waiting_.push_back(&thread);
         // The team may end (and its job and count go) as soon as the count reaches zero.
-        done.count_down();
+        if (done != nullptr) {
+            done->count_down();
+        }
     }
 }
 

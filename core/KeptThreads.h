@@ -26,8 +26,12 @@ public:
     // Runs job() on a thread that waits at the nice value `nice`, or on a new one set to it when
     // none does (a thread cannot always be raised again once lowered, so each keeps its value);
     // once the job has returned and the thread waits again, `done` is counted down. The job must
-    // stay valid until then. False, with nothing run, when no thread can be had.
+    // stay valid until then. False, with nothing run, when no thread can be had (also once the
+    // process keeps a few threads for every processor).
     bool Hand(const std::function<void()>& job, int nice, std::latch& done);
+    // Runs job() as Hand does, the thread keeping the job until it returns and counting nothing
+    // down: for work whose caller may go on (and end) before the thread wakes.
+    bool Give(std::function<void()> job, int nice);
 
     // Threads kept so far, waiting or busy.
     int Count() const;
@@ -41,8 +45,12 @@ private:
         int nice = 0;
         std::condition_variable wake;
         const std::function<void()>* job = nullptr;  // guarded by the owner's lock
-        std::latch* done = nullptr;
+        std::latch* done = nullptr;                   // null for a job given to the thread
+        std::function<void()> given;                  // the job, when given
     };
+    // Starts `job` on a waiting thread at `nice`, or on a new one; `setUp` fills in the thread's
+    // job and count under the lock.
+    bool Start(int nice, const std::function<void(Thread&)>& setUp);
     static void* Main(void* thread);
     // Runs the thread's jobs as they come; never returns.
     [[noreturn]] void Serve(Thread& thread);

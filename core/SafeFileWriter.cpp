@@ -274,6 +274,7 @@ void SafeFileWriter::Abandon()
         std::fclose(file_);
         file_ = nullptr;
     }
+    flushedAt_ = -1;
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
@@ -281,15 +282,32 @@ void SafeFileWriter::Abandon()
     path_.clear();
 }
 
+bool SafeFileWriter::Flush()
+{
+    if (file_ == nullptr) {
+        return Fail("the file is not open");
+    }
+    if (std::fflush(file_) != 0 || std::ferror(file_) != 0 || ::fsync(::fileno(file_)) != 0) {
+        const int error = errno;
+        Abandon();
+        return Fail(ErrnoText(error));
+    }
+    flushedAt_ = std::ftell(file_);
+    return true;
+}
+
 bool SafeFileWriter::Commit()
 {
     if (file_ == nullptr) {
         return Fail("the file is not open");
     }
-    const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    // Content written since the last Flush (or all of it, without one) is synced here.
+    const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0 &&
+                         ((flushedAt_ >= 0 && std::ftell(file_) == flushedAt_) || ::fsync(::fileno(file_)) == 0);
     const int writeError = errno;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
+    flushedAt_ = -1;
     if (!written || !closed) {
         Abandon();
         return Fail(ErrnoText(written ? errno : writeError));

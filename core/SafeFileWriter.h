@@ -52,6 +52,9 @@ public:
     bool Open(const std::string& path, Backup backup);
     // The stream to write the new content to (null while not open).
     std::FILE* File() const { return file_; }
+    // Makes what was written so far durable ahead of Commit, which then has only the rest to
+    // sync; false when it could not (reason in Error()), the write then being abandoned.
+    bool Flush();
     // Puts the new content in place (and rotates the backup); false when anything failed, the
     // old file and backup then being as they were.
     bool Commit();
@@ -69,6 +72,7 @@ private:
     bool Fail(const std::string& reason);
 
     std::FILE* file_ = nullptr;
+    long flushedAt_ = -1;  // the file's length at the last Flush, -1 without one
     std::string path_;
     std::string temporary_;
     std::string error_;

@@ -1,9 +1,13 @@
 #include "platform/ZeroedBlock.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Brisol {
 namespace {
@@ -49,6 +53,75 @@ void* MapOnHugePages(std::size_t length)
     return aligned;
 }
 
+// Mapped blocks given back, kept (up to a bound) for the next ones: pages the process has used
+// are at hand, while fresh ones cost a fault and the system's zeroing each (and on some virtual
+// machines the host's work for memory the guest has not touched lately), several times what
+// clearing a used page costs. An image made after another one, like a legend after its diagram,
+// then needs no fresh memory.
+class FreedBlocks {
+public:
+    static FreedBlocks& Process()
+    {
+        // Never destroyed; fork's child starts with none (the lock may be held by a thread it does
+        // not have), leaving the parent's ranges mapped and unused.
+        static FreedBlocks* blocks = [] {
+            pthread_atfork(nullptr, nullptr, [] { blocks = new FreedBlocks; });
+            return new FreedBlocks;
+        }();
+        return *blocks;
+    }
+
+    // The start of `length` bytes (a multiple of the huge page) cut from the smallest range that
+    // holds them, the rest kept; nullptr when no range does.
+    std::uint8_t* Take(std::size_t length)
+    {
+        const std::lock_guard guard(lock_);
+        auto best = ranges_.end();
+        for (auto range = ranges_.begin(); range != ranges_.end(); ++range) {
+            if (range->length >= length && (best == ranges_.end() || range->length < best->length)) {
+                best = range;
+            }
+        }
+        if (best == ranges_.end()) {
+            return nullptr;
+        }
+        std::uint8_t* start = best->start;
+        total_ -= length;
+        if (best->length == length) {
+            ranges_.erase(best);
+        } else {
+            best->start += length;
+            best->length -= length;
+        }
+        return start;
+    }
+
+    // Keeps the range while the kept ones stay within the bound, else gives it back to the system.
+    void Keep(std::uint8_t* start, std::size_t length)
+    {
+        {
+            const std::lock_guard guard(lock_);
+            if (total_ + length <= kKeptAtMost) {
+                ranges_.push_back({start, length});
+                total_ += length;
+                return;
+            }
+        }
+        ::munmap(start, length);
+    }
+
+private:
+    // About one large layer's worth.
+    static constexpr std::size_t kKeptAtMost = std::size_t{32} << 20;
+    struct Range {
+        std::uint8_t* start;
+        std::size_t length;
+    };
+    std::mutex lock_;
+    std::vector<Range> ranges_;
+    std::size_t total_ = 0;
+};
+
 }  // namespace
 
 ZeroedBlock::ZeroedBlock(std::size_t size)
@@ -58,7 +131,12 @@ ZeroedBlock::ZeroedBlock(std::size_t size)
     }
     if (kMapBlocks && size >= kMapFrom) {
         const std::size_t length = RoundUpToHugePage(size);
-        data_ = static_cast<std::uint8_t*>(MapOnHugePages(length));
+        if (std::uint8_t* used = FreedBlocks::Process().Take(length)) {
+            std::memset(used, 0, size);
+            data_ = used;
+        } else {
+            data_ = static_cast<std::uint8_t*>(MapOnHugePages(length));
+        }
         if (data_ == nullptr) {
             return;
         }
@@ -107,7 +185,7 @@ ZeroedBlock& ZeroedBlock::operator=(ZeroedBlock&& other) noexcept
 void ZeroedBlock::Free()
 {
     if (mapped_ > 0) {
-        ::munmap(data_, mapped_);
+        FreedBlocks::Process().Keep(data_, mapped_);
     } else {
         std::free(data_);
     }

@@ -3,7 +3,8 @@
 // its first touch, and a small page fault is slow; so a block of some size is mapped on huge-page
 // boundaries and asks for huge pages: a first touch then maps 2 MiB at a time instead of 4 KiB,
 // which saves most of the time a fresh image costs. Where the system gives no huge pages the
-// block works all the same.
+// block works all the same. A mapped block given back is kept for the next ones (up to about one
+// large layer's worth), which then need no fresh pages: the block is cleared when taken.
 #include <cstddef>
 #include <cstdint>
 

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "core/CMultiThreadArray.h"
-#include "core/DitheredSrgbCodes.h"
 #include "core/ColorSystemExchange.h"
 #include "core/Interpolate.h"
 #include "core/LinearSolve3x3.h"
@@ -21,32 +19,12 @@
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "platform/UserPrompt.h"
+#include "render/ChromaBlockColours.h"
+#include "render/ChromaBlockWalk.h"
 #include "render/ChromaScaleColor.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {
-namespace {
-
-
-// The bytes (blue, green, red) of a linear display colour through the engine's encoder, with the
-// dither offset d.
-std::array<std::uint8_t, 3> EncodeColor(const ChromaScaleColor& display, const ColorTriple& rgb, double d)
-{
-    const GammaTable& gamma = display.Gamma();
-    if (const std::optional<int> k = gamma.SrgbOffsetSteps(d)) {
-        const DitheredSrgbCodes& codes = DitheredSrgbCodes::Get();
-        return {codes.Encode(rgb.third, *k), codes.Encode(rgb.second, *k), codes.Encode(rgb.first, *k)};
-    }
-    return {gamma.EncodeByte(rgb.third, d), gamma.EncodeByte(rgb.second, d), gamma.EncodeByte(rgb.first, d)};
-}
-
-int Modulo(int value, int period)
-{
-    const int m = value % period;
-    return m < 0 ? m + period : m;
-}
-
-}  // namespace
 
 void GraphBitmap::BuildBlendTables()
 {
@@ -116,95 +94,44 @@ void GraphBitmap::PaintChromaticScaleBackground(ProgressPort* progress)
     ProgressText().Set("Rendering chromatical scale background");
     BuildBlendTables();
     const int workers = std::max(1, WorkerThreadCount.Get());
-    const int priority = WorkerThreadPriority.Get();
-    const int k = std::max(1, paintBlockSize_);
-    const int m = std::max(1, width_ / (10 * workers * k));
-    const int band = m * k;
-    const int bands = (width_ + band - 1) / band;
+    const ChromaBlockWalk walk(*this, paintBlockSize_, workers);
     const bool gridUnder = background_->gridPosition == GridPosition::Bottom;
     const dib_24b areaColour = ToDib(static_cast<ColorRef>(diagram_->style.graphAreaColour));
-    const ChromaScaleColor& display = DisplayColorEngine();
-    const GammaTable& gamma = display.Gamma();
-    const int period = std::max(1, gamma.Period());
     Bitmap24& main = LayerImage(Layer::Main);
     const int spanColumns = std::max(1, spanLast_ - spanFirst_);
-
-    // The region's pixels of the block whose top left pixel is (bx, by).
-    const auto eachPixel = [&](int bx, int by, auto&& visit) {
-        for (int c = bx; c < bx + k && c < width_; ++c) {
-            const RegionSpan span = SpanAt(c);
-            for (int r = std::max(by, span.top); r < by + k && r <= span.bottom && r < height_; ++r) {
-                visit(c, r);
-            }
-        }
-    };
-    // The blocks of a block column go to the display engine in runs, which it colours faster than
-    // one by one.
-    constexpr std::size_t kRun = 64;
-    struct PendingBlock {
-        int row;
-        double dither;
-    };
 
     // The workers take the bands themselves: a hand-over per band kept ended workers waiting for
     // this thread to wake and hand them the next one.
     RunSelfServedLoop(
-        workers, priority, bands,
-        [&](int chunk) {
-            std::array<Point2D, kRun> points;
-            std::array<PendingBlock, kRun> blocks;
-            std::array<ColorTriple, kRun> colours;
-            std::size_t pending = 0;
-            const auto paint = [&](int bx) {
-                display.ComputeDisplayColors({points.data(), pending}, {colours.data(), pending});
-                for (std::size_t i = 0; i < pending; ++i) {
-                    const std::array<std::uint8_t, 3> painted = EncodeColor(display, colours[i], blocks[i].dither);
-                    eachPixel(bx, blocks[i].row, [&](int c, int r) {
-                        BlendPixel(main.Row(r) + 3 * c, painted, gridUnder, areaColour);
-                    });
-                }
-                pending = 0;
-            };
-            const int start = chunk * band;
-            const int end = std::min({start + band, width_, spanLast_ + 1});
-            for (int bx = std::max(start, spanFirst_ - Modulo(spanFirst_ - start, k)); bx < end; bx += k) {
-                if (bx + k <= spanFirst_) {
-                    continue;
-                }
-                // Rows that some column of the block column holds.
-                int top = height_;
-                int bottom = -1;
-                for (int c = bx; c < bx + k && c <= spanLast_; ++c) {
-                    const RegionSpan span = SpanAt(c);
-                    if (span.top <= span.bottom) {
-                        top = std::min(top, span.top);
-                        bottom = std::max(bottom, span.bottom);
+        workers, WorkerThreadPriority.Get(), walk.BandCount(),
+        [&](int band) {
+            std::vector<BlockBytes> colours;
+            ColourBand(*this, walk, band, colours);
+            auto next = colours.cbegin();
+            walk.ForEachBlock(
+                band,
+                [&](const ChromaBlockWalk::Block& block) {
+                    const BlockBytes& painted = *next++;
+                    // Most pixels still hold the plain area colour: they all blend to one value.
+                    const BlockBytes plain{TransmittanceBlend(areaColour.blue, painted[0]),
+                                           TransmittanceBlend(areaColour.green, painted[1]),
+                                           TransmittanceBlend(areaColour.red, painted[2])};
+                    int c = block.left;
+                    for (const ChromaBlockWalk::ColumnRows& rows : block.columns) {
+                        for (int r = rows.first; r <= rows.last; ++r) {
+                            std::uint8_t* pixel = main.Row(r) + 3 * c;
+                            if (pixel[0] == areaColour.blue && pixel[1] == areaColour.green && pixel[2] == areaColour.red) {
+                                std::copy(plain.begin(), plain.end(), pixel);
+                            } else {
+                                BlendPixel(pixel, painted, gridUnder, areaColour);
+                            }
+                        }
+                        ++c;
                     }
-                }
-                for (int by = top - Modulo(top, k); by <= bottom; by += k) {
-                    int count = 0;
-                    double sumX = 0.0;
-                    double sumY = 0.0;
-                    eachPixel(bx, by, [&](int c, int r) {
-                        ++count;
-                        sumX += c;
-                        sumY += r;
-                    });
-                    if (count == 0) {
-                        continue;
-                    }
-                    const double cx = sumX / count;
-                    const double cy = sumY / count;
-                    blocks[pending] = {by, gamma.DitherAt(Modulo(SaturatedRound(cx), period), Modulo(SaturatedRound(cy), period))};
-                    points[pending] = PointToChroma(cx, cy);
-                    if (++pending == kRun) {
-                        paint(bx);
-                    }
-                }
-                paint(bx);
-            }
+                },
+                [] {});
         },
-        [&](int chunk) { SendProgress(0, (chunk * band - spanFirst_) * 80 / spanColumns + 10); });
+        [&](int band) { SendProgress(0, (band * walk.BandWidth() - spanFirst_) * 80 / spanColumns + 10); });
 }
 
 bool GraphBitmap::GetChromaticColorAt(const ChromaScaleColor& display, int column, int row, std::uint8_t bytes[3]) const
@@ -317,7 +244,7 @@ void GraphBitmap::RenderLabBackground(ProgressPort* progress)
         bottom = std::min(bottom, locus.bottom);
     }
     const int k = std::max(1, paintBlockSize_);
-    first -= Modulo(first, k);
+    first -= WrapIndex(first, k);
     const int workers = std::max(1, WorkerThreadCount.Get());
     const int m = std::max(1, (last - first) / (10 * workers * k));
     ChromaScaleColor& display = DisplayColorEngine();
@@ -333,7 +260,7 @@ void GraphBitmap::RenderLabBackground(ProgressPort* progress)
         const int period = std::max(1, gamma.Period());
         const ColorSystemExchange& painting = *paintingEngine_;
         Bitmap24& main = LayerImage(Layer::Main);
-        const int firstRow = top - Modulo(top, k);
+        const int firstRow = top - WrapIndex(top, k);
         display.SetLabBackgroundMode(true);
         RunSelfServedLoop(
             workers, WorkerThreadPriority.Get(), bands,
@@ -380,8 +307,8 @@ void GraphBitmap::RenderLabBackground(ProgressPort* progress)
                             const ColorTriple c = ColorSystemExchange::ConvertLabToXy(painting, 100.0, pa * s, pb * s);
                             rgb = display.ComputeLabDisplayColor(c.first, c.second, pa, pb);
                         }
-                        const double d = gamma.DitherAt(Modulo(a, period), Modulo(h, period));
-                        const std::array<std::uint8_t, 3> painted = EncodeColor(display, rgb, d);
+                        const double d = gamma.DitherAt(WrapIndex(a, period), WrapIndex(h, period));
+                        const std::array<std::uint8_t, 3> painted = EncodeDisplayColor(display, rgb, d);
                         for (int c = std::max(a, boxLeft_); c < a + k && c <= boxRight_; ++c) {
                             for (int r = std::max(h, boxTop_); r < h + k && r <= boxBottom_; ++r) {
                                 BlendPixel(main.Row(r) + 3 * c, painted, gridUnder, areaColour);
@@ -462,7 +389,7 @@ void GraphBitmap::RenderHsvBackground(ProgressPort* progress)
                 }
                 chroma = std::sqrt(x * x + y * y);
             }
-            gamma.SetDitherPosition(Modulo(c, period), Modulo(r, period));
+            gamma.SetDitherPosition(WrapIndex(c, period), WrapIndex(r, period));
             std::uint8_t bytes[3];
             if (!display.HsvToBytes(hue, chroma, v, cylinder, bytes)) {
                 continue;

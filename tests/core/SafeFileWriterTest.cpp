@@ -194,6 +194,24 @@ TEST(SafeFileWriterSafety, TemporaryNamesShowTheirTarget)
     EXPECT_NE(SafeFileWriter::TemporaryPrefix(longA), SafeFileWriter::TemporaryPrefix(longB));
 }
 
+// A write synced early keeps what follows the sync too, and the file changes only at Commit.
+TEST(SafeFileWriterSafety, AFlushedWriteStillChangesTheFileOnlyAtCommit)
+{
+    TempFolder folder;
+    const fs::path out = folder.Path() / "out.png";
+    WriteFileBytes(out, "old");
+    SafeFileWriter writer;
+    EXPECT_FALSE(writer.Flush());
+    ASSERT_TRUE(writer.Open(out.string(), SafeFileWriter::Backup::None));
+    ASSERT_GE(std::fputs("first", writer.File()), 0);
+    ASSERT_TRUE(writer.Flush());
+    EXPECT_EQ(ReadFileBytes(out), "old");
+    ASSERT_GE(std::fputs(" second", writer.File()), 0);
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadFileBytes(out), "first second");
+    EXPECT_EQ(folder.Count(), 1);
+}
+
 TEST(SafeFileWriterSafety, AWriteRemovesOnlyItsOwnStaleTemporaries)
 {
     TempFolder folder;

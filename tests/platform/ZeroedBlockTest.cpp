@@ -38,6 +38,28 @@ TEST(ZeroedBlock, SmallAndLargeBlocksAreZeroedAndOwnedOnce)
     EXPECT_EQ(ZeroedBlock(0).Data(), nullptr);
 }
 
+// Memory a block gave back serves the next blocks, smaller or equal, cleared again: a block
+// written all over and dropped leaves no byte behind in the ones made after it.
+TEST(ZeroedBlock, BlocksMadeFromGivenBackMemoryAreZeroed)
+{
+    for (const std::size_t first : {std::size_t{6} << 20, (std::size_t{24} << 20) + 12345}) {
+        {
+            ZeroedBlock dirty(first);
+            ASSERT_NE(dirty.Data(), nullptr);
+            std::fill(dirty.Data(), dirty.Data() + first, std::uint8_t{0xA5});
+        }
+        for (const std::size_t next : {first, std::size_t{300} << 10, kHugePage + 1, std::size_t{3} << 20}) {
+            ZeroedBlock block(next);
+            ASSERT_NE(block.Data(), nullptr) << next;
+            for (std::size_t i = 0; i < block.Pieces(); ++i) {
+                block.MapPiece(i);
+            }
+            EXPECT_TRUE(AllZero(block)) << first << " then " << next;
+            std::fill(block.Data(), block.Data() + next, std::uint8_t{0x5A});
+        }
+    }
+}
+
 // A mapped block starts on a huge-page boundary and its pieces cover it whole, so that no part of
 // it falls back to small pages; mapping a piece (or one past the end) changes no byte. Heap blocks
 // (every block under AddressSanitizer) have no pieces.
