@@ -155,8 +155,8 @@ public:
 
     // Runs `draw`, which draws through this canvas only (it neither reads nor writes the pixels
     // itself), and returns when what it drew is on the pixels. The pixels come out as if each shape
-    // had been drawn when asked; a canvas may hold the shapes until `draw` ends and paint them then,
-    // several row bands at once. Text drawn meanwhile comes after the shapes before it.
+    // had been drawn when asked; a canvas may hold the shapes until `draw` ends and then paint
+    // shapes that lie apart at the same time. Text drawn meanwhile comes after the shapes before it.
     virtual void DrawTogether(const std::function<void()>& draw) { draw(); }
 
     // Text (UTF-8) at the reference point, in the font, text colour and alignment; an opaque

@@ -240,7 +240,7 @@ std::uint8_t GraphBitmap::DrawGrid()
     Canvas& dc = CurrentDC();
     const CanvasPen oldPen = dc.Pen();
     dc.SetBackgroundMode(BackgroundMode::Transparent);
-    // The lines cross the whole layer: the canvas paints them in row bands at once.
+    // Lines of one direction lie apart: the canvas may paint them at once.
     dc.DrawTogether([&] {
         if (area_->polarPlot) {
             DrawPolarGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);

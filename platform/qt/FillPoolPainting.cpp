@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 
@@ -16,9 +17,6 @@ namespace {
 // Qt batches a shape's spans when it has about a hundred of them; below a few dozen rows the round
 // trip to the pool costs more than it saves.
 constexpr int kPoolRows = 48;
-// Each band of a banded painting holds at least this many rows: below it the shapes cost more to
-// set up once per band than the rows they save.
-constexpr int kBandRows = 64;
 
 }  // namespace
 
@@ -45,38 +43,39 @@ void PaintOffTheFillPool(int rows, const std::function<void()>& paint)
     }
 }
 
-int MaxPaintBands()
+int MaxPaintSlots()
 {
     const QThreadPool* pool = QThreadPool::globalInstance();
     return pool == nullptr ? 1 : std::max(1, pool->maxThreadCount());
 }
 
-void PaintBandsOffTheFillPool(int first, int last, const std::function<void(int band, int top, int bottom)>& paint)
+void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int index)>& paint)
 {
-    const int rows = last - first + 1;
-    if (rows <= 0) {
+    if (count <= 0) {
         return;
     }
     QThreadPool* pool = QThreadPool::globalInstance();
-    const bool onPool = pool == nullptr || pool->contains(QThread::currentThread());
-    const int bands = onPool ? 1 : std::clamp(rows / kBandRows, 1, MaxPaintBands());
-    if (bands == 1) {
-        PaintOffTheFillPool(rows, [&] { paint(0, first, last); });
+    if (pool == nullptr || pool->contains(QThread::currentThread())) {
+        for (int i = 0; i < count; ++i) {
+            paint(0, i);
+        }
         return;
     }
+    const int threads = std::min(count, MaxPaintSlots());
+    std::atomic<int> next{0};
     QSemaphore done;
     std::mutex failureLock;
     std::exception_ptr failure;
     int started = 0;
     try {
-        for (; started < bands; ++started) {
-            // Integer shares of the rows: the bands meet exactly and cover every row once.
-            const int top = first + static_cast<int>(static_cast<long long>(rows) * started / bands);
-            const int bottom = first + static_cast<int>(static_cast<long long>(rows) * (started + 1) / bands) - 1;
-            pool->start([&, band = started, top, bottom] {
+        for (; started < threads; ++started) {
+            pool->start([&, slot = started] {
                 try {
-                    paint(band, top, bottom);
+                    for (int i = next++; i < count; i = next++) {
+                        paint(slot, i);
+                    }
                 } catch (...) {
+                    next = count;
                     const std::lock_guard lock(failureLock);
                     if (!failure) {
                         failure = std::current_exception();
@@ -86,10 +85,12 @@ void PaintBandsOffTheFillPool(int first, int last, const std::function<void(int 
             });
         }
     } catch (...) {
-        done.acquire(started);
-        throw;
+        if (started == 0) {
+            throw;
+        }
+        // The threads that did start take every index.
     }
-    done.acquire(bands);
+    done.acquire(started);
     if (failure) {
         std::rethrow_exception(failure);
     }

@@ -3,8 +3,8 @@
 // spans of a shape into batches, hands them to Qt's global thread pool and waits for them: a round
 // trip for every few dozen rows, which costs far more than drawing the spans. On a thread of that
 // pool it draws the spans itself, so a shape that crosses many rows is painted there, with one
-// round trip in all. Qt offers no setting that turns the batches off. Many shapes across a whole
-// picture are painted in row bands by several threads of that pool at once.
+// round trip in all. Qt offers no setting that turns the batches off. Shapes apart from each other
+// are painted by several threads of that pool at once.
 #include <functional>
 
 namespace Brisol {
@@ -15,17 +15,18 @@ namespace Brisol {
 // `paint` reaches the caller.
 void PaintOffTheFillPool(int rows, const std::function<void()>& paint);
 
-// Runs `paint(band, top, bottom)` for row bands 0, 1, ... that together cover rows `first` to
-// `last` once, on threads of Qt's global pool at the same time, and returns when all have ended.
-// Each band painting must touch its own rows only. There are never more bands than
-// MaxPaintBands(). Too few rows for two bands, or a caller already on a pool thread,
-// take one call as PaintOffTheFillPool makes it. The first exception thrown reaches the caller.
-void PaintBandsOffTheFillPool(int first, int last, const std::function<void(int band, int top, int bottom)>& paint);
-int MaxPaintBands();
+// Runs `paint(slot, index)` once for every index from 0 to count - 1, on up to MaxPaintSlots()
+// threads of Qt's global pool at the same time, and returns when all calls have ended. The calls
+// of one thread share its slot number (from 0): no two calls run at the same time with one slot.
+// The calls must paint disjoint pixels. A caller already on a pool thread makes all calls itself,
+// in slot 0. The first exception thrown reaches the caller; the indices not yet begun then stay
+// unpainted.
+void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int index)>& paint);
+int MaxPaintSlots();
 
-// Starts every thread of Qt's global pool and has each paint once, so that the first banded
-// painting finds them running, with their memory and Qt's painting state set up; runs `meanwhile`
-// on the calling thread and returns when that and all the painting have ended.
+// Starts every thread of Qt's global pool and has each paint once, so that the first shapes
+// painted together find them running, with their memory and Qt's painting state set up; runs
+// `meanwhile` on the calling thread and returns when that and all the painting have ended.
 void WarmUpFillPool(const std::function<void()>& meanwhile);
 
 }  // namespace Brisol

@@ -1,5 +1,6 @@
 #include "platform/qt/QtCanvas.h"
 
+#include "platform/PaintWaves.h"
 #include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontCellHeight.h"
 #include "platform/qt/TallLineFill.h"
@@ -14,7 +15,6 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -74,9 +74,9 @@ struct Shape {
     CanvasPen pen;
     CanvasBrush brush;
     std::optional<CanvasRect> clip;
-    // The rows of the image, within the clip, that the shape may touch (none when last < first).
-    int first = 0;
-    int last = -1;
+    // The pixels of the image, within the clip, that the shape may touch (maybe none).
+    CanvasRect touched;
+    int Rows() const { return std::max(0, touched.bottom - touched.top); }
 };
 
 QPolygon ToPolygon(std::span<const CanvasPoint> points)
@@ -213,23 +213,29 @@ public:
 private:
     Shape MakeShape(Shape::Kind kind, std::span<const CanvasPoint> points, const CanvasRect& box) const
     {
-        Shape shape{kind, {points.begin(), points.end()}, box, Pen(), Brush(), ClipRect()};
-        int top = box.top;
-        int bottom = box.bottom;
+        Shape shape{kind, {points.begin(), points.end()}, box, Pen(), Brush(), ClipRect(), {}};
+        CanvasRect bounds{box.left, box.top, box.right, box.bottom};
         if (kind != Shape::Kind::Ellipse) {
-            const auto [low, high] = std::minmax_element(
+            const auto [left, right] = std::minmax_element(
+                points.begin(), points.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.x < b.x; });
+            const auto [top, bottom] = std::minmax_element(
                 points.begin(), points.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
-            top = low->y;
-            bottom = high->y;
+            bounds = {left->x, top->y, right->x, bottom->y};
         }
-        // Round ends and joins reach half the pen width beyond the points.
-        const int reach = shape.pen.kind == PenKind::Null ? 1 : std::max(1, shape.pen.width);
+        // Ends and joins reach at most the pen width beyond the points; one more for rounding.
+        const long long reach = (shape.pen.kind == PenKind::Null ? 1 : std::max(1, shape.pen.width)) + 1;
         const QRect visible = ClipInPixels(shape.clip) & image_.rect();
-        const long long first = std::max<long long>(static_cast<long long>(top) - reach, visible.top());
-        const long long last = std::min<long long>(static_cast<long long>(bottom) + reach, visible.bottom());
-        if (first <= last) {
-            shape.first = static_cast<int>(first);
-            shape.last = static_cast<int>(last);
+        if (!visible.isEmpty()) {
+            // The span from low - reach to high + reach as a half-open range within from .. to.
+            const auto within = [reach](long long low, long long high, int from, int to) {
+                const auto limit = [from, to](long long v) {
+                    return static_cast<int>(std::clamp(v, static_cast<long long>(from), to + 1LL));
+                };
+                return std::pair{limit(low - reach), limit(high + reach + 1)};
+            };
+            const auto [x0, x1] = within(bounds.left, bounds.right, visible.left(), visible.right());
+            const auto [y0, y1] = within(bounds.top, bounds.bottom, visible.top(), visible.bottom());
+            shape.touched = {x0, y0, x1, y1};
         }
         return shape;
     }
@@ -241,11 +247,11 @@ private:
             shapes_.push_back(std::move(shape));
             return;
         }
-        PaintOffTheFillPool(shape.last - shape.first + 1, [&] { Paint(image_, shape, std::nullopt); });
+        PaintOffTheFillPool(shape.Rows(), [&] { Paint(image_, shape); });
     }
 
-    // The held shapes in row bands at once; each band paints every shape that reaches it, in order,
-    // clipped to its rows.
+    // Paints the held shapes wave by wave: the shapes of a wave touch disjoint pixels and are
+    // painted at once, each whole by one thread.
     void PaintHeldShapes()
     {
         if (shapes_.empty()) {
@@ -253,40 +259,40 @@ private:
         }
         const std::vector<Shape> shapes = std::move(shapes_);
         shapes_.clear();
-        int first = INT_MAX;
-        int last = INT_MIN;
+        std::vector<CanvasRect> boxes;
+        boxes.reserve(shapes.size());
         for (const Shape& shape : shapes) {
-            if (shape.first <= shape.last) {
-                first = std::min(first, shape.first);
-                last = std::max(last, shape.last);
+            boxes.push_back(shape.touched);
+        }
+        const std::vector<int> waves = PaintWaves(boxes, image_.width(), image_.height());
+        const int waveCount = waves.empty() ? 0 : *std::max_element(waves.begin(), waves.end()) + 1;
+        std::vector<std::vector<const Shape*>> byWave(static_cast<std::size_t>(waveCount));
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (waves[i] >= 0) {
+                byWave[static_cast<std::size_t>(waves[i])].push_back(&shapes[i]);
             }
         }
-        const PixelSurface& surface = Surface();
-        // Each band paints through an image of its own over the same pixels (QPainter paints an
+        // Each thread paints through an image of its own over the same pixels (QPainter paints an
         // image with one painter at a time); the images are kept with their paint engines.
-        const std::size_t bands = static_cast<std::size_t>(MaxPaintBands());
-        while (bandImages_.size() < bands) {
-            bandImages_.emplace_back(surface.bits, surface.width, surface.height, surface.stride,
-                                     QImage::Format_BGR888);
+        const PixelSurface& surface = Surface();
+        while (images_.size() < static_cast<std::size_t>(MaxPaintSlots())) {
+            images_.emplace_back(surface.bits, surface.width, surface.height, surface.stride, QImage::Format_BGR888);
         }
-        PaintBandsOffTheFillPool(first, last, [&](int index, int top, int bottom) {
-            QImage& image = bandImages_[static_cast<std::size_t>(index)];
-            const QRect band(0, top, surface.width, bottom - top + 1);
-            for (const Shape& shape : shapes) {
-                if (shape.first <= bottom && shape.last >= top) {
-                    Paint(image, shape, band);
-                }
+        for (const std::vector<const Shape*>& wave : byWave) {
+            if (wave.size() == 1) {
+                PaintOffTheFillPool(wave.front()->Rows(), [&] { Paint(image_, *wave.front()); });
+                continue;
             }
-        });
+            PaintEachOffTheFillPool(static_cast<int>(wave.size()), [&](int slot, int index) {
+                Paint(images_[static_cast<std::size_t>(slot)], *wave[static_cast<std::size_t>(index)]);
+            });
+        }
     }
 
-    // Paints one shape on `image` (over this canvas's pixels), within `band` when there is one.
-    void Paint(QImage& image, const Shape& shape, const std::optional<QRect>& band) const
+    // Paints one shape on `image` (over this canvas's pixels).
+    void Paint(QImage& image, const Shape& shape) const
     {
-        std::optional<QRect> clip = PainterClip(shape.clip);
-        if (band) {
-            clip = clip.value_or(image.rect()) & *band;
-        }
+        const std::optional<QRect> clip = PainterClip(shape.clip);
         QPainter painter(&image);
         Prepare(painter, shape.pen, shape.brush, clip);
         switch (shape.kind) {
@@ -339,7 +345,7 @@ private:
     }
 
     QImage image_;
-    std::vector<QImage> bandImages_;
+    std::vector<QImage> images_;
     // Shapes held while DrawTogether runs.
     bool held_ = false;
     std::vector<Shape> shapes_;

@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -43,25 +44,24 @@ TEST(FillPoolPainting, AFailureInThePaintingReachesTheCaller)
     EXPECT_THROW(PaintOffTheFillPool(500, [] { throw std::runtime_error("no memory"); }), std::runtime_error);
 }
 
-struct Band {
+struct Call {
+    int slot;
     int index;
-    int top;
-    int bottom;
     bool pooled;
 };
 
-std::vector<Band> PaintBands(int first, int last)
+std::vector<Call> PaintEach(int count)
 {
     std::mutex lock;
-    std::vector<Band> bands;
-    PaintBandsOffTheFillPool(first, last, [&](int index, int top, int bottom) {
+    std::vector<Call> calls;
+    PaintEachOffTheFillPool(count, [&](int slot, int index) {
         const std::lock_guard guard(lock);
-        bands.push_back({index, top, bottom, OnPoolThread()});
+        calls.push_back({slot, index, OnPoolThread()});
     });
-    return bands;
+    return calls;
 }
 
-// Four pool threads whatever the machine, so that the band counts are known.
+// Four pool threads whatever the machine, so that the slot counts are known.
 class FourPoolThreads : public testing::Test {
 protected:
     FourPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(4); }
@@ -71,62 +71,55 @@ private:
     const int threads_ = QThreadPool::globalInstance()->maxThreadCount();
 };
 
-TEST_F(FourPoolThreads, BandsCoverEveryRowOnceOnPoolThreads)
+TEST_F(FourPoolThreads, EveryIndexIsPaintedOnceOnPoolThreadsInAtMostFourSlots)
 {
-    struct Case {
-        int first;
-        int last;
-        std::size_t bands;
-    };
-    // Below two bands' worth of rows one call paints all, as a single shape would be; no rows, no call.
-    for (const Case test : {Case{0, -1, 0}, Case{7, 7, 1}, Case{0, 100, 1}, Case{-40, 87, 2}, Case{3, 2002, 4}}) {
-        std::vector<Band> bands = PaintBands(test.first, test.last);
-        ASSERT_EQ(bands.size(), test.bands) << test.first << ".." << test.last;
-        std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
-        int next = test.first;
-        std::set<int> indices;
-        for (const Band& band : bands) {
-            EXPECT_EQ(band.top, next);
-            EXPECT_LE(band.top, band.bottom);
-            EXPECT_EQ(band.pooled, test.last - test.first >= 47) << test.first << ".." << test.last;
-            indices.insert(band.index);
-            next = band.bottom + 1;
+    for (const int count : {0, 1, 3, 4, 57}) {
+        const std::vector<Call> calls = PaintEach(count);
+        std::multiset<int> indices;
+        std::set<int> slotsUsed;
+        for (const Call& call : calls) {
+            indices.insert(call.index);
+            slotsUsed.insert(call.slot);
+            EXPECT_TRUE(call.pooled) << count;
         }
-        if (!bands.empty()) {
-            EXPECT_EQ(next, test.last + 1);
-            EXPECT_EQ(indices.size(), bands.size());
-            EXPECT_EQ(*indices.rbegin(), static_cast<int>(bands.size()) - 1);
+        ASSERT_EQ(indices.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(indices.count(i), 1u) << i << " of " << count;
+        }
+        if (count > 0) {
+            EXPECT_GE(*slotsUsed.begin(), 0);
+            EXPECT_LT(*slotsUsed.rbegin(), std::min(count, 4));
         }
     }
 }
 
-TEST(FillPoolPainting, BandsFromAPoolThreadAreOneCallThere)
+TEST(FillPoolPainting, ACallerOnAPoolThreadPaintsEveryIndexItselfInOrder)
 {
-    std::vector<Band> bands;
-    PaintOffTheFillPool(100, [&] { bands = PaintBands(0, 2999); });
-    ASSERT_EQ(bands.size(), 1u);
-    EXPECT_EQ(bands[0].top, 0);
-    EXPECT_EQ(bands[0].bottom, 2999);
-    EXPECT_TRUE(bands[0].pooled);
+    std::vector<Call> calls;
+    PaintOffTheFillPool(100, [&] { calls = PaintEach(5); });
+    ASSERT_EQ(calls.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(calls[static_cast<std::size_t>(i)].index, i);
+        EXPECT_EQ(calls[static_cast<std::size_t>(i)].slot, 0);
+        EXPECT_TRUE(calls[static_cast<std::size_t>(i)].pooled);
+    }
 }
 
-TEST_F(FourPoolThreads, AFailureInABandReachesTheCallerAfterAllBandsEnded)
+TEST_F(FourPoolThreads, AFailureReachesTheCallerAfterEveryThreadHasStopped)
 {
-    std::mutex lock;
-    int ended = 0;
-    EXPECT_THROW(PaintBandsOffTheFillPool(0, 999,
-                                          [&](int index, int, int) {
-                                              {
-                                                  const std::lock_guard guard(lock);
-                                                  ++ended;
-                                              }
-                                              if (index == 0) {
-                                                  throw std::runtime_error("no memory");
-                                              }
-                                          }),
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+    EXPECT_THROW(PaintEachOffTheFillPool(200,
+                                         [&](int, int index) {
+                                             peak = std::max(peak.load(), ++running);
+                                             --running;
+                                             if (index == 10) {
+                                                 throw std::runtime_error("no memory");
+                                             }
+                                         }),
                  std::runtime_error);
-    const std::lock_guard guard(lock);
-    EXPECT_EQ(ended, 4);
+    EXPECT_EQ(running, 0);
+    EXPECT_LE(peak, 4);
 }
 
 TEST(FillPoolPainting, WarmUpRunsItsCallerWorkAndPassesItsFailureOn)
