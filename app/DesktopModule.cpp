@@ -3,32 +3,55 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace Brisol {
 namespace {
 
-// Found next to the program, else where the program's search path says (the build's folder for a
-// copy of a program of the build).
 constexpr char kModuleName[] = "libvelkora_desktop.so";
 constexpr char kEntryName[] = "VelkoraRunDesktopProgram";
+
+// Where the module is looked for: beside the running program, then in the folder it was built in
+// (where a copy of a program of the build finds it). Full paths: a name alone would be looked for
+// along the search path of whatever object calls dlopen, which a sanitizer's runtime can be.
+std::vector<std::string> ModuleCandidates()
+{
+    std::vector<std::string> candidates;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        candidates.push_back((program.parent_path() / kModuleName).string());
+    }
+    candidates.push_back((std::filesystem::path(VELKORA_BUILD_FOLDER) / kModuleName).string());
+    return candidates;
+}
 
 }  // namespace
 
 int RunDesktopModule(const CommandLine& line, int& argc, char** argv)
 {
-    // Never unloaded: the windows' code runs until the process ends.
-    void* module = ::dlopen(kModuleName, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        std::fprintf(stderr, "velkora: the desktop program cannot be loaded: %s\n", ::dlerror());
-        return 1;
+    std::string failure;
+    for (const std::string& path : ModuleCandidates()) {
+        // Never unloaded: the windows' code runs until the process ends.
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            if (failure.empty()) {
+                failure = ::dlerror();
+            }
+            continue;
+        }
+        using Entry = decltype(&VelkoraRunDesktopProgram);
+        if (const auto entry = reinterpret_cast<Entry>(::dlsym(module, kEntryName))) {
+            return entry(&line, &argc, argv);
+        }
+        failure = ::dlerror();
+        break;
     }
-    using Entry = decltype(&VelkoraRunDesktopProgram);
-    const auto entry = reinterpret_cast<Entry>(::dlsym(module, kEntryName));
-    if (entry == nullptr) {
-        std::fprintf(stderr, "velkora: the desktop program cannot be loaded: %s\n", ::dlerror());
-        return 1;
-    }
-    return entry(&line, &argc, argv);
+    std::fprintf(stderr, "velkora: the desktop program cannot be loaded: %s\n", failure.c_str());
+    return 1;
 }
 
 }  // namespace Brisol
