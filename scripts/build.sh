@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # build.sh DIR [cmake options...]: configures (once) and builds the project into DIR with Ninja; every
-# target, or only the one named by VELKORA_TARGET.
+# target, or only the one named by VELKORA_TARGET. A build that fails is tried once more on half as
+# many processors: a compiler or linker stopped by the machine (memory, a signal) then finishes, and
+# a real error fails the same way again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
@@ -8,4 +10,9 @@ shift
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$dir" --parallel "$(nproc)" ${VELKORA_TARGET:+--target "$VELKORA_TARGET"}
+target=(${VELKORA_TARGET:+--target "$VELKORA_TARGET"})
+jobs=$(nproc)
+if ! cmake --build "$dir" --parallel "$jobs" "${target[@]}"; then
+  echo "build: the build in $dir failed; building what is left again on fewer processors" >&2
+  cmake --build "$dir" --parallel $(((jobs + 1) / 2)) "${target[@]}"
+fi

@@ -8,12 +8,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 passed=0
 failed=0
+problems=()
 
 run_suite() {
   local dir=$1
   shift
   echo "== build $dir"
-  "$root/scripts/build.sh" "$dir" -DVELKORA_WERROR=ON "$@"
+  mkdir -p "$dir"
+  if ! "$root/scripts/build.sh" "$dir" -DVELKORA_WERROR=ON "$@" 2>&1 | tee "$dir/build.log"; then
+    # The failed steps again, where the end of the output shows them.
+    problems+=("the build in $dir failed:" "$(grep -A 25 '^FAILED:' "$dir/build.log" | tail -n 80)")
+    return 1
+  fi
   echo "== test $dir"
   local log="$dir/ctest.log" status=0
   (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600) 2>&1 | tee "$log" || status=1
@@ -42,5 +48,6 @@ run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBU
 if [ $status -eq 0 ]; then
   "$root/scripts/fuzz.sh" "${VELKORA_FUZZ_SECONDS:-60}" || status=1
 fi
+for problem in "${problems[@]}"; do echo "$problem" >&2; done
 echo "$passed passed, $failed failed"
 exit $status
