@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # build.sh DIR [cmake options...]: configures (once) and builds the project into DIR with Ninja; every
-# target, or only the one named by VELKORA_TARGET. A build that fails is tried once more on half as
-# many processors: a compiler or linker stopped by the machine (memory, a signal) then finishes, and
+# target, or only the one named by VELKORA_TARGET. A build that fails is tried once more on two
+# processors: a compiler or linker stopped by the machine (memory, a signal) then finishes, and
 # a real error fails the same way again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,8 +11,7 @@ if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 fi
 target=(${VELKORA_TARGET:+--target "$VELKORA_TARGET"})
-jobs=$(nproc)
-if ! cmake --build "$dir" --parallel "$jobs" "${target[@]}"; then
+if ! cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"; then
   echo "build: the build in $dir failed; building what is left again on fewer processors" >&2
-  cmake --build "$dir" --parallel $(((jobs + 1) / 2)) "${target[@]}"
+  cmake --build "$dir" --parallel 2 "${target[@]}"
 fi
