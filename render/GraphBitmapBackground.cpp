@@ -13,6 +13,7 @@
 #include "core/MMatrixUt.h"
 #include "core/ObserverTables.h"
 #include "core/ProcessSharedValues.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "core/SrgbTables.h"
 #include "model/ChromaticAdaptation.h"
@@ -47,24 +48,28 @@ void GraphBitmap::BuildBlendTables()
     const std::array<double, 256>& lin = SrgbDecodeTable();
     const dib_24b bg = ToDib(static_cast<ColorRef>(areaColour));
     const std::array<int, 3> background{bg.blue, bg.green, bg.red};
-    for (int channel = 0; channel < 3; ++channel) {
-        std::vector<std::uint8_t>& table = blendTables_[static_cast<std::size_t>(channel)];
-        for (int i = 0; i < 256; ++i) {
-            const int shifted = std::clamp(SaturatedInt(i - d * background[static_cast<std::size_t>(channel)]), 0, 255);
+    // Row i of table k holds the blends of existing value i with every painted value j: the rows
+    // of the four tables are filled on the workers.
+    constexpr int kRowsPerTable = 256;
+    RowBands(0, 4 * kRowsPerTable - 1).Run([&](int /*band*/, int firstRow, int lastRow) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int k = row / kRowsPerTable;
+            const int i = row % kRowsPerTable;
+            std::uint8_t* out = blendTables_[static_cast<std::size_t>(k)].data() + static_cast<std::size_t>(i) * 256;
+            if (k == 3) {
+                for (int j = 0; j < 256; ++j) {
+                    out[j] = EncodeLinearToByte((1.0 - t) * lin[static_cast<std::size_t>(j)] + t * lin[static_cast<std::size_t>(i)]);
+                }
+                continue;
+            }
+            const int shifted = std::clamp(SaturatedInt(i - d * background[static_cast<std::size_t>(k)]), 0, 255);
             const double under = o * lin[static_cast<std::size_t>(shifted)];
             for (int j = 0; j < 256; ++j) {
                 const double mixed = ((under + u * lin[static_cast<std::size_t>(j)]) / e * p + tt * lin[static_cast<std::size_t>(i)]) / q;
-                table[static_cast<std::size_t>(i) * 256 + static_cast<std::size_t>(j)] = EncodeLinearToByte(mixed);
+                out[j] = EncodeLinearToByte(mixed);
             }
         }
-    }
-    std::vector<std::uint8_t>& through = blendTables_[3];
-    for (int i = 0; i < 256; ++i) {
-        for (int j = 0; j < 256; ++j) {
-            through[static_cast<std::size_t>(i) * 256 + static_cast<std::size_t>(j)] =
-                EncodeLinearToByte((1.0 - t) * lin[static_cast<std::size_t>(j)] + t * lin[static_cast<std::size_t>(i)]);
-        }
-    }
+    });
     blendBuilt_ = true;
     blendTransmittance_ = t;
     blendVisibility_ = o;
