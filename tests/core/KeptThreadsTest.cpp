@@ -10,6 +10,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -77,6 +79,44 @@ TEST(KeptThreads, HelpersRunAtTheTeamsPriorityWhateverTheTeamBefore)
         const Helpers team = RunRecordedTeam(3, priority);
         EXPECT_EQ(team.nices, std::set<int>{std::min(caller - 5 * priority, 19)}) << "priority " << priority;
     }
+}
+
+// Jobs given while every kept thread is busy start threads only up to a few per processor; past
+// that a job is refused (the caller does the work itself) instead of piling threads up. The jobs
+// taken all run, and once they end their threads serve the next ones.
+TEST(KeptThreads, GivenJobsStartThreadsOnlyUpToABound)
+{
+    KeptThreads& kept = KeptThreads::Process();
+    const int bound = std::max(64, 4 * static_cast<int>(std::thread::hardware_concurrency()));
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int ran = 0;
+    const auto job = [&] {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return open; });
+        ++ran;
+        changed.notify_all();
+    };
+    int given = 0;
+    while (given <= 2 * bound && kept.Give(job, 0)) {
+        ++given;
+    }
+    EXPECT_LE(given, bound);
+    EXPECT_LE(kept.Count(), bound);
+    {
+        const std::lock_guard lock(mutex);
+        open = true;
+    }
+    changed.notify_all();
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return ran == given; }));
+    lock.unlock();
+    // The threads wait again: the next job is taken.
+    const std::function<void()> nothing = [] {};
+    std::latch done(1);
+    ASSERT_TRUE(kept.Hand(nothing, 0, done));
+    done.wait();
 }
 
 // A child made by fork has none of its parent's threads: its teams start their own.
