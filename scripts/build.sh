@@ -12,6 +12,6 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 target=(${VELKORA_TARGET:+--target "$VELKORA_TARGET"})
 if ! cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"; then
-  echo "build: the build in $dir failed; building what is left again on fewer processors" >&2
+  echo "build: the build in $dir failed; building what is left again on two processors" >&2
   cmake --build "$dir" --parallel 2 "${target[@]}"
 fi

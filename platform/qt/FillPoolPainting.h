@@ -22,6 +22,7 @@ void PaintOffTheFillPool(int rows, const std::function<void()>& paint);
 // in slot 0. The first exception thrown reaches the caller; the indices not yet begun then stay
 // unpainted.
 void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int index)>& paint);
+// The most slots PaintEachOffTheFillPool uses: the pool's thread count, at least 1.
 int MaxPaintSlots();
 
 // Starts every thread of Qt's global pool and has each paint once, so that the first shapes
