@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <exception>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -149,12 +150,15 @@ void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std:
     // (when the processors are busy with other work): the loop then ends without waiting for them,
     // and a helper that wakes late finds no chunk left and touches nothing of the caller's. So the
     // task and progress callback are reached only for a chunk taken, while the caller still waits.
+    // The first failure stops the handing out; the caller waits for the chunks already taken and
+    // then passes the failure on.
     struct Loop {
         std::mutex lock;
         std::condition_variable ended;
         int next = 0;
         int finished = 0;
         int count = 0;
+        std::exception_ptr failure;
         const std::function<void(int)>* task = nullptr;
         const std::function<void(int)>* beforeTaking = nullptr;
     };
@@ -170,13 +174,32 @@ void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std:
                 if (state.next >= state.count) {
                     return;
                 }
-                if (*state.beforeTaking) {
-                    (*state.beforeTaking)(state.next);
+                try {
+                    if (*state.beforeTaking) {
+                        (*state.beforeTaking)(state.next);
+                    }
+                } catch (...) {
+                    state.failure = std::current_exception();
+                    state.count = state.next;
+                    state.ended.notify_all();
+                    return;
                 }
                 chunk = state.next++;
             }
-            (*state.task)(chunk);
+            std::exception_ptr failure;
+            try {
+                (*state.task)(chunk);
+            } catch (...) {
+                failure = std::current_exception();
+            }
             const std::lock_guard guard(state.lock);
+            if (failure) {
+                if (!state.failure) {
+                    state.failure = failure;
+                }
+                // No chunk is handed out after a failure.
+                state.count = state.next;
+            }
             if (++state.finished == state.count) {
                 state.ended.notify_all();
             }
@@ -192,6 +215,9 @@ void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std:
     work(*loop);
     std::unique_lock guard(loop->lock);
     loop->ended.wait(guard, [&loop] { return loop->finished >= loop->count; });
+    if (loop->failure) {
+        std::rethrow_exception(loop->failure);
+    }
 }
 
 }  // namespace Brisol

@@ -54,7 +54,9 @@ void RunParallelLoopByWorker(int workerCount, int priority, int chunkCount,
 // taken: a worker that ends a chunk goes on at once, with no hand-over and wake-up per chunk. The
 // calling thread is one of the workers (a team, below).
 // beforeTaking(chunk), when given, runs once per chunk in increasing order, one call at a time,
-// on the thread that takes the chunk, before its task (progress reports).
+// on the thread that takes the chunk, before its task (progress reports). The first exception
+// thrown by either stops the handing out of chunks and reaches the caller once the chunks already
+// taken have ended; the rest stay undone.
 void RunSelfServedLoop(int workerCount, int priority, int chunkCount, const std::function<void(int)>& task,
                        const std::function<void(int)>& beforeTaking = {});
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -267,6 +268,58 @@ TEST(RunSelfServedLoop, RunsEveryChunkOnceAfterItsReportWhichComeInOrderOneAtATi
     int runs = 0;
     RunSelfServedLoop(4, 0, 0, [&runs](int) { ++runs; });
     EXPECT_EQ(runs, 0) << "no chunks, nothing run";
+}
+
+// A failing chunk, on the caller or on a helper, or a failing report: the failure reaches the
+// caller, the chunks stop being handed out soon after it, and none still runs when the call
+// returns.
+TEST(RunSelfServedLoop, AFailureReachesTheCallerOnceTheChunksTakenHaveEnded)
+{
+    const auto callerThread = std::this_thread::get_id();
+    struct Case {
+        const char* name;
+        bool onCaller;   // the task fails on the calling thread, else on a helper
+        bool inReport;   // the progress report fails instead of the task
+    };
+    for (const Case c : {Case{"task on the caller", true, false}, Case{"task on a helper", false, false},
+                         Case{"report", false, true}}) {
+        constexpr int kChunks = 400;
+        std::atomic<int> running{0};
+        std::atomic<int> started{0};
+        std::atomic<bool> failed{false};
+        const auto fail = [&](int chunk) {
+            const bool here = (std::this_thread::get_id() == callerThread) == c.onCaller;
+            if (chunk >= 20 && here && !failed.exchange(true)) {
+                throw std::runtime_error("no memory");
+            }
+        };
+        EXPECT_THROW(RunSelfServedLoop(
+                         8, 0, kChunks,
+                         [&](int chunk) {
+                             ++started;
+                             ++running;
+                             if (!c.inReport) {
+                                 try {
+                                     fail(chunk);
+                                 } catch (...) {
+                                     --running;
+                                     throw;
+                                 }
+                             }
+                             std::this_thread::sleep_for(std::chrono::microseconds(200));
+                             --running;
+                         },
+                         [&](int chunk) {
+                             if (c.inReport) {
+                                 fail(chunk);
+                             }
+                         }),
+                     std::runtime_error)
+            << c.name;
+        EXPECT_EQ(running, 0) << c.name;
+        // The failure comes at the 21st chunk or soon after; the rest are left undone.
+        EXPECT_LT(started, kChunks / 2) << c.name;
+    }
 }
 
 TEST(RunParallelLoop, ByWorkerNamesAWorkerThatRunsOneChunkAtATime)
