@@ -34,6 +34,7 @@
 #include "platform/TerminalProgressPort.h"
 #include "platform/BatchPorts.h"
 #include "platform/UserPrompt.h"
+#include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontWarmUp.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
@@ -183,14 +184,22 @@ void RunBatchJob(const CommandLine& line)
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
-    std::jthread fonts = StartFontWarmUp();
-    for (std::jthread& build : tables) {
-        if (build.joinable()) {
-            build.join();
-        }
-    }
     std::string failure;
-    const int code = RunBatchJobInApplication(line, failure);
+    int code = 1;
+    std::jthread fonts;
+    // The job runs on a painting thread of Qt's pool, where Qt fills its text and shapes without
+    // handing their rows to other threads; it starts before the fonts are readied, which take the
+    // pool's other threads.
+    RunOnFillPool(
+        [&] {
+            for (std::jthread& build : tables) {
+                if (build.joinable()) {
+                    build.join();
+                }
+            }
+            code = RunBatchJobInApplication(line, failure);
+        },
+        [&fonts] { fonts = StartFontWarmUp(); });
     if (fonts.joinable()) {
         fonts.join();
     }

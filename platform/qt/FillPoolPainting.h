@@ -15,11 +15,18 @@ namespace Brisol {
 // `paint` reaches the caller.
 void PaintOffTheFillPool(int rows, const std::function<void()>& paint);
 
+// Runs `job` on a thread of Qt's global pool and `meanwhile` on the calling thread, and returns
+// when both have ended: for work that paints much text and many small shapes, none of which then
+// makes a round trip. `job` runs on the calling thread, after `meanwhile`, when the pool cannot
+// take it. The first exception thrown (by `meanwhile` when both throw) reaches the caller.
+void RunOnFillPool(const std::function<void()>& job, const std::function<void()>& meanwhile);
+
 // Runs `paint(slot, index)` once for every index from 0 to count - 1, on up to MaxPaintSlots()
 // threads of Qt's global pool at the same time, and returns when all calls have ended. The calls
 // of one thread share its slot number (from 0): no two calls run at the same time with one slot.
-// The calls must paint disjoint pixels. A caller already on a pool thread makes all calls itself,
-// in slot 0. The first exception thrown reaches the caller; the indices not yet begun then stay
+// The calls must paint disjoint pixels. A caller already on a pool thread paints in slot 0, with
+// only those of the pool's other threads that are free at once (waiting for a busy pool could wait
+// for itself). The first exception thrown reaches the caller; the indices not yet begun then stay
 // unpainted.
 void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int index)>& paint);
 // The most slots PaintEachOffTheFillPool uses: the pool's thread count, at least 1.

@@ -4,9 +4,12 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/qt/FillPoolPainting.h"
@@ -93,15 +96,92 @@ TEST_F(FourPoolThreads, EveryIndexIsPaintedOnceOnPoolThreadsInAtMostFourSlots)
     }
 }
 
-TEST(FillPoolPainting, ACallerOnAPoolThreadPaintsEveryIndexItselfInOrder)
+TEST_F(FourPoolThreads, ACallerOnAPoolThreadPaintsInSlotZeroWithTheFreeThreads)
 {
     std::vector<Call> calls;
+    std::vector<int> callerSlots;
+    const auto caller = std::this_thread::get_id;
+    PaintOffTheFillPool(100, [&] {
+        const std::thread::id self = caller();
+        std::mutex lock;
+        PaintEachOffTheFillPool(40, [&](int slot, int index) {
+            // Long enough for the free threads to start and take their share.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::lock_guard guard(lock);
+            calls.push_back({slot, index, OnPoolThread()});
+            if (caller() == self) {
+                callerSlots.push_back(slot);
+            }
+        });
+    });
+    std::multiset<int> indices;
+    std::set<int> slotsUsed;
+    for (const Call& call : calls) {
+        indices.insert(call.index);
+        slotsUsed.insert(call.slot);
+        EXPECT_TRUE(call.pooled);
+        EXPECT_GE(call.slot, 0);
+        EXPECT_LT(call.slot, 4);
+    }
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(indices.count(i), 1u) << i;
+    }
+    EXPECT_GT(slotsUsed.size(), 1u);
+    EXPECT_FALSE(callerSlots.empty());
+    for (const int slot : callerSlots) {
+        EXPECT_EQ(slot, 0);
+    }
+}
+
+TEST(FillPoolPainting, ACallerOnTheOnlyPoolThreadPaintsEveryIndexItselfInOrder)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    std::vector<Call> calls;
     PaintOffTheFillPool(100, [&] { calls = PaintEach(5); });
+    pool.setMaxThreadCount(threads);
     ASSERT_EQ(calls.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(calls[static_cast<std::size_t>(i)].index, i);
         EXPECT_EQ(calls[static_cast<std::size_t>(i)].slot, 0);
         EXPECT_TRUE(calls[static_cast<std::size_t>(i)].pooled);
+    }
+}
+
+TEST(FillPoolPainting, AJobRunsOnAPoolThreadWhileTheCallerWorks)
+{
+    bool jobPooled = false;
+    bool meanwhilePooled = true;
+    RunOnFillPool([&] { jobPooled = OnPoolThread(); }, [&] { meanwhilePooled = OnPoolThread(); });
+    EXPECT_TRUE(jobPooled);
+    EXPECT_FALSE(meanwhilePooled);
+
+    // From a pool thread both run there, the caller's work first.
+    std::vector<std::string> order;
+    PaintOffTheFillPool(100, [&] {
+        RunOnFillPool([&] { order.push_back(OnPoolThread() ? "job" : "job elsewhere"); },
+                      [&] { order.push_back("meanwhile"); });
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"meanwhile", "job"}));
+}
+
+TEST(FillPoolPainting, AJobFailureReachesTheCallerOnceBothHaveEnded)
+{
+    EXPECT_THROW(RunOnFillPool([] { throw std::runtime_error("no memory"); }, [] {}), std::runtime_error);
+    std::atomic<bool> jobEnded{false};
+    try {
+        RunOnFillPool(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                jobEnded = true;
+                throw std::logic_error("job");
+            },
+            [] { throw std::runtime_error("meanwhile"); });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "meanwhile");
+        EXPECT_TRUE(jobEnded);
     }
 }
 
