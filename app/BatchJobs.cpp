@@ -1,5 +1,7 @@
 #include "app/BatchJobs.h"
 
+#include <malloc.h>
+
 #include <QGuiApplication>
 #include <array>
 #include <clocale>
@@ -42,6 +44,9 @@
 
 namespace Brisol {
 namespace {
+
+// The free heap memory a batch process keeps at most.
+constexpr int kHeapKeptBytes = 256 << 20;
 
 
 // The batch prompt, clearing the progress line before a message so that each message stands on
@@ -175,6 +180,9 @@ void RunBatchJob(const CommandLine& line)
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Heap memory freed on the way stays with the process instead of going back to the system: a
+    // job ends soon, and memory given back costs a fault per page when the next image takes it.
+    mallopt(M_TRIM_THRESHOLD, kHeapKeptBytes);
     std::optional<BatchRuntimeFolder> runtimeFolder(std::in_place);
     // The colour tables are built while Qt starts: none of them needs Qt or another. The threads
     // start after the environment is set, which is not safe to change while other threads run.
