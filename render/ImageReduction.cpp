@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -86,16 +87,29 @@ bool Bitmap2DC<dib_24b>::Downsample3(Bitmap2DC& destination) const
     }
     const auto& decode = NinthMeanCodes::DecodeTable();
     const NinthMeanCodes& codes = NinthMeanCodes::Get();
+    const std::array<std::uint8_t, 256>& sameNine = codes.SameNineCodes();
     ForEachRow(0, destination.height_ - 1, 3 * static_cast<std::size_t>(width_) * 3, [&](int i) {
         const std::uint8_t* rows[3] = {Row(3 * i), Row(3 * i + 1), Row(3 * i + 2)};
         std::uint8_t* out = destination.Row(i);
-        for (int k = 0; k < destination.width_ * 3; ++k) {
-            const int j = (k / 3) * 9 + k % 3;
-            int sum = 0;
-            for (const std::uint8_t* row : rows) {
-                sum += decode[row[j]] + decode[row[j + 3]] + decode[row[j + 6]];
+        for (int x = 0; x < destination.width_; ++x) {
+            const std::size_t j = 9 * static_cast<std::size_t>(x);
+            const std::uint8_t* top = rows[0] + j;
+            // Most blocks are of one colour (a background block, a plain area): its code is known.
+            // The first row's three pixels are equal when each byte equals the one a pixel on.
+            if (std::memcmp(top, top + 3, 6) == 0 && std::memcmp(top, rows[1] + j, 9) == 0 &&
+                std::memcmp(top, rows[2] + j, 9) == 0) {
+                for (int c = 0; c < 3; ++c) {
+                    out[3 * x + c] = sameNine[top[c]];
+                }
+                continue;
             }
-            out[k] = codes.Encode(sum);
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (const std::uint8_t* row : rows) {
+                    sum += decode[row[j + c]] + decode[row[j + c + 3]] + decode[row[j + c + 6]];
+                }
+                out[3 * x + c] = codes.Encode(sum);
+            }
         }
     });
     return true;

@@ -45,6 +45,10 @@ NinthMeanCodes::NinthMeanCodes()
         least[static_cast<std::size_t>(code) - 1] = previous;
     }
     codes_ = MonotoneSteps<int>(least, 0, kMaxSum);
+    const std::array<int, 256>& decode = DecodeTable();
+    for (std::size_t v = 0; v < sameNine_.size(); ++v) {
+        sameNine_[v] = Encode(9 * decode[v]);
+    }
 }
 
 }  // namespace Brisol

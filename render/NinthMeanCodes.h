@@ -22,6 +22,8 @@ public:
     // The code of sum / (9 kUnit) for 0 <= sum <= kMaxSum.
     std::uint8_t Encode(int sum) const { return static_cast<std::uint8_t>(codes_.Step(sum)); }
 
+    // Entry v: the code of nine codes v, Encode(9 x DecodeTable()[v]).
+    const std::array<std::uint8_t, 256>& SameNineCodes() const { return sameNine_; }
     // The least sum that encodes to `code` or above (1 .. 255); above kMaxSum for a code no sum reaches.
     int LeastSumOf(int code) const { return codes_.Least(code); }
 
@@ -29,6 +31,7 @@ private:
     NinthMeanCodes();
 
     MonotoneSteps<int> codes_;
+    std::array<std::uint8_t, 256> sameNine_{};
 };
 
 }  // namespace Brisol

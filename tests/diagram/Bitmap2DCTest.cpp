@@ -11,6 +11,7 @@
 #include "core/SrgbTables.h"
 #include "render/Bitmap2DC.h"
 #include "render/MemoryDC.h"
+#include "render/NinthMeanCodes.h"
 
 namespace Brisol {
 namespace {
@@ -188,6 +189,32 @@ TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
     EXPECT_EQ(out.PixelAt(1, 0), (dib_24b{255, 255, 255}));
     const std::uint8_t eightNinths = EncodeLinearToByte(8.0 / 9.0);
     EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
+}
+
+// A block of one colour keeps it, every code; one byte apart anywhere in a block is averaged in.
+TEST(Bitmap2DC, Downsample3SeesAnyByteThatDiffers)
+{
+    for (int v = 0; v < 256; ++v) {
+        Bitmap24 flat(3, 3);
+        flat.FillBytes(static_cast<std::uint8_t>(v));
+        Bitmap24 reduced;
+        ASSERT_TRUE(flat.Downsample3(reduced));
+        ASSERT_EQ(reduced.PixelAt(0, 0), (dib_24b{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v),
+                                                  static_cast<std::uint8_t>(v)}))
+            << v;
+    }
+    const auto& decode = NinthMeanCodes::DecodeTable();
+    const std::uint8_t mixed = NinthMeanCodes::Get().Encode(8 * decode[200] + decode[0]);
+    for (int at = 0; at < 27; ++at) {
+        Bitmap24 block(3, 3);
+        block.FillBytes(200);
+        block.Row(at / 9)[at % 9] = 0;
+        Bitmap24 reduced;
+        ASSERT_TRUE(block.Downsample3(reduced));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(reduced.Row(0)[c], c == at % 3 ? mixed : 200) << "byte " << at << ", channel " << c;
+        }
+    }
 }
 
 // A layer-sized image is reduced in bands on several workers: every output pixel is still the
