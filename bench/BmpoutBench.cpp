@@ -1,9 +1,9 @@
 // BMPOUT as the user runs it: the example's area 1 written 1000 pixels wide (3x3 over-sampling,
 // PNG, with the legend), all workers. Twenty whole-process runs give the median wall time and the
-// peak memory; twenty runs of the job inside this process give the median time of each step. Then
-// the main PNG alone: its size with our encoder and with libpng's own single stream (the compression
-// stays libpng's), and the median time to encode it with libpng's own encoder, on 1 and on all
-// workers.
+// peak memory; twenty runs of the job inside this process, on a painting thread of Qt's pool as in
+// the batch, give the median time of each step. Then the main PNG alone: its size with our encoder
+// and with libpng's own single stream (the compression stays libpng's), and the median time to
+// encode it with libpng's own encoder, on 1 and on all workers.
 //
 //   build/dev/bench/bench_BmpoutBench
 #include <spawn.h>
@@ -34,6 +34,7 @@
 #include "core/SrgbTables.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"
+#include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/PngWriter.h"
 #include "tests/diagram/PngTestSupport.h"
@@ -131,29 +132,41 @@ int main()
     condition.overSampling = 3;
     condition.gridLineRule = 0;
     std::vector<double> load, render, legend, reduction, encoding, write;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
-        Brisol::ChromaticityFigure diagram;
-        std::string reason;
-        if (!Brisol::LoadDiagramForBatch(diagram, example) || !Brisol::MakeAreaCurrentFromEnd(diagram, 1, reason)) {
-            return 1;
-        }
-        load.push_back(Ms(Clock::now() - start).count());
-        Brisol::ImageMaker::Options options;
-        options.batch = true;
-        options.linePatternBase = view.LinePatternBaseSize();
-        options.inputPath = example;
-        Brisol::ImageMaker maker(diagram, condition, options);
-        if (!maker.MakeBitmapWithSizeCheck(out)) {
-            std::fprintf(stderr, "%s\n", maker.FailureReason().c_str());
-            return 1;
-        }
-        const Brisol::ImageJobTimings& t = maker.Timings();
-        render.push_back(Ms(t.render).count());
-        legend.push_back(Ms(t.legend).count());
-        reduction.push_back(Ms(t.reduction).count());
-        encoding.push_back(Ms(t.encoding).count());
-        write.push_back(Ms(t.write).count());
+    std::string failure;
+    // On a painting thread of Qt's pool, as the batch job runs.
+    Brisol::RunOnFillPool(
+        [&] {
+            for (int i = 0; i < kRuns && failure.empty(); ++i) {
+                const auto start = Clock::now();
+                Brisol::ChromaticityFigure diagram;
+                std::string reason;
+                if (!Brisol::LoadDiagramForBatch(diagram, example) ||
+                    !Brisol::MakeAreaCurrentFromEnd(diagram, 1, reason)) {
+                    failure = "the example could not be loaded";
+                    return;
+                }
+                load.push_back(Ms(Clock::now() - start).count());
+                Brisol::ImageMaker::Options options;
+                options.batch = true;
+                options.linePatternBase = view.LinePatternBaseSize();
+                options.inputPath = example;
+                Brisol::ImageMaker maker(diagram, condition, options);
+                if (!maker.MakeBitmapWithSizeCheck(out)) {
+                    failure = maker.FailureReason();
+                    return;
+                }
+                const Brisol::ImageJobTimings& t = maker.Timings();
+                render.push_back(Ms(t.render).count());
+                legend.push_back(Ms(t.legend).count());
+                reduction.push_back(Ms(t.reduction).count());
+                encoding.push_back(Ms(t.encoding).count());
+                write.push_back(Ms(t.write).count());
+            }
+        },
+        [] {});
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return 1;
     }
     std::printf("split (median of %d in-process jobs, ms): Qt start %.1f (once), load %.1f, render %.1f, legend %.1f, "
                 "reduction %.1f, encoding %.1f, write %.1f\n",
