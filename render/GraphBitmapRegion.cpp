@@ -10,6 +10,7 @@
 #include "core/Interpolate.h"
 #include "core/ObserverTables.h"
 #include "core/ProcessSharedValues.h"
+#include "core/RowBands.h"
 #include "core/SaturatedInt.h"
 #include "core/SmoothSpectrumLocus.h"
 #include "platform/UserPrompt.h"
@@ -239,16 +240,19 @@ void GraphBitmap::BuildVisibleRegion()
     spans_.assign(static_cast<std::size_t>(last - first + 1), RegionSpan{});
     spanFirst_ = first;
     spanLast_ = last;
-    for (int c = first; c <= last; ++c) {
-        const double x = (c - originX_) * unitsPerPixelX_;
-        const double top = std::min(bound(x), UpperLocusAt(upper, x));
-        const double bottom = LowerLocusAt(lower, x);
-        if (top > 0.0 && bottom > 0.0) {
-            RegionSpan& span = spans_[static_cast<std::size_t>(c - first)];
-            span.top = std::clamp(SaturatedInt((top + 1e-6) * scaleY_ + originY_), boxTop_, boxBottom_);
-            span.bottom = std::clamp(SaturatedInt((bottom - 1e-6) * scaleY_ + originY_), boxTop_, boxBottom_);
+    // Each column's span is found on its own: the columns are shared out in bands.
+    RowBands(first, last).Run([&](int /*band*/, int from, int to) {
+        for (int c = from; c <= to; ++c) {
+            const double x = (c - originX_) * unitsPerPixelX_;
+            const double top = std::min(bound(x), UpperLocusAt(upper, x));
+            const double bottom = LowerLocusAt(lower, x);
+            if (top > 0.0 && bottom > 0.0) {
+                RegionSpan& span = spans_[static_cast<std::size_t>(c - first)];
+                span.top = std::clamp(SaturatedInt((top + 1e-6) * scaleY_ + originY_), boxTop_, boxBottom_);
+                span.bottom = std::clamp(SaturatedInt((bottom - 1e-6) * scaleY_ + originY_), boxTop_, boxBottom_);
+            }
         }
-    }
+    });
 }
 
 }  // namespace Brisol
