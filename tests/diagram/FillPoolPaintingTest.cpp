@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -101,16 +102,34 @@ TEST_F(FourPoolThreads, ACallerOnAPoolThreadPaintsInSlotZeroWithTheFreeThreads)
     std::vector<Call> calls;
     std::vector<int> callerSlots;
     const auto caller = std::this_thread::get_id;
+    // The pool's other threads are idle before the caller paints; its first call waits for a helper
+    // to arrive, and the helpers' calls for the caller to have painted once, so that both take part
+    // however the threads are scheduled (each wait gives up after five seconds; the test then fails).
+    std::atomic<bool> helperArrived{false};
+    std::atomic<bool> callerPainted{false};
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    };
     PaintOffTheFillPool(100, [&] {
+        waitUntil([] { return QThreadPool::globalInstance()->activeThreadCount() <= 1; });
         const std::thread::id self = caller();
         std::mutex lock;
         PaintEachOffTheFillPool(40, [&](int slot, int index) {
-            // Long enough for the free threads to start and take their share.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const bool byCaller = caller() == self;
+            if (byCaller) {
+                waitUntil([&] { return helperArrived || callerPainted; });
+            } else {
+                helperArrived = true;
+                waitUntil([&] { return callerPainted.load(); });
+            }
             const std::lock_guard guard(lock);
             calls.push_back({slot, index, OnPoolThread()});
-            if (caller() == self) {
+            if (byCaller) {
                 callerSlots.push_back(slot);
+                callerPainted = true;
             }
         });
     });
