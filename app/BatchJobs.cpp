@@ -48,7 +48,6 @@ namespace {
 // The free heap memory a batch process keeps at most.
 constexpr int kHeapKeptBytes = 256 << 20;
 
-
 // The batch prompt, clearing the progress line before a message so that each message stands on
 // a line of its own.
 class TerminalPrompt final : public PromptPort {

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>

@@ -191,7 +191,8 @@ TEST(Bitmap2DC, Downsample3TakesTheTopLeftBlocks)
     EXPECT_EQ(out.PixelAt(1, 1), (dib_24b{eightNinths, eightNinths, eightNinths}));
 }
 
-// A block of one colour keeps it, every code; one byte apart anywhere in a block is averaged in.
+// A block of one colour keeps it, every code; one byte apart anywhere in a block, or the same byte
+// apart in each of its rows, is averaged in.
 TEST(Bitmap2DC, Downsample3SeesAnyByteThatDiffers)
 {
     for (int v = 0; v < 256; ++v) {
@@ -213,6 +214,19 @@ TEST(Bitmap2DC, Downsample3SeesAnyByteThatDiffers)
         ASSERT_TRUE(block.Downsample3(reduced));
         for (int c = 0; c < 3; ++c) {
             EXPECT_EQ(reduced.Row(0)[c], c == at % 3 ? mixed : 200) << "byte " << at << ", channel " << c;
+        }
+    }
+    const std::uint8_t third = NinthMeanCodes::Get().Encode(6 * decode[200] + 3 * decode[0]);
+    for (int at = 0; at < 9; ++at) {
+        Bitmap24 block(3, 3);
+        block.FillBytes(200);
+        for (int y = 0; y < 3; ++y) {
+            block.Row(y)[at] = 0;
+        }
+        Bitmap24 reduced;
+        ASSERT_TRUE(block.Downsample3(reduced));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(reduced.Row(0)[c], c == at % 3 ? third : 200) << "byte " << at << " of each row, channel " << c;
         }
     }
 }
