@@ -8,11 +8,13 @@
 #include "app/DesktopModule.h"
 #include "app/RunMode.h"
 #include "app/SettingsLocation.h"
+#include "core/BuiltTables.h"
 #include "core/ColorMatchingFunctions.h"
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
+    Brisol::InstallBuiltTables(&Brisol::ProgramBuiltTables());
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.invalid.empty() || (IsBatchMode(line.mode) && line.mode != RunMode::BitmapOutStay)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/BuiltTables.h"
 #include "core/SrgbTables.h"
 
 namespace Brisol {
@@ -38,11 +39,17 @@ double ApproximateLinear(double level)
 
 const DitheredSrgbCodes& DitheredSrgbCodes::Get()
 {
-    static const DitheredSrgbCodes codes;
+    static const DitheredSrgbCodes codes = [] {
+        const BuiltTables* built = InstalledBuiltTables();
+        if (built != nullptr && built->srgbStepKeys.size() == static_cast<std::size_t>(kSteps)) {
+            return DitheredSrgbCodes(built->srgbStepKeys);
+        }
+        return DitheredSrgbCodes(WorkOutStepKeys());
+    }();
     return codes;
 }
 
-DitheredSrgbCodes::DitheredSrgbCodes()
+std::vector<std::uint64_t> DitheredSrgbCodes::WorkOutStepKeys()
 {
     // Every step is reached within (0, 1]: the level is 0.5 at 0 and 255.5 above 1. The search runs
     // over the bit patterns of non-negative doubles, which order as the values do; it ends at the
@@ -61,8 +68,12 @@ DitheredSrgbCodes::DitheredSrgbCodes()
             least[static_cast<std::size_t>(StepOf(code, k) - 1)] = previous;
         }
     }
-    lowest_ = std::bit_cast<double>(least.front());
-    steps_ = MonotoneSteps<std::uint64_t>(least, least.front(), Bits(1.0));
+    return least;
+}
+
+DitheredSrgbCodes::DitheredSrgbCodes(std::span<const std::uint64_t> least)
+    : steps_(least, least.front(), Bits(1.0)), lowest_(std::bit_cast<double>(least.front()))
+{
 }
 
 double DitheredSrgbCodes::LeastLinear(int code, int k) const

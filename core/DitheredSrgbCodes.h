@@ -9,6 +9,8 @@
 // every offset; a value's byte at offset k is (its step + k) / 64.
 #include <bit>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/MonotoneSteps.h"
 
@@ -20,8 +22,15 @@ public:
     static constexpr int kLowestOffset = -32;
     static constexpr int kHighestOffset = 31;
 
-    // The process-wide table, built on first use; any thread may read it.
+    static constexpr int kSteps = 255 * kOffsetSteps;
+
+    // The process-wide table, made on first use from the built-in steps when they are installed
+    // (BuiltTables), else from WorkOutStepKeys; any thread may read it.
     static const DitheredSrgbCodes& Get();
+
+    // The steps found from the curve itself: entry s - 1 is the bits of the least linear value of
+    // step s, for the kSteps steps.
+    static std::vector<std::uint64_t> WorkOutStepKeys();
 
     // TruncateLevel(SrgbLevel(x) + k / 64.0), kLowestOffset <= k <= kHighestOffset, for every
     // double x (NaN gives 0).
@@ -34,9 +43,8 @@ public:
     double LeastLinear(int code, int k) const;
 
 private:
-    static constexpr int kSteps = 255 * kOffsetSteps;
-
-    DitheredSrgbCodes();
+    // From kSteps step keys as WorkOutStepKeys gives them.
+    explicit DitheredSrgbCodes(std::span<const std::uint64_t> least);
 
     // The number of steps that x reaches: 0 .. kSteps.
     int Step(double x) const

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -75,20 +76,30 @@ public:
     // `least[s - 1]` is the least key of step s or above, for the steps 1 .. least.size(), never
     // decreasing; keys below least[0] are step 0. Steps are asked for keys from `first` to `last`.
     // The buckets are the widest that hold no more than kPerBucket least keys each.
-    MonotoneSteps(const std::vector<Key>& least, Key first, Key last) : first_(first)
+    MonotoneSteps(std::span<const Key> least, Key first, Key last) : first_(first)
     {
         least_.reserve(least.size() + kPerBucket + 1);
         least_.push_back(std::numeric_limits<Key>::min());
         least_.insert(least_.end(), least.begin(), least.end());
         least_.insert(least_.end(), kPerBucket, std::numeric_limits<Key>::max());
-        shift_ = std::min(static_cast<int>(std::bit_width(static_cast<std::make_unsigned_t<Key>>(last - first))),
-                          std::numeric_limits<Key>::digits - 1);
-        while (shift_ > 0 && MostInOneBucket(least, last) > kPerBucket) {
-            --shift_;
-        }
-        if (MostInOneBucket(least, last) > kPerBucket) {
+        // Halving the buckets never puts more keys in one of them: the widest width that holds few
+        // enough is found by halving the range of widths.
+        const auto fits = [&](int shift) { return MostInOneBucket(least, last, shift) <= kPerBucket; };
+        int narrow = 0;
+        int wide = std::min(static_cast<int>(std::bit_width(static_cast<std::make_unsigned_t<Key>>(last - first))),
+                            std::numeric_limits<Key>::digits - 1);
+        if (!fits(narrow)) {
             throw std::invalid_argument("more steps share one least key than a bucket holds");
         }
+        while (narrow < wide) {
+            const int middle = narrow + (wide - narrow + 1) / 2;
+            if (fits(middle)) {
+                narrow = middle;
+            } else {
+                wide = middle - 1;
+            }
+        }
+        shift_ = narrow;
         start_.resize(static_cast<std::size_t>((last - first) >> shift_) + 1);
         int step = 0;
         for (std::size_t bucket = 0; bucket < start_.size(); ++bucket) {
@@ -113,8 +124,8 @@ public:
     int Count() const { return static_cast<int>(least_.size()) - kPerBucket - 1; }
 
 private:
-    // The most least keys above `first_` and up to `last` that one bucket of the current width holds.
-    int MostInOneBucket(const std::vector<Key>& least, Key last) const
+    // The most least keys above `first_` and up to `last` that one bucket of 2^shift keys holds.
+    int MostInOneBucket(std::span<const Key> least, Key last, int shift) const
     {
         int most = 0;
         int run = 0;
@@ -123,7 +134,7 @@ private:
             if (key <= first_ || key > last) {
                 continue;
             }
-            const Key bucket = static_cast<Key>((key - first_) >> shift_);
+            const Key bucket = static_cast<Key>((key - first_) >> shift);
             run = run > 0 && bucket == runBucket ? run + 1 : 1;
             runBucket = bucket;
             most = std::max(most, run);

@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "core/BuiltTables.h"
 #include "core/CMultiThreadArray.h"
 #include "core/ColorFormulas.h"
 #include "core/ColorMatchingFunctions.h"
@@ -181,6 +182,25 @@ void BlackbodyUv(double& u, double& v, double temperature, bool oldC2)
     BlackbodyUv(Spectral().cmf, u, v, temperature, oldC2);
 }
 
+void WorkOutPlanckianLocus(const ColorMatchingSet& cmf, std::span<double> us, std::span<double> vs)
+{
+    if (us.size() != static_cast<std::size_t>(kPlanckianSampleCount) || vs.size() != us.size()) {
+        return;
+    }
+    // Five thousand spectra to integrate. The exponent c2 / (lambda T) of sample i is linear in i
+    // (the table steps evenly in 1 / T), so each wavelength's exp(d) - 1 follows from the previous
+    // sample's with one multiply-add instead of an exp. Every run of samples starts again from the
+    // exact value, which keeps the rounding the steps gather far below the table's precision. The
+    // table is built at start-up, before the user's worker limit is read, so it uses the processors
+    // there are.
+    const int runs = (kPlanckianSampleCount + kSamplesPerSeed - 1) / kSamplesPerSeed;
+    const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    RunSelfServedLoop(workers, 0, runs, [&](int run) {
+        const int first = run * kSamplesPerSeed;
+        FillPlanckianRun(cmf, first, std::min(kPlanckianSampleCount, first + kSamplesPerSeed), us, vs);
+    });
+}
+
 void BuildPlanckianLocusTable()
 {
     ObserverTables& tables = Spectral();
@@ -195,21 +215,14 @@ void BuildPlanckianLocusTable()
     }
     const std::span<double> us = uTable.Row(0);
     const std::span<double> vs = vTable.Row(0);
-    if (us.size() != static_cast<std::size_t>(kPlanckianSampleCount) || vs.size() != us.size()) {
+    const BuiltTables* built = InstalledBuiltTables();
+    if (built != nullptr && tables.standardObserver == 2 && built->planckU1931.size() == us.size() &&
+        built->planckV1931.size() == vs.size()) {
+        std::copy(built->planckU1931.begin(), built->planckU1931.end(), us.begin());
+        std::copy(built->planckV1931.begin(), built->planckV1931.end(), vs.begin());
         return;
     }
-    // Five thousand spectra to integrate. The exponent c2 / (lambda T) of sample i is linear in i
-    // (the table steps evenly in 1 / T), so each wavelength's exp(d) - 1 follows from the previous
-    // sample's with one multiply-add instead of an exp. Every run of samples starts again from the
-    // exact value, which keeps the rounding the steps gather far below the table's precision. The
-    // table is built at start-up, before the user's worker limit is read, so it uses the processors
-    // there are.
-    const int runs = (kPlanckianSampleCount + kSamplesPerSeed - 1) / kSamplesPerSeed;
-    const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    RunSelfServedLoop(workers, 0, runs, [&](int run) {
-        const int first = run * kSamplesPerSeed;
-        FillPlanckianRun(tables.cmf, first, std::min(kPlanckianSampleCount, first + kSamplesPerSeed), us, vs);
-    });
+    WorkOutPlanckianLocus(tables.cmf, us, vs);
 }
 
 }  // namespace Brisol

@@ -1,6 +1,8 @@
 #pragma once
 // The blackbody (Planckian) radiator: its spectrum, its chromaticity, and the program's table of the
 // Planckian locus in CIE 1960 u, v.
+#include <span>
+
 #include "core/ColorMatchingTable.h"
 #include "core/S2d_fmap.h"
 
@@ -26,7 +28,12 @@ void BlackbodyXy(const ColorMatchingSet& cmf, double& x, double& y, double tempe
 void BlackbodyUv(double& u, double& v, double temperature, bool oldC2);
 void BlackbodyUv(const ColorMatchingSet& cmf, double& u, double& v, double temperature, bool oldC2);
 
-// Rebuilds the program's Planckian u and v tables for the observer in force.
+// Rebuilds the program's Planckian u and v tables for the observer in force (the CIE 1931
+// observer's from the built-in tables when they are installed).
 void BuildPlanckianLocusTable();
+
+// The Planckian u and v tables of the observer with the functions `cmf`, worked out into `us` and
+// `vs` (kPlanckianSampleCount samples each; left alone when of another size).
+void WorkOutPlanckianLocus(const ColorMatchingSet& cmf, std::span<double> us, std::span<double> vs);
 
 }  // namespace Brisol

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/WriteIfChanged.h"
+
 namespace {
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -79,14 +81,5 @@ int main(int argc, char** argv)
     }
     out << "};\nconst std::size_t kStringTableSize = sizeof(kStringTable) / sizeof(kStringTable[0]);\n}\n";
 
-    const std::string text = out.str();
-    std::ifstream old(argv[2], std::ios::binary);
-    std::stringstream oldText;
-    oldText << old.rdbuf();
-    if (old && oldText.str() == text) {
-        return 0;
-    }
-    std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-    file << text;
-    return file ? 0 : 1;
+    return WriteIfChanged(argv[2], out.str()) ? 0 : 1;
 }

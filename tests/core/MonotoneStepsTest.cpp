@@ -60,7 +60,8 @@ TEST(MonotoneSteps, StepCountsTheLeastKeysAtOrBelow)
     }
     EXPECT_EQ(steps.Least(2), 9U);
     // More steps on one key than a bucket holds cannot be indexed.
-    EXPECT_THROW(MonotoneSteps<int>({1, 4, 4, 4, 4, 9}, 0, 10), std::invalid_argument);
+    const std::vector<int> crowded{1, 4, 4, 4, 4, 9};
+    EXPECT_THROW(MonotoneSteps<int>(crowded, 0, 10), std::invalid_argument);
 }
 
 }  // namespace
