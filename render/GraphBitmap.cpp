@@ -40,9 +40,6 @@ GraphBitmap::GraphBitmap(CanvasFactory& factory)
       paintingEngine_(std::make_unique<ColorSystemExchange>())
 {
     background_ = std::make_unique<ChromaDiagramProperty>();
-    for (std::vector<std::uint8_t>& table : blendTables_) {
-        table.assign(256 * 256, 0);
-    }
     gamma_.Initialize();
     ResetState();
 }

@@ -647,7 +647,9 @@ private:
     int letterRow_ = 0;
     int textSize_ = 0;
     std::unique_ptr<ChromaDiagramProperty> background_;
-    std::array<std::vector<std::uint8_t>, 4> blendTables_;
+    // 256 x 256 each, made by the first BuildBlendTables (a renderer that paints no background,
+    // like a legend's, never needs them).
+    std::array<std::unique_ptr<std::uint8_t[]>, 4> blendTables_;
     bool blendBuilt_ = false;
     double blendTransmittance_ = 0.0;
     double blendVisibility_ = 0.0;

@@ -38,6 +38,13 @@ void GraphBitmap::BuildBlendTables()
     if (blendBuilt_ && t == blendTransmittance_ && o == blendVisibility_ && areaColour == blendColour_) {
         return;
     }
+    // Made without clearing: every entry is written below, on the workers, which also take the
+    // first touch of the fresh memory.
+    for (std::unique_ptr<std::uint8_t[]>& table : blendTables_) {
+        if (!table) {
+            table = std::make_unique_for_overwrite<std::uint8_t[]>(256 * 256);
+        }
+    }
     const double u = 1.0 - o;
     const double d = std::sqrt(u);
     const double e = (1.0 - d) * o + u;
@@ -55,7 +62,7 @@ void GraphBitmap::BuildBlendTables()
         for (int row = firstRow; row <= lastRow; ++row) {
             const int k = row / kRowsPerTable;
             const int i = row % kRowsPerTable;
-            std::uint8_t* out = blendTables_[static_cast<std::size_t>(k)].data() + static_cast<std::size_t>(i) * 256;
+            std::uint8_t* out = blendTables_[static_cast<std::size_t>(k)].get() + static_cast<std::size_t>(i) * 256;
             if (k == 3) {
                 for (int j = 0; j < 256; ++j) {
                     out[j] = EncodeLinearToByte((1.0 - t) * lin[static_cast<std::size_t>(j)] + t * lin[static_cast<std::size_t>(i)]);
