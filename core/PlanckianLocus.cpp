@@ -191,8 +191,8 @@ void WorkOutPlanckianLocus(const ColorMatchingSet& cmf, std::span<double> us, st
     // (the table steps evenly in 1 / T), so each wavelength's exp(d) - 1 follows from the previous
     // sample's with one multiply-add instead of an exp. Every run of samples starts again from the
     // exact value, which keeps the rounding the steps gather far below the table's precision. The
-    // table is built at start-up, before the user's worker limit is read, so it uses the processors
-    // there are.
+    // table can be worked out before the user's worker limit is read (at start-up, where no built
+    // table stands in), so it uses the processors there are.
     const int runs = (kPlanckianSampleCount + kSamplesPerSeed - 1) / kSamplesPerSeed;
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     RunSelfServedLoop(workers, 0, runs, [&](int run) {
