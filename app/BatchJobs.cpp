@@ -186,6 +186,8 @@ void RunBatchJob(const CommandLine& line)
     // The colour tables are built while Qt starts: none of them needs Qt or another. The threads
     // start after the environment is set, which is not safe to change while other threads run.
     std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
+    // The thread of Qt's pool that the job runs on starts while Qt does.
+    StartFillPoolThread();
     int qtArgc = 1;
     char programName[] = "velkora";
     char* qtArgv[] = {programName, nullptr};

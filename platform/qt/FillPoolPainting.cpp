@@ -151,6 +151,19 @@ void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int i
     }
 }
 
+void StartFillPoolThread()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool == nullptr) {
+        return;
+    }
+    try {
+        pool->start([] {});
+    } catch (...) {
+        // Only a head start: the first task starts its thread itself.
+    }
+}
+
 void WarmUpFillPool(const std::function<void()>& meanwhile)
 {
     QThreadPool* pool = QThreadPool::globalInstance();

@@ -32,6 +32,10 @@ void PaintEachOffTheFillPool(int count, const std::function<void(int slot, int i
 // The most slots PaintEachOffTheFillPool uses: the pool's thread count, at least 1.
 int MaxPaintSlots();
 
+// Starts a thread of Qt's global pool ahead, which then waits in the pool for the first task
+// instead of that task waiting for it to start; needs no QGuiApplication yet.
+void StartFillPoolThread();
+
 // Starts every thread of Qt's global pool and has each paint once, so that the first shapes
 // painted together find them running, with their memory and Qt's painting state set up; runs
 // `meanwhile` on the calling thread and returns when that and all the painting have ended.
