@@ -63,14 +63,16 @@ TEST_F(BuiltPlanckianTables, StandInForTheCie1931ObserverOnly)
     EXPECT_TRUE(SameValues(Spectral().planckU.Row(0), marked));
     EXPECT_TRUE(SameValues(Spectral().planckV.Row(0), marked));
 
-    const std::vector<double> shortTable(kPlanckianSampleCount - 1, 0.25);
-    const BuiltTables wrongSize{{}, shortTable, shortTable};
-    InstallBuiltTables(&wrongSize);
-    LoadObserver(10);
-    LoadObserver(2);
+    // Either table one sample short: both are worked out.
     WorkOutPlanckianLocus(ObserverColorMatching(2), us, vs);
-    EXPECT_TRUE(SameValues(Spectral().planckU.Row(0), us));
-    EXPECT_TRUE(SameValues(Spectral().planckV.Row(0), vs));
+    const std::vector<double> shortTable(kPlanckianSampleCount - 1, 0.25);
+    for (const BuiltTables& wrongSize : {BuiltTables{{}, shortTable, marked}, BuiltTables{{}, marked, shortTable}}) {
+        InstallBuiltTables(&wrongSize);
+        LoadObserver(10);
+        LoadObserver(2);
+        EXPECT_TRUE(SameValues(Spectral().planckU.Row(0), us));
+        EXPECT_TRUE(SameValues(Spectral().planckV.Row(0), vs));
+    }
 }
 
 }  // namespace
