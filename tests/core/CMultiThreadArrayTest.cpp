@@ -287,10 +287,19 @@ TEST(RunSelfServedLoop, AFailureReachesTheCallerOnceTheChunksTakenHaveEnded)
         std::atomic<int> running{0};
         std::atomic<int> started{0};
         std::atomic<bool> failed{false};
+        // Whether the calling thread is of the kind that fails.
+        const auto here = [&] { return (std::this_thread::get_id() == callerThread) == c.onCaller; };
         const auto fail = [&](int chunk) {
-            const bool here = (std::this_thread::get_id() == callerThread) == c.onCaller;
-            if (chunk >= 20 && here && !failed.exchange(true)) {
+            if (chunk >= 20 && here() && !failed.exchange(true)) {
                 throw std::runtime_error("no memory");
+            }
+        };
+        // The threads of the other kind wait for the failure (five seconds at most), so that the
+        // failing kind takes the 21st chunk however the threads are scheduled.
+        const auto waitForFailure = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!here() && !failed && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
         };
         EXPECT_THROW(RunSelfServedLoop(
@@ -298,6 +307,7 @@ TEST(RunSelfServedLoop, AFailureReachesTheCallerOnceTheChunksTakenHaveEnded)
                          [&](int chunk) {
                              ++started;
                              ++running;
+                             waitForFailure();
                              if (!c.inReport) {
                                  try {
                                      fail(chunk);
