@@ -148,10 +148,11 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     return kExitOk;
 }
 
-// The tables every job reads: the observer's ...
+// The tables every job reads: the observer's with the smooth locus drawn from them ...
 void LoadObserverTables()
 {
     LoadColorMatchingFunctions(false, 2);
+    PrepareLocusTablesOnce();
 }
 
 // ... and those of sRGB coding and of resampling.

@@ -345,17 +345,7 @@ void GraphBitmap::SendProgress(int what, int value) const
 
 void GraphBitmap::ResetState()
 {
-    static std::once_flag refreshed;
-    std::call_once(refreshed, [] {
-        bool ready = false;
-        {
-            const std::lock_guard colorTables(Spectral().colorTableLock);
-            ready = Spectral().tablesReady;
-        }
-        if (ready) {
-            RefreshLocusTables();
-        }
-    });
+    PrepareLocusTablesOnce();
     const std::lock_guard locus(LocusTablesLock());
     Unbind();
     ClearRegionSpans();

@@ -744,6 +744,10 @@ std::recursive_mutex& LocusTablesLock();
 // Rebuilds the smooth spectrum locus from the spectral tables in force (after an observer switch);
 // shows "Initialize Error :: --------> " and builds nothing when no tables are loaded.
 void RefreshLocusTables();
+// The first call in the process builds the smooth locus from the spectral tables, when they are
+// loaded; later calls do nothing. The first renderer made calls it: a program that loads the tables
+// early can call it on a thread of its own beforehand, so that its first renderer finds it built.
+void PrepareLocusTablesOnce();
 
 // Upper bound of the visible region at plane x: the image of the line x + y = 1.
 double UpperBoundXy(double x);

@@ -122,6 +122,21 @@ void RefreshLocusTables()
     ColorMatchingTablesReplaced.Set(false);
 }
 
+void PrepareLocusTablesOnce()
+{
+    static std::once_flag refreshed;
+    std::call_once(refreshed, [] {
+        bool ready = false;
+        {
+            const std::lock_guard colorTables(Spectral().colorTableLock);
+            ready = Spectral().tablesReady;
+        }
+        if (ready) {
+            RefreshLocusTables();
+        }
+    });
+}
+
 Point2D GraphBitmap::PixelToChromaXy(const GraphBitmap& renderer, double px, double py)
 {
     return {renderer.DiagramX(px), renderer.DiagramY(py)};
