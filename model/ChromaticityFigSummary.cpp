@@ -116,9 +116,11 @@ bool SetCoordinates(ChromaDataSummaryConv& conv, const GraphBitmap& renderer, in
     const std::string field = GraphBitmap::ObserverFieldText(observerField);
     GraphBitmap::CaptionLines caption;
     auto names = [&conv](const char* a, const char* b, const char* c) {
-        conv.componentNames[0] = a;
-        conv.componentNames[1] = b;
-        conv.componentNames[2] = c;
+        // Each name is made and moved in: GCC 12 gives a false overlap warning when a literal is
+        // assigned here.
+        conv.componentNames[0] = std::string(a);
+        conv.componentNames[1] = std::string(b);
+        conv.componentNames[2] = std::string(c);
     };
     switch (conv.scaleType) {
     case kScaleXy:
@@ -281,7 +283,7 @@ bool ChromaticityFigure::MakeSummaryText(GraphBitmap& renderer, std::string& tex
     }
     own("\n");
     if (text.empty()) {
-        text = " ";
+        text.assign(1, ' ');
     }
     return true;
 }
