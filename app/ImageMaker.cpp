@@ -270,9 +270,9 @@ bool ImageMaker::ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24
     return true;
 }
 
-std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::StartFileWrite(const GraphBitmap& renderer,
-                                                                       const Bitmap24& source, bool legend,
-                                                                       const std::string& path, double scale)
+std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::PrepareFileWrite(const GraphBitmap& renderer,
+                                                                         const Bitmap24& source, bool legend,
+                                                                         const std::string& path)
 {
     auto file = std::make_unique<FileInProgress>();
     if (!ReduceRenderedImage(renderer, source, legend, file->image)) {
@@ -281,13 +281,16 @@ std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::StartFileWrite(const Gra
     file->path = path;
     file->writer = std::make_unique<SafeFileWriter>();
     file->writer->AddInput(options_.inputPath);
-    FileInProgress& f = *file;
-    f.encoded = std::async(std::launch::async | std::launch::deferred, [&f, fields = fields_, scale] {
+    return file;
+}
+
+void ImageMaker::StartEncoding(FileInProgress& file, double scale) const
+{
+    file.encoded = std::async(std::launch::async | std::launch::deferred, [&f = file, fields = fields_, scale] {
         StepTimer timer(f.encoding);
         // Synced here, while the rest of the job goes on: putting the file in place is then quick.
         return WriteImageFile(*f.writer, f.path, f.image, fields, scale) && f.writer->Flush();
     });
-    return file;
 }
 
 bool ImageMaker::FinishFileWrite(std::unique_ptr<FileInProgress> file)
@@ -412,7 +415,7 @@ bool ImageMaker::MakeImage(int target, int position)
     switch (target) {
     case kFiles:
         Caption(1, "save the Bitmap file");
-        mainFile = StartFileWrite(*renderer, mainLayer, false, mainName, 1.0);
+        mainFile = PrepareFileWrite(*renderer, mainLayer, false, mainName);
         mainResult = mainFile != nullptr;
         break;
     case kMainToClipboard:
@@ -431,6 +434,10 @@ bool ImageMaker::MakeImage(int target, int position)
     const int mainWidth = mainLayer.Width();
     const double mainSizeScale = renderer->SizeScale();
     renderer.reset();
+    // Encoded once the renderer's layers are given back: the encoder takes its memory from them.
+    if (mainFile) {
+        StartEncoding(*mainFile, 1.0);
+    }
 
     if (!makeLegend) {
         finishMainFile();
@@ -475,7 +482,10 @@ bool ImageMaker::MakeImage(int target, int position)
     switch (target) {
     case kFiles: {
         Caption(1, "save the Bitmap file");
-        auto legendFile = StartFileWrite(legendRenderer, legendLayer, true, legendName, legendScale);
+        auto legendFile = PrepareFileWrite(legendRenderer, legendLayer, true, legendName);
+        if (legendFile) {
+            StartEncoding(*legendFile, legendScale);
+        }
         finishMainFile();
         legendResult = legendFile && FinishFileWrite(std::move(legendFile));
         legendResult = legendResult && mainResult && (!options_.batch || CommitPendingFiles());

@@ -127,10 +127,12 @@ private:
 
     // Reduces `source` into `image` and draws its border; false when it could not be reduced.
     bool ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, Bitmap24& image);
-    // Reduces `source` as ReduceRenderedImage does and starts encoding it into a pending file for
-    // `path`; null when it could not be reduced.
-    std::unique_ptr<FileInProgress> StartFileWrite(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
-                                                   const std::string& path, double scale);
+    // Reduces `source` as ReduceRenderedImage does into a file for `path`, to be encoded by
+    // StartEncoding; null when it could not be reduced.
+    std::unique_ptr<FileInProgress> PrepareFileWrite(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
+                                                     const std::string& path);
+    // Starts encoding the file's image into its pending file, on a thread of its own.
+    void StartEncoding(FileInProgress& file, double scale) const;
     // Reduces `source` as ReduceRenderedImage does and puts it on the clipboard. False when a step
     // failed.
     bool CopyRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, double scale);

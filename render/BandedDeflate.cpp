@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <new>
 
 #include "core/CMultiThreadArray.h"
 #include "core/ProcessSharedValues.h"
+#include "platform/ZeroedBlock.h"
 
 namespace Brisol {
 namespace {
@@ -18,6 +20,8 @@ constexpr std::size_t kWindowBytes = std::size_t{1} << kWindowBits;
 constexpr int kMemoryLevel = 8;
 // zlib takes at most this many bytes in one call.
 constexpr std::size_t kLargestCall = std::size_t{1} << 30;
+// zlib's pieces of state start on cache lines.
+constexpr std::size_t kStateAlignment = 64;
 // A band's output starts with this much room and doubles when full.
 constexpr std::size_t kFirstOutputBytes = std::size_t{64} << 10;
 
@@ -34,7 +38,31 @@ void AppendZlibHeader(std::vector<std::uint8_t>& out)
 
 }  // namespace
 
-BandDeflater::BandDeflater() = default;
+BandDeflater::BandDeflater(std::span<std::uint8_t> stateMemory) : stateMemory_(stateMemory) {}
+
+void* BandDeflater::AllocateState(void* deflater, unsigned items, unsigned size)
+{
+    auto& self = *static_cast<BandDeflater*>(deflater);
+    const std::size_t bytes = static_cast<std::size_t>(items) * size;
+    const std::size_t rounded = (bytes + kStateAlignment - 1) / kStateAlignment * kStateAlignment;
+    if (rounded < bytes || rounded > self.stateMemory_.size() - self.stateUsed_) {
+        return std::malloc(bytes);
+    }
+    void* piece = self.stateMemory_.data() + self.stateUsed_;
+    self.stateUsed_ += rounded;
+    return piece;
+}
+
+void BandDeflater::FreeState(void* deflater, void* address)
+{
+    const auto& self = *static_cast<const BandDeflater*>(deflater);
+    const auto* byte = static_cast<const std::uint8_t*>(address);
+    // Pieces of the state memory go back with it.
+    if (self.stateMemory_.empty() || byte < self.stateMemory_.data() ||
+        byte >= self.stateMemory_.data() + self.stateMemory_.size()) {
+        std::free(address);
+    }
+}
 
 BandDeflater::~BandDeflater()
 {
@@ -48,6 +76,10 @@ bool BandDeflater::Begin(std::span<const std::uint8_t> before)
 {
     if (z_ == nullptr) {
         z_ = new z_stream{};
+        stateUsed_ = 0;
+        z_->zalloc = AllocateState;
+        z_->zfree = FreeState;
+        z_->opaque = this;
         ready_ = deflateInit2(z_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_FILTERED) == Z_OK;
         if (!ready_) {
             delete z_;
@@ -129,9 +161,18 @@ std::optional<std::vector<std::uint8_t>> DeflateBands(
     const int count = std::max(bandCount, 1);
     std::vector<std::optional<BandDeflater::Band>> bands(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
-    RunTeam(std::clamp(workers, 1, count), WorkerThreadPriority.Get(), [&](int) {
+    const int members = std::clamp(workers, 1, count);
+    // The members' zlib state in one block: where the process has image memory it gave back, the
+    // block comes from it, and the state then costs no fresh pages.
+    const ZeroedBlock states(static_cast<std::size_t>(members) * BandDeflater::kStateBytes);
+    RunTeam(members, WorkerThreadPriority.Get(), [&](int member) {
         try {
-            BandDeflater deflater;
+            std::span<std::uint8_t> memory;
+            if (states.Data() != nullptr) {
+                memory = {states.Data() + static_cast<std::size_t>(member) * BandDeflater::kStateBytes,
+                          BandDeflater::kStateBytes};
+            }
+            BandDeflater deflater(memory);
             for (int band = next++; band < count; band = next++) {
                 if (fill(band, deflater)) {
                     bands[static_cast<std::size_t>(band)] = deflater.End(band + 1 == count);

@@ -21,8 +21,12 @@ namespace Brisol {
 // Deflates the bands a worker takes, one after another, with one set of zlib state.
 class BandDeflater {
 public:
-    BandDeflater();
+    // zlib's state for the stream comes from `stateMemory` (see kStateBytes) as far as it reaches,
+    // the rest from the heap; all from the heap without it.
+    explicit BandDeflater(std::span<std::uint8_t> stateMemory = {});
     ~BandDeflater();
+    // The bytes zlib asks for one stream of these settings, with room for its rounding.
+    static constexpr std::size_t kStateBytes = std::size_t{272} << 10;
     BandDeflater(const BandDeflater&) = delete;
     BandDeflater& operator=(const BandDeflater&) = delete;
 
@@ -44,7 +48,12 @@ public:
 
 private:
     bool Deflate(std::span<const std::uint8_t> data, int flush);
+    // zlib's allocation and release functions over the state memory.
+    static void* AllocateState(void* deflater, unsigned items, unsigned size);
+    static void FreeState(void* deflater, void* address);
 
+    std::span<std::uint8_t> stateMemory_;
+    std::size_t stateUsed_ = 0;
     z_stream_s* z_ = nullptr;
     bool ready_ = false;
     Band band_;

@@ -121,6 +121,49 @@ TEST(BandedDeflate, PrimedBandsCompressAsWellAsOneStream)
     }
 }
 
+// Two bands of `data` on one deflater: the band bytes of each.
+std::vector<std::vector<std::uint8_t>> TwoBands(BandDeflater& deflater, const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::vector<std::uint8_t>> out;
+    const std::size_t half = data.size() / 2;
+    for (const bool second : {false, true}) {
+        EXPECT_TRUE(second ? deflater.Begin({data.data(), half}) : deflater.Begin({}));
+        EXPECT_TRUE(second ? deflater.Add({data.data() + half, data.size() - half}) : deflater.Add({data.data(), half}));
+        const auto band = deflater.End(second);
+        EXPECT_TRUE(band);
+        out.push_back(band ? band->bytes : std::vector<std::uint8_t>{});
+    }
+    return out;
+}
+
+TEST(BandedDeflate, ZlibStateInGivenMemoryLeavesTheBandsAsTheyWere)
+{
+    const std::vector<std::uint8_t> data = Repetitive(200000);
+    BandDeflater onHeap;
+    const auto expected = TwoBands(onHeap, data);
+
+    // All of zlib's state fits in the memory given: zlib writes there, and nothing changes.
+    std::vector<std::uint8_t> memory(BandDeflater::kStateBytes);
+    {
+        BandDeflater deflater(memory);
+        EXPECT_EQ(TwoBands(deflater, data), expected);
+    }
+    EXPECT_GT(std::count_if(memory.begin(), memory.end(), [](std::uint8_t b) { return b != 0; }), 30000);
+
+    // Memory too small for the larger pieces: those come from the heap, and no byte past the
+    // memory given is touched.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1000}, std::size_t{100000}}) {
+        std::vector<std::uint8_t> guarded(size + 4096, 0xA5);
+        {
+            BandDeflater deflater({guarded.data(), size});
+            EXPECT_EQ(TwoBands(deflater, data), expected) << size;
+        }
+        EXPECT_TRUE(std::all_of(guarded.begin() + static_cast<std::ptrdiff_t>(size), guarded.end(),
+                                [](std::uint8_t b) { return b == 0xA5; }))
+            << size;
+    }
+}
+
 TEST(BandedDeflate, AFailedBandFailsTheStream)
 {
     for (const int failing : {0, 2, 5}) {
