@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <new>
 
@@ -57,9 +58,11 @@ void BandDeflater::FreeState(void* deflater, void* address)
 {
     const auto& self = *static_cast<const BandDeflater*>(deflater);
     const auto* byte = static_cast<const std::uint8_t*>(address);
-    // Pieces of the state memory go back with it.
-    if (self.stateMemory_.empty() || byte < self.stateMemory_.data() ||
-        byte >= self.stateMemory_.data() + self.stateMemory_.size()) {
+    // Pieces of the state memory go back with it. The heap's pieces lie elsewhere: the order of
+    // unrelated addresses is only defined through std::less.
+    const std::less<const std::uint8_t*> before;
+    const std::uint8_t* first = self.stateMemory_.data();
+    if (self.stateMemory_.empty() || before(byte, first) || !before(byte, first + self.stateMemory_.size())) {
         std::free(address);
     }
 }
