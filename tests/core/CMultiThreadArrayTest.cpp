@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
@@ -286,19 +287,38 @@ TEST(RunSelfServedLoop, AFailureReachesTheCallerOnceTheChunksTakenHaveEnded)
         constexpr int kChunks = 400;
         std::atomic<int> running{0};
         std::atomic<int> started{0};
-        std::atomic<bool> failed{false};
+        std::atomic<bool> thrown{false};
+        // Set once the exception has left the callback that threw it, on its way to the loop:
+        // throwing can take long on a loaded machine, and only then can the loop know of it.
+        std::atomic<bool> left{false};
+        // Marks the way out of a callback: a chunk's end, and the exception leaving.
+        struct Leaving {
+            std::atomic<bool>& left;
+            std::atomic<int>* running;
+            const int unwinding = std::uncaught_exceptions();
+            ~Leaving()
+            {
+                if (running != nullptr) {
+                    --*running;
+                }
+                if (std::uncaught_exceptions() > unwinding) {
+                    left = true;
+                }
+            }
+        };
         // Whether the calling thread is of the kind that fails.
         const auto here = [&] { return (std::this_thread::get_id() == callerThread) == c.onCaller; };
         const auto fail = [&](int chunk) {
-            if (chunk >= 20 && here() && !failed.exchange(true)) {
+            if (chunk >= 20 && here() && !thrown.exchange(true)) {
                 throw std::runtime_error("no memory");
             }
         };
-        // The threads of the other kind wait for the failure (five seconds at most), so that the
-        // failing kind takes the 21st chunk however the threads are scheduled.
+        // The threads of the other kind wait for the failure, so that the failing kind takes the
+        // 21st chunk however the threads are scheduled; once it is thrown, all wait until it has
+        // left (five seconds at most).
         const auto waitForFailure = [&] {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!here() && !failed && std::chrono::steady_clock::now() < deadline) {
+            while (!left && (!here() || thrown) && std::chrono::steady_clock::now() < deadline) {
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
         };
@@ -307,19 +327,15 @@ TEST(RunSelfServedLoop, AFailureReachesTheCallerOnceTheChunksTakenHaveEnded)
                          [&](int chunk) {
                              ++started;
                              ++running;
+                             const Leaving leaving{left, &running};
                              waitForFailure();
                              if (!c.inReport) {
-                                 try {
-                                     fail(chunk);
-                                 } catch (...) {
-                                     --running;
-                                     throw;
-                                 }
+                                 fail(chunk);
                              }
                              std::this_thread::sleep_for(std::chrono::microseconds(200));
-                             --running;
                          },
                          [&](int chunk) {
+                             const Leaving leaving{left, nullptr};
                              if (c.inReport) {
                                  fail(chunk);
                              }
