@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "core/CMultiThreadArray.h"
