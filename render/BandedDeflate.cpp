@@ -124,11 +124,11 @@ bool BandDeflater::Deflate(std::span<const std::uint8_t> data, int flush)
         // Output room left over means deflate took all the input and gave all it had for the flush.
         int result = Z_OK;
         do {
-            if (used_ == band_.bytes.size()) {
-                band_.bytes.resize(std::max(kFirstOutputBytes, band_.bytes.size() * 2));
+            if (used_ == outputSize_) {
+                GrowOutput();
             }
-            z_->next_out = band_.bytes.data() + used_;
-            z_->avail_out = static_cast<uInt>(std::min<std::size_t>(band_.bytes.size() - used_, UINT_MAX));
+            z_->next_out = output_.get() + used_;
+            z_->avail_out = static_cast<uInt>(std::min<std::size_t>(outputSize_ - used_, UINT_MAX));
             const uInt room = z_->avail_out;
             result = deflate(z_, mode);
             used_ += room - z_->avail_out;
@@ -138,12 +138,21 @@ bool BandDeflater::Deflate(std::span<const std::uint8_t> data, int flush)
     return ready_;
 }
 
+void BandDeflater::GrowOutput()
+{
+    const std::size_t size = std::max(kFirstOutputBytes, outputSize_ * 2);
+    auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    std::copy_n(output_.get(), used_, larger.get());
+    output_ = std::move(larger);
+    outputSize_ = size;
+}
+
 std::optional<BandDeflater::Band> BandDeflater::End(bool last)
 {
     if (!Deflate({}, last ? Z_FINISH : Z_SYNC_FLUSH)) {
         return std::nullopt;
     }
-    band_.bytes.resize(used_);
+    band_.bytes.assign(output_.get(), output_.get() + used_);
     ready_ = false;
     return std::move(band_);
 }

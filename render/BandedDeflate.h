@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,6 +49,8 @@ public:
 
 private:
     bool Deflate(std::span<const std::uint8_t> data, int flush);
+    // Makes the output room at least twice as large, keeping what it holds.
+    void GrowOutput();
     // zlib's allocation and release functions over the state memory.
     static void* AllocateState(void* deflater, unsigned items, unsigned size);
     static void FreeState(void* deflater, void* address);
@@ -57,6 +60,10 @@ private:
     z_stream_s* z_ = nullptr;
     bool ready_ = false;
     Band band_;
+    // The band's compressed bytes so far (used_ of them): made without clearing and kept from band
+    // to band, so that only the memory deflate writes is ever touched.
+    std::unique_ptr<std::uint8_t[]> output_;
+    std::size_t outputSize_ = 0;
     std::size_t used_ = 0;
 };
 
