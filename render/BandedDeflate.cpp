@@ -92,7 +92,6 @@ bool BandDeflater::Begin(std::span<const std::uint8_t> before)
     } else {
         ready_ = deflateReset(z_) == Z_OK;
     }
-    band_.bytes.clear();
     used_ = 0;
     band_.adler = adler32_z(0, nullptr, 0);
     band_.length = 0;
