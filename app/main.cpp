@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CommandLineRun.h"
-#include "app/DesktopModule.h"
-#include "app/RunMode.h"
-#include "app/SettingsLocation.h"
+#include "app/batch/CommandLineRun.h"
+#include "app/state/RunMode.h"
+#include "app/state/SettingsLocation.h"
+#include "app/window/DesktopModule.h"
 #include "core/BuiltTables.h"
 #include "core/ColorMatchingFunctions.h"
 

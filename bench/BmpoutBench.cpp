@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BatchDiagramLoad.h"
-#include "app/BitmapMakingCondition.h"
-#include "app/ImageMaker.h"
-#include "app/ViewSettings.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/ImageMaker.h"
+#include "app/state/ViewSettings.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/ProcessSharedValues.h"
 #include "core/ResampleTables.h"

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "app/StatusSink.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/StatusSink.h"
+#include "app/view/qt/VelkoraView.h"
 #include "bench/QtBenchMain.h"
 #include "bench/UiTimerGap.h"
 #include "core/ResampleTables.h"

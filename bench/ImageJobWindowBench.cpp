@@ -15,11 +15,11 @@
 #include <functional>
 #include <string>
 
-#include "app/BatchDiagramLoad.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/ImageMaker.h"
+#include "app/image/qt/ImageJobRunner.h"
 #include "bench/QtBenchMain.h"
 #include "bench/UiTimerGap.h"
-#include "app/ImageMaker.h"
-#include "app/qt/ImageJobRunner.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/EditCommands.h"
-#include "app/ItemCommands.h"
-#include "app/ItemDialogPort.h"
-#include "app/ItemListView.h"
-#include "app/VelkoraDoc.h"
-#include "app/ViewSettings.h"
+#include "app/dialogports/ItemDialogPort.h"
+#include "app/document/EditCommands.h"
+#include "app/document/ItemCommands.h"
+#include "app/document/ItemListView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/ViewSettings.h"
 #include "bench/BenchDiagram.h"
 #include "model/ItemListTable.h"
 #include "platform/MemorySettingsStore.h"

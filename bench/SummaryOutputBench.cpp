@@ -9,10 +9,10 @@
 #include <string>
 
 #include "BenchDiagram.h"
-#include "app/SummaryCsv.h"
-#include "app/SummaryTable.h"
-#include "app/SummaryText.h"
-#include "app/qt/SummaryViewDlg.h"
+#include "app/summary/SummaryCsv.h"
+#include "app/summary/SummaryTable.h"
+#include "app/summary/SummaryText.h"
+#include "app/summary/qt/SummaryViewDlg.h"
 #include "bench/QtBenchMain.h"
 #include "core/TextConvert.h"
 #include "model/SummaryOptions.h"

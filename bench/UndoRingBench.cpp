@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/DataResumeManage.h"
+#include "app/document/DataResumeManage.h"
 #include "bench/BenchDiagram.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "app/MouseEditing.h"
-#include "app/VelkoraDoc.h"
-#include "app/ViewRender.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/MouseEditing.h"
+#include "app/view/ViewRender.h"
 #include "bench/QtBenchMain.h"
 #include "core/ProcessSharedValues.h"
 #include "core/ResampleTables.h"

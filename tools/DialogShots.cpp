@@ -8,10 +8,10 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/BmpSetSave.h"
-#include "app/qt/BmpSetSaveDlg.h"
-#include "app/qt/CWaitMessage.h"
-#include "app/qt/LegendAttachPosDlg.h"
+#include "app/image/BmpSetSave.h"
+#include "app/image/qt/BmpSetSaveDlg.h"
+#include "app/image/qt/CWaitMessage.h"
+#include "app/image/qt/LegendAttachPosDlg.h"
 #include "platform/WaitMessageState.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/BatchJobs.h"
+#include "app/batch/BatchJobs.h"
 
 #include <malloc.h>
 
@@ -13,15 +13,15 @@
 #include <system_error>
 #include <thread>
 
-#include "app/AppSharedValues.h"
-#include "app/BatchDiagramLoad.h"
-#include "app/BatchRuntimeFolder.h"
-#include "app/BitmapMakingCondition.h"
-#include "app/CommandLineRun.h"
-#include "app/ImageMaker.h"
-#include "app/ProcessEnd.h"
-#include "app/SummaryText.h"
-#include "app/ViewSettings.h"
+#include "app/batch/BatchRuntimeFolder.h"
+#include "app/batch/CommandLineRun.h"
+#include "app/batch/ProcessEnd.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/ImageMaker.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/ViewSettings.h"
+#include "app/summary/SummaryText.h"
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/FileUtil.h"
@@ -30,11 +30,11 @@
 #include "core/SrgbTables.h"
 #include "model/ChromaticityFigure.h"
 #include "model/SummaryOptions.h"
+#include "platform/BatchPorts.h"
 #include "platform/Canvas.h"
 #include "platform/ClipboardPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/TerminalProgressPort.h"
-#include "platform/BatchPorts.h"
 #include "platform/UserPrompt.h"
 #include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontWarmUp.h"

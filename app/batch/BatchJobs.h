@@ -4,7 +4,7 @@
 // offscreen platform whatever the environment says, read the settings and never write them.
 #include <string>
 
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/BatchRuntimeFolder.h"
+#include "app/batch/BatchRuntimeFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

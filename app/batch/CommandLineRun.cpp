@@ -1,10 +1,10 @@
-#include "app/CommandLineRun.h"
+#include "app/batch/CommandLineRun.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/BatchJobs.h"
-#include "app/ItemSummaryJob.h"
+#include "app/batch/BatchJobs.h"
+#include "app/batch/ItemSummaryJob.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/ProgramVersion.h"
 #include "platform/UserPrompt.h"

@@ -3,7 +3,7 @@
 // here. A line that is not valid, or that asks for a mode not carried out yet, prints how to use the
 // program on stderr and ends with kExitUsage; a whole BMPOUT or BMPOUT_ST line with an area number
 // that is no number is a failed job (kExitFailed, the reason last on stderr).
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 namespace Brisol {
 

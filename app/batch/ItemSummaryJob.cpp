@@ -1,14 +1,14 @@
-#include "app/ItemSummaryJob.h"
+#include "app/batch/ItemSummaryJob.h"
 
 #include <optional>
 #include <string>
 
-#include "app/AppSharedValues.h"
-#include "app/BatchDiagramLoad.h"
-#include "app/CommandLineRun.h"
-#include "app/SummaryCsv.h"
-#include "app/SummaryText.h"
-#include "app/ViewSettings.h"
+#include "app/batch/CommandLineRun.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/ViewSettings.h"
+#include "app/summary/SummaryCsv.h"
+#include "app/summary/SummaryText.h"
 #include "core/CFormat.h"
 #include "core/ProgramVersion.h"
 #include "model/ChromaticityFigure.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The command-line job "DT_TEXT_ST": load a data file, make graph area n (counted from the end)
 // current and write the batch summary of the item with a given static id to a CSV file.
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/ProcessEnd.h"
+#include "app/batch/ProcessEnd.h"
 
 #include <cstdio>
 #include <cstdlib>

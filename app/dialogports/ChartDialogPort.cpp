@@ -1,4 +1,4 @@
-#include "app/ChartDialogPort.h"
+#include "app/dialogports/ChartDialogPort.h"
 
 #include "items/RGBW_Item.h"
 #include "model/PlotScaleAndArea.h"

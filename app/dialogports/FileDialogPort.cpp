@@ -1,4 +1,4 @@
-#include "app/FileDialogPort.h"
+#include "app/dialogports/FileDialogPort.h"
 
 #include "core/StringTable.h"
 

@@ -1,6 +1,6 @@
-#include "app/GraphStyleEdit.h"
+#include "app/dialogports/GraphStyleEdit.h"
 
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
 #include "items/NumericLabelForm.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"

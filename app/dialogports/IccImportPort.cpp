@@ -1,4 +1,4 @@
-#include "app/IccImportPort.h"
+#include "app/dialogports/IccImportPort.h"
 
 #include "icc/GetGamutDataOfIccProfile.h"
 

@@ -2,7 +2,7 @@
 // The item dialogs that the view's item commands open: the item editors, the MacAdam set and
 // MacAdam point dialogs and the chromaticity calculator. Each call gets the dialog's in-values as a
 // record and answers true with the out-values filled on OK, false on Cancel.
-#include "app/DialogCatalog.h"
+#include "app/dialogports/DialogCatalog.h"
 #include "core/MThreadAccData.h"
 #include "core/S2d_fmap.h"
 #include "model/ItemKind.h"

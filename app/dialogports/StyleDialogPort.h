@@ -4,8 +4,8 @@
 // false on Cancel.
 #include <string_view>
 
-#include "app/DialogCatalog.h"
-#include "app/GraphStyleEdit.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/dialogports/GraphStyleEdit.h"
 
 namespace Brisol {
 

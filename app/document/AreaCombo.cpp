@@ -1,4 +1,4 @@
-#include "app/AreaCombo.h"
+#include "app/document/AreaCombo.h"
 
 #include "core/ScaleType.h"
 #include "model/ChromaticityFigure.h"

@@ -1,7 +1,7 @@
-#include "app/BatchDiagramLoad.h"
+#include "app/document/BatchDiagramLoad.h"
 
-#include "app/AppSharedValues.h"
-#include "app/ViewSettings.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/ViewSettings.h"
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"

@@ -1,11 +1,11 @@
 // The document's file commands that open dialogs: Open, the recent files, Save As, Import and
 // Import ICC Profile.
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
 
-#include "app/DocumentPorts.h"
-#include "app/FileDialogPort.h"
-#include "app/IccImportPort.h"
-#include "app/ItemSelectPort.h"
+#include "app/dialogports/FileDialogPort.h"
+#include "app/dialogports/IccImportPort.h"
+#include "app/dialogports/ItemSelectPort.h"
+#include "app/document/DocumentPorts.h"
 #include "core/FileUtil.h"
 #include "core/StringTable.h"
 #include "icc/GetGamutDataOfIccProfile.h"

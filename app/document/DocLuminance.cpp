@@ -1,7 +1,7 @@
 // The diagram's default luminance as the Base Setting sets it.
-#include "app/AppSharedValues.h"
-#include "app/DocumentPorts.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
 #include "core/StringTable.h"
 
 namespace Brisol {

@@ -1,12 +1,12 @@
-#include "app/EditCommands.h"
+#include "app/document/EditCommands.h"
 
 #include <string>
 
-#include "app/ItemCommands.h"
-#include "app/ItemListView.h"
-#include "app/ItemSelectPort.h"
-#include "app/VelkoraDoc.h"
-#include "app/ViewSettings.h"
+#include "app/dialogports/ItemSelectPort.h"
+#include "app/document/ItemCommands.h"
+#include "app/document/ItemListView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/ViewSettings.h"
 #include "core/SelectNumberList.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/MouseEditing.h"
+#include "app/view/MouseEditing.h"
 
 namespace Brisol {
 

@@ -1,8 +1,8 @@
-#include "app/GridFormCommands.h"
+#include "app/document/GridFormCommands.h"
 
 #include <array>
 
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

@@ -1,13 +1,13 @@
-#include "app/ItemCommands.h"
+#include "app/document/ItemCommands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
-#include "app/EditCommands.h"
-#include "app/VelkoraDoc.h"
-#include "app/ViewSettings.h"
+#include "app/document/EditCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/ViewSettings.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
 #include "items/BBLocus_PlotForm.h"

@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "app/DialogCatalog.h"
-#include "app/ItemDialogPort.h"
-#include "app/ItemListView.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/dialogports/ItemDialogPort.h"
+#include "app/document/ItemListView.h"
 #include "core/MThreadAccData.h"
 #include "items/MacAdamInsertion.h"
 #include "model/ItemKind.h"

@@ -1,4 +1,4 @@
-#include "app/RecentFileList.h"
+#include "app/document/RecentFileList.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "app/StyleCommands.h"
+#include "app/document/StyleCommands.h"
 
 #include <utility>
 
-#include "app/AppSharedValues.h"
-#include "app/AreaCombo.h"
-#include "app/CommandIds.h"
-#include "app/GraphAreaCommands.h"
-#include "app/GraphStyleEdit.h"
-#include "app/ItemDialogPort.h"
-#include "app/StyleDialogPort.h"
-#include "app/VelkoraDoc.h"
+#include "app/dialogports/GraphStyleEdit.h"
+#include "app/dialogports/ItemDialogPort.h"
+#include "app/dialogports/StyleDialogPort.h"
+#include "app/document/AreaCombo.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/CommandIds.h"
 #include "platform/StatusText.h"
 
 namespace Brisol {

@@ -6,7 +6,7 @@
 // whose dialog this build lacks is not offered. Qt-free.
 #include <functional>
 
-#include "app/DialogCatalog.h"
+#include "app/dialogports/DialogCatalog.h"
 #include "core/MThreadAccData.h"
 
 namespace Brisol {

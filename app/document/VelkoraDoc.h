@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DataResumeManage.h"
-#include "app/RecentFileList.h"
+#include "app/document/DataResumeManage.h"
+#include "app/document/RecentFileList.h"
 #include "core/MThreadAccData.h"
 #include "core/StandardRgbSystem.h"
 #include "model/ChromaticityFigure.h"

@@ -1,4 +1,4 @@
-#include "app/BMPfileNameFix.h"
+#include "app/image/BMPfileNameFix.h"
 
 #include <array>
 #include <string_view>

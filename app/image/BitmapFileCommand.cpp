@@ -1,10 +1,10 @@
-#include "app/BitmapFileCommand.h"
+#include "app/image/BitmapFileCommand.h"
 
 #include <memory>
 #include <utility>
 
-#include "app/BMPfileNameFix.h"
-#include "app/BmpSetSave.h"
+#include "app/image/BMPfileNameFix.h"
+#include "app/image/BmpSetSave.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/StatusText.h"

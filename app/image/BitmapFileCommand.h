@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/BitmapMakingCondition.h"
-#include "app/ImageMaker.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/ImageMaker.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/BitmapMakingCondition.h"
+#include "app/image/BitmapMakingCondition.h"
 
 #include <iterator>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "app/BmpSetSave.h"
+#include "app/image/BmpSetSave.h"
 
 #include <algorithm>
 #include <iterator>

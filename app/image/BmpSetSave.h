@@ -4,7 +4,7 @@
 // closing buttons make of it. The widget only forwards input and shows what this class answers.
 #include <string>
 
-#include "app/BitmapMakingCondition.h"
+#include "app/image/BitmapMakingCondition.h"
 #include "controls/BoundScrollBars.h"
 
 namespace Brisol {

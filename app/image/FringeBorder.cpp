@@ -1,4 +1,4 @@
-#include "app/FringeBorder.h"
+#include "app/image/FringeBorder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/ImageCopy.h"
+#include "app/image/ImageCopy.h"
 
-#include "app/ImageOutput.h"
+#include "app/image/ImageOutput.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 #include "render/PngWriter.h"

@@ -1,10 +1,10 @@
-#include "app/ImageMaker.h"
+#include "app/image/ImageMaker.h"
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
-#include "app/FringeBorder.h"
+#include "app/image/FringeBorder.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
 #include "core/ProcessSharedValues.h"

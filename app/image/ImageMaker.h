@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/BMPfileNameFix.h"
-#include "app/BitmapMakingCondition.h"
-#include "app/ImageOutput.h"
+#include "app/image/BMPfileNameFix.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/ImageOutput.h"
 #include "render/Bitmap2DC.h"
 
 namespace Brisol {

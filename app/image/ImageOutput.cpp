@@ -1,10 +1,10 @@
-#include "app/ImageOutput.h"
+#include "app/image/ImageOutput.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "app/BitmapMakingCondition.h"
+#include "app/image/BitmapMakingCondition.h"
 #include "core/SafeFileWriter.h"
 #include "core/SaturatedInt.h"
 #include "render/ImageStream.h"

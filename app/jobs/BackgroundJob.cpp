@@ -1,4 +1,4 @@
-#include "app/BackgroundJob.h"
+#include "app/jobs/BackgroundJob.h"
 
 #include <utility>
 

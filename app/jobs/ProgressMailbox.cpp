@@ -1,4 +1,4 @@
-#include "app/ProgressMailbox.h"
+#include "app/jobs/ProgressMailbox.h"
 
 #include <utility>
 

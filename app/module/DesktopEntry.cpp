@@ -1,6 +1,6 @@
 // The entry of the desktop module (libvelkora_desktop.so): the program loads it to open its windows.
-#include "app/DesktopModule.h"
-#include "app/qt/DesktopProgram.h"
+#include "app/window/DesktopModule.h"
+#include "app/window/qt/DesktopProgram.h"
 
 extern "C" int VelkoraRunDesktopProgram(const CommandLine* line, int* argc, char** argv)
 {

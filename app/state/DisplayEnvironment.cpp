@@ -1,4 +1,4 @@
-#include "app/DisplayEnvironment.h"
+#include "app/state/DisplayEnvironment.h"
 
 namespace Brisol {
 

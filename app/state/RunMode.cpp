@@ -1,4 +1,4 @@
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 #include "core/MessageQuote.h"
 #include "core/QoTextFile.h"

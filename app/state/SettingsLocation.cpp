@@ -1,4 +1,4 @@
-#include "app/SettingsLocation.h"
+#include "app/state/SettingsLocation.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "app/VelkoraApp.h"
+#include "app/state/VelkoraApp.h"
 
 #include <filesystem>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/RunMode.h"
-#include "app/SingleInstance.h"
+#include "app/state/RunMode.h"
+#include "app/state/SingleInstance.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/ViewSettings.h"
+#include "app/state/ViewSettings.h"
 
 #include <algorithm>
 #include <array>

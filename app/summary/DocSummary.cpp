@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "app/SelectSumOutputLogic.h"
-#include "app/SummOptionDlgLogic.h"
-#include "app/SummaryCsv.h"
-#include "app/SummaryPorts.h"
-#include "app/SummaryText.h"
-#include "app/VelkoraDoc.h"
-#include "app/DocumentPorts.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/summary/SelectSumOutputLogic.h"
+#include "app/summary/SummOptionDlgLogic.h"
+#include "app/summary/SummaryCsv.h"
+#include "app/summary/SummaryPorts.h"
+#include "app/summary/SummaryText.h"
 #include "core/StringTable.h"
 #include "model/SummaryOptions.h"
 #include "platform/ClipboardPort.h"

@@ -1,12 +1,12 @@
-#include "app/ItemSummaryCommand.h"
+#include "app/summary/ItemSummaryCommand.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "app/SummaryPorts.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/summary/SummaryPorts.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"

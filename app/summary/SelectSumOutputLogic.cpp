@@ -1,4 +1,4 @@
-#include "app/SelectSumOutputLogic.h"
+#include "app/summary/SelectSumOutputLogic.h"
 
 #include "core/StringTable.h"
 

@@ -1,4 +1,4 @@
-#include "app/SummOptionDlgLogic.h"
+#include "app/summary/SummOptionDlgLogic.h"
 
 #include <algorithm>
 

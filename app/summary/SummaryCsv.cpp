@@ -1,4 +1,4 @@
-#include "app/SummaryCsv.h"
+#include "app/summary/SummaryCsv.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/SummaryTable.h"
+#include "app/summary/SummaryTable.h"
 
 #include <algorithm>
 

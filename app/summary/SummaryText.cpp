@@ -1,4 +1,4 @@
-#include "app/SummaryText.h"
+#include "app/summary/SummaryText.h"
 
 #include "model/ChromaticityFigure.h"
 #include "model/SummaryOptions.h"

@@ -1,4 +1,4 @@
-#include "app/SummaryWindowPlace.h"
+#include "app/summary/SummaryWindowPlace.h"
 
 #include <algorithm>
 #include <limits>

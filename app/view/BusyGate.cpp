@@ -1,4 +1,4 @@
-#include "app/BusyGate.h"
+#include "app/view/BusyGate.h"
 
 #include "platform/UserPrompt.h"
 

@@ -1,4 +1,4 @@
-#include "app/ButtonImageBands.h"
+#include "app/view/ButtonImageBands.h"
 
 namespace Brisol {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/FormControls.h"
+#include "app/view/FormControls.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "app/GraphDragStep.h"
+#include "app/view/GraphDragStep.h"
 
 #include <cstdlib>
 
-#include "app/DocumentPorts.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

@@ -3,7 +3,7 @@
 // down: cut or extend the current area's ranges at the plot frame's corner, bottom or right edge,
 // move the area, move the layout divider or place the legend frame. The area edits take their
 // coalesced undo step and publish the change; the caller redraws. Qt-free.
-#include "app/MouseMonitor.h"
+#include "app/view/MouseMonitor.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/ItemListMenu.h"
+#include "app/view/ItemListMenu.h"
 
 #include <array>
 

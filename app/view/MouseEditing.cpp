@@ -1,10 +1,10 @@
-#include "app/MouseEditing.h"
+#include "app/view/MouseEditing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
 #include "core/AxisTicks.h"
 #include "model/ChromaticityFigure.h"
 

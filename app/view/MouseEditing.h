@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/MouseMonitor.h"
+#include "app/view/MouseMonitor.h"
 #include "render/GraphBitmap.h"
 
 namespace Brisol {

@@ -1,4 +1,4 @@
-#include "app/MouseMonitor.h"
+#include "app/view/MouseMonitor.h"
 
 namespace Brisol {
 

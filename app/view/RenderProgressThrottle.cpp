@@ -1,4 +1,4 @@
-#include "app/RenderProgressThrottle.h"
+#include "app/view/RenderProgressThrottle.h"
 
 namespace Brisol {
 namespace {

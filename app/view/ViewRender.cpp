@@ -1,8 +1,8 @@
-#include "app/ViewRender.h"
+#include "app/view/ViewRender.h"
 
 #include <mutex>
 
-#include "app/FringeBorder.h"
+#include "app/image/FringeBorder.h"
 #include "core/CFormat.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/StatusText.h"

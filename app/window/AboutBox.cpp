@@ -1,4 +1,4 @@
-#include "app/AboutBox.h"
+#include "app/window/AboutBox.h"
 
 #include "core/StringTable.h"
 #include "render/PngWriter.h"

@@ -1,6 +1,6 @@
-#include "app/CommandState.h"
+#include "app/window/CommandState.h"
 
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 
 namespace Brisol {
 

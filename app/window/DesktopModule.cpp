@@ -1,4 +1,4 @@
-#include "app/DesktopModule.h"
+#include "app/window/DesktopModule.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop program's windows live in a module next to the program, loaded only when a window is
 // to open: the batch jobs then start without Qt's widget libraries.
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 // The module's entry, as it exports it.
 extern "C" int VelkoraRunDesktopProgram(const CommandLine* line, int* argc, char** argv);

@@ -1,4 +1,4 @@
-#include "app/MenuTable.h"
+#include "app/window/MenuTable.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
-#include "app/StartupTask.h"
+#include "app/window/StartupTask.h"
 
-#include "app/CommandLineRun.h"
-#include "app/VelkoraDoc.h"
+#include "app/batch/CommandLineRun.h"
+#include "app/document/VelkoraDoc.h"
 
 namespace Brisol {
 

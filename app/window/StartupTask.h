@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "app/RunMode.h"
-#include "app/WindowPlacement.h"
+#include "app/state/RunMode.h"
+#include "app/window/WindowPlacement.h"
 
 namespace Brisol {
 

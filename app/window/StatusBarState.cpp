@@ -1,4 +1,4 @@
-#include "app/StatusBarState.h"
+#include "app/window/StatusBarState.h"
 
 #include "core/StringTable.h"
 

@@ -1,4 +1,4 @@
-#include "app/ToolbarBand.h"
+#include "app/window/ToolbarBand.h"
 
 #include "core/SaturatedInt.h"
 

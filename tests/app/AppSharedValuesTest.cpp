@@ -1,7 +1,7 @@
 // The application's shared values start as a new process has them, before any code runs.
 #include <gtest/gtest.h>
 
-#include "app/AppSharedValues.h"
+#include "app/state/AppSharedValues.h"
 #include "core/ProcessSharedValues.h"
 #include "items/StandardLuminance.h"
 

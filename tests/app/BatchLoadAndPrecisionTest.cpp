@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSharedValues.h"
-#include "app/BatchDiagramLoad.h"
-#include "app/BitmapMakingCondition.h"
-#include "app/ImageMaker.h"
-#include "app/ViewSettings.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/ImageMaker.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/ViewSettings.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "platform/MemorySettingsStore.h"

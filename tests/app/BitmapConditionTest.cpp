@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
-#include "app/BMPfileNameFix.h"
-#include "app/BitmapMakingCondition.h"
-#include "app/BmpSetSave.h"
-#include "app/ViewSettings.h"
+#include "app/image/BMPfileNameFix.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/BmpSetSave.h"
+#include "app/state/ViewSettings.h"
 #include "platform/MemorySettingsStore.h"
 
 namespace Brisol {

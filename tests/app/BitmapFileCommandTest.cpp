@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/BackgroundJob.h"
-#include "app/BatchDiagramLoad.h"
-#include "app/BitmapFileCommand.h"
-#include "app/BmpSetSave.h"
-#include "app/ProgressMailbox.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/BitmapFileCommand.h"
+#include "app/image/BmpSetSave.h"
+#include "app/jobs/BackgroundJob.h"
+#include "app/jobs/ProgressMailbox.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 
-#include "app/CommandLineRun.h"
+#include "app/batch/CommandLineRun.h"
 #include "core/ScaleType.h"
 #include "items/DifferencePlotData.h"
 #include "items/Multipoint_PlotData.h"

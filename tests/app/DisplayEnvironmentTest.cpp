@@ -1,4 +1,4 @@
-#include "app/DisplayEnvironment.h"
+#include "app/state/DisplayEnvironment.h"
 
 #include <gtest/gtest.h>
 

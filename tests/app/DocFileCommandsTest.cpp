@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RecentFileList.h"
+#include "app/document/RecentFileList.h"
 #include "items/OverlapPlotData.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/app/FakeFilePorts.h"

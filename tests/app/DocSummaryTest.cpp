@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/BatchDiagramLoad.h"
-#include "app/DocumentPorts.h"
-#include "app/ItemSummaryCommand.h"
-#include "app/SelectSumOutputLogic.h"
-#include "app/SummOptionDlgLogic.h"
-#include "app/SummaryPorts.h"
-#include "app/SummaryText.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/summary/ItemSummaryCommand.h"
+#include "app/summary/SelectSumOutputLogic.h"
+#include "app/summary/SummOptionDlgLogic.h"
+#include "app/summary/SummaryPorts.h"
+#include "app/summary/SummaryText.h"
 #include "core/ProgramVersion.h"
 #include "core/StringTable.h"
 #include "items/SglWave_PlotForm.h"

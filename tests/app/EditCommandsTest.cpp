@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSharedValues.h"
-#include "app/EditCommands.h"
-#include "app/ItemCommands.h"
-#include "app/ItemSelectPort.h"
-#include "app/VelkoraDoc.h"
+#include "app/dialogports/ItemSelectPort.h"
+#include "app/document/EditCommands.h"
+#include "app/document/ItemCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
 #include "core/StringTable.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/OverlapPlotData.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/ChartDialogPort.h"
-#include "app/DialogCatalog.h"
+#include "app/dialogports/ChartDialogPort.h"
+#include "app/dialogports/DialogCatalog.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

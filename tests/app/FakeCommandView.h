@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/BitmapMakingCondition.h"
-#include "app/BusyGate.h"
-#include "app/DocumentPorts.h"
-#include "app/ItemListView.h"
-#include "app/OptionViewPort.h"
-#include "app/VelkoraDoc.h"
-#include "app/ViewSettings.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/ItemListView.h"
+#include "app/document/OptionViewPort.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/state/ViewSettings.h"
+#include "app/view/BusyGate.h"
 #include "model/ItemListTable.h"
 
 namespace Brisol {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/FileDialogPort.h"
-#include "app/IccImportPort.h"
-#include "app/ItemSelectPort.h"
-#include "model/ChromaticityFigure.h"
+#include "app/dialogports/FileDialogPort.h"
+#include "app/dialogports/IccImportPort.h"
+#include "app/dialogports/ItemSelectPort.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "icc/IccImportOptions.h"
+#include "model/ChromaticityFigure.h"
 
 namespace Brisol {
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "app/DialogCatalog.h"
-#include "app/ItemDialogPort.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/dialogports/ItemDialogPort.h"
 
 namespace Brisol {
 

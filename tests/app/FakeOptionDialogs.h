@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/OptionDialogPort.h"
+#include "app/dialogports/OptionDialogPort.h"
 
 namespace Brisol {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogCatalog.h"
-#include "app/StyleDialogPort.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/dialogports/StyleDialogPort.h"
 
 namespace Brisol {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AreaCombo.h"
-#include "app/DocumentPorts.h"
-#include "app/GraphAreaCommands.h"
-#include "app/GridFormCommands.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/AreaCombo.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/document/GridFormCommands.h"
+#include "app/document/VelkoraDoc.h"
 #include "core/StringTable.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"

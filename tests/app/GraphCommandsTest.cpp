@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSharedValues.h"
-#include "app/DocumentPorts.h"
-#include "app/GraphStyleEdit.h"
-#include "app/ImageCopy.h"
-#include "app/ImageOutput.h"
-#include "app/VelkoraDoc.h"
+#include "app/dialogports/GraphStyleEdit.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/image/ImageCopy.h"
+#include "app/image/ImageOutput.h"
+#include "app/state/AppSharedValues.h"
 #include "core/ScaleType.h"
 #include "core/StringTable.h"
 #include "items/SglWave_PlotForm.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/ImageOutput.h"
+#include "app/image/ImageOutput.h"
 #include "platform/RecordingPorts.h"
 #include "render/PngWriter.h"
 

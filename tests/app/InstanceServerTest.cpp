@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SingleInstance.h"
+#include "app/state/SingleInstance.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {

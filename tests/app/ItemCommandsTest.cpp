@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ItemCommands.h"
-#include "app/ViewSettings.h"
+#include "app/document/ItemCommands.h"
+#include "app/state/ViewSettings.h"
 #include "core/StringTable.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/PointChromaData.h"

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/CommandIds.h"
-#include "app/CommandState.h"
-#include "app/MenuTable.h"
-#include "app/StatusBarState.h"
-#include "app/ToolbarBand.h"
+#include "app/state/CommandIds.h"
+#include "app/window/CommandState.h"
+#include "app/window/MenuTable.h"
+#include "app/window/StatusBarState.h"
+#include "app/window/ToolbarBand.h"
 
 namespace Brisol {
 namespace {

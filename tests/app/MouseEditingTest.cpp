@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MouseEditing.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/MouseEditing.h"
 #include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/MemorySettingsStore.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/OptionCommands.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/OptionCommands.h"
+#include "app/document/VelkoraDoc.h"
 #include "core/ProcessSharedValues.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"

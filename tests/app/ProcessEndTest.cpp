@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/ProcessEnd.h"
+#include "app/batch/ProcessEnd.h"
 
 namespace Brisol {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DocumentPorts.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/VelkoraDoc.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "app/SettingsLocation.h"
+#include "app/state/SettingsLocation.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtSettingsStore.h"

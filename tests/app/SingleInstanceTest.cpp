@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SingleInstance.h"
-#include "app/VelkoraApp.h"
+#include "app/state/SingleInstance.h"
+#include "app/state/VelkoraApp.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/ProgramRun.h"
 

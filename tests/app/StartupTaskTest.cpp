@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupTask.h"
+#include "app/window/StartupTask.h"
 #include "tests/app/RecordingDocumentPorts.h"
 
 namespace Brisol {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSharedValues.h"
-#include "app/CommandIds.h"
-#include "app/DocumentPorts.h"
-#include "app/GraphAreaCommands.h"
-#include "app/StyleCommands.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/document/StyleCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/CommandIds.h"
 #include "core/ScaleType.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/SummaryCsv.h"
+#include "app/summary/SummaryCsv.h"
 #include "platform/RecordingPorts.h"
 
 namespace Brisol {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SummaryTable.h"
-#include "app/SummaryWindowPlace.h"
+#include "app/summary/SummaryTable.h"
+#include "app/summary/SummaryWindowPlace.h"
 #include "platform/MemorySettingsStore.h"
 
 namespace Brisol {

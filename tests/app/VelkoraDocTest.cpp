@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSharedValues.h"
-#include "app/VelkoraDoc.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
 #include "core/StringTable.h"
 #include "items/RGBW_Item.h"
 #include "platform/MemorySettingsStore.h"

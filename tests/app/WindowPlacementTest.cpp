@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/WindowPlacement.h"
+#include "app/window/WindowPlacement.h"
 
 namespace Brisol {
 namespace {

@@ -25,14 +25,14 @@
 #include <string>
 #include <thread>
 
-#include "app/BatchDiagramLoad.h"
-#include "app/BitmapFileCommand.h"
-#include "app/BmpSetSave.h"
-#include "app/qt/BitmapFileWindow.h"
-#include "app/qt/BmpSetSaveDlg.h"
-#include "app/qt/CWaitMessage.h"
-#include "app/qt/ImageJobRunner.h"
-#include "app/qt/JobThreadPorts.h"
+#include "app/document/BatchDiagramLoad.h"
+#include "app/image/BitmapFileCommand.h"
+#include "app/image/BmpSetSave.h"
+#include "app/image/qt/BitmapFileWindow.h"
+#include "app/image/qt/BmpSetSaveDlg.h"
+#include "app/image/qt/CWaitMessage.h"
+#include "app/image/qt/ImageJobRunner.h"
+#include "app/image/qt/JobThreadPorts.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/Canvas.h"

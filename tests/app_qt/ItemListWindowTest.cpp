@@ -10,12 +10,12 @@
 #include <QTest>
 #include <map>
 
-#include "app/ItemListMenu.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/ItemListCtrl.h"
-#include "app/qt/ItemListRoutes.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/ItemListMenu.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"

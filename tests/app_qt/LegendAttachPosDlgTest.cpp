@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "app/qt/LegendAttachPosDlg.h"
+#include "app/image/qt/LegendAttachPosDlg.h"
 #include "core/StringTable.h"
 
 namespace Brisol {

@@ -14,13 +14,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/AppSharedValues.h"
-#include "app/BatchJobs.h"
-#include "app/CommandIds.h"
-#include "app/CommandState.h"
-#include "app/StartupTask.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/MainFrame.h"
+#include "app/batch/BatchJobs.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/CommandIds.h"
+#include "app/window/CommandState.h"
+#include "app/window/StartupTask.h"
+#include "app/window/qt/MainFrame.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"

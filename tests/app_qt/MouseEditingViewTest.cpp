@@ -9,9 +9,9 @@
 #include <QWheelEvent>
 #include <chrono>
 
-#include "app/AppSharedValues.h"
-#include "app/CommandIds.h"
-#include "app/qt/MainFrame.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/CommandIds.h"
+#include "app/window/qt/MainFrame.h"
 #include "controls/qt/ColorRefQt.h"
 #include "model/ChromaticityFigure.h"
 #include "tests/app_qt/ViewFixture.h"

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "app/CommandIds.h"
-#include "app/GraphAreaCommands.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/ItemListRoutes.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/QtDialogCatalog.h"
-#include "app/qt/StyleCommandRoutes.h"
-#include "app/qt/VelkoraView.h"
+#include "app/dialogports/qt/QtDialogCatalog.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/CommandIds.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
+#include "app/window/qt/StyleCommandRoutes.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"

@@ -7,9 +7,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/qt/SelectSumOutput.h"
-#include "app/qt/SummOptionDlg.h"
-#include "app/qt/SummaryDialogs.h"
+#include "app/summary/qt/SelectSumOutput.h"
+#include "app/summary/qt/SummOptionDlg.h"
+#include "app/summary/qt/SummaryDialogs.h"
 #include "controls/qt/CCREntEdit.h"
 #include "core/StringTable.h"
 #include "platform/RecordingPorts.h"

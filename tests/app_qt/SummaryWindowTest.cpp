@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/qt/SummaryViewDlg.h"
-#include "app/qt/SummaryWindowHost.h"
+#include "app/summary/qt/SummaryViewDlg.h"
+#include "app/summary/qt/SummaryWindowHost.h"
 #include "controls/qt/TableViewCtrl.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QApplication>
 
-#include "app/AppSharedValues.h"
+#include "app/state/AppSharedValues.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/PreUpdateCBox.h"
 #include "model/ChromaDiagramProperty.h"
-#include "app/qt/ItemListCtrl.h"
-#include "app/qt/PreUpdateCBox.h"
 #include "model/ChromaticityFigure.h"
 #include "tests/app_qt/ViewFixture.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/StatusSink.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/StatusSink.h"
+#include "app/view/qt/VelkoraView.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"

@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "app/BmpSetSave.h"
-#include "app/qt/BitmapFileWindow.h"
-#include "app/qt/ImageJobRunner.h"
+#include "app/image/BmpSetSave.h"
+#include "app/image/qt/BitmapFileWindow.h"
+#include "app/image/qt/ImageJobRunner.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/qt/QtPorts.h"
 #include "tests/app_qt/ViewFixture.h"

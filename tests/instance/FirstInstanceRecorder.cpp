@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/RunMode.h"
-#include "app/VelkoraApp.h"
+#include "app/state/RunMode.h"
+#include "app/state/VelkoraApp.h"
 
 int main(int argc, char** argv)
 {

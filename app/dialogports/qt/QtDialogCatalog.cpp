@@ -1,4 +1,4 @@
-#include "app/qt/QtDialogCatalog.h"
+#include "app/dialogports/qt/QtDialogCatalog.h"
 
 namespace Brisol {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which of the dialogs the commands open this build has: a kind answers true once its window is
 // built and its port implemented.
-#include "app/DialogCatalog.h"
+#include "app/dialogports/DialogCatalog.h"
 
 namespace Brisol {
 

@@ -1,8 +1,8 @@
-#include "app/qt/QtFileDialogs.h"
+#include "app/dialogports/qt/QtFileDialogs.h"
 
 #include <QFileDialog>
 
-#include "app/qt/SummaryDialogs.h"
+#include "app/summary/qt/SummaryDialogs.h"
 
 namespace Brisol {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/FileDialogPort.h"
+#include "app/dialogports/FileDialogPort.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "app/qt/BitmapFileWindow.h"
+#include "app/image/qt/BitmapFileWindow.h"
 
 #include <QFileDialog>
 
-#include "app/qt/BmpSetSaveDlg.h"
-#include "app/qt/ImageJobRunner.h"
+#include "app/image/qt/BmpSetSaveDlg.h"
+#include "app/image/qt/ImageJobRunner.h"
 
 namespace Brisol {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/BitmapFileCommand.h"
+#include "app/image/BitmapFileCommand.h"
 
 class QWidget;
 

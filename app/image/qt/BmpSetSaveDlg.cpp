@@ -1,4 +1,4 @@
-#include "app/qt/BmpSetSaveDlg.h"
+#include "app/image/qt/BmpSetSaveDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

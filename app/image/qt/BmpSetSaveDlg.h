@@ -6,7 +6,7 @@
 #include <QHash>
 #include <functional>
 
-#include "app/BmpSetSave.h"
+#include "app/image/BmpSetSave.h"
 #include "controls/qt/BGColorFixDlg.h"
 
 class QAbstractButton;

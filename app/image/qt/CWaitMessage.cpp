@@ -1,4 +1,4 @@
-#include "app/qt/CWaitMessage.h"
+#include "app/image/qt/CWaitMessage.h"
 
 #include <QCloseEvent>
 #include <QLabel>

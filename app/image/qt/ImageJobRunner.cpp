@@ -1,9 +1,9 @@
-#include "app/qt/ImageJobRunner.h"
+#include "app/image/qt/ImageJobRunner.h"
 
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/qt/JobThreadPorts.h"
+#include "app/image/qt/JobThreadPorts.h"
 
 namespace Brisol {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/BackgroundJob.h"
-#include "app/ProgressMailbox.h"
-#include "app/qt/CWaitMessage.h"
+#include "app/image/qt/CWaitMessage.h"
+#include "app/jobs/BackgroundJob.h"
+#include "app/jobs/ProgressMailbox.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/qt/JobThreadPorts.h"
+#include "app/image/qt/JobThreadPorts.h"
 
 #include <QMetaObject>
 #include <QThread>

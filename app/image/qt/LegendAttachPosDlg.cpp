@@ -1,11 +1,11 @@
-#include "app/qt/LegendAttachPosDlg.h"
+#include "app/image/qt/LegendAttachPosDlg.h"
 
 #include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/LegendAttachPos.h"
+#include "app/image/LegendAttachPos.h"
 #include "core/StringTable.h"
 
 namespace Brisol {

@@ -1,4 +1,4 @@
-#include "app/qt/SelectSumOutput.h"
+#include "app/summary/qt/SelectSumOutput.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

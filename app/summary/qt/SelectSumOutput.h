@@ -3,7 +3,7 @@
 // whether the summary window shows it too, and whether only plotted items are summarised.
 #include <QDialog>
 
-#include "app/SelectSumOutputLogic.h"
+#include "app/summary/SelectSumOutputLogic.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "app/qt/SummOptionDlg.h"
+#include "app/summary/qt/SummOptionDlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

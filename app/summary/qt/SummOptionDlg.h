@@ -1,7 +1,7 @@
 #pragma once
 // The summary options: table form with its initial column width, header, CCT by JIS Z 8725, XYZ,
 // digits (3 to 16), area ratios in percent and table-only output.
-#include "app/SummOptionDlgLogic.h"
+#include "app/summary/SummOptionDlgLogic.h"
 #include "controls/qt/BGColorFixDlg.h"
 
 class QCheckBox;

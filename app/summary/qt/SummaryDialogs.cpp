@@ -1,10 +1,10 @@
-#include "app/qt/SummaryDialogs.h"
+#include "app/summary/qt/SummaryDialogs.h"
 
 #include <QStringList>
 
-#include "app/qt/QtFileDialogs.h"
-#include "app/qt/SelectSumOutput.h"
-#include "app/qt/SummOptionDlg.h"
+#include "app/dialogports/qt/QtFileDialogs.h"
+#include "app/summary/qt/SelectSumOutput.h"
+#include "app/summary/qt/SummOptionDlg.h"
 
 namespace Brisol {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "app/SummaryPorts.h"
+#include "app/summary/SummaryPorts.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/qt/SummaryTableModel.h"
+#include "app/summary/qt/SummaryTableModel.h"
 
 namespace Brisol {
 

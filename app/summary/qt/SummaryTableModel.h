@@ -4,7 +4,7 @@
 #include <QAbstractTableModel>
 #include <string_view>
 
-#include "app/SummaryTable.h"
+#include "app/summary/SummaryTable.h"
 
 namespace Brisol {
 

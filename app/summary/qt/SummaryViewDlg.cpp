@@ -1,4 +1,4 @@
-#include "app/qt/SummaryViewDlg.h"
+#include "app/summary/qt/SummaryViewDlg.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <string_view>
 
-#include "app/SummaryWindowPlace.h"
-#include "app/qt/SummaryTableModel.h"
+#include "app/summary/SummaryWindowPlace.h"
+#include "app/summary/qt/SummaryTableModel.h"
 #include "controls/DpiScaling.h"
 
 class QAction;

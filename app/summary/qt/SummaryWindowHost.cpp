@@ -1,6 +1,6 @@
-#include "app/qt/SummaryWindowHost.h"
+#include "app/summary/qt/SummaryWindowHost.h"
 
-#include "app/qt/SummaryViewDlg.h"
+#include "app/summary/qt/SummaryViewDlg.h"
 #include "core/TextConvert.h"
 #include "model/SummaryOptions.h"
 #include "platform/SettingsStore.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/SummaryWindowPlace.h"
+#include "app/summary/SummaryWindowPlace.h"
 
 namespace Brisol {
 

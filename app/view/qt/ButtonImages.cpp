@@ -1,4 +1,4 @@
-#include "app/qt/ButtonImages.h"
+#include "app/view/qt/ButtonImages.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 // the five looks a bitmap button shows (normal, hover, pressed, focused, disabled).
 #include <array>
 
-#include "app/ButtonImageBands.h"
+#include "app/view/ButtonImageBands.h"
 
 namespace Brisol {
 

@@ -1,4 +1,4 @@
-#include "app/qt/FormButtonFit.h"
+#include "app/view/qt/FormButtonFit.h"
 
 #include <QAbstractButton>
 #include <QFont>

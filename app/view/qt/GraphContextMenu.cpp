@@ -1,4 +1,4 @@
-#include "app/qt/GraphContextMenu.h"
+#include "app/view/qt/GraphContextMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // The picture's context menus as Qt pop-up menus.
 #include <QPoint>
 
-#include "app/GraphAreaCommands.h"
+#include "app/document/GraphAreaCommands.h"
 
 class QWidget;
 

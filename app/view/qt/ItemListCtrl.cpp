@@ -1,4 +1,4 @@
-#include "app/qt/ItemListCtrl.h"
+#include "app/view/qt/ItemListCtrl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

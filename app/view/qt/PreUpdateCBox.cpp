@@ -1,4 +1,4 @@
-#include "app/qt/PreUpdateCBox.h"
+#include "app/view/qt/PreUpdateCBox.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

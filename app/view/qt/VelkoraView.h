@@ -16,15 +16,15 @@
 #include <optional>
 #include <thread>
 
-#include "app/BitmapMakingCondition.h"
-#include "app/BusyGate.h"
-#include "app/DocumentPorts.h"
-#include "app/GraphAreaCommands.h"
-#include "app/MouseMonitor.h"
-#include "app/ViewRender.h"
-#include "app/ViewSettings.h"
+#include "app/document/DocumentPorts.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/image/BitmapMakingCondition.h"
+#include "app/image/qt/JobThreadPorts.h"
+#include "app/state/ViewSettings.h"
+#include "app/view/BusyGate.h"
+#include "app/view/MouseMonitor.h"
+#include "app/view/ViewRender.h"
 #include "controls/AreaSelectFrame.h"
-#include "app/qt/JobThreadPorts.h"
 #include "render/BmpSlView.h"
 #include "render/GraphScreenSize.h"
 

@@ -1,4 +1,4 @@
-#include "app/qt/ViewCursors.h"
+#include "app/view/qt/ViewCursors.h"
 
 namespace Brisol {
 

@@ -3,7 +3,7 @@
 // operations.
 #include <QCursor>
 
-#include "app/MouseEditing.h"
+#include "app/view/MouseEditing.h"
 
 namespace Brisol {
 

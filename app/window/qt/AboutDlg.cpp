@@ -1,4 +1,4 @@
-#include "app/qt/AboutDlg.h"
+#include "app/window/qt/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

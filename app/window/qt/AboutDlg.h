@@ -3,7 +3,7 @@
 // program's notice and the PNG library's notice, and OK.
 #include <QDialog>
 
-#include "app/AboutBox.h"
+#include "app/window/AboutBox.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program: the window modes (0, 1, 7) and the image mode that stays open (3).
-#include "app/RunMode.h"
+#include "app/state/RunMode.h"
 
 namespace Brisol {
 

@@ -1,12 +1,12 @@
-#include "app/qt/DisplayCommandRoutes.h"
+#include "app/window/qt/DisplayCommandRoutes.h"
 
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/VelkoraApp.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/VelkoraApp.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/MainFrame.h"
 
 namespace Brisol {
 

@@ -1,12 +1,12 @@
-#include "app/qt/EditCommandRoutes.h"
+#include "app/window/qt/EditCommandRoutes.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogCatalog.h"
-#include "app/ItemListMenu.h"
-#include "app/qt/ItemListCtrl.h"
-#include "app/qt/ItemListRoutes.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/state/CommandIds.h"
+#include "app/view/ItemListMenu.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
 
 namespace Brisol {
 

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <memory>
 
-#include "app/EditCommands.h"
-#include "app/OptionCommands.h"
-#include "app/OptionViewPort.h"
+#include "app/document/EditCommands.h"
+#include "app/document/OptionCommands.h"
+#include "app/document/OptionViewPort.h"
 
 namespace Brisol {
 

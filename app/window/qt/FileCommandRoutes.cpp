@@ -1,17 +1,17 @@
-#include "app/qt/FileCommandRoutes.h"
+#include "app/window/qt/FileCommandRoutes.h"
 
 #include <QAction>
 #include <QMenu>
 #include <vector>
 
-#include "app/AboutBox.h"
-#include "app/CommandIds.h"
-#include "app/DialogCatalog.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/AboutDlg.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/QtFileDialogs.h"
-#include "app/qt/VelkoraView.h"
+#include "app/dialogports/DialogCatalog.h"
+#include "app/dialogports/qt/QtFileDialogs.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/CommandIds.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/AboutBox.h"
+#include "app/window/qt/AboutDlg.h"
+#include "app/window/qt/MainFrame.h"
 
 namespace Brisol {
 

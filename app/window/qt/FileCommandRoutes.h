@@ -2,7 +2,7 @@
 // The file commands in the main window: New's neighbours Open and Save As, the recent files at the
 // end of the File menu, Import and Import ICC Profile (offered only while their dialogs exist), and
 // the About box.
-#include "app/FileDialogPort.h"
+#include "app/dialogports/FileDialogPort.h"
 
 namespace Brisol {
 

@@ -1,16 +1,16 @@
-#include "app/qt/ItemListRoutes.h"
+#include "app/window/qt/ItemListRoutes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
 
-#include "app/CommandIds.h"
-#include "app/ItemListMenu.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/ItemListCtrl.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/CommandIds.h"
+#include "app/view/ItemListMenu.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/MainFrame.h"
 #include "core/StringTable.h"
 #include "model/ItemListTable.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "app/ItemCommands.h"
+#include "app/document/ItemCommands.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "app/qt/MainFrame.h"
+#include "app/window/qt/MainFrame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,11 +19,11 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "app/AppSharedValues.h"
-#include "app/CommandIds.h"
-#include "app/MenuTable.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/QtFileDialogs.h"
+#include "app/dialogports/qt/QtFileDialogs.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
+#include "app/state/CommandIds.h"
+#include "app/window/MenuTable.h"
 #include "core/StringTable.h"
 
 // The icons and the menu table are compiled into this library; a static library registers them

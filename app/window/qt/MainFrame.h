@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/CommandState.h"
-#include "app/DocumentPorts.h"
-#include "app/StartupTask.h"
-#include "app/StatusBarState.h"
-#include "app/StatusSink.h"
-#include "app/ToolbarBand.h"
+#include "app/document/DocumentPorts.h"
+#include "app/view/StatusSink.h"
+#include "app/window/CommandState.h"
+#include "app/window/StartupTask.h"
+#include "app/window/StatusBarState.h"
+#include "app/window/ToolbarBand.h"
 #include "platform/StatusText.h"
 
 class QAction;

@@ -1,15 +1,15 @@
-#include "app/qt/StyleCommandRoutes.h"
+#include "app/window/qt/StyleCommandRoutes.h"
 
 #include <QAbstractButton>
 #include <utility>
 
-#include "app/CommandIds.h"
-#include "app/GraphAreaCommands.h"
-#include "app/ItemDialogPort.h"
-#include "app/StyleDialogPort.h"
-#include "app/qt/ItemListRoutes.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/dialogports/ItemDialogPort.h"
+#include "app/dialogports/StyleDialogPort.h"
+#include "app/document/GraphAreaCommands.h"
+#include "app/state/CommandIds.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
 
 namespace Brisol {
 

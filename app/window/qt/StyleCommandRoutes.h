@@ -5,7 +5,7 @@
 // this build has no dialog for is greyed.
 #include <memory>
 
-#include "app/StyleCommands.h"
+#include "app/document/StyleCommands.h"
 
 namespace Brisol {
 

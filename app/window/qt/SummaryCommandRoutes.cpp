@@ -1,15 +1,15 @@
-#include "app/qt/SummaryCommandRoutes.h"
+#include "app/window/qt/SummaryCommandRoutes.h"
 
 #include <QAbstractButton>
 #include <vector>
 
-#include "app/CommandIds.h"
-#include "app/ImageCopy.h"
-#include "app/ItemSummaryCommand.h"
-#include "app/VelkoraDoc.h"
-#include "app/qt/ItemListCtrl.h"
-#include "app/qt/MainFrame.h"
-#include "app/qt/VelkoraView.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/image/ImageCopy.h"
+#include "app/state/CommandIds.h"
+#include "app/summary/ItemSummaryCommand.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/MainFrame.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

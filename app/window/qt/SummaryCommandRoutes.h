@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/SummaryPorts.h"
-#include "app/qt/SummaryDialogs.h"
-#include "app/qt/SummaryWindowHost.h"
+#include "app/summary/SummaryPorts.h"
+#include "app/summary/qt/SummaryDialogs.h"
+#include "app/summary/qt/SummaryWindowHost.h"
 
 namespace Brisol {
 
