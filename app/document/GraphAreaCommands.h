@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/view/MouseEditing.h"
+#include "app/document/AreaRange.h"
 
 namespace Brisol {
 

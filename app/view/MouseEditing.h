@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/document/AreaRange.h"
 #include "app/view/MouseMonitor.h"
 #include "render/GraphBitmap.h"
 
@@ -21,13 +22,6 @@ struct PixelMapping {
     double unitsY = 0.0;
     double X(double px) const { return (px - originX) * unitsX; }
     double Y(double py) const { return (py - originY) * unitsY; }
-};
-
-struct AreaRange {
-    double xMin = 0.0;
-    double yMin = 0.0;
-    double xMax = 0.0;
-    double yMax = 0.0;
 };
 
 // --- Wheel zoom ----------------------------------------------------------------------------------

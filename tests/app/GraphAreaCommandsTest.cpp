@@ -14,6 +14,7 @@
 #include "app/document/GraphAreaCommands.h"
 #include "app/document/GridFormCommands.h"
 #include "app/document/VelkoraDoc.h"
+#include "app/view/MouseEditing.h"
 #include "core/StringTable.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"

@@ -22,6 +22,7 @@
 #include "app/image/qt/JobThreadPorts.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/BusyGate.h"
+#include "app/view/MouseEditing.h"
 #include "app/view/MouseMonitor.h"
 #include "app/view/ViewRender.h"
 #include "controls/AreaSelectFrame.h"
