@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/dialogports/GraphStyleEdit.h"
 #include "app/dialogports/ItemDialogPort.h"
 #include "app/dialogports/StyleDialogPort.h"
 #include "app/document/AreaCombo.h"
 #include "app/document/GraphAreaCommands.h"
+#include "app/document/GraphStyleApply.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/CommandIds.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogports/GraphStyleEdit.h"
 #include "app/document/DocumentPorts.h"
+#include "app/document/GraphStyleApply.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/image/ImageCopy.h"
 #include "app/image/ImageOutput.h"
