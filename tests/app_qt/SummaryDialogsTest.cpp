@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "app/dialogports/qt/QtFileDialogs.h"
 #include "app/summary/qt/SelectSumOutput.h"
 #include "app/summary/qt/SummOptionDlg.h"
 #include "app/summary/qt/SummaryDialogs.h"

@@ -1,10 +1,21 @@
 #include "app/dialogports/qt/QtFileDialogs.h"
 
 #include <QFileDialog>
-
-#include "app/summary/qt/SummaryDialogs.h"
+#include <QStringList>
 
 namespace Brisol {
+
+QString FileDialogFilter(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (!parts[i].isEmpty()) {
+            filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        }
+    }
+    return filters.join(QStringLiteral(";;"));
+}
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request)
 {

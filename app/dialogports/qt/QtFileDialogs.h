@@ -1,5 +1,6 @@
 #pragma once
 // The file commands' open and save dialogs on the screen (QFileDialog), modal to `parent`.
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,9 @@
 class QWidget;
 
 namespace Brisol {
+
+// A filter of "name|pattern|...||" pairs as the file dialog reads it: "name (pattern);;...".
+QString FileDialogFilter(const std::string& filter);
 
 // Shows the dialog `request` describes; the chosen path, or nothing on Cancel.
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request);

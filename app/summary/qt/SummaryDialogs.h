@@ -1,7 +1,6 @@
 #pragma once
 // The summary commands' dialogs on the screen: the save dialog of the CSV file, the output choice
 // and the summary options, modal to `parent`.
-#include <QString>
 #include <string>
 
 #include "app/summary/SummaryPorts.h"
@@ -21,8 +20,5 @@ public:
 private:
     QWidget* parent_;
 };
-
-// A filter of "name|pattern|...||" pairs as the file dialog reads it: "name (pattern);;...".
-QString FileDialogFilter(const std::string& filter);
 
 }  // namespace Brisol
