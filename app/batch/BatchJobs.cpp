@@ -2,9 +2,7 @@
 
 #include <malloc.h>
 
-#include <QGuiApplication>
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -38,6 +36,7 @@
 #include "platform/UserPrompt.h"
 #include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontWarmUp.h"
+#include "platform/qt/OffscreenApplication.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
 #include "render/GraphScreenSize.h"
@@ -189,11 +188,7 @@ void RunBatchJob(const CommandLine& line)
     std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
     // The thread of Qt's pool that the job runs on starts while Qt does.
     StartFillPoolThread();
-    int qtArgc = 1;
-    char programName[] = "velkora";
-    char* qtArgv[] = {programName, nullptr};
-    QGuiApplication application(qtArgc, qtArgv);
-    std::setlocale(LC_NUMERIC, "C");
+    const OffscreenApplication application("velkora");
     std::string failure;
     int code = 1;
     std::jthread fonts;
