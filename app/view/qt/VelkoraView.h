@@ -2,7 +2,11 @@
 // The program's one view: the form (item list, the insert, action and graph-area panels) and the
 // diagram with its legend, in a scroll area. Rendering runs on the view's render thread; the
 // busy state keeps every command out until the picture is handed over to the user-interface
-// thread. Mouse input is recorded and turned into editing steps by the monitor (app/MouseMonitor).
+// thread. Mouse input is recorded and turned into editing steps by the monitor (MouseMonitor).
+// The class is defined by concern: VelkoraView.cpp (construction, settings, the document's port),
+// VelkoraViewForm.cpp (the form's controls), VelkoraViewLayout.cpp (layout, scrolling, painting),
+// VelkoraViewRender.cpp (busy state, render thread), VelkoraViewArea.cpp (graph areas),
+// VelkoraViewMouse.cpp (mouse and monitor) and VelkoraViewMenu.cpp (menu commands).
 #include <QFont>
 #include <QImage>
 #include <QPointer>
@@ -213,6 +217,8 @@ private:
     void LoadButtonImages();
     void SetupToolTips();
     void ConnectControls();
+    // The captions of the form's check boxes and radio buttons fitted into their rectangles.
+    void FitCaptions();
     // Lays the form out for `mode` in two passes; places the controls when the layout holds.
     void SetViewLayout(int mode);
     void PlaceControls();

@@ -1,0 +1,353 @@
+// The view's form: its controls, their fonts, colours, images and tips, and what the panels show
+// and change (grid boxes, step buttons, the mouse button).
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/document/GridFormCommands.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/state/AppSharedValues.h"
+#include "app/view/qt/ButtonImages.h"
+#include "app/view/qt/FormButtonFit.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/PreUpdateCBox.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/view/qt/ViewForm.h"
+#include "controls/qt/CFoBitmapButton.h"
+#include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/ColorRefQt.h"
+#include "controls/qt/UiFont.h"
+#include "core/StringTable.h"
+#include "model/ChromaticityFigure.h"
+
+namespace Brisol {
+namespace {
+
+// Colours of the form (0x00BBGGRR).
+constexpr std::uint32_t kFormColour = 0xFAF0E6;
+constexpr std::uint32_t kPanelColour = 0xBEDCE1;
+constexpr std::uint32_t kGroupFillColour = 0xFFD2C8;
+
+// The form's check boxes and radio buttons, whose captions are fitted into their rectangles.
+constexpr int kFittedButtons[] = {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079};
+constexpr unsigned kElementsSizeText = 328;
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadResString(id));
+}
+
+}  // namespace
+
+void CVelkoraView::BuildForm()
+{
+    const auto add = [this](int id, QWidget* widget) {
+        controls_[id] = widget;
+        return widget;
+    };
+    // The group boxes first, so the controls they frame stand above them.
+    auto* insertBox = new QGroupBox(QStringLiteral("Item Insert"), form_);
+    add(1258, insertBox);
+    for (const auto& [id, caption] : {std::pair{1257, "Action"}, std::pair{1259, "Graph area / scale"}}) {
+        auto* box = new ColorGroupBox(QString::fromLatin1(caption), form_);
+        box->frameWidth = 2;
+        box->filled = true;
+        box->fillColour = kGroupFillColour;
+        add(id, box);
+    }
+    itemList_ = new ItemListCtrl(form_);
+    add(1022, itemList_);
+    for (const auto& [id, caption] :
+         {std::pair{1044, "RGBW"}, std::pair{1052, "Multi"}, std::pair{1053, "Overlap"}, std::pair{1054, "Diff"},
+          std::pair{1067, "UP"}, std::pair{1068, "DOWN"}, std::pair{1155, "Edit"}, std::pair{1156, "Delete"},
+          std::pair{1157, "New"}, std::pair{1147, "Base Setting"}}) {
+        add(id, new QPushButton(QString::fromLatin1(caption), form_));
+    }
+    for (const auto& [id, caption] : {std::pair{1009, "Draw->\nScreen"}, std::pair{1057, "Bitmap File"},
+                                      std::pair{1010, "TextOut"}, std::pair{1069, "Mouse"},
+                                      std::pair{1252, "Visible Area Paint"}, std::pair{1146, "Graph Color/Style"}}) {
+        auto* button = new CFoBitmapButton(form_);
+        button->setText(QString::fromLatin1(caption));
+        button->stretch = true;
+        add(id, button);
+    }
+    areaBox_ = new PreUpdateCBox(form_);
+    add(1150, areaBox_);
+    scaleName_ = new QLabel(form_);
+    add(1567, scaleName_);
+    areaBox_->SetCompanion(scaleName_);
+    auto* paintState = new QLabel(form_);
+    paintState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    add(1256, paintState);
+    add(1483, new QLabel(form_));
+    add(1045, new QCheckBox(QStringLiteral("MainGrid"), form_));
+    add(1047, new QCheckBox(QStringLiteral("SubGrid"), form_));
+    add(1046, new QCheckBox(Text(kElementsSizeText), form_));
+    auto* steps = new QButtonGroup(form_);
+    for (const auto& [id, caption] : {std::pair{1074, "0.01"}, std::pair{1075, "0.02"}, std::pair{1076, "0.05"}}) {
+        auto* radio = new QRadioButton(QString::fromLatin1(caption), form_);
+        steps->addButton(radio, id);
+        add(id, radio);
+    }
+    auto* fineness = new QButtonGroup(form_);
+    for (const auto& [id, text] : {std::pair{1077, 477U}, std::pair{1078, 478U}, std::pair{1079, 479U}}) {
+        auto* radio = new QRadioButton(Text(text), form_);
+        fineness->addButton(radio, id);
+        add(id, radio);
+    }
+    legendHBar_ = new QScrollBar(Qt::Horizontal, form_);
+    legendVBar_ = new QScrollBar(Qt::Vertical, form_);
+    add(1232, legendHBar_);
+    add(1233, legendVBar_);
+    for (QScrollBar* bar : {legendHBar_, legendVBar_}) {
+        bar->setRange(0, 100);
+        bar->hide();
+        bar->setCursor(Qt::ArrowCursor);
+    }
+    auto* compact = new CompactIndicatorStyle;
+    compact->setParent(this);
+    for (const int id : kFittedButtons) {
+        controls_[id]->setStyle(compact);
+    }
+    for (int id : {1155, 1156}) {
+        controls_[id]->setEnabled(false);
+    }
+    ConnectControls();
+}
+
+QWidget* CVelkoraView::Control(int id) const
+{
+    const auto found = controls_.find(id);
+    return found != controls_.end() ? found->second : nullptr;
+}
+
+QWidget* CVelkoraView::Form() const
+{
+    return form_;
+}
+
+void CVelkoraView::FitCaptions()
+{
+    for (const int id : kFittedButtons) {
+        FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
+    }
+}
+
+void CVelkoraView::ConnectControls()
+{
+    connect(static_cast<QAbstractButton*>(Control(1009)), &QAbstractButton::clicked, this,
+            &CVelkoraView::OnDrawToScreen);
+    connect(static_cast<QAbstractButton*>(Control(1057)), &QAbstractButton::clicked, this,
+            &CVelkoraView::OnBitmapFile);
+    connect(areaBox_, &QComboBox::activated, this, &CVelkoraView::OnAreaComboSelChange);
+    for (unsigned id : {GraphCommand::kEditButton, GraphCommand::kDeleteButton, GraphCommand::kNewButton,
+                        GraphCommand::kMouseButton, GraphCommand::kVisibleAreaPaint}) {
+        connect(static_cast<QAbstractButton*>(Control(static_cast<int>(id))), &QAbstractButton::clicked, this,
+                [this, id] { areaCommands_.Run(id); });
+    }
+    for (int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+        connect(static_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+                [this, id](bool checked) { OnGridControl(id, checked); });
+    }
+    connect(legendHBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(true, action); });
+    connect(legendVBar_, &QScrollBar::actionTriggered, this, [this](int action) { OnLegendScroll(false, action); });
+}
+
+void CVelkoraView::ApplyFonts()
+{
+    CreateUiFont(fonts_[0], "Arial", 16, 400);
+    CreateUiFont(fonts_[1], "Arial", 14, 400);
+    CreateUiFont(fonts_[2], "Arial", 16, 700);
+    form_->setFont(fonts_[0]);
+    itemList_->setFont(fonts_[0]);
+    for (int id : {1258, 1257, 1259, 1067, 1068, 1155, 1156, 1157, 1147, 1150, 1045, 1047, 1046, 1074, 1075, 1076,
+                   1483}) {
+        Control(id)->setFont(fonts_[0]);
+    }
+    Control(1256)->setFont(fonts_[1]);
+    for (int id : {1567, 1044, 1052, 1053, 1054}) {
+        Control(id)->setFont(fonts_[2]);
+    }
+}
+
+void CVelkoraView::ApplyPalettes()
+{
+    const auto paint = [](QWidget* widget, std::uint32_t colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, FromColorRef(colour));
+        palette.setColor(QPalette::Button, FromColorRef(colour));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    };
+    paint(form_, kFormColour);
+    paint(viewport(), kFormColour);
+    for (int id : {1567, 1045, 1046, 1047, 1074, 1075, 1076, 1077, 1078, 1079, 1155, 1156, 1157}) {
+        paint(Control(id), kPanelColour);
+    }
+}
+
+void CVelkoraView::LoadButtonImages()
+{
+    const int percent = ButtonImageBandPercent(devicePixelRatioF());
+    buttonPercent_ = percent;
+    for (int id : {1009, 1057, 1010, 1069, 1252, 1146}) {
+        auto* button = static_cast<CFoBitmapButton*>(Control(id));
+        const ButtonFace face = id == 1069 ? (mouse_.dragMode ? ButtonFace::kMouseOn : ButtonFace::kMouseOff)
+                                           : ButtonFaceOf(id);
+        LoadButtonFace(*button, face, percent);
+    }
+}
+
+void CVelkoraView::SetupToolTips()
+{
+    for (const auto& [id, text] : {std::pair{1009, 207U}, std::pair{1057, 208U}, std::pair{1010, 209U},
+                                   std::pair{1044, 210U}, std::pair{1052, 211U}, std::pair{1053, 212U},
+                                   std::pair{1054, 387U}, std::pair{1155, 314U}, std::pair{1156, 313U},
+                                   std::pair{1157, 312U}, std::pair{1146, 316U}, std::pair{1252, 315U},
+                                   std::pair{1067, 213U}, std::pair{1068, 214U}, std::pair{1069, 103U},
+                                   std::pair{1022, 61207U}, std::pair{1150, 107U}}) {
+        Control(id)->setToolTip(Text(text));
+    }
+}
+
+void CVelkoraView::InitialUpdate()
+{
+    ApplyFonts();
+    ApplyPalettes();
+    SetupToolTips();
+    LoadButtonImages();
+    const double luminance = SnapDefaultLuminance(settings_.defaultLuminance);
+    ProcessDefaultLuminance.store(luminance);
+    ShowLuminanceCaption(luminance == 1.0 ? "Default Y=1  " : "Default Y=100");
+    itemList_->SetupColumns(1.0, settings_.itemListWidth);
+    FillAreaCombo();
+    ShowPaintState();
+    RefreshFormControls();
+    legendView_.SetAttached(true, true);
+    legendView_.SetBarThickness(16, 16);
+    legendView_.SetHorizontalPos(0.0);
+    legendView_.SetVerticalPos(0.0);
+    mouse_.transformStatus = kNoTransform;
+    settings_.ApplyCalcThreadSettings();
+    SetViewLayout(settings_.formNumber);
+    laidOutForm_ = settings_.formNumber;
+    SetViewLayout(settings_.formNumber);
+    blinkTimer_.start();
+    setupComplete_ = true;
+}
+
+void CVelkoraView::RefreshFormControls()
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    static_cast<QCheckBox*>(Control(1045))->setChecked(diagram.mainGrid);
+    static_cast<QCheckBox*>(Control(1047))->setChecked(diagram.subGrid);
+    static_cast<QCheckBox*>(Control(1046))->setChecked(diagram.elementSize > 1);
+    const int k = static_cast<int>(diagram.fineGridStep * 100 + 0.1);
+    int marked = 1076;
+    if (k == 1) {
+        marked = 1074;
+    } else if (k == 2) {
+        marked = 1075;
+    } else if (k != 5) {
+        diagram.fineGridStep = 0.05;
+    }
+    static_cast<QRadioButton*>(Control(marked))->setChecked(true);
+    areaBox_->SelectRow(diagram.currentArea);
+    if (const PlotScaleAndArea* area = diagram.GetCurrentGraphArea()) {
+        if (ObserverField.Get() != area->background.observerField) {
+            ApplyObserverField(area->background.observerField);
+        }
+    }
+    EnableAreaControls();
+}
+
+void CVelkoraView::EnableAreaControls()
+{
+    const bool user = !IsDefaultAreaCurrent();
+    for (unsigned id : {GraphCommand::kEditButton, GraphCommand::kDeleteButton, GraphCommand::kNewButton,
+                        GraphCommand::kVisibleAreaPaint}) {
+        Control(static_cast<int>(id))->setEnabled(areaCommands_.Enabled(id));
+    }
+    for (int id : {1074, 1075, 1076}) {
+        Control(id)->setVisible(!user);
+        Control(id)->setEnabled(!user && document_.Diagram().subGrid);
+    }
+    for (int id : {1045, 1047, 1046}) {
+        Control(id)->setVisible(!user);
+        Control(id)->setEnabled(!user);
+    }
+    const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea();
+    for (int id : {1077, 1078, 1079}) {
+        Control(id)->setVisible(user);
+        Control(id)->setEnabled(user && area != nullptr && area->xGrid.automaticStep);
+    }
+    if (user && area != nullptr) {
+        const double step = area->xGrid.fineness;
+        const int marked = step == 0.5 ? 1077 : step == 2.0 ? 1078 : step == 30.0 ? 1079 : 0;
+        for (int id : {1077, 1078, 1079}) {
+            auto* radio = static_cast<QRadioButton*>(Control(id));
+            radio->setAutoExclusive(false);
+            radio->setChecked(id == marked);
+            radio->setAutoExclusive(true);
+        }
+    }
+    if (!user) {
+        SetDragMode(false);
+    }
+}
+
+void CVelkoraView::OnGridControl(int id, bool checked)
+{
+    ChromaticityFigure& diagram = document_.Diagram();
+    if (!BeginBusy(false)) {
+        // The check boxes show the diagram's values again; the radio buttons stay as they are.
+        static_cast<QCheckBox*>(Control(1045))->setChecked(diagram.mainGrid);
+        static_cast<QCheckBox*>(Control(1047))->setChecked(diagram.subGrid);
+        static_cast<QCheckBox*>(Control(1046))->setChecked(diagram.elementSize > 1);
+        return;
+    }
+    switch (id) {
+    case 1045:
+        SetMainGrid(document_, checked);
+        break;
+    case 1047:
+        SetSubGrid(document_, checked);
+        EnableGridStepButtons(checked);
+        break;
+    case 1046:
+        SetElementsSize(document_, checked);
+        break;
+    case 1074:
+    case 1075:
+    case 1076:
+        SetFineGridStep(document_, id - 1074);
+        break;
+    default:
+        SetGridFineness(document_, id - 1077);
+        break;
+    }
+    EndBusy();
+}
+
+void CVelkoraView::EnableGridStepButtons(bool on)
+{
+    for (int id : {1074, 1075, 1076}) {
+        Control(id)->setEnabled(on);
+    }
+}
+
+void CVelkoraView::SetDragMode(bool on)
+{
+    mouse_.dragMode = on;
+    LoadButtonFace(*static_cast<CFoBitmapButton*>(Control(1069)), on ? ButtonFace::kMouseOn : ButtonFace::kMouseOff,
+                   ButtonImageBandPercent(devicePixelRatioF()));
+    Control(1069)->update();
+}
+
+}  // namespace Brisol

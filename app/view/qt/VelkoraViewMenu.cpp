@@ -1,0 +1,40 @@
+// The view's menu commands: the context menus, the handlers connected to their entries, and what
+// a double click opens.
+#include "app/view/qt/VelkoraView.h"
+
+namespace Brisol {
+
+void CVelkoraView::SetChartDialogs(ChartDialogPort* dialogs, const DialogCatalog* catalog)
+{
+    areaCommands_.SetDialogs(dialogs, catalog);
+    EnableAreaControls();
+}
+
+void CVelkoraView::SetDoubleClickEditors(std::function<void()> styleSheet, std::function<void(int)> legendItem)
+{
+    styleSheetEditor_ = std::move(styleSheet);
+    legendItemEditor_ = std::move(legendItem);
+}
+
+void CVelkoraView::ConnectMenuCommand(unsigned command, std::function<void()> handler)
+{
+    menuHandlers_[command] = std::move(handler);
+}
+
+void CVelkoraView::RunMenuCommand(unsigned command)
+{
+    if (command == 0 || areaCommands_.Run(command)) {
+        return;
+    }
+    const auto handler = menuHandlers_.find(command);
+    if (handler != menuHandlers_.end()) {
+        handler->second();
+    }
+}
+
+void CVelkoraView::ShowContextMenuAt(QPoint point)
+{
+    RunMenuCommand(menuRunner_(areaCommands_.MenuAt(false), point));
+}
+
+}  // namespace Brisol
