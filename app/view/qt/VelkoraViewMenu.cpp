@@ -1,5 +1,7 @@
 // The view's menu commands: the context menus, the handlers connected to their entries, and what
 // a double click opens.
+#include <utility>
+
 #include "app/view/qt/VelkoraView.h"
 
 namespace Brisol {
