@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,9 +37,39 @@ struct Include {
     bool angled = false;
 };
 
+// The include of one line ("#include <name>" or "#include \"name\"", spaces allowed), if any.
+std::optional<Include> IncludeOn(std::string_view row)
+{
+    const auto skipSpaces = [&row] {
+        while (!row.empty() && (row.front() == ' ' || row.front() == '\t')) {
+            row.remove_prefix(1);
+        }
+    };
+    skipSpaces();
+    if (!row.starts_with('#')) {
+        return std::nullopt;
+    }
+    row.remove_prefix(1);
+    skipSpaces();
+    if (!row.starts_with("include")) {
+        return std::nullopt;
+    }
+    row.remove_prefix(7);
+    skipSpaces();
+    if (row.empty() || (row.front() != '<' && row.front() != '"')) {
+        return std::nullopt;
+    }
+    const bool angled = row.front() == '<';
+    row.remove_prefix(1);
+    const std::size_t end = row.find(angled ? '>' : '"');
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Include{0, std::string(row.substr(0, end)), angled};
+}
+
 std::vector<Include> IncludesOf(const std::string& text)
 {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::size_t start = 0;
     for (int line = 1; start <= text.size(); ++line) {
@@ -47,10 +77,9 @@ std::vector<Include> IncludesOf(const std::string& text)
         if (end == std::string::npos) {
             end = text.size();
         }
-        std::smatch match;
-        const std::string row = text.substr(start, end - start);
-        if (std::regex_search(row, match, include)) {
-            found.push_back({line, match[2].str(), match[1].str() == "<"});
+        if (std::optional<Include> include = IncludeOn(std::string_view(text).substr(start, end - start))) {
+            include->line = line;
+            found.push_back(*include);
         }
         start = end + 1;
     }
@@ -183,8 +212,9 @@ std::string Joined(const std::vector<std::string>& lines)
 TEST(SourceLayering, FindsIncludesAgainstTheRooms)
 {
     const std::vector<SourceFile> files = {
-        {"app/document/Doc.cpp", "#include \"app/document/Doc.h\"\n\n#include \"app/view/View.h\"\n"},
+        {"app/document/Doc.cpp", "#include \"app/document/Doc.h\"\n\n  #  include \"app/view/View.h\"\n"},
         {"app/view/View.cpp", "#include \"app/document/Doc.h\"\n#include \"app/state/Ids.h\"\n"},
+        {"app/state/Ids.h", "// #include \"app/window/Frame.h\"\n#define X \"app/window/Frame.h\"\n"},
         {"app/image/Maker.cpp", "#include \"app/image/qt/Window.h\"\n"},
         {"app/view/qt/Widget.cpp", "#include \"app/image/qt/Window.h\"\n#include \"app/window/qt/Frame.h\"\n"},
         {"app/main.cpp", "#include \"app/batch/Jobs.h\"\n#include \"app/window/qt/Frame.h\"\n"},
