@@ -1,17 +1,29 @@
-// velkora_dialog_shots FOLDER: shows the image-making windows of the desktop program (the Bitmap
-// condition dialog, the progress window part-way through a job, the legend attach-position
-// dialog) and saves each as a PNG in FOLDER, for people to look at. Used by scripts/screenshot.sh
-// under a virtual X server.
+// velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
+// the progress window part-way through a job, the legend attach-position dialog, the RGBW item
+// sheet's pages and the RGBW paste form) and saves each as a PNG in FOLDER, for people to look at.
+// Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
+#include <vector>
 
 #include "app/image/BmpSetSave.h"
 #include "app/image/qt/BmpSetSaveDlg.h"
 #include "app/image/qt/CWaitMessage.h"
 #include "app/image/qt/LegendAttachPosDlg.h"
+#include "controls/qt/CResizeSheet.h"
+#include "core/StandardRgbSystem.h"
+#include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/ItemOptionDlg.h"
+#include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/qt/QtNestedDialogs.h"
+#include "model/ChromaticityFigure.h"
 #include "platform/WaitMessageState.h"
 
 namespace {
@@ -30,6 +42,43 @@ bool Shoot(QWidget& window, const QString& path)
     }
     window.hide();
     return true;
+}
+
+// The RGBW item sheet on an sRGB item, compact as the program opens it by default: its data page
+// and its "etc." page.
+bool ShootRgbwSheet(const QString& folder)
+{
+    std::vector<RgbwPreset> presets(Brisol::kStandardRgbSystemCount);
+    for (int i = 0; i < Brisol::kStandardRgbSystemCount; ++i) {
+        Brisol::GetStandardRgbSystem(i, presets[static_cast<std::size_t>(i)]);
+    }
+    Brisol::RGBW_PlotData item;
+    item.staticId = 1;
+    item.scaleType = presets[0].scaleType;
+    item.name = presets[0].name;
+    const ColorTriple points[] = {presets[0].r, presets[0].g, presets[0].b, presets[0].w};
+    for (std::size_t i = 0; i < 4; ++i) {
+        item.pairs[i] = {points[i].first, points[i].second};
+    }
+    Brisol::ChromaticityFigure diagram;
+    Brisol::QtNestedDialogs nested;
+    Brisol::CColorPlotDataEditLogic data(item, &diagram, true, presets, nested);
+    data.compact = true;
+    data.sheetCaption = "RGBW Item Data No.1";
+    Brisol::ItemOptionDlgLogic option(item, Brisol::ItemKind::Rgbw, nested);
+    Brisol::CResizeSheet sheet(data.sheetCaption);
+    auto* dataPage = new Brisol::CColorPlotDataEdit(data);
+    dataPage->SetPageTitle("Chromaticity Coordinates ");
+    sheet.AddPage(dataPage);
+    auto* optionPage = new Brisol::ItemOptionDlg(option);
+    optionPage->SetPageTitle("etc.");
+    sheet.AddPage(optionPage);
+    sheet.SetSheetFont("MS UI Gothic", 9);
+    sheet.SetSheetSize(710, 570);
+    bool saved = Shoot(sheet, folder + "rgbw-sheet.png");
+    sheet.Tabs()->setCurrentIndex(1);
+    saved = Shoot(sheet, folder + "rgbw-sheet-etc.png") && saved;
+    return saved;
 }
 
 }  // namespace
@@ -64,5 +113,10 @@ int main(int argc, char** argv)
 
     Brisol::LegendAttachPosDlg attach;
     saved = Shoot(attach, folder + "legend-attach.png") && saved;
+
+    saved = ShootRgbwSheet(folder) && saved;
+    Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
+    Brisol::RGBW_PasteForm paste(pasteLogic);
+    saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;
     return saved ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The dialogs the document and view commands open, and which of them this build has. A command
 // whose dialog is missing is greyed; the headless tests answer every dialog through fakes.
+#include "model/ItemKind.h"
+
 namespace Brisol {
 
 enum class DialogKind {
-    // Item dialogs (ItemDialogPort.h)
+    // Item dialogs (ItemDialogPort.h); ItemEditor: the editor of at least one item kind
     ItemEditor,
     ItemSelect,
     MacAdamGen,
@@ -33,6 +35,12 @@ class DialogCatalog {
 public:
     virtual ~DialogCatalog() = default;
     virtual bool Exists(DialogKind kind) const = 0;
+    // The editor of items of `kind`; by default every kind has one when any has.
+    virtual bool ItemEditorExists(ItemKind kind) const
+    {
+        static_cast<void>(kind);
+        return Exists(DialogKind::ItemEditor);
+    }
 };
 
 }  // namespace Brisol

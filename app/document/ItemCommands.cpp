@@ -66,13 +66,6 @@ const InsertKind* FindInsertKind(ItemKind kind)
     return nullptr;
 }
 
-// The kinds whose editor the item dialogs provide.
-bool HasEditor(ItemKind kind)
-{
-    const int code = static_cast<int>(kind);
-    return code >= static_cast<int>(ItemKind::Rgbw) && code <= static_cast<int>(ItemKind::MultiBundle);
-}
-
 // Gives every item its list position as order index (the list order is the drawing order).
 void RenumberItems(ChromaticityFigure& diagram)
 {
@@ -131,6 +124,15 @@ int ItemCommands::ItemPositionOfRow(int row) const
     }
     const int position = rows[static_cast<std::size_t>(row)];
     return position >= 0 && position < static_cast<int>(document_.Diagram().items.size()) ? position : -1;
+}
+
+bool ItemCommands::SelectedItemEditable() const
+{
+    if (!RowSelected()) {
+        return false;
+    }
+    const int position = ItemPositionOfRow(view_.SelectedRow());
+    return position >= 0 && EditorExists(document_.Diagram().items[static_cast<std::size_t>(position)]->GetKind());
 }
 
 bool ItemCommands::RowSelected() const
@@ -196,7 +198,7 @@ void ItemCommands::AssignRandomMarker(ColorPlotData& item)
 bool ItemCommands::InsertItem(ItemKind kind)
 {
     const InsertKind* entry = FindInsertKind(kind);
-    if (entry == nullptr) {
+    if (entry == nullptr || !EditorExists(kind)) {
         return false;
     }
     const std::string label = LoadResString(entry->label);
@@ -233,11 +235,11 @@ bool ItemCommands::InsertItem(ItemKind kind)
 bool ItemCommands::EditItemByKind(int position, bool newItem, bool fromListDoubleClick)
 {
     ChromaticityFigure& diagram = document_.Diagram();
-    if (!EditorsExist() || position < 0 || position >= static_cast<int>(diagram.items.size())) {
+    if (position < 0 || position >= static_cast<int>(diagram.items.size())) {
         return false;
     }
     const ItemKind kind = diagram.items[static_cast<std::size_t>(position)]->GetKind();
-    if (!HasEditor(kind)) {
+    if (!EditorExists(kind)) {
         return false;
     }
     ItemEditRequest request;

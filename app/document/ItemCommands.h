@@ -37,8 +37,11 @@ public:
     ItemCommands(CVelkoraDoc& document, ItemListView& view, ItemDialogPort& dialogs, const DialogCatalog& catalog,
                  ViewSettings& settings);
 
-    // Whether a command can open its dialog (otherwise it is greyed).
+    // Whether a command can open its dialog (otherwise it is greyed): the editor of some kind, of
+    // `kind`, of the selected row's item.
     bool EditorsExist() const { return catalog_.Exists(DialogKind::ItemEditor); }
+    bool EditorExists(ItemKind kind) const { return catalog_.ItemEditorExists(kind); }
+    bool SelectedItemEditable() const;
     bool MacAdamGenExists() const { return catalog_.Exists(DialogKind::MacAdamGen); }
     // The selected row lies in the list (whether or not its item is valid).
     bool RowSelected() const;

@@ -67,11 +67,17 @@ private:
     }
 };
 
-// A catalog that has every dialog but those named missing.
+// A catalog that has every dialog but those named missing; the editor of an item kind is missing
+// with all editors or on its own.
 class FakeDialogCatalog final : public DialogCatalog {
 public:
     bool Exists(DialogKind kind) const override { return missing.count(kind) == 0; }
+    bool ItemEditorExists(ItemKind kind) const override
+    {
+        return Exists(DialogKind::ItemEditor) && missingEditors.count(kind) == 0;
+    }
     std::set<DialogKind> missing;
+    std::set<ItemKind> missingEditors;
 };
 
 }  // namespace Brisol

@@ -1,12 +1,29 @@
 #include "app/dialogports/qt/QtDialogCatalog.h"
 
+#include "dialogs/item/ItemSheetLauncher.h"
+
 namespace Brisol {
+
+namespace {
+
+constexpr ItemKind kEditedKinds[] = {ItemKind::Rgbw,          ItemKind::Multipoint,     ItemKind::MultiBundle,
+                                     ItemKind::Overlap,       ItemKind::ColorDifference, ItemKind::RgbwExtend,
+                                     ItemKind::MultiExtend,   ItemKind::SpectrumLocus,  ItemKind::BlackbodyLocus};
+
+}  // namespace
+
+bool QtDialogCatalog::ItemEditorExists(ItemKind kind) const { return ItemKindHasSheet(kind, BuiltItemPages()); }
 
 bool QtDialogCatalog::Exists(DialogKind kind) const
 {
     // One case per dialog: its owner turns it on once the window is built.
     switch (kind) {
     case DialogKind::ItemEditor:
+        for (const ItemKind kind : kEditedKinds) {
+            if (ItemEditorExists(kind)) {
+                return true;
+            }
+        }
         return false;
     case DialogKind::ItemSelect:
         return false;

@@ -8,6 +8,8 @@ namespace Brisol {
 class QtDialogCatalog final : public DialogCatalog {
 public:
     bool Exists(DialogKind kind) const override;
+    // The kinds whose data page is built.
+    bool ItemEditorExists(ItemKind kind) const override;
 };
 
 }  // namespace Brisol

@@ -25,6 +25,7 @@
 #include "app/window/qt/FileCommandRoutes.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtItemDialogs.h"
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "app/window/qt/SummaryCommandRoutes.h"
 #include "core/ResampleTables.h"
@@ -86,7 +87,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     ConnectFileCommands(frame, *view, document, dialogs);
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
-    const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document);
+    QtItemDialogs itemDialogs(document, *view, &frame);
+    const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document, itemDialogs, dialogs);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     const std::unique_ptr<StyleCommandRoutes> styles = ConnectStyleCommands(frame, *view, document, *itemRoutes, dialogs);

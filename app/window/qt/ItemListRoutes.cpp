@@ -66,7 +66,9 @@ ItemListRoutes::ItemListRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDo
     entries_[ItemListMenu::kDelete] = [this] { commands_.OnDeleteItem(); };
     if (commands_.EditorsExist()) {
         entries_[ItemListMenu::kEdit] = [this] { commands_.OnEditItem(false); };
-        for (const InsertRoute& route : kInsertRoutes) {
+    }
+    for (const InsertRoute& route : kInsertRoutes) {
+        if (commands_.EditorExists(route.kind)) {
             entries_[route.listEntry] = [this, kind = route.kind] { commands_.OnInsertItem(kind); };
         }
     }
@@ -105,7 +107,7 @@ void ItemListRoutes::ConnectButtons()
             continue;
         }
         auto* button = static_cast<QAbstractButton*>(view_.Control(route.button));
-        button->setEnabled(commands_.EditorsExist());
+        button->setEnabled(commands_.EditorExists(route.kind));
         connect(button, &QAbstractButton::clicked, this, [this, kind = route.kind] { commands_.OnInsertItem(kind); });
     }
     connect(static_cast<QAbstractButton*>(view_.Control(1067)), &QAbstractButton::clicked, this,
@@ -122,10 +124,12 @@ void ItemListRoutes::ConnectMenuCommands(CMainFrame& frame)
             EndBusy();
         }
     });
-    if (commands_.EditorsExist()) {
-        for (const InsertRoute& route : kInsertRoutes) {
+    for (const InsertRoute& route : kInsertRoutes) {
+        if (commands_.EditorExists(route.kind)) {
             frame.ConnectCommand(route.menuCommand, [this, kind = route.kind] { commands_.OnInsertItem(kind); });
         }
+    }
+    if (commands_.EditorsExist()) {
         frame.ConnectCommand(kItemEditCommand, [this] { commands_.OnEditItem(false); });
     }
     if (commands_.MacAdamGenExists()) {
@@ -146,7 +150,9 @@ std::unique_ptr<QMenu> ItemListRoutes::BuildListMenu()
         QAction* action = menu->addAction(QString::fromStdString(LoadResString(entry.text)));
         action->setData(entry.id);
         std::function<void()> handler = EntryHandler(entry.id);
-        action->setEnabled(handler != nullptr && ItemListMenu::Offered(entry.id, rowSelected));
+        // Edit opens only the editors this build has.
+        const bool editable = entry.id != ItemListMenu::kEdit || commands_.SelectedItemEditable();
+        action->setEnabled(handler != nullptr && editable && ItemListMenu::Offered(entry.id, rowSelected));
         if (handler) {
             // After the menu has closed and given the busy state back.
             connect(action, &QAction::triggered, this, [handler] { handler(); }, Qt::QueuedConnection);

@@ -1,0 +1,43 @@
+#include "app/window/qt/QtItemDialogs.h"
+
+#include "app/document/VelkoraDoc.h"
+#include "app/state/ViewSettings.h"
+#include "app/view/qt/VelkoraView.h"
+
+namespace Brisol {
+
+QtItemDialogs::QtItemDialogs(CVelkoraDoc& document, CVelkoraView& view, QWidget* parent)
+    : document_(document), view_(view), runner_(parent), launcher_(*this, runner_, nested_, pages_)
+{
+}
+
+bool QtItemDialogs::EditItem(const ItemEditRequest& request)
+{
+    if (request.sheetPage == nullptr) {
+        return false;
+    }
+    sheetPage_ = request.sheetPage;
+    return launcher_.Edit(request.kind, request.position, request.newItem, request.fromListDoubleClick);
+}
+
+ChromaticityFigure& QtItemDialogs::Diagram() { return document_.Diagram(); }
+
+bool QtItemDialogs::PushUndo(unsigned labelId) { return document_.PushUndo(labelId); }
+
+void QtItemDialogs::PublishDataChanged() { document_.PublishDataChanged(); }
+
+int QtItemDialogs::ItemDialogFont() const { return view_.Settings().itemDialogFont; }
+
+bool QtItemDialogs::ItemEditOneCursor() const { return view_.Settings().itemEditOneCursor; }
+
+bool QtItemDialogs::NumberByStaticId() const { return view_.Settings().numberByStaticId; }
+
+bool QtItemDialogs::DoubleSpace() const { return view_.Settings().doubleSpace; }
+
+void QtItemDialogs::SetDoubleSpace(bool on) { view_.Settings().doubleSpace = on; }
+
+GraphBitmap* QtItemDialogs::MainRenderer() { return view_.MainRenderer(); }
+
+const std::vector<RgbwPreset>& QtItemDialogs::RgbwPresets() { return document_.GetRgbwPresetList(); }
+
+}  // namespace Brisol

@@ -1,0 +1,51 @@
+#pragma once
+// The item dialogs of the desktop program: the item sheets, opened by their launcher over the
+// document and the view. The dialogs not built yet answer Cancel, and the catalog greys them.
+#include "app/dialogports/ItemDialogPort.h"
+#include "dialogs/item/ItemPageFactory.h"
+#include "dialogs/item/ItemSheetHost.h"
+#include "dialogs/item/ItemSheetLauncher.h"
+#include "dialogs/item/qt/QtItemSheetRunner.h"
+#include "dialogs/qt/QtNestedDialogs.h"
+
+class QWidget;
+
+namespace Brisol {
+
+class CVelkoraDoc;
+class CVelkoraView;
+
+class QtItemDialogs final : public ItemDialogPort, private ItemSheetHost {
+public:
+    // The sheets open over `parent`.
+    QtItemDialogs(CVelkoraDoc& document, CVelkoraView& view, QWidget* parent);
+
+    bool EditItem(const ItemEditRequest& request) override;
+    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
+    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
+    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
+
+private:
+    // ItemSheetHost
+    ChromaticityFigure& Diagram() override;
+    bool PushUndo(unsigned labelId) override;
+    void PublishDataChanged() override;
+    MThreadAccData<int>& ItemSheetPage() override { return *sheetPage_; }
+    int ItemDialogFont() const override;
+    bool ItemEditOneCursor() const override;
+    bool NumberByStaticId() const override;
+    bool DoubleSpace() const override;
+    void SetDoubleSpace(bool on) override;
+    GraphBitmap* MainRenderer() override;
+    const std::vector<RgbwPreset>& RgbwPresets() override;
+
+    CVelkoraDoc& document_;
+    CVelkoraView& view_;
+    QtNestedDialogs nested_;
+    BuiltItemPages pages_;
+    QtItemSheetRunner runner_;
+    ItemSheetLauncher launcher_;
+    MThreadAccData<int>* sheetPage_ = nullptr;
+};
+
+}  // namespace Brisol

@@ -1,0 +1,25 @@
+#pragma once
+// A dialog's own drawing as a list of primitives that its logic makes and a thin painter draws, so
+// that tests read what is drawn without a screen. Fonts are given as the program makes them: a
+// face and a cell height in pixels.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Brisol {
+
+struct PictureText {
+    std::string text;
+    std::string face;
+    int height = 0;   // cell height in pixels
+    int weight = 400;
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    int x = 0;  // top left of the text
+    int y = 0;
+};
+
+struct DialogPicture {
+    std::vector<PictureText> texts;
+};
+
+}  // namespace Brisol

@@ -1,0 +1,95 @@
+#pragma once
+// The dialogs that a page or dialog opens from its own buttons. Each call takes the opener's values
+// as a request and answers true with the answer filled on OK, false on Cancel (the answer then says
+// nothing). A button whose dialog this build lacks is greyed: openers ask Exists first.
+#include <memory>
+#include <vector>
+
+#include "model/RelativeSystemBase.h"
+
+struct RgbwPreset;
+
+namespace Brisol {
+
+class ChromaticityFigure;
+class RGBW_PlotData;
+
+enum class NestedDialog {
+    RgbwPasteForm,         // the order of the numbers pasted into one RGBW item
+    RenderingColorSpace,   // the RGBW data page alone, on a graph area's rendering colour space
+    ItemLabSet,            // the L*a*b* or HSV base of an item's input system
+    GenericItemSelect,     // one item chosen from the diagram
+    DominantWlWhite,       // the white point of the dominant-wavelength summary column
+    RgbwMultiPaste,        // several RGBW items from the clipboard: the text's layout
+    MultipointMultiPaste,  // several Multipoint items from the clipboard: the text's layout
+};
+
+struct RgbwPasteFormRequest {
+    int scaleType = 0;
+    bool whitePresent = true;
+};
+
+struct RgbwPasteFormAnswer {
+    bool orderByColour = true;  // the numbers of one colour stand together
+    bool lFirst = true;         // Lxy: L, x, y (true) or x, y, L
+    int whiteMode = 2;          // 0 no white point, 1 white first, 2 white last
+    bool whitePresent = true;
+};
+
+// A graph area's rendering colour space edited on the RGBW data page in its reduced form.
+struct RenderingColorSpaceRequest {
+    std::shared_ptr<const RGBW_PlotData> item;
+    const std::vector<RgbwPreset>* presets = nullptr;
+};
+
+struct RenderingColorSpaceAnswer {
+    std::shared_ptr<RGBW_PlotData> item;
+};
+
+struct ItemLabSetRequest {
+    int scaleType = 5;  // 5 for L*a*b* and L*C*h, 8 or 9 for HSV
+    RelativeSystemBase base;
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+    int ownId = -1;  // the edited item's static id
+};
+
+struct ItemLabSetAnswer {
+    RelativeSystemBase base;
+};
+
+struct GenericItemSelectRequest {
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+    int chosenId = -1;
+    int chosenPosition = -1;
+    int excludedId = -1;  // the opener's own item
+};
+
+struct GenericItemSelectAnswer {
+    int chosenId = -1;  // -1: no item
+};
+
+struct DominantWlWhiteRequest {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct DominantWlWhiteAnswer {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+class NestedDialogPort {
+public:
+    virtual ~NestedDialogPort() = default;
+    virtual bool Exists(NestedDialog dialog) const = 0;
+
+    virtual bool RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer) = 0;
+    virtual bool RenderingColorSpace(const RenderingColorSpaceRequest& request, RenderingColorSpaceAnswer& answer) = 0;
+    virtual bool ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer) = 0;
+    virtual bool GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer) = 0;
+    virtual bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) = 0;
+};
+
+}  // namespace Brisol

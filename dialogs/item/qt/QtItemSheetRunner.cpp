@@ -1,0 +1,50 @@
+#include "dialogs/item/qt/QtItemSheetRunner.h"
+
+#include "controls/qt/CResizeSheet.h"
+#include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/ItemOptionDlg.h"
+
+namespace Brisol {
+
+namespace {
+
+// The widget of a page's logic; null for a page without one.
+CResizePage* MakePage(ItemPageLogic& logic)
+{
+    if (auto* rgbw = dynamic_cast<CColorPlotDataEditLogic*>(&logic); rgbw != nullptr) {
+        return new CColorPlotDataEdit(*rgbw);
+    }
+    if (auto* option = dynamic_cast<ItemOptionDlgLogic*>(&logic); option != nullptr) {
+        return new ItemOptionDlg(*option);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool QtItemSheetRunner::Run(ItemSheet& sheet)
+{
+    CResizeSheet window(sheet.caption, parent_);
+    window.okDefault = sheet.defaultOk;
+    for (const std::unique_ptr<ItemPageLogic>& logic : sheet.pages) {
+        CResizePage* page = MakePage(*logic);
+        if (page == nullptr) {
+            continue;
+        }
+        page->SetPageTitle(logic->tabTitle);
+        window.AddPage(page);
+        // The page reports its number, not its position, when it becomes active.
+        page->pageIndex = logic->number;
+        page->activePageOut = logic->pageIndex;
+    }
+    window.SetStartPage(sheet.startPosition);
+    window.SetSheetFont(sheet.fontFace, sheet.fontPoints);
+    if (sheet.width > 0 && sheet.height > 0) {
+        window.SetSheetSize(sheet.width, sheet.height);
+    }
+    return window.exec() == QDialog::Accepted;
+}
+
+}  // namespace Brisol

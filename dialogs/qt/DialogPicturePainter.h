@@ -1,0 +1,12 @@
+#pragma once
+// Draws a dialog's picture primitives with a painter: text in the program's fonts, transparent
+// background, aligned at its top left.
+#include "dialogs/DialogPicture.h"
+
+class QPainter;
+
+namespace Brisol {
+
+void PaintDialogPicture(QPainter& painter, const DialogPicture& picture);
+
+}  // namespace Brisol

@@ -1,0 +1,82 @@
+#include "dialogs/qt/QtNestedDialogs.h"
+
+#include <QApplication>
+
+#include "controls/DpiScaling.h"
+#include "controls/qt/CResizeSheet.h"
+#include "core/StringTable.h"
+#include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/RGBW_PasteForm.h"
+
+namespace Brisol {
+
+namespace {
+
+constexpr unsigned kRenderingColorSpaceCaption = 443;
+constexpr unsigned kRgbwPageTitle = 218;
+// The rendering colour space's sheet is smaller than an item's.
+constexpr int kReducedWidth = 680;
+constexpr int kReducedHeight = 615;
+
+QWidget* Opener()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
+}  // namespace
+
+bool QtNestedDialogs::Exists(NestedDialog dialog) const
+{
+    // One case per dialog: each turns on once its window is built.
+    switch (dialog) {
+    case NestedDialog::RgbwPasteForm:
+    case NestedDialog::RenderingColorSpace:
+        return true;
+    case NestedDialog::ItemLabSet:
+    case NestedDialog::GenericItemSelect:
+    case NestedDialog::DominantWlWhite:
+    case NestedDialog::RgbwMultiPaste:
+    case NestedDialog::MultipointMultiPaste:
+        return false;
+    }
+    return false;
+}
+
+bool QtNestedDialogs::RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer)
+{
+    RGBW_PasteFormLogic logic(request);
+    Brisol::RGBW_PasteForm dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
+    return true;
+}
+
+bool QtNestedDialogs::RenderingColorSpace(const RenderingColorSpaceRequest& request,
+                                          RenderingColorSpaceAnswer& answer)
+{
+    if (!request.item || request.presets == nullptr) {
+        return false;
+    }
+    CColorPlotDataEditLogic logic(*request.item, nullptr, true, *request.presets, *this, true);
+    logic.sheetCaption = LoadResString(kRenderingColorSpaceCaption);
+    CResizeSheet sheet(logic.sheetCaption, Opener());
+    auto* page = new CColorPlotDataEdit(logic);
+    page->SetPageTitle(LoadResString(kRgbwPageTitle));
+    sheet.AddPage(page);
+    WinDPI_Scaling scale;
+    scale.LoadProcessScale();
+    sheet.SetSheetSize(scale.ScaleX(kReducedWidth), scale.ScaleY(kReducedHeight));
+    if (sheet.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer.item = std::make_shared<RGBW_PlotData>();
+    answer.item->CopyFrom(logic.Item());
+    return true;
+}
+
+}  // namespace Brisol

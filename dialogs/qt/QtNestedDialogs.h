@@ -1,0 +1,19 @@
+#pragma once
+// The dialogs that pages and dialogs open, as this build has them: each opens modally over the
+// window that is active when it is asked for.
+#include "dialogs/NestedDialogPort.h"
+
+namespace Brisol {
+
+class QtNestedDialogs final : public NestedDialogPort {
+public:
+    bool Exists(NestedDialog dialog) const override;
+
+    bool RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer) override;
+    bool RenderingColorSpace(const RenderingColorSpaceRequest& request, RenderingColorSpaceAnswer& answer) override;
+    bool ItemLabSet(const ItemLabSetRequest&, ItemLabSetAnswer&) override { return false; }
+    bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return false; }
+    bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return false; }
+};
+
+}  // namespace Brisol

@@ -1,0 +1,61 @@
+#pragma once
+// The nested dialogs as tests see them: every call recorded with its request, answers scripted,
+// and any dialog can be missing.
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "dialogs/NestedDialogPort.h"
+
+namespace Brisol {
+
+class FakeNestedDialogs final : public NestedDialogPort {
+public:
+    bool Exists(NestedDialog dialog) const override { return missing.count(dialog) == 0; }
+
+    bool RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer) override
+    {
+        pasteForms.push_back(request);
+        answer = pasteForm;
+        return ok;
+    }
+    bool RenderingColorSpace(const RenderingColorSpaceRequest&, RenderingColorSpaceAnswer&) override
+    {
+        ++renderingSpaces;
+        return ok;
+    }
+    bool ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer) override
+    {
+        labSets.push_back(request);
+        answer.base = labSetAnswer;
+        return ok;
+    }
+    bool GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer) override
+    {
+        itemSelects.push_back(request);
+        answer.chosenId = chosenId;
+        return ok;
+    }
+    bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) override
+    {
+        whites.push_back(request);
+        answer = white;
+        return ok;
+    }
+
+    // Every dialog answers OK unless this is false.
+    bool ok = true;
+    std::set<NestedDialog> missing;
+    RgbwPasteFormAnswer pasteForm;
+    RelativeSystemBase labSetAnswer;
+    int chosenId = -1;
+    DominantWlWhiteAnswer white;
+
+    std::vector<RgbwPasteFormRequest> pasteForms;
+    int renderingSpaces = 0;
+    std::vector<ItemLabSetRequest> labSets;
+    std::vector<GenericItemSelectRequest> itemSelects;
+    std::vector<DominantWlWhiteRequest> whites;
+};
+
+}  // namespace Brisol

@@ -1,0 +1,355 @@
+// The item sheets' launcher over a recording host: which pages a sheet of each kind shows and where
+// it opens, its caption, font, size and default button, and what OK and Cancel leave behind.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/StandardRgbSystem.h"
+#include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ItemSheetLauncher.h"
+#include "items/BBLocus_PlotForm.h"
+#include "items/DifferencePlotData.h"
+#include "items/ExtendPlotItem.h"
+#include "items/MultipointBundling.h"
+#include "items/RGBW_Item.h"
+#include "items/SglWave_PlotForm.h"
+#include "model/ChromaticityFigure.h"
+#include "render/GraphBitmap.h"
+#include "tests/dialogs/FakeNestedDialogs.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd";
+
+// The window: the current diagram, an undo ring of copies, the view's settings.
+class FakeHost final : public ItemSheetHost {
+public:
+    FakeHost() { EXPECT_TRUE(current->LoadText(kExample, true)); }
+
+    ChromaticityFigure& Diagram() override { return *current; }
+    bool PushUndo(unsigned labelId) override
+    {
+        undoLabels.push_back(labelId);
+        auto copy = std::make_unique<ChromaticityFigure>();
+        copy->CopyFrom(*current);
+        ring.push_back(std::move(current));
+        current = std::move(copy);
+        return true;
+    }
+    void PublishDataChanged() override { ++published; }
+    MThreadAccData<int>& ItemSheetPage() override { return page; }
+    int ItemDialogFont() const override { return font; }
+    bool ItemEditOneCursor() const override { return oneCursor; }
+    bool NumberByStaticId() const override { return byStaticId; }
+    bool DoubleSpace() const override { return doubleSpace; }
+    void SetDoubleSpace(bool on) override { doubleSpace = on; }
+    GraphBitmap* MainRenderer() override { return &renderer; }
+    const std::vector<RgbwPreset>& RgbwPresets() override { return presets; }
+
+    std::unique_ptr<ChromaticityFigure> current = std::make_unique<ChromaticityFigure>();
+    std::vector<std::unique_ptr<ChromaticityFigure>> ring;
+    std::vector<unsigned> undoLabels;
+    int published = 0;
+    MThreadAccData<int> page{0};
+    int font = 1;
+    bool oneCursor = true;
+    bool byStaticId = true;
+    bool doubleSpace = false;
+    GraphBitmap renderer;
+    std::vector<RgbwPreset> presets;
+};
+
+// A page of a later kind: it writes nothing back; a Data Transformation page hands its copy back as
+// a new object and may turn the item into a Multipoint one (no gamut).
+class StandInPage final : public ItemPageLogic {
+public:
+    StandInPage(ItemPageKind kind, const ItemPageContext& context, int gamut)
+        : ItemPageLogic(kind), copy_(context.item.Clone())
+    {
+        if (kind == ItemPageKind::DataTransformation && gamut >= 0) {
+            context.shared.gamutItem = gamut;
+        }
+    }
+    void WriteBack(ColorPlotData&, ItemSheetShared&) const override {}
+    std::unique_ptr<ColorPlotData> ReplacementItem() const override
+    {
+        return Kind() == ItemPageKind::DataTransformation ? copy_->Clone() : nullptr;
+    }
+
+private:
+    std::unique_ptr<ColorPlotData> copy_;
+};
+
+// The built pages, with stand-ins for every other page.
+class PagesWithStandIns final : public ItemPageFactory {
+public:
+    bool Has(ItemPageKind) const override { return true; }
+    std::unique_ptr<ItemPageLogic> Make(ItemPageKind page, const ItemPageContext& context) const override
+    {
+        if (built.Has(page)) {
+            return built.Make(page, context);
+        }
+        return std::make_unique<StandInPage>(page, context, transformGamut);
+    }
+    BuiltItemPages built;
+    int transformGamut = -1;  // -1: the Data Transformation page leaves the flag
+};
+
+// The modal sheet: shows its start page, then does what the test says.
+class FakeRunner final : public ItemSheetRunner {
+public:
+    bool Run(ItemSheet& sheet) override
+    {
+        ++runs;
+        sheetsShown.push_back({sheet.caption, sheet.defaultOk, sheet.fontFace, sheet.startPosition, sheet.width,
+                               sheet.height, {}});
+        for (const auto& page : sheet.pages) {
+            sheetsShown.back().pages.push_back(page->Kind());
+        }
+        sheet.pages[static_cast<std::size_t>(sheet.startPosition)]->Activate();
+        renderedWith = diagram != nullptr ? diagram->preparingRenderer : nullptr;
+        if (onRun) {
+            onRun(sheet);
+        }
+        return ok;
+    }
+
+    struct Shown {
+        std::string caption;
+        bool defaultOk;
+        std::string face;
+        int start;
+        int width;
+        int height;
+        std::vector<ItemPageKind> pages;
+    };
+    int runs = 0;
+    bool ok = true;
+    std::function<void(ItemSheet&)> onRun;
+    std::vector<Shown> sheetsShown;
+    ChromaticityFigure* diagram = nullptr;
+    GraphBitmap* renderedWith = nullptr;
+};
+
+class ItemSheetLauncherTest : public testing::Test {
+protected:
+    ItemSheetLauncherTest() { runner.diagram = host.current.get(); }
+
+    ItemSheetLauncher Launcher() { return ItemSheetLauncher(host, runner, nested, pages); }
+
+    // Appends `item` and answers its list position.
+    int Add(std::unique_ptr<ColorPlotData> item)
+    {
+        const int position = static_cast<int>(host.Diagram().items.size());
+        EXPECT_TRUE(host.Diagram().InsertItem(std::move(item), position));
+        return position;
+    }
+
+    // Activates the page of `kind` when the sheet runs.
+    void ActivateOnRun(ItemPageKind kind)
+    {
+        runner.onRun = [kind](ItemSheet& sheet) {
+            for (const auto& page : sheet.pages) {
+                if (page->Kind() == kind) {
+                    page->Activate();
+                }
+            }
+        };
+    }
+
+    FakeHost host;
+    FakeRunner runner;
+    FakeNestedDialogs nested;
+    PagesWithStandIns pages;
+};
+
+TEST_F(ItemSheetLauncherTest, AnIndexOutsideTheListOpensNothing)
+{
+    ItemSheetLauncher launcher = Launcher();
+    const int count = static_cast<int>(host.Diagram().items.size());
+    for (const int index : {-1, count}) {
+        EXPECT_FALSE(launcher.EditRgbwItem(index, false, false)) << index;
+    }
+    EXPECT_EQ(runner.runs, 0);
+    EXPECT_TRUE(host.undoLabels.empty());
+}
+
+TEST_F(ItemSheetLauncherTest, TheLastActivePageIsWhereTheNextSheetOfAnyKindOpens)
+{
+    ItemSheetLauncher launcher = Launcher();
+    const int difference = Add(std::make_unique<Difference_PlotData>());
+    ActivateOnRun(ItemPageKind::LineMark);
+    ASSERT_TRUE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_EQ(host.page.Get(), 1);
+
+    runner.onRun = nullptr;
+    ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
+    EXPECT_EQ(runner.sheetsShown.back().start, 1);
+    ASSERT_TRUE(launcher.EditColorDifferenceItem(difference, false, false));
+    // Two data pages stand in front of its Line & Mark page.
+    EXPECT_EQ(runner.sheetsShown.back().start, 2);
+    EXPECT_EQ(runner.sheetsShown.back().pages,
+              (std::vector<ItemPageKind>{ItemPageKind::Overlap, ItemPageKind::ColorDiffFormula, ItemPageKind::LineMark,
+                                         ItemPageKind::StringLabel}));
+}
+
+TEST_F(ItemSheetLauncherTest, AStoredPageTheSheetLacksOpensItsFirstPage)
+{
+    ItemSheetLauncher launcher = Launcher();
+    const int bundler = Add(std::make_unique<MultipointBundle>());
+    const int spectrum = Add(std::make_unique<SglWave_PlotForm>());
+    const int blackbody = Add(std::make_unique<BBLocus_PlotForm>());
+    host.page.Set(3);
+    runner.ok = false;
+    const struct {
+        int index;
+        ItemKind kind;
+        int start;
+    } cases[] = {{bundler, ItemKind::MultiBundle, 0},
+                 {spectrum, ItemKind::SpectrumLocus, 0},
+                 {blackbody, ItemKind::BlackbodyLocus, 3},
+                 {0, ItemKind::Rgbw, 3}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(launcher.Edit(c.kind, c.index, false, false));
+        EXPECT_EQ(runner.sheetsShown.back().start, c.start) << static_cast<int>(c.kind);
+    }
+    // Cancel leaves the stored page alone.
+    EXPECT_EQ(host.page.Get(), 3);
+}
+
+TEST_F(ItemSheetLauncherTest, CancelLeavesNoTrace)
+{
+    ItemSheetLauncher launcher = Launcher();
+    ActivateOnRun(ItemPageKind::ItemOption);
+    runner.ok = false;
+    const std::string name = host.Diagram().items[0]->name;
+    EXPECT_FALSE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_EQ(host.page.Get(), 0);
+    EXPECT_TRUE(host.undoLabels.empty());
+    EXPECT_EQ(host.published, 0);
+    EXPECT_EQ(host.Diagram().items[0]->name, name);
+    // The pages drew through the main renderer while the sheet was open, and only then.
+    EXPECT_EQ(runner.renderedWith, &host.renderer);
+    EXPECT_EQ(host.Diagram().preparingRenderer, nullptr);
+}
+
+TEST_F(ItemSheetLauncherTest, OkTakesOneUndoStepAndWritesIntoTheNewCurrentDiagram)
+{
+    ItemSheetLauncher launcher = Launcher();
+    runner.onRun = [](ItemSheet& sheet) {
+        auto& data = dynamic_cast<CColorPlotDataEditLogic&>(*sheet.pages[0]);
+        data.OnNameEdited("edited");
+    };
+    ASSERT_TRUE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_EQ(host.undoLabels, std::vector<unsigned>{221});  // "Edit RGBW Item"
+    EXPECT_EQ(host.published, 1);
+    EXPECT_EQ(host.Diagram().items[0]->name, "edited");
+    ASSERT_EQ(host.ring.size(), 1U);
+    EXPECT_EQ(host.ring[0]->items[0]->name, "sRGB");
+
+    // An inserted item's insertion took the step already.
+    ASSERT_TRUE(launcher.EditRgbwItem(0, true, false));
+    EXPECT_EQ(host.undoLabels.size(), 1U);
+}
+
+TEST_F(ItemSheetLauncherTest, CaptionNumbersTheItemByStaticIdOrPosition)
+{
+    auto item = std::make_unique<RGBW_PlotData>();
+    ChromaticityFigure& diagram = host.Diagram();
+    ASSERT_TRUE(diagram.InsertItem(std::move(item), 2));
+    diagram.items[2]->staticId = 7;
+    ItemSheetLauncher launcher = Launcher();
+    runner.ok = false;
+    launcher.EditRgbwItem(2, false, false);
+    EXPECT_EQ(runner.sheetsShown.back().caption, "RGBW Item Data No.7");
+    host.byStaticId = false;
+    launcher.EditRgbwItem(2, false, false);
+    EXPECT_EQ(runner.sheetsShown.back().caption, "RGBW Item Data No.2");
+    diagram.InsertItem(std::make_unique<RGBW_ExtendData>(), 0);
+    launcher.EditDataTransformationItem(0, false, false);
+    EXPECT_EQ(runner.sheetsShown.back().caption.rfind("ext item", 0), 0U);
+}
+
+TEST_F(ItemSheetLauncherTest, DefaultButtonFontAndSize)
+{
+    ItemSheetLauncher launcher = Launcher();
+    runner.ok = false;
+    const struct {
+        bool doubleClick;
+        bool oneCursor;
+        bool defaultOk;
+    } buttons[] = {{true, true, false}, {false, true, true}, {false, false, false}};
+    for (const auto& c : buttons) {
+        host.oneCursor = c.oneCursor;
+        launcher.EditRgbwItem(0, false, c.doubleClick);
+        EXPECT_EQ(runner.sheetsShown.back().defaultOk, c.defaultOk) << c.doubleClick << c.oneCursor;
+    }
+    const struct {
+        int font;
+        int index;
+        std::string face;
+        int width;
+        int height;
+    } sizes[] = {{1, 0, "MS UI Gothic", 710, 570},
+                 {1, 2, "MS UI Gothic", 720, 570},
+                 {2, 0, "Meiryo UI", 710, 670},
+                 {0, 0, "", 710, 670}};
+    for (const auto& c : sizes) {
+        host.font = c.font;
+        launcher.Edit(host.Diagram().items[static_cast<std::size_t>(c.index)]->GetKind(), c.index, false, false);
+        const FakeRunner::Shown& shown = runner.sheetsShown.back();
+        EXPECT_EQ(shown.face, c.face) << c.font;
+        EXPECT_EQ(shown.width, c.width) << c.font << " " << c.index;
+        EXPECT_EQ(shown.height, c.height) << c.font << " " << c.index;
+    }
+}
+
+TEST_F(ItemSheetLauncherTest, DataTransformationOkPutsANewObjectInTheSameRow)
+{
+    auto item = std::make_unique<Multi_ExtendData>();
+    item->fillKind = ItemFillKind::TriangleShade;
+    const int index = Add(std::move(item));
+    const int id = host.Diagram().items[static_cast<std::size_t>(index)]->staticId;
+    ItemSheetLauncher launcher = Launcher();
+    const ColorPlotData* before = host.Diagram().items[static_cast<std::size_t>(index)].get();
+    ASSERT_TRUE(launcher.EditDataTransformationItem(index, true, false));
+    const ColorPlotData& after = *host.Diagram().items[static_cast<std::size_t>(index)];
+    EXPECT_NE(&after, before);
+    EXPECT_EQ(after.staticId, id);
+    EXPECT_EQ(after.GetKind(), ItemKind::MultiExtend);
+    // A Multipoint transformation has no gamut to shade: its fill falls back to a solid one.
+    EXPECT_EQ(dynamic_cast<const PointChromaData&>(after).fillKind, ItemFillKind::Solid);
+}
+
+TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)
+{
+    const struct {
+        ItemFillKind kind;
+        bool gamut;
+        ItemFillKind kept;
+    } cases[] = {
+        {ItemFillKind::TriangleShade, false, ItemFillKind::Solid}, {ItemFillKind::IntraSpace, false, ItemFillKind::Solid},
+        {ItemFillKind::Chromatic, false, ItemFillKind::Chromatic}, {ItemFillKind::TriangleShade, true, ItemFillKind::TriangleShade},
+        {ItemFillKind::IntraSpace, true, ItemFillKind::IntraSpace},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FillKindForItem(c.kind, c.gamut), c.kept) << static_cast<int>(c.kind) << c.gamut;
+    }
+}
+
+TEST(ItemKindHasSheet, KindsWithTheirDataPageHaveASheet)
+{
+    const BuiltItemPages built;
+    EXPECT_TRUE(ItemKindHasSheet(ItemKind::Rgbw, built));
+    for (const ItemKind kind : {ItemKind::Multipoint, ItemKind::Overlap, ItemKind::BlackbodyLocus, ItemKind::Base}) {
+        EXPECT_FALSE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
+    }
+}
+
+}  // namespace
+}  // namespace Brisol
