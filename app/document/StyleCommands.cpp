@@ -35,6 +35,13 @@ bool StyleCommands::Has(DialogKind kind) const
     return ports_.catalog != nullptr && ports_.catalog->Exists(kind);
 }
 
+bool StyleCommands::ItemEditable(int position) const
+{
+    const auto& items = document_.Diagram().items;
+    return ports_.catalog != nullptr && position >= 0 && position < static_cast<int>(items.size()) &&
+           ports_.catalog->ItemEditorExists(items[static_cast<std::size_t>(position)]->GetKind());
+}
+
 bool StyleCommands::Enabled(unsigned id) const
 {
     switch (id) {
@@ -48,7 +55,7 @@ bool StyleCommands::Enabled(unsigned id) const
     case GraphCommand::kLegendFormat:
         return ports_.style != nullptr && Has(DialogKind::LegendFormat);
     case GraphCommand::kLegendEditItem:
-        return static_cast<bool>(ports_.editItemAt) && Has(DialogKind::ItemEditor);
+        return static_cast<bool>(ports_.editItemAt) && ItemEditable(view_.LegendItemUnderPointer());
     case StyleCommand::kBaseSettingButton:
     case Command::kStandardLuminance:
         return ports_.items != nullptr && Has(DialogKind::ChromaticityCalc);
@@ -150,7 +157,7 @@ void StyleCommands::OnLegendEditItem()
 
 void StyleCommands::EditLegendItem(int position)
 {
-    if (position >= 0 && Enabled(GraphCommand::kLegendEditItem)) {
+    if (ports_.editItemAt && ItemEditable(position)) {
         ports_.editItemAt(position);
     }
 }

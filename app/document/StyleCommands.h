@@ -59,6 +59,8 @@ public:
 
 private:
     bool Has(DialogKind kind) const;
+    // The item at list position `position` has an editor in this build.
+    bool ItemEditable(int position) const;
     // Button 1146 and the document's commands: a busy view says so in the status bar.
     void EditGraphColorStyle();
     // Graph menu 152 and 153: a busy view refuses silently.

@@ -1,6 +1,6 @@
 // The direction of includes in the source tree: app/'s rooms include only rooms below them, their
-// Qt-free parts no header of a qt/ folder, and nothing outside a qt/ folder a header of Qt GUI or
-// Qt Widgets (the batch jobs start without them).
+// Qt-free parts no header of a qt/ folder, dialogs/ nothing of app/, and nothing outside a qt/
+// folder a header of Qt GUI or Qt Widgets (the batch jobs start without them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,6 +169,23 @@ std::vector<std::string> QtHeaderViolations(const std::vector<SourceFile>& files
     return violations;
 }
 
+// One line per include of app/ in a file of dialogs/, which app/ plugs in from above.
+std::vector<std::string> DialogsViolations(const std::vector<SourceFile>& files)
+{
+    std::vector<std::string> violations;
+    for (const SourceFile& file : files) {
+        if (!file.path.starts_with("dialogs/")) {
+            continue;
+        }
+        for (const Include& include : IncludesOf(file.text)) {
+            if (include.name.starts_with("app/")) {
+                violations.push_back(file.path + ":" + std::to_string(include.line) + " includes " + include.name);
+            }
+        }
+    }
+    return violations;
+}
+
 std::vector<SourceFile> ReadTree(const fs::path& root)
 {
     std::vector<SourceFile> files;
@@ -251,10 +268,24 @@ TEST(SourceLayering, FindsQtGuiHeadersOutsideQtFolders)
     EXPECT_EQ(QtHeaderViolations(files, gui), expected);
 }
 
+TEST(SourceLayering, FindsDialogsIncludingApp)
+{
+    const std::vector<SourceFile> files = {
+        {"dialogs/item/Page.cpp", "#include \"dialogs/item/Page.h\"\n#include \"app/document/VelkoraDoc.h\"\n"},
+        {"dialogs/item/qt/Widget.cpp", "#include \"model/ChromaticityFigure.h\"\n"},
+        {"app/window/qt/Dialogs.cpp", "#include \"dialogs/item/Page.h\"\n"},
+    };
+    EXPECT_EQ(DialogsViolations(files),
+              std::vector<std::string>{"dialogs/item/Page.cpp:2 includes app/document/VelkoraDoc.h"});
+}
+
 TEST(SourceLayering, TreeKeepsTheRoomsOrder)
 {
-    const std::vector<std::string> violations = RoomViolations(ReadTree(VELKORA_SOURCE_DIR));
+    const std::vector<SourceFile> tree = ReadTree(VELKORA_SOURCE_DIR);
+    const std::vector<std::string> violations = RoomViolations(tree);
     EXPECT_TRUE(violations.empty()) << Joined(violations);
+    const std::vector<std::string> dialogs = DialogsViolations(tree);
+    EXPECT_TRUE(dialogs.empty()) << Joined(dialogs);
 }
 
 TEST(SourceLayering, TreeUsesNoQtGuiHeaderOutsideQtFolders)

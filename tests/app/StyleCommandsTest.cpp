@@ -3,6 +3,7 @@
 // back, the busy refusals and what is greyed while a dialog is missing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/state/CommandIds.h"
 #include "core/ScaleType.h"
 #include "core/StringTable.h"
+#include "items/RGBW_Item.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/app/FakeItemDialogs.h"
@@ -246,13 +248,19 @@ TEST_F(StyleCommandsTest, BaseSettingSetsTheDefaultLuminance)
 
 TEST_F(StyleCommandsTest, LegendEditItemOpensTheItemUnderThePointer)
 {
-    view_.legendItem = -1;
-    commands_.Run(C::kLegendEditItem);
-    view_.legendItem = 2;
+    for (const int position : {0, 1}) {
+        ASSERT_TRUE(Diagram().InsertItem(std::make_unique<RGBW_PlotData>(), position));
+    }
+    for (const int outside : {-1, 2}) {
+        view_.legendItem = outside;
+        EXPECT_FALSE(commands_.Enabled(C::kLegendEditItem)) << outside;
+        commands_.Run(C::kLegendEditItem);
+    }
+    view_.legendItem = 1;
     commands_.Run(C::kLegendEditItem);
     // The double click on the legend, inside the busy state.
     commands_.EditLegendItem(0);
-    EXPECT_EQ(edited_, (std::vector<int>{2, 0}));
+    EXPECT_EQ(edited_, (std::vector<int>{1, 0}));
     EXPECT_EQ(view_.given, view_.taken);
 }
 

@@ -1,0 +1,199 @@
+// The RGBW item sheet opened from the real main window on the offscreen platform: a typed name
+// reaches the item with Enter, a paste fills the grid in the chosen order, Cancel leaves no trace,
+// and the commands of kinds without an editor are greyed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/dialogports/qt/QtDialogCatalog.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/ItemListMenu.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtItemDialogs.h"
+#include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
+#include "items/RGBW_Item.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/app/FakeItemDialogs.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+const std::string kExample = std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd";
+
+// Runs `action` on the next modal window once it is open.
+void OnNextModal(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(*modal);
+    });
+}
+
+template <typename Widget>
+Widget& Child(QWidget& window, int id)
+{
+    auto* child = window.findChild<Widget*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(child, nullptr) << id;
+    return *child;
+}
+
+class RgbwSheetWindowTest : public ::testing::Test {
+protected:
+    RgbwSheetWindowTest()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        view_ = new CVelkoraView(doc_, frame_);
+        view_->ReadSettings(store_);
+        view_->InitialUpdate();
+        frame_.SetView(view_);
+        frame_.resize(1280, 900);
+        frame_.show();
+        EXPECT_TRUE(doc_.LoadDataFile(kExample));
+        WaitForRender();
+    }
+    ~RgbwSheetWindowTest() override
+    {
+        routes_.reset();
+        SetUiLanguageOverride(std::nullopt);
+    }
+
+    void Connect()
+    {
+        dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
+        routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
+    }
+
+    void WaitForRender()
+    {
+        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+        if (view_->IsRendering()) {
+            ASSERT_TRUE(finished.wait(20000));
+        }
+    }
+
+    // The row of the item at list position `position`.
+    int RowOf(int position)
+    {
+        const std::vector<ItemListRow>& rows = view_->ItemList()->Model().Rows();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].itemIndex == position) {
+                return static_cast<int>(row);
+            }
+        }
+        ADD_FAILURE() << position;
+        return -1;
+    }
+
+    void EditItem(int position)
+    {
+        view_->ItemList()->SelectRow(RowOf(position));
+        routes_->Commands().OnEditItem(false);
+        WaitForRender();
+    }
+
+    RGBW_PlotData& Rgbw(int position) { return dynamic_cast<RGBW_PlotData&>(*doc_.Diagram().items[static_cast<std::size_t>(position)]); }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    CVelkoraDoc doc_{store_, folder_.Folder()};
+    CMainFrame frame_{doc_};
+    CVelkoraView* view_ = nullptr;
+    std::unique_ptr<QtItemDialogs> dialogs_;
+    QtDialogCatalog catalog_;
+    std::unique_ptr<ItemListRoutes> routes_;
+};
+
+TEST_F(RgbwSheetWindowTest, ANameTypedAndEnterReachTheItemAsOneStep)
+{
+    Connect();
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "RGBW Item Data No.1");
+        auto& name = Child<QLineEdit>(sheet, 1029);
+        name.setFocus();
+        name.selectAll();
+        QTest::keyClicks(&name, "Display P3");
+        QTest::keyClick(&name, Qt::Key_Return);
+    });
+    EditItem(0);
+    EXPECT_EQ(Rgbw(0).name, "Display P3");
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Edit RGBW Item");
+    // Undo once the redraw after the edit has given the view back.
+    QTRY_VERIFY(!view_->IsRendering());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
+    EXPECT_EQ(Rgbw(0).name, "sRGB");
+}
+
+TEST_F(RgbwSheetWindowTest, PasteFillsTheGridAndCancelLeavesTheItem)
+{
+    Connect();
+    ports_.SetClipboard("1 2 3 4 5 6 7 8");
+    const int steps = doc_.UndoRing().CurrentIndex();
+    const auto before = Rgbw(0).pairs;
+    std::vector<QString> shown;
+    OnNextModal([&shown](QWidget& sheet) {
+        OnNextModal([](QWidget& form) { Child<QPushButton>(form, 1091).click(); });  // Form4
+        Child<QPushButton>(sheet, 1092).click();
+        for (const int id : {1023, 1024, 1025, 1026, 1027, 1028, 1032, 1033}) {
+            shown.push_back(Child<QLineEdit>(sheet, id).text().trimmed());
+        }
+        Child<QPushButton>(sheet, 2).click();
+    });
+    EditItem(0);
+    EXPECT_EQ(shown, (std::vector<QString>{"1.00000", "5.00000", "2.00000", "6.00000", "3.00000", "7.00000", "4.00000",
+                                           "8.00000"}));
+    EXPECT_EQ(Rgbw(0).pairs, before);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+}
+
+TEST_F(RgbwSheetWindowTest, KindsWithoutAnEditorAreGreyedOneByOne)
+{
+    FakeItemDialogs fakes;
+    FakeDialogCatalog catalog;
+    catalog.missingEditors = {ItemKind::Multipoint};
+    routes_ = ConnectItemCommands(frame_, *view_, doc_, fakes, catalog);
+    EXPECT_TRUE(view_->Control(1044)->isEnabled());   // Insert RGBW
+    EXPECT_FALSE(view_->Control(1052)->isEnabled());  // Insert Multipoint
+    const auto offered = [&](int position) {
+        view_->ItemList()->SelectRow(RowOf(position));
+        std::map<unsigned, bool> enabled;
+        const std::unique_ptr<QMenu> menu = routes_->BuildListMenu();
+        for (QAction* action : menu->actions()) {
+            enabled[action->data().toUInt()] = action->isEnabled();
+        }
+        return enabled;
+    };
+    std::map<unsigned, bool> menu = offered(2);  // the Multipoint item
+    EXPECT_FALSE(menu[ItemListMenu::kEdit]);
+    EXPECT_FALSE(menu[ItemListMenu::kAddMultipoint]);
+    EXPECT_TRUE(menu[ItemListMenu::kAddRgbw]);
+    menu = offered(0);
+    EXPECT_TRUE(menu[ItemListMenu::kEdit]);
+    // Enter on the Multipoint row opens nothing.
+    view_->ItemList()->SelectRow(RowOf(2));
+    routes_->Commands().OnEditItem(false);
+    EXPECT_TRUE(fakes.edits.empty());
+}
+
+}  // namespace
+}  // namespace Brisol

@@ -1,0 +1,83 @@
+// The nested dialogs of this build as windows on the offscreen platform: the RGBW paste form and
+// the one-page sheet of a rendering colour space.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "core/StandardRgbSystem.h"
+#include "dialogs/qt/QtNestedDialogs.h"
+#include "items/RGBW_Item.h"
+
+namespace Brisol {
+namespace {
+
+void OnNextModal(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(*modal);
+    });
+}
+
+template <typename Widget>
+Widget& Child(QWidget& window, int id)
+{
+    auto* child = window.findChild<Widget*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(child, nullptr) << id;
+    return *child;
+}
+
+TEST(NestedDialogsWindow, PasteFormAnswersTheFormPressed)
+{
+    QtNestedDialogs dialogs;
+    ASSERT_TRUE(dialogs.Exists(NestedDialog::RgbwPasteForm));
+    RgbwPasteFormAnswer answer;
+    OnNextModal([](QWidget& form) {
+        EXPECT_FALSE(Child<QRadioButton>(form, 1533).isVisible());
+        Child<QRadioButton>(form, 1532).click();  // no white point
+        EXPECT_FALSE(Child<QPushButton>(form, 1089).isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(form, 1091).isEnabled());
+        Child<QPushButton>(form, 1090).click();  // Form3
+    });
+    ASSERT_TRUE(dialogs.RgbwPasteForm({kScaleXy, true}, answer));
+    EXPECT_FALSE(answer.orderByColour);
+    EXPECT_EQ(answer.whiteMode, 0);
+    EXPECT_FALSE(answer.whitePresent);
+
+    OnNextModal([](QWidget& form) { Child<QPushButton>(form, 2).click(); });
+    EXPECT_FALSE(dialogs.RgbwPasteForm({kScaleXy, true}, answer));
+}
+
+TEST(NestedDialogsWindow, RenderingColorSpaceIsTheReducedRgbwPage)
+{
+    QtNestedDialogs dialogs;
+    std::vector<RgbwPreset> presets(1);
+    GetStandardRgbSystem(2, presets[0]);
+    auto item = std::make_shared<RGBW_PlotData>();
+    item->scaleType = kScaleXy;
+    item->name = "ROMM RGB";
+    RenderingColorSpaceAnswer answer;
+    OnNextModal([](QWidget& sheet) {
+        EXPECT_EQ(sheet.size(), QSize(680, 615));
+        EXPECT_EQ(Child<QListWidget>(sheet, 1070).count(), 2);
+        EXPECT_FALSE(Child<QWidget>(sheet, 1073).isVisible());
+        Child<QPushButton>(sheet, 1044).click();  // the preset
+        QTest::keyClick(&sheet, Qt::Key_Return);
+    });
+    ASSERT_TRUE(dialogs.RenderingColorSpace({item, &presets}, answer));
+    ASSERT_NE(answer.item, nullptr);
+    EXPECT_EQ(answer.item->name, presets[0].name);
+    EXPECT_EQ(answer.item->pairs[0].x, presets[0].r.first);
+    EXPECT_EQ(item->name, "ROMM RGB");
+}
+
+}  // namespace
+}  // namespace Brisol
