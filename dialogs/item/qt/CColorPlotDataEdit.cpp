@@ -106,10 +106,12 @@ void CColorPlotDataEdit::BuildControls()
                             placed.rect.bottom - placed.rect.top);
         controls_[id] = widget;
     }
-    // Groups lie under the controls they frame.
+    // Groups lie under the controls they frame; the point group's caption keeps clear of the
+    // column captions.
     for (const int id : kGroups) {
         Control(id)->lower();
     }
+    static_cast<ColorGroupBox*>(Control(L::kPointGroup))->alignment = CaptionAlign::Right;
     radios->setExclusive(false);
     auto* systems = static_cast<QListWidget*>(Control(L::kSystemList));
     for (const std::string& text : logic_.SystemListTexts()) {
