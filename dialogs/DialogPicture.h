@@ -18,8 +18,16 @@ struct PictureText {
     int y = 0;
 };
 
+struct PictureDisc {
+    int x = 0;  // centre
+    int y = 0;
+    int radius = 0;
+    std::uint32_t colour = 0;
+};
+
 struct DialogPicture {
     std::vector<PictureText> texts;
+    std::vector<PictureDisc> discs;
 };
 
 }  // namespace Brisol

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/RelativeSystemBase.h"
+#include "model/RgbwPasteTable.h"
 
 struct RgbwPreset;
 
@@ -21,6 +22,7 @@ enum class NestedDialog {
     GenericItemSelect,     // one item chosen from the diagram
     DominantWlWhite,       // the white point of the dominant-wavelength summary column
     RgbwMultiPaste,        // several RGBW items from the clipboard: the text's layout
+    MultiRgbwGen,          // several RGBW items from the clipboard: their marks and lines
     MultipointMultiPaste,  // several Multipoint items from the clipboard: the text's layout
 };
 
@@ -80,6 +82,22 @@ struct DominantWlWhiteAnswer {
     double y = 0.0;
 };
 
+struct RgbwMultiPasteRequest {
+    bool threeCoordinates = false;  // the item's system gives three values a colour
+};
+
+struct RgbwMultiPasteAnswer {
+    RgbwMultiPasteForm form;
+    bool whitePresent = true;
+};
+
+// How the marks and lines of the items made from the clipboard are chosen.
+struct MultiRgbwGenRecord {
+    bool fillAllowed = true;  // random marks may be filled
+    bool randomMarks = true;
+    bool randomLines = true;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -90,6 +108,8 @@ public:
     virtual bool ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer) = 0;
     virtual bool GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer) = 0;
     virtual bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) = 0;
+    virtual bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) = 0;
+    virtual bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) = 0;
 };
 
 }  // namespace Brisol

@@ -3,8 +3,9 @@
 # graph areas of the example diagram and grabs the screen into shots/area-n.png, and the
 # image-making windows (the Bitmap condition dialog, the progress window, the legend
 # attach-position dialog) into shots/bitmap-dialog.png, progress-window.png and legend-attach.png,
-# the RGBW item sheet's two pages into rgbw-sheet.png and rgbw-sheet-etc.png and the RGBW paste
-# form into rgbw-paste-form.png, for people to look at. Runs with settings, state and runtime folders of its own, so the user's are never touched.
+# the RGBW item sheet's two pages into rgbw-sheet.png and rgbw-sheet-etc.png, the RGBW paste form
+# into rgbw-paste-form.png and the dialogs of several RGBW items from the clipboard into
+# rgbw-multi-paste.png and rgbw-generate.png, for people to look at. Runs with settings, state and runtime folders of its own, so the user's are never touched.
 # VELKORA_BUILD_DIR names a build to use instead of build/release.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

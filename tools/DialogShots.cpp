@@ -1,6 +1,7 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
-// sheet's pages and the RGBW paste form) and saves each as a PNG in FOLDER, for people to look at.
+// sheet's pages, the RGBW paste form and the two dialogs of several RGBW items from the clipboard)
+// and saves each as a PNG in FOLDER, for people to look at.
 // Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QPixmap>
@@ -18,9 +19,13 @@
 #include "core/StandardRgbSystem.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
+#include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "model/ChromaticityFigure.h"
@@ -65,7 +70,9 @@ bool ShootRgbwSheet(const QString& folder)
     Brisol::CColorPlotDataEditLogic data(item, &diagram, true, presets, nested);
     data.compact = true;
     data.sheetCaption = "RGBW Item Data No.1";
-    Brisol::ItemOptionDlgLogic option(item, Brisol::ItemKind::Rgbw, nested);
+    Brisol::ItemSheetShared shared;
+    shared.dataPage = &data;
+    Brisol::ItemOptionDlgLogic option(item, Brisol::ItemKind::Rgbw, shared, nested);
     Brisol::CResizeSheet sheet(data.sheetCaption);
     auto* dataPage = new Brisol::CColorPlotDataEdit(data);
     dataPage->SetPageTitle("Chromaticity Coordinates ");
@@ -118,5 +125,11 @@ int main(int argc, char** argv)
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
     saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;
+    Brisol::RGBW_MultiPasteLogic layoutLogic({false});
+    Brisol::RGBW_MultiPaste layout(layoutLogic);
+    saved = Shoot(layout, folder + "rgbw-multi-paste.png") && saved;
+    Brisol::MultiRGBWgenLogic generationLogic({});
+    Brisol::MultiRGBWgen generation(generationLogic);
+    saved = Shoot(generation, folder + "rgbw-generate.png") && saved;
     return saved ? 0 : 1;
 }

@@ -142,10 +142,4 @@ void CResizeSheet::accept()
     QDialog::accept();
 }
 
-void CResizeSheet::EndWithOk()
-{
-    CommitAllBoxes(this);
-    QDialog::accept();
-}
-
 }  // namespace Brisol

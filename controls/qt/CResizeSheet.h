@@ -60,8 +60,6 @@ public:
     void SetSheetSize(int width, int height);
     // The font of the sheet and all pages, used only when both face and points are set.
     void SetSheetFont(const std::string& face, int points);
-    // Ends the sheet with OK without running the pages' OK steps.
-    void EndWithOk();
 
     int ActivePage() const { return pages_.Current(); }
     bool PageCreated(int index) const { return pages_.Created(index); }

@@ -145,6 +145,7 @@ public:
     void OkStep();
 
     void WriteBack(ColorPlotData& item, ItemSheetShared& shared) const override;
+    const ColorPlotData* WorkingItem() const override { return &item_; }
 
 private:
     bool ThreeComponents() const;

@@ -6,7 +6,8 @@
 #include "core/CFormat.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
-#include "model/ColorPlotData.h"
+#include "dialogs/item/RgbwClipboardText.h"
+#include "items/RGBW_Item.h"
 
 namespace Brisol {
 
@@ -28,9 +29,11 @@ WinDPI_Scaling ProcessScale()
 
 }  // namespace
 
-ItemOptionDlgLogic::ItemOptionDlgLogic(const ColorPlotData& item, ItemKind kind, NestedDialogPort& nested)
+ItemOptionDlgLogic::ItemOptionDlgLogic(const ColorPlotData& item, ItemKind kind, ItemSheetShared& shared,
+                                       NestedDialogPort& nested)
     : ItemPageLogic(ItemPageKind::ItemOption),
       kind_(kind),
+      shared_(shared),
       nested_(nested),
       flags_(item.summaryFlags),
       whiteX_(item.dominantWhiteX),
@@ -98,6 +101,24 @@ void ItemOptionDlgLogic::OnWhiteButton()
         whiteX_ = answer.x;
         whiteY_ = answer.y;
     }
+}
+
+bool ItemOptionDlgLogic::OnPasteButton()
+{
+    if (kind_ != ItemKind::Rgbw || shared_.dataPage == nullptr) {
+        return false;
+    }
+    const auto* rgbw = dynamic_cast<const RGBW_PlotData*>(shared_.dataPage->WorkingItem());
+    if (rgbw == nullptr) {
+        return false;
+    }
+    RgbwMultiPasteAnswer answer;
+    if (!nested_.RgbwMultiPaste({IsThreeComponentSystem(rgbw->scaleType)}, answer)) {
+        shared_.rgbwPaste.reset();
+        return false;
+    }
+    shared_.rgbwPaste = answer;
+    return true;
 }
 
 void ItemOptionDlgLogic::OkStep()

@@ -36,7 +36,7 @@ public:
         bool enabled = true;
     };
 
-    ItemOptionDlgLogic(const ColorPlotData& item, ItemKind kind, NestedDialogPort& nested);
+    ItemOptionDlgLogic(const ColorPlotData& item, ItemKind kind, ItemSheetShared& shared, NestedDialogPort& nested);
 
     // The explanation's text and place.
     std::string ExplanationText() const;
@@ -47,6 +47,9 @@ public:
 
     void OnCheck(int index, bool on);
     void OnWhiteButton();
+    // The paste button: asks the layout of the clipboard text; true when the sheet is to end with
+    // OK so that its launcher makes the items.
+    bool OnPasteButton();
     // OK: summary flag i follows check box i.
     void OkStep();
 
@@ -58,6 +61,7 @@ public:
 
 private:
     ItemKind kind_;
+    ItemSheetShared& shared_;
     NestedDialogPort& nested_;
     std::vector<CheckBox> checks_;
     int whiteColumn_ = -1;

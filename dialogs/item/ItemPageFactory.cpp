@@ -21,7 +21,7 @@ std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const Ite
         }
         return nullptr;
     case ItemPageKind::ItemOption:
-        return std::make_unique<ItemOptionDlgLogic>(context.item, context.kind, context.nested);
+        return std::make_unique<ItemOptionDlgLogic>(context.item, context.kind, context.shared, context.nested);
     default:
         return nullptr;
     }

@@ -3,13 +3,16 @@
 // reports when it becomes the active page, its tab title, and how its working copy goes back into
 // the item after OK. Pages never touch the item or the diagram while the sheet is open.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "dialogs/NestedDialogPort.h"
 #include "model/ColorPlotData.h"
 
 namespace Brisol {
 
 class ChromaticityFigure;
+class ItemPageLogic;
 
 enum class ItemPageKind {
     RgbwData,
@@ -34,6 +37,9 @@ struct ItemSheetShared {
     bool compact = false;
     bool doubleSpace = false;  // the view's table double spacing; table pages may change it
     int gamutItem = 0;         // 1 for RGBW kinds: the Line & Mark page offers "Marking Only WhitePoint"
+    const ItemPageLogic* dataPage = nullptr;  // the sheet's first page
+    // The layout of the clipboard text that several RGBW items are made from, when asked for.
+    std::optional<RgbwMultiPasteAnswer> rgbwPaste;
 };
 
 class ItemPageLogic {
@@ -57,6 +63,8 @@ public:
     virtual void WriteBack(ColorPlotData& item, ItemSheetShared& shared) const = 0;
     // A data page whose copy replaces the item object (Data Transformation): the new object.
     virtual std::unique_ptr<ColorPlotData> ReplacementItem() const { return nullptr; }
+    // A data page's working copy of the item; null for the other pages.
+    virtual const ColorPlotData* WorkingItem() const { return nullptr; }
 
     int number = 0;
     int* pageIndex = nullptr;

@@ -34,6 +34,8 @@ public:
     virtual bool DoubleSpace() const = 0;
     virtual void SetDoubleSpace(bool on) = 0;
     virtual GraphBitmap* MainRenderer() = 0;
+    // The wait cursor while several items are made from the clipboard.
+    virtual void SetWaitCursor(bool on) = 0;
     virtual const std::vector<RgbwPreset>& RgbwPresets() = 0;
 };
 

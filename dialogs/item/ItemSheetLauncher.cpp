@@ -269,6 +269,9 @@ bool ItemSheetLauncher::Launch(const SheetKind& kind, int index, bool fromInsert
         page->tabTitle = TextOf(row.title, row.literalTitle);
         page->sheetCaption = sheet.caption;
         page->compact = shared.compact;
+        if (sheet.pages.empty()) {
+            shared.dataPage = page.get();
+        }
         sheet.pages.push_back(std::move(page));
     }
     // The stored page names a page by its number; a sheet without it opens on its first page.
@@ -300,13 +303,40 @@ bool ItemSheetLauncher::Launch(const SheetKind& kind, int index, bool fromInsert
     if (!ok) {
         return false;
     }
+    // Items from the clipboard: how their marks and lines are chosen, before anything is written;
+    // Cancel there drops the whole edit.
+    MultiRgbwGenRecord generation;
+    if (shared.rgbwPaste && !nested_.MultiRgbwGen(MultiRgbwGenRecord{}, generation)) {
+        return false;
+    }
     host_.ItemSheetPage().Set(slot);
     if (!fromInsert) {
         host_.PushUndo(kind.undoLabel);
     }
     WriteBack(kind, sheet, index, shared);
+    if (shared.rgbwPaste) {
+        PasteRgbwItems(index, *shared.rgbwPaste, generation);
+    }
     host_.PublishDataChanged();
     return true;
+}
+
+void ItemSheetLauncher::PasteRgbwItems(int index, const RgbwMultiPasteAnswer& layout,
+                                       const MultiRgbwGenRecord& generation)
+{
+    ChromaticityFigure& diagram = host_.Diagram();
+    if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
+        return;
+    }
+    ChromaticityFigure::PasteOptions options;
+    options.fillAllowed = generation.fillAllowed;
+    options.distinctMarkers = generation.randomMarks;
+    options.randomLines = generation.randomLines;
+    options.seed = pasteSeed;
+    host_.SetWaitCursor(true);
+    // Its own report ("Data paste %d items") says how it went.
+    diagram.PasteRgbwItems(diagram.items[static_cast<std::size_t>(index)]->staticId, layout.form, options);
+    host_.SetWaitCursor(false);
 }
 
 void ItemSheetLauncher::WriteBack(const SheetKind& kind, const ItemSheet& sheet, int index, ItemSheetShared& shared)

@@ -4,6 +4,8 @@
 // the item was just inserted, whose insertion took it), writes the pages' copies back into the item
 // of the current diagram in the kind's order and publishes the change; Cancel leaves no trace. The
 // launcher never redraws: its callers do.
+#include <optional>
+
 #include "dialogs/item/ItemPageFactory.h"
 #include "dialogs/item/ItemSheetHost.h"
 #include "dialogs/item/ItemSheetRunner.h"
@@ -43,10 +45,15 @@ public:
 
     struct SheetKind;
 
+    // The seed of the random marks and lines of items made from the clipboard; none: the clock's.
+    std::optional<int> pasteSeed;
+
 private:
     bool Launch(const SheetKind& kind, int index, bool fromInsert, bool noDefaultButton);
     // The pages' copies back into the item at `index` of the current diagram.
     void WriteBack(const SheetKind& kind, const ItemSheet& sheet, int index, ItemSheetShared& shared);
+    // Several RGBW items from the clipboard, made from the item at `index` as its sheet asked.
+    void PasteRgbwItems(int index, const RgbwMultiPasteAnswer& layout, const MultiRgbwGenRecord& generation);
 
     ItemSheetHost& host_;
     ItemSheetRunner& runner_;

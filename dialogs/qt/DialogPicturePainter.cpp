@@ -7,6 +7,16 @@
 
 namespace Brisol {
 
+namespace {
+
+QColor ColourOf(std::uint32_t colourRef)
+{
+    return {static_cast<int>(colourRef & 0xFF), static_cast<int>((colourRef >> 8) & 0xFF),
+            static_cast<int>((colourRef >> 16) & 0xFF)};
+}
+
+}  // namespace
+
 void PaintDialogPicture(QPainter& painter, const DialogPicture& picture)
 {
     painter.save();
@@ -17,9 +27,13 @@ void PaintDialogPicture(QPainter& painter, const DialogPicture& picture)
             continue;
         }
         painter.setFont(font);
-        painter.setPen(QColor(static_cast<int>(text.colour & 0xFF), static_cast<int>((text.colour >> 8) & 0xFF),
-                              static_cast<int>((text.colour >> 16) & 0xFF)));
+        painter.setPen(ColourOf(text.colour));
         painter.drawText(QPoint(text.x, text.y + QFontMetrics(font).ascent()), QString::fromStdString(text.text));
+    }
+    for (const PictureDisc& disc : picture.discs) {
+        painter.setPen(ColourOf(disc.colour));
+        painter.setBrush(ColourOf(disc.colour));
+        painter.drawEllipse(QPoint(disc.x, disc.y), disc.radius, disc.radius);
     }
     painter.restore();
 }

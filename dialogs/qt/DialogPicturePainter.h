@@ -1,6 +1,6 @@
 #pragma once
 // Draws a dialog's picture primitives with a painter: text in the program's fonts, transparent
-// background, aligned at its top left.
+// background, aligned at its top left; filled discs.
 #include "dialogs/DialogPicture.h"
 
 class QPainter;

@@ -6,8 +6,12 @@
 #include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 
 namespace Brisol {
@@ -34,11 +38,12 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     switch (dialog) {
     case NestedDialog::RgbwPasteForm:
     case NestedDialog::RenderingColorSpace:
+    case NestedDialog::RgbwMultiPaste:
+    case NestedDialog::MultiRgbwGen:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
     case NestedDialog::DominantWlWhite:
-    case NestedDialog::RgbwMultiPaste:
     case NestedDialog::MultipointMultiPaste:
         return false;
     }
@@ -76,6 +81,28 @@ bool QtNestedDialogs::RenderingColorSpace(const RenderingColorSpaceRequest& requ
     }
     answer.item = std::make_shared<RGBW_PlotData>();
     answer.item->CopyFrom(logic.Item());
+    return true;
+}
+
+bool QtNestedDialogs::RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer)
+{
+    RGBW_MultiPasteLogic logic(request);
+    Brisol::RGBW_MultiPaste dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
+    return true;
+}
+
+bool QtNestedDialogs::MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer)
+{
+    MultiRGBWgenLogic logic(request);
+    MultiRGBWgen dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
     return true;
 }
 

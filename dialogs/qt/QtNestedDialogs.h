@@ -14,6 +14,8 @@ public:
     bool ItemLabSet(const ItemLabSetRequest&, ItemLabSetAnswer&) override { return false; }
     bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return false; }
     bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return false; }
+    bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
+    bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
 };
 
 }  // namespace Brisol

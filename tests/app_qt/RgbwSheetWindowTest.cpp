@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -164,6 +167,96 @@ TEST_F(RgbwSheetWindowTest, PasteFillsTheGridAndCancelLeavesTheItem)
                                            "8.00000"}));
     EXPECT_EQ(Rgbw(0).pairs, before);
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+}
+
+// On the sheet's "etc." page: clears summary column `cleared` (or none), presses the paste button,
+// chooses `form` (names as given) and answers "Generate RGBW Item" with fixed marks and lines, or
+// cancels it.
+void PasteSeveralItems(QWidget& sheet, int cleared, int form, bool names, bool generate)
+{
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    if (cleared >= 0) {
+        Child<QCheckBox>(sheet, 10 + cleared).setChecked(false);
+    }
+    OnNextModal([form, names, generate](QWidget& layout) {
+        Child<QCheckBox>(layout, 1075).setChecked(names);
+        Child<QRadioButton>(layout, 1393 + form - 1).click();
+        OnNextModal([generate](QWidget& generation) {
+            Child<QRadioButton>(generation, 1401).click();
+            Child<QRadioButton>(generation, 1404).click();
+            Child<QPushButton>(generation, generate ? 1 : 2).click();
+        });
+        Child<QPushButton>(layout, 1).click();
+    });
+    Child<QPushButton>(sheet, 2002).click();
+}
+
+TEST_F(RgbwSheetWindowTest, SeveralItemsFromTheClipboardInOneStep)
+{
+    Connect();
+    ports_.SetClipboard("A\t0.64\t0.33\t0.3\t0.6\t0.15\t0.06\t0.3127\t0.329\n"
+                        "B\t0.68\t0.32\t0.265\t0.69\t0.15\t0.06\t0.3127\t0.329\n");
+    const int steps = doc_.UndoRing().CurrentIndex();
+    const std::size_t count = doc_.Diagram().items.size();
+    OnNextModal([](QWidget& sheet) { PasteSeveralItems(sheet, 1, 1, true, true); });
+    EditItem(0);
+    ASSERT_EQ(doc_.Diagram().items.size(), count + 1);
+    EXPECT_EQ(Rgbw(0).name, "A");
+    EXPECT_EQ(Rgbw(0).staticId, 1);
+    EXPECT_EQ(Rgbw(1).name, "B");
+    EXPECT_EQ(Rgbw(1).pairs[3].y, 0.329);
+    // The cleared column stays cleared in the item and its copy: the page's OK step ran.
+    EXPECT_FALSE(Rgbw(0).summaryFlags.IsSelected(1));
+    EXPECT_FALSE(Rgbw(1).summaryFlags.IsSelected(1));
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    QTRY_VERIFY(!view_->IsRendering());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_EQ(Rgbw(0).name, "sRGB");
+}
+
+TEST_F(RgbwSheetWindowTest, AnXyzItemTakesAllTwelveValuesWhiteFirst)
+{
+    Connect();
+    Rgbw(0).scaleType = kScaleXyz;
+    ports_.SetClipboard("95.05 100 108.9 41.24 21.26 1.93 35.76 71.52 11.92 18.05 7.22 95.05");
+    OnNextModal([](QWidget& sheet) { PasteSeveralItems(sheet, -1, 2, false, true); });
+    EditItem(0);
+    const RGBW_PlotData& item = Rgbw(0);
+    EXPECT_EQ(item.triples[3].first, 95.05);
+    EXPECT_EQ(item.triples[3].third, 108.9);
+    EXPECT_EQ(item.triples[0].first, 41.24);
+    EXPECT_EQ(item.triples[2].third, 95.05);
+}
+
+TEST_F(RgbwSheetWindowTest, CancelInGenerateLeavesItemAndRing)
+{
+    Connect();
+    ports_.SetClipboard("A 0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329");
+    const int steps = doc_.UndoRing().CurrentIndex();
+    const std::size_t count = doc_.Diagram().items.size();
+    OnNextModal([](QWidget& sheet) {
+        Child<QLineEdit>(sheet, 1029).setText("not kept");
+        PasteSeveralItems(sheet, 0, 1, true, false);
+    });
+    EditItem(0);
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_EQ(Rgbw(0).name, "sRGB");
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+}
+
+TEST_F(RgbwSheetWindowTest, CancelInGenerateTakesAnInsertedItemOutAgain)
+{
+    Connect();
+    ports_.SetClipboard("A 0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329");
+    const std::size_t count = doc_.Diagram().items.size();
+    OnNextModal([](QWidget& sheet) { PasteSeveralItems(sheet, -1, 1, true, false); });
+    routes_->Commands().OnInsertItem(ItemKind::Rgbw);
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_EQ(frame_.PaneText(0), QStringLiteral("Cancel:Add RGBW Item"));
 }
 
 TEST_F(RgbwSheetWindowTest, KindsWithoutAnEditorAreGreyedOneByOne)

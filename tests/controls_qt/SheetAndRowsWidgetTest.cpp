@@ -119,9 +119,6 @@ TEST(CResizeSheet, WithOkNotDefaultEnterPressesNothing)
     QTest::keyClick(page->box, Qt::Key_Return);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.result(), 0);
-    sheet.EndWithOk();
-    EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    EXPECT_EQ(page->okSteps, 0);
 }
 
 TEST(RatioEditDlg, BarKeysStepTheValueAndTypingMovesTheBar)

@@ -43,6 +43,19 @@ public:
         return ok;
     }
 
+    bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override
+    {
+        multiPastes.push_back(request);
+        answer = multiPaste;
+        return multiPasteOk;
+    }
+    bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override
+    {
+        generations.push_back(request);
+        answer = generation;
+        return generationOk;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -50,12 +63,18 @@ public:
     RelativeSystemBase labSetAnswer;
     int chosenId = -1;
     DominantWlWhiteAnswer white;
+    RgbwMultiPasteAnswer multiPaste;
+    bool multiPasteOk = true;
+    MultiRgbwGenRecord generation;
+    bool generationOk = true;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
     std::vector<ItemLabSetRequest> labSets;
     std::vector<GenericItemSelectRequest> itemSelects;
     std::vector<DominantWlWhiteRequest> whites;
+    std::vector<RgbwMultiPasteRequest> multiPastes;
+    std::vector<MultiRgbwGenRecord> generations;
 };
 
 }  // namespace Brisol

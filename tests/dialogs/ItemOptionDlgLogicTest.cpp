@@ -44,7 +44,8 @@ std::vector<int> ButtonIds(const O& page)
 TEST(ItemOptionPage, ChecksFollowTheItemsColumnsUpToTen)
 {
     FakeNestedDialogs nested;
-    const O none(ColumnsItem(0), ItemKind::Rgbw, nested);
+    ItemSheetShared shared;
+    const O none(ColumnsItem(0), ItemKind::Rgbw, shared, nested);
     EXPECT_TRUE(none.Checks().empty());
     EXPECT_EQ(ButtonIds(none), std::vector<int>{O::kPasteButton});
     EXPECT_EQ(none.ExplanationText(), LoadResString(530));
@@ -53,7 +54,7 @@ TEST(ItemOptionPage, ChecksFollowTheItemsColumnsUpToTen)
     ColumnsItem twelve(12);
     twelve.summaryFlags.Resize(12);
     twelve.summaryFlags.SetFlag(1, 1);
-    const O page(twelve, ItemKind::Rgbw, nested);
+    const O page(twelve, ItemKind::Rgbw, shared, nested);
     ASSERT_EQ(page.Checks().size(), 10U);
     EXPECT_EQ(page.Checks()[1].caption, "2 : column 1");
     EXPECT_TRUE(page.Checks()[1].checked);
@@ -67,7 +68,8 @@ TEST(ItemOptionPage, ChecksFollowTheItemsColumnsUpToTen)
 TEST(ItemOptionPage, WhiteButtonAndPasteButtonByKind)
 {
     FakeNestedDialogs nested;
-    const O rgbw(ColumnsItem(4), ItemKind::Rgbw, nested);
+    ItemSheetShared shared;
+    const O rgbw(ColumnsItem(4), ItemKind::Rgbw, shared, nested);
     const std::vector<O::Button> buttons = rgbw.Buttons();
     ASSERT_EQ(buttons.size(), 2U);
     EXPECT_EQ(buttons[0].id, O::kWhiteButton);
@@ -75,7 +77,7 @@ TEST(ItemOptionPage, WhiteButtonAndPasteButtonByKind)
     EXPECT_EQ(buttons[1].caption, LoadResString(136));
     EXPECT_EQ(buttons[1].rect, (ControlRect{350, 25, 630, 75}));
 
-    const O overlap(Overlap_PlotData(), ItemKind::Overlap, nested);
+    const O overlap(Overlap_PlotData(), ItemKind::Overlap, shared, nested);
     for (const O::Button& button : overlap.Buttons()) {
         EXPECT_NE(button.id, O::kPasteButton);
     }
@@ -89,10 +91,11 @@ TEST(ItemOptionPage, WhiteButtonAndPasteButtonByKind)
 TEST(ItemOptionPage, OkStoresTheChecksAndTheWhiteComesFromItsDialog)
 {
     FakeNestedDialogs nested;
+    ItemSheetShared shared;
     ColumnsItem item(3);
     item.summaryFlags.Resize(3);
     item.summaryFlags.SetFlag(0, 1);
-    O page(item, ItemKind::Rgbw, nested);
+    O page(item, ItemKind::Rgbw, shared, nested);
     page.OnCheck(0, false);
     page.OnCheck(2, true);
     nested.white = {0.3127, 0.329};
@@ -100,7 +103,6 @@ TEST(ItemOptionPage, OkStoresTheChecksAndTheWhiteComesFromItsDialog)
     EXPECT_EQ(nested.whites.size(), 1U);
 
     RGBW_PlotData target;
-    ItemSheetShared shared;
     // Without OK the boxes are not read: the flags go back as they came.
     page.WriteBack(target, shared);
     EXPECT_TRUE(target.summaryFlags.IsSelected(0));

@@ -9,6 +9,7 @@
 
 #include "core/StandardRgbSystem.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ItemSheetLauncher.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/DifferencePlotData.h"
@@ -17,6 +18,7 @@
 #include "items/RGBW_Item.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
+#include "platform/RecordingPorts.h"
 #include "render/GraphBitmap.h"
 #include "tests/dialogs/FakeNestedDialogs.h"
 
@@ -48,6 +50,7 @@ public:
     bool DoubleSpace() const override { return doubleSpace; }
     void SetDoubleSpace(bool on) override { doubleSpace = on; }
     GraphBitmap* MainRenderer() override { return &renderer; }
+    void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
     const std::vector<RgbwPreset>& RgbwPresets() override { return presets; }
 
     std::unique_ptr<ChromaticityFigure> current = std::make_unique<ChromaticityFigure>();
@@ -61,6 +64,7 @@ public:
     bool doubleSpace = false;
     GraphBitmap renderer;
     std::vector<RgbwPreset> presets;
+    std::vector<bool> waitCursor;
 };
 
 // A page of a later kind: it writes nothing back; a Data Transformation page hands its copy back as
@@ -324,6 +328,75 @@ TEST_F(ItemSheetLauncherTest, DataTransformationOkPutsANewObjectInTheSameRow)
     EXPECT_EQ(after.GetKind(), ItemKind::MultiExtend);
     // A Multipoint transformation has no gamut to shade: its fill falls back to a solid one.
     EXPECT_EQ(dynamic_cast<const PointChromaData&>(after).fillKind, ItemFillKind::Solid);
+}
+
+// The paste button of the "etc." page: the layout is asked; OK ends the sheet for the launcher.
+bool PressPasteButton(ItemSheet& sheet)
+{
+    for (const auto& page : sheet.pages) {
+        if (auto* option = dynamic_cast<ItemOptionDlgLogic*>(page.get()); option != nullptr) {
+            return option->OnPasteButton();
+        }
+    }
+    ADD_FAILURE() << "no etc. page";
+    return false;
+}
+
+TEST_F(ItemSheetLauncherTest, SeveralRgbwItemsComeFromTheClipboardInTheEditsStep)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("A\t0.64\t0.33\t0.3\t0.6\t0.15\t0.06\t0.3127\t0.329\n"
+                       "B\t0.68\t0.32\t0.265\t0.69\t0.15\t0.06\t0.3127\t0.329\n");
+    ItemSheetLauncher launcher = Launcher();
+    launcher.pasteSeed = 7;
+    nested.multiPaste.form = {1, true};
+    bool ended = false;
+    runner.onRun = [&ended](ItemSheet& sheet) { ended = PressPasteButton(sheet); };
+    ASSERT_TRUE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(nested.multiPastes.size(), 1U);
+    EXPECT_FALSE(nested.multiPastes[0].threeCoordinates);
+    // "Generate RGBW Item" opened with random marks and lines, fill allowed.
+    ASSERT_EQ(nested.generations.size(), 1U);
+    EXPECT_TRUE(nested.generations[0].fillAllowed);
+    EXPECT_TRUE(nested.generations[0].randomMarks);
+    EXPECT_TRUE(nested.generations[0].randomLines);
+    const auto& items = host.Diagram().items;
+    ASSERT_EQ(items.size(), 4U);
+    EXPECT_EQ(items[0]->name, "A");
+    EXPECT_EQ(items[0]->staticId, 1);
+    EXPECT_EQ(items[1]->name, "B");
+    EXPECT_EQ(dynamic_cast<const RGBW_PlotData&>(*items[1]).pairs[0].x, 0.68);
+    EXPECT_EQ(host.undoLabels.size(), 1U);
+    EXPECT_EQ(ports.StatusTexts().back(), "Data paste 2 items");
+    EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ItemSheetLauncherTest, CancelOnTheRoadToSeveralItemsLeavesNoTrace)
+{
+    ItemSheetLauncher launcher = Launcher();
+    // The layout dialog cancelled: the sheet stays open and nothing is asked for.
+    nested.multiPasteOk = false;
+    runner.ok = false;
+    runner.onRun = [](ItemSheet& sheet) { EXPECT_FALSE(PressPasteButton(sheet)); };
+    EXPECT_FALSE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_TRUE(nested.generations.empty());
+
+    // "Generate RGBW Item" cancelled after the sheet's OK: the edit is dropped whole.
+    nested.multiPasteOk = true;
+    nested.generationOk = false;
+    runner.ok = true;
+    runner.onRun = [](ItemSheet& sheet) {
+        sheet.pages.back()->Activate();
+        dynamic_cast<CColorPlotDataEditLogic&>(*sheet.pages[0]).OnNameEdited("edited");
+        PressPasteButton(sheet);
+    };
+    EXPECT_FALSE(launcher.EditRgbwItem(0, false, false));
+    EXPECT_EQ(nested.generations.size(), 1U);
+    EXPECT_EQ(host.Diagram().items[0]->name, "sRGB");
+    EXPECT_EQ(host.Diagram().items.size(), 3U);
+    EXPECT_TRUE(host.undoLabels.empty());
+    EXPECT_EQ(host.page.Get(), 0);
 }
 
 TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)

@@ -1,5 +1,7 @@
 #include "app/window/qt/QtItemDialogs.h"
 
+#include <QGuiApplication>
+
 #include "app/document/VelkoraDoc.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/qt/VelkoraView.h"
@@ -37,6 +39,15 @@ bool QtItemDialogs::DoubleSpace() const { return view_.Settings().doubleSpace; }
 void QtItemDialogs::SetDoubleSpace(bool on) { view_.Settings().doubleSpace = on; }
 
 GraphBitmap* QtItemDialogs::MainRenderer() { return view_.MainRenderer(); }
+
+void QtItemDialogs::SetWaitCursor(bool on)
+{
+    if (on) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
 
 const std::vector<RgbwPreset>& QtItemDialogs::RgbwPresets() { return document_.GetRgbwPresetList(); }
 

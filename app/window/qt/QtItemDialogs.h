@@ -37,6 +37,7 @@ private:
     bool DoubleSpace() const override;
     void SetDoubleSpace(bool on) override;
     GraphBitmap* MainRenderer() override;
+    void SetWaitCursor(bool on) override;
     const std::vector<RgbwPreset>& RgbwPresets() override;
 
     CVelkoraDoc& document_;

@@ -1,6 +1,7 @@
 #include "dialogs/item/qt/ItemOptionDlg.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,6 +40,13 @@ void ItemOptionDlg::InitPage()
         push->show();
         if (button.id == ItemOptionDlgLogic::kWhiteButton) {
             connect(push, &QPushButton::clicked, this, [this] { logic_.OnWhiteButton(); });
+        } else {
+            // The sheet ends with its ordinary OK: every page's typing is taken in.
+            connect(push, &QPushButton::clicked, this, [this] {
+                if (logic_.OnPasteButton()) {
+                    static_cast<QDialog*>(window())->accept();
+                }
+            });
         }
     }
 }
