@@ -2,6 +2,7 @@
 // The dialogs that a page or dialog opens from its own buttons. Each call takes the opener's values
 // as a request and answers true with the answer filled on OK, false on Cancel (the answer then says
 // nothing). A button whose dialog this build lacks is greyed: openers ask Exists first.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ enum class NestedDialog {
     RgbwMultiPaste,        // several RGBW items from the clipboard: the text's layout
     MultiRgbwGen,          // several RGBW items from the clipboard: their marks and lines
     MultipointMultiPaste,  // several Multipoint items from the clipboard: the text's layout
+    SolidColor,            // one colour
 };
 
 struct RgbwPasteFormRequest {
@@ -98,6 +100,16 @@ struct MultiRgbwGenRecord {
     bool randomLines = true;
 };
 
+struct SolidColorRequest {
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    // The dialog paints its own background in the colour being edited (the options' dialog colour).
+    bool paintBackgroundInColour = false;
+};
+
+struct SolidColorAnswer {
+    std::uint32_t colour = 0;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -110,6 +122,7 @@ public:
     virtual bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) = 0;
     virtual bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) = 0;
     virtual bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) = 0;
+    virtual bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) = 0;
 };
 
 }  // namespace Brisol

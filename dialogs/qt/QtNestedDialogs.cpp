@@ -45,6 +45,7 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::GenericItemSelect:
     case NestedDialog::DominantWlWhite:
     case NestedDialog::MultipointMultiPaste:
+    case NestedDialog::SolidColor:
         return false;
     }
     return false;

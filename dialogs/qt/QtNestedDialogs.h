@@ -16,6 +16,7 @@ public:
     bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return false; }
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
+    bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return false; }
 };
 
 }  // namespace Brisol

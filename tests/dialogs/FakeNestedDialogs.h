@@ -56,6 +56,13 @@ public:
         return generationOk;
     }
 
+    bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) override
+    {
+        solidColors.push_back(request);
+        answer = solidColor;
+        return ok;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -67,6 +74,7 @@ public:
     bool multiPasteOk = true;
     MultiRgbwGenRecord generation;
     bool generationOk = true;
+    SolidColorAnswer solidColor;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -75,6 +83,7 @@ public:
     std::vector<DominantWlWhiteRequest> whites;
     std::vector<RgbwMultiPasteRequest> multiPastes;
     std::vector<MultiRgbwGenRecord> generations;
+    std::vector<SolidColorRequest> solidColors;
 };
 
 }  // namespace Brisol

@@ -1,0 +1,131 @@
+// Several RGBW items from clipboard text, the whole road from the RGBW item's sheet without its
+// windows: 999 rows of twelve values pasted into the first item of the example, with random marks
+// and lines; the undo snapshot, the write-back, the table read from the clipboard and the 998
+// copies inserted.
+//   ./scripts/build.sh build/bench -DCMAKE_BUILD_TYPE=Release -DVELKORA_BENCH=ON
+//   build/bench/bench/bench_SeveralRgbwItemsBench
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CFormat.h"
+#include "core/StandardRgbSystem.h"
+#include "dialogs/NestedDialogPort.h"
+#include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/ItemSheetLauncher.h"
+#include "model/ChromaticityFigure.h"
+#include "platform/RecordingPorts.h"
+
+namespace {
+
+using namespace Brisol;
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
+
+// The window: the current diagram and its snapshots, nothing shown.
+class Host final : public ItemSheetHost {
+public:
+    ChromaticityFigure& Diagram() override { return *current; }
+    bool PushUndo(unsigned) override
+    {
+        auto copy = std::make_unique<ChromaticityFigure>();
+        copy->CopyFrom(*current);
+        previous = std::move(current);
+        current = std::move(copy);
+        return true;
+    }
+    void PublishDataChanged() override {}
+    MThreadAccData<int>& ItemSheetPage() override { return page; }
+    int ItemDialogFont() const override { return 1; }
+    bool ItemEditOneCursor() const override { return true; }
+    bool NumberByStaticId() const override { return true; }
+    bool DoubleSpace() const override { return false; }
+    void SetDoubleSpace(bool) override {}
+    GraphBitmap* MainRenderer() override { return nullptr; }
+    void SetWaitCursor(bool) override {}
+    const std::vector<RgbwPreset>& RgbwPresets() override { return presets; }
+
+    std::unique_ptr<ChromaticityFigure> current;
+    std::unique_ptr<ChromaticityFigure> previous;
+    MThreadAccData<int> page{0};
+    std::vector<RgbwPreset> presets;
+};
+
+// Every nested dialog answers OK: the layout one line per item with names, random marks and lines.
+class Answers final : public NestedDialogPort {
+public:
+    bool Exists(NestedDialog) const override { return true; }
+    bool RgbwPasteForm(const RgbwPasteFormRequest&, RgbwPasteFormAnswer&) override { return true; }
+    bool RenderingColorSpace(const RenderingColorSpaceRequest&, RenderingColorSpaceAnswer&) override { return true; }
+    bool ItemLabSet(const ItemLabSetRequest&, ItemLabSetAnswer&) override { return true; }
+    bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return true; }
+    bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return true; }
+    bool RgbwMultiPaste(const RgbwMultiPasteRequest&, RgbwMultiPasteAnswer& answer) override
+    {
+        answer.form = {1, true};
+        return true;
+    }
+    bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override
+    {
+        answer = request;
+        return true;
+    }
+    bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return true; }
+};
+
+// The sheet: the paste button pressed on its "etc." page.
+class PasteRunner final : public ItemSheetRunner {
+public:
+    bool Run(ItemSheet& sheet) override
+    {
+        for (const auto& page : sheet.pages) {
+            if (auto* option = dynamic_cast<ItemOptionDlgLogic*>(page.get()); option != nullptr) {
+                return option->OnPasteButton();
+            }
+        }
+        return false;
+    }
+};
+
+std::string ClipboardRows(int rows)
+{
+    std::string text;
+    for (int row = 0; row < rows; ++row) {
+        text += CFormat("item%d", row);
+        for (int value = 0; value < 12; ++value) {
+            text += CFormat("\t%.4f", 0.1 + 0.001 * (row % 100) + 0.01 * value);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void BM_SeveralRgbwItems(benchmark::State& state)
+{
+    RecordingPorts ports;
+    ports.SetClipboard(ClipboardRows(999));
+    Host host;
+    Answers answers;
+    PasteRunner runner;
+    const BuiltItemPages pages;
+    ItemSheetLauncher launcher(host, runner, answers, pages);
+    launcher.pasteSeed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.current = std::make_unique<ChromaticityFigure>();
+        host.current->LoadText(kExample, true);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(launcher.EditRgbwItem(0, false, false));
+        if (host.current->items.size() != 1001) {
+            state.SkipWithError("the items were not made");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SeveralRgbwItems)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
