@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <functional>
 
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/ColorGroupBox.h"
@@ -145,24 +146,24 @@ void CColorPlotDataEdit::Run(Handler&& handler)
 
 void CColorPlotDataEdit::Connect()
 {
-    const auto check = [this](int id, void (L::*handler)(bool)) {
+    const auto check = [this](int id, std::function<void(bool)> handler) {
         connect(static_cast<QCheckBox*>(Control(id)), &QCheckBox::toggled, this,
-                [this, handler](bool on) { Run([&] { (logic_.*handler)(on); }); });
+                [this, handler](bool on) { Run([&] { handler(on); }); });
     };
-    check(L::kPlot, &L::OnPlot);
-    check(L::kLegend, &L::OnLegend);
-    check(L::kNameAsLegend, &L::OnNameAsLegend);
-    check(L::kWhiteSum, &L::OnWhiteSum);
-    check(L::kSetLuminance, &L::OnSetLuminance);
-    check(L::kCielabWhite, &L::OnCielabWhite);
-    const auto button = [this](int id, void (L::*handler)()) {
+    check(L::kPlot, [this](bool on) { logic_.OnPlot(on); });
+    check(L::kLegend, [this](bool on) { logic_.OnLegend(on); });
+    check(L::kNameAsLegend, [this](bool on) { logic_.OnNameAsLegend(on); });
+    check(L::kWhiteSum, [this](bool on) { logic_.OnWhiteSum(on); });
+    check(L::kSetLuminance, [this](bool on) { logic_.OnSetLuminance(on); });
+    check(L::kCielabWhite, [this](bool on) { logic_.OnCielabWhite(on); });
+    const auto button = [this](int id, std::function<void()> handler) {
         connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this,
-                [this, handler] { Run([&] { (logic_.*handler)(); }); });
+                [this, handler] { Run(handler); });
     };
-    button(L::kReference, &L::OnReference);
-    button(L::kBase, &L::OnBaseButton);
-    button(L::kPaste, &L::OnPaste);
-    button(L::kCopy, &L::OnCopy);
+    button(L::kReference, [this] { logic_.OnReference(); });
+    button(L::kBase, [this] { logic_.OnBaseButton(); });
+    button(L::kPaste, [this] { logic_.OnPaste(); });
+    button(L::kCopy, [this] { logic_.OnCopy(); });
     connect(static_cast<QPushButton*>(Control(L::kPresetSet)), &QPushButton::clicked, this, [this] {
         Run([this] { logic_.OnPreset(static_cast<QListWidget*>(Control(L::kPresetList))->currentRow()); });
     });
@@ -174,13 +175,12 @@ void CColorPlotDataEdit::Connect()
             [this](int row) { Run([&] { logic_.OnSystemSelected(row); }); });
     connect(static_cast<QSpinBox*>(Control(L::kDigitsSpin)), &QSpinBox::valueChanged, this,
             [this](int value) { Run([&] { logic_.OnDigits(value); }); });
-    const auto text = [this](int id, void (L::*handler)(const std::string&)) {
+    const auto text = [this](int id, std::function<void(const std::string&)> handler) {
         auto* edit = static_cast<CCREntEdit*>(Control(id));
-        connect(edit, &CCREntEdit::commitRequested, this,
-                [this, edit, handler] { (logic_.*handler)(edit->text().toStdString()); });
+        connect(edit, &CCREntEdit::commitRequested, this, [edit, handler] { handler(edit->text().toStdString()); });
     };
-    text(L::kName, &L::OnNameEdited);
-    text(L::kLegendText, &L::OnLegendTextEdited);
+    text(L::kName, [this](const std::string& name) { logic_.OnNameEdited(name); });
+    text(L::kLegendText, [this](const std::string& legend) { logic_.OnLegendTextEdited(legend); });
     for (std::size_t i = 0; i < L::kGridBoxes.size(); ++i) {
         connect(&Box(static_cast<int>(i)), &CCREntEdit::committed, this, &CColorPlotDataEdit::ShowRowColours);
     }
