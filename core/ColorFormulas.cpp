@@ -214,35 +214,41 @@ void RgbToHueMinMax(double r, double g, double b, double& maximum, double& minim
     }
 }
 
+HsvConePoint ToHsvConePoint(const ColorTriple& hsv)
+{
+    const double radius = hsv.second * hsv.third;
+    const double angle = hsv.first * kRadiansPerDegree;
+    return {radius * std::cos(angle), radius * std::sin(angle), hsv.third};
+}
+
+double HsvConePointDistance(const HsvConePoint& first, const HsvConePoint& second)
+{
+    const double dv = first.v - second.v;
+    return std::sqrt((first.x - second.x) * (first.x - second.x) + (first.y - second.y) * (first.y - second.y) +
+                     dv * dv);
+}
+
 double HsvConeDistance(const ColorTriple& first, const ColorTriple& second)
 {
-    const auto conePoint = [](const ColorTriple& hsv, double& px, double& py) {
-        const double radius = hsv.second * hsv.third;
-        const double angle = hsv.first * kRadiansPerDegree;
-        px = radius * std::cos(angle);
-        py = radius * std::sin(angle);
-    };
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-    conePoint(first, x1, y1);
-    conePoint(second, x2, y2);
-    const double dv = first.third - second.third;
-    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2) + dv * dv);
+    return HsvConePointDistance(ToHsvConePoint(first), ToHsvConePoint(second));
+}
+
+ColorTriple RgbPixelToHsvCone(const std::uint8_t* pixel)
+{
+    const auto& decode = SrgbDecodeTable();
+    double maximum = 0.0, minimum = 0.0, hue = 0.0;
+    RgbToHueMinMax(decode[pixel[2]], decode[pixel[1]], decode[pixel[0]], maximum, minimum, hue);
+    if (maximum == 0.0) {
+        return ColorTriple{};
+    }
+    return ColorTriple{hue, maximum - minimum, maximum};
 }
 
 double RgbHsvConeDistance(const std::uint8_t* first, const std::uint8_t* second, ColorTriple& firstHsv,
                           ColorTriple& secondHsv)
 {
-    const auto& decode = SrgbDecodeTable();
-    const auto toCone = [&decode](const std::uint8_t* pixel) {
-        double maximum = 0.0, minimum = 0.0, hue = 0.0;
-        RgbToHueMinMax(decode[pixel[2]], decode[pixel[1]], decode[pixel[0]], maximum, minimum, hue);
-        if (maximum == 0.0) {
-            return ColorTriple{};
-        }
-        return ColorTriple{hue, maximum - minimum, maximum};
-    };
-    firstHsv = toCone(first);
-    secondHsv = toCone(second);
+    firstHsv = RgbPixelToHsvCone(first);
+    secondHsv = RgbPixelToHsvCone(second);
     return HsvConeDistance(firstHsv, secondHsv);
 }
 

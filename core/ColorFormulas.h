@@ -95,6 +95,16 @@ void RgbToHueMinMax(double r, double g, double b, double& maximum, double& minim
 
 // Euclidean distance between the cone points (S V cos H, S V sin H, V) of two HSV values.
 double HsvConeDistance(const ColorTriple& first, const ColorTriple& second);
+// A colour of the HSV cone as a point: S x V at the hue's angle, and V.
+struct HsvConePoint {
+    double x = 0.0;
+    double y = 0.0;
+    double v = 0.0;
+};
+HsvConePoint ToHsvConePoint(const ColorTriple& hsv);
+double HsvConePointDistance(const HsvConePoint& first, const HsvConePoint& second);
+// H, S, V of a blue, green, red pixel in linear light.
+ColorTriple RgbPixelToHsvCone(const std::uint8_t* pixel);
 
 // Distance of two 8-bit pixels (blue, green, red) in the HSV cone after sRGB decoding; also gives
 // each pixel's cone value (H, max - min, max), or (0, 0, 0) for a black pixel.

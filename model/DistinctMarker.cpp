@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <numbers>
+#include <vector>
 
 #include "core/ColorFormulas.h"
 #include "core/FloatRandomGen.h"
@@ -122,18 +123,36 @@ std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double 
     return marker;
 }
 
+namespace {
+
+// What the difference of two markers is made of: the outline colour on the HSV cone and the
+// shape's direction on the unit circle.
+struct MarkerFeatures {
+    HsvConePoint colour;
+    double shapeSin = 0.0;
+    double shapeCos = 0.0;
+};
+
+MarkerFeatures FeaturesOf(const PlotPointMarking& marker)
+{
+    const auto pixel = PixelOf(marker.outlineColour);
+    const double angle = ShapeAngleDegrees(marker.GetShapeId()) * std::numbers::pi / 180.0;
+    return {ToHsvConePoint(RgbPixelToHsvCone(pixel.data())), std::sin(angle), std::cos(angle)};
+}
+
+double FeatureDifference(const MarkerFeatures& first, const MarkerFeatures& second)
+{
+    const double c = HsvConePointDistance(first.colour, second.colour);
+    const double ds = first.shapeSin - second.shapeSin;
+    const double dc = first.shapeCos - second.shapeCos;
+    return (c + 2.0 * std::sqrt(ds * ds + dc * dc)) / 3.0;
+}
+
+}  // namespace
+
 double MarkerDifference(const PlotPointMarking& first, const PlotPointMarking& second)
 {
-    const auto a = PixelOf(first.outlineColour);
-    const auto b = PixelOf(second.outlineColour);
-    ColorTriple hsvA;
-    ColorTriple hsvB;
-    const double c = RgbHsvConeDistance(a.data(), b.data(), hsvA, hsvB);
-    const double angleA = ShapeAngleDegrees(first.GetShapeId()) * std::numbers::pi / 180.0;
-    const double angleB = ShapeAngleDegrees(second.GetShapeId()) * std::numbers::pi / 180.0;
-    const double ds = std::sin(angleA) - std::sin(angleB);
-    const double dc = std::cos(angleA) - std::cos(angleB);
-    return (c + 2.0 * std::sqrt(ds * ds + dc * dc)) / 3.0;
+    return FeatureDifference(FeaturesOf(first), FeaturesOf(second));
 }
 
 std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_ptr<ColorPlotData>> items,
@@ -141,6 +160,16 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
                                                     int outlineMode, bool defaultsFirst)
 {
     constexpr int kAttempts = 1000;
+    // The markers present, taken apart once for all the attempts.
+    std::vector<MarkerFeatures> present;
+    for (const auto& item : items) {
+        if (!IsPointItemKind(item->GetKind())) {
+            continue;
+        }
+        if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {
+            present.push_back(FeaturesOf(*point->marker));
+        }
+    }
     std::unique_ptr<PlotPointMarking> candidate;
     double smallest = 1e305;
     for (int i = 0; i < kAttempts; ++i) {
@@ -153,13 +182,13 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
             candidate = MakeRandomMarker(u1, u2, u3);
         }
         candidate->paintMode = static_cast<MarkerPaintMode>(outlineMode);
+        const MarkerFeatures features = FeaturesOf(*candidate);
         smallest = 1e305;
-        for (const auto& item : items) {
-            if (!IsPointItemKind(item->GetKind())) {
-                continue;
-            }
-            if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {
-                smallest = std::min(smallest, MarkerDifference(*candidate, *point->marker));
+        for (const MarkerFeatures& other : present) {
+            smallest = std::min(smallest, FeatureDifference(features, other));
+            // One marker too close decides the attempt.
+            if (smallest < threshold) {
+                break;
             }
         }
         if (smallest >= threshold) {
