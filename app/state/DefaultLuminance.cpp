@@ -17,16 +17,11 @@ double SnapDefaultLuminance(double value)
     return value < kHundredFrom ? 1.0 : 100.0;
 }
 
-std::string_view DefaultLuminanceCaption(double value)
-{
-    return SnapDefaultLuminance(value) == 1.0 ? "Default Y=1  " : "Default Y=100";
-}
-
 std::string_view SnapProcessDefaultLuminance()
 {
     const double snapped = SnapDefaultLuminance(ProcessDefaultLuminance.load());
     ProcessDefaultLuminance.store(snapped);
-    return DefaultLuminanceCaption(snapped);
+    return snapped == 1.0 ? "Default Y=1  " : "Default Y=100";
 }
 
 }  // namespace Brisol

@@ -8,10 +8,8 @@ namespace Brisol {
 // A default luminance below 5 becomes 1, any other 100.
 double SnapDefaultLuminance(double value);
 
-// "Default Y=1  " for a value that snaps to 1, else "Default Y=100".
-std::string_view DefaultLuminanceCaption(double value);
-
-// Snaps the program-wide value in place and answers its caption.
+// Snaps the program-wide value in place and answers the form's caption of it: "Default Y=1  " or
+// "Default Y=100".
 std::string_view SnapProcessDefaultLuminance();
 
 }  // namespace Brisol
