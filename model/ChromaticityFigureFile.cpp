@@ -205,7 +205,11 @@ bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
     FreeItems();
     areas.clear();
     currentArea = -1;
+    // The reset leaves the default luminance the caller gave: a file without DEFAULT_LUMINANCE
+    // keeps it (the document gives -1 to learn that the file named none).
+    const double givenLuminance = defaultLuminance;
     init();
+    defaultLuminance = givenLuminance;
     DataBlockReader reader(file, "ChromaticityFig");
     if (!ReadProperties(file, quiet)) {
         return false;

@@ -1,7 +1,7 @@
 #include "app/document/BatchDiagramLoad.h"
 
 #include "app/state/AppSharedValues.h"
-#include "app/state/ViewSettings.h"
+#include "app/state/DefaultLuminance.h"
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
 #include "model/ChromaticityFigure.h"
@@ -16,7 +16,7 @@ bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path)
         return false;
     }
     TakeDefaultLuminance(diagram);
-    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
+    SnapProcessDefaultLuminance();
     return true;
 }
 
@@ -35,7 +35,7 @@ void MakeAreaCurrent(ChromaticityFigure& diagram, int index)
     const int observer = diagram.areas[static_cast<std::size_t>(index)].background.observerField;
     LoadColorMatchingFunctions(observer != 2, observer);
     diagram.DeselectAllItems();
-    ProcessDefaultLuminance.store(SnapDefaultLuminance(ProcessDefaultLuminance.load()));
+    SnapProcessDefaultLuminance();
 }
 
 bool MakeAreaCurrentFromEnd(ChromaticityFigure& diagram, int n, std::string& reason)

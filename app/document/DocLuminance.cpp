@@ -2,6 +2,7 @@
 #include "app/document/DocumentPorts.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
+#include "app/state/DefaultLuminance.h"
 #include "core/StringTable.h"
 
 namespace Brisol {
@@ -9,7 +10,6 @@ namespace Brisol {
 namespace {
 
 constexpr unsigned kUndoStandardLuminance = 996;
-constexpr double kHundredFrom = 5.0;
 
 }  // namespace
 
@@ -18,10 +18,10 @@ void CVelkoraDoc::SetStandardLuminance(double value)
     PushUndoLabel(LoadResString(kUndoStandardLuminance), false);
     diagram_->defaultLuminance = value;
     diagram_->modified = true;
-    const bool hundred = value >= kHundredFrom;
-    ProcessDefaultLuminance.store(hundred ? 100.0 : 1.0);
+    ProcessDefaultLuminance.store(value);
+    const std::string_view caption = SnapProcessDefaultLuminance();
     if (view_ != nullptr) {
-        view_->ShowLuminanceCaption(hundred ? "Default Y=100" : "Default Y=1  ");
+        view_->ShowLuminanceCaption(caption);
     }
     PublishDataChanged();
 }

@@ -3,6 +3,7 @@
 #include "app/document/BatchDiagramLoad.h"
 #include "app/document/DocumentPorts.h"
 #include "app/state/AppSharedValues.h"
+#include "app/state/DefaultLuminance.h"
 #include "app/state/SettingsLocation.h"
 #include "core/FileUtil.h"
 #include "core/ProgramVersion.h"
@@ -30,7 +31,6 @@ constexpr unsigned kSaveQuestionCaption = 309;
 constexpr const char* kNewDataFileName = "newDataFile.vkd";
 constexpr const char* kSavedText = "File was Saved";
 constexpr const char* kNotSavedText = "File was not saved";
-constexpr double kLuminanceSnapLimit = 5.0;
 
 struct TextSetting {
     const char* section;
@@ -103,6 +103,8 @@ void CVelkoraDoc::SaveSettings(SettingsStore& store) const
 void CVelkoraDoc::LoadUserForms()
 {
     for (UserForm* form : {&newDataForm_, &newItemForm_, &presetForm_}) {
+        // As for any load, -1 tells a form without a default luminance.
+        form->diagram.defaultLuminance = -1.0;
         form->loaded = form->diagram.LoadText(form->path, true);
     }
 }
@@ -199,6 +201,8 @@ void CVelkoraDoc::EnterSteppedState(const std::string& text)
     diagram_->modified = true;
     dataFilePath = diagram_->filePath;
     UpdateTitle(GetFileNameOfPath(dataFilePath));
+    // The default luminance of the state stepped into is the one in force again.
+    TakeDefaultLuminance(*diagram_);
     RefreshView();
     PostUndoAvailability();
     SetStatusMessage(text + " done.", false);
@@ -214,6 +218,8 @@ void CVelkoraDoc::NewData(bool interactive)
         return;
     }
     ChromaticityFigure fresh;
+    // Like a file without one, the built-in diagram takes the program-wide default luminance.
+    fresh.defaultLuminance = -1.0;
     if (applyNewDataForm && newDataForm_.loaded) {
         fresh.CopyFrom(newDataForm_.diagram);
     } else {
@@ -230,6 +236,7 @@ void CVelkoraDoc::NewData(bool interactive)
         if (interactive) {
             PushUndoLabel("Data New", true);
         }
+        TakeDefaultLuminance(fresh);
         diagram_->CopyFrom(fresh);
         TakeCleanState(kNewDataFileName, "New Data");
         PublishDataChanged();
@@ -402,11 +409,10 @@ void CVelkoraDoc::RefreshView()
     if (view_ != nullptr) {
         view_->RefreshForNewDiagram();
     }
-    const bool unit = diagram_->defaultLuminance < kLuminanceSnapLimit;
-    diagram_->defaultLuminance = unit ? 1.0 : 100.0;
-    ProcessDefaultLuminance.store(diagram_->defaultLuminance);
+    // The program-wide value snaps; the diagram keeps the value its file gave it.
+    const std::string_view caption = SnapProcessDefaultLuminance();
     if (view_ != nullptr) {
-        view_->ShowLuminanceCaption(unit ? "Default Y=1  " : "Default Y=100");
+        view_->ShowLuminanceCaption(caption);
     }
 }
 

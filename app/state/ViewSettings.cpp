@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/state/DefaultLuminance.h"
 #include "core/FileUtil.h"
 #include "core/ProcessSharedValues.h"
 #include "core/SaturatedInt.h"
@@ -199,11 +200,6 @@ void ViewSettings::ApplyCalcThreadSettings(int processors) const
         WorkerThreadCount.Set(count);
     }
     WorkerThreadPriority.Set(calcThreadPriority);
-}
-
-double SnapDefaultLuminance(double value)
-{
-    return value < 5.0 ? 1.0 : 100.0;
 }
 
 }  // namespace Brisol

@@ -100,7 +100,4 @@ struct ViewSettings {
     void ApplyCalcThreadSettings(int processors = static_cast<int>(std::thread::hardware_concurrency())) const;
 };
 
-// A default luminance below 5 becomes 1, any other 100.
-double SnapDefaultLuminance(double value);
-
 }  // namespace Brisol

@@ -34,7 +34,7 @@ protected:
     {
         const fs::path out = scratch_.Path() / "out.csv";
         fs::remove(out);
-        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
         const velkora_test::RunResult result =
             RunProgram(program_, {example, "DT_TEXT_ST", "1", out.string(), "1"}, scratch_.Path());
         EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -103,7 +103,7 @@ TEST_F(BatchSettings, AnUnreadableStoreGivesOneMessageAndTheDefaults)
     const fs::path ini = scratch_.Path() / "config" / "velkora" / "velkora.ini";
     fs::create_directories(ini);  // a folder in the file's place
     const fs::path out = scratch_.Path() / "out.csv";
-    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
     const velkora_test::RunResult result =
         RunProgram(program_, {example, "DT_TEXT_ST", "1", out.string(), "1"}, scratch_.Path());
     EXPECT_EQ(result.exitCode, 0) << result.errors;

@@ -9,6 +9,7 @@
 #include "app/image/BMPfileNameFix.h"
 #include "app/image/BitmapMakingCondition.h"
 #include "app/image/BmpSetSave.h"
+#include "app/state/DefaultLuminance.h"
 #include "app/state/ViewSettings.h"
 #include "platform/MemorySettingsStore.h"
 

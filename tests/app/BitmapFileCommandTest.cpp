@@ -94,7 +94,7 @@ protected:
     {
         LoadColorMatchingFunctions(false, 2);
         InstallCanvasFactory(&QtCanvasFactory());
-        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
         ASSERT_TRUE(LoadDiagramForBatch(diagram, example));
         conditions.current = BitmapMakingCondition::ProgramDefault();
         conditions.current.sizePreset = -1;

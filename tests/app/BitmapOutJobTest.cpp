@@ -26,7 +26,7 @@ using velkora_test::WriteFileBytes;
 
 const std::string& Example()
 {
-    static const std::string path = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+    static const std::string path = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
     return path;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd";
+const std::string kExample = VELKORA_SOURCE_DIR "/tests/data/rgb-systems-first.vkd";
 
 std::string ReadBytes(const fs::path& path)
 {

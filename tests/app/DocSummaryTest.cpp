@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -159,7 +161,7 @@ protected:
     // The example diagram, loaded as from its file.
     void LoadExample()
     {
-        const fs::path example = fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd";
+        const fs::path example = fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd";
         ASSERT_TRUE(LoadDiagramForBatch(doc_.Diagram(), example.string()));
         doc_.Diagram().filePath = example.string();
     }
@@ -234,6 +236,77 @@ TEST_F(DocSummary, TheExamplesSummaryOnTheClipboard)
     EXPECT_EQ(ports_.Clipboard(), golden);
 }
 
+// The fields of the row `row` of the item `header` ("Data_No.3\tRGBW\tsRGB") in a summary text.
+std::vector<std::string> SummaryRow(const std::string& text, const std::string& header, const std::string& row)
+{
+    const std::size_t item = text.find(header + "\n");
+    const std::size_t at = text.find("\n \t" + row + "\t", item);
+    if (item == std::string::npos || at == std::string::npos) {
+        return {};
+    }
+    std::vector<std::string> fields;
+    const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    for (std::size_t from = 0; from <= line.size();) {
+        const std::size_t tab = std::min(line.find('\t', from), line.size());
+        fields.push_back(line.substr(from, tab - from));
+        from = tab + 1;
+    }
+    return fields;
+}
+
+TEST_F(DocSummary, TheExampleGivesTheWorkedOutValuesOfItsPrimaries)
+{
+    // Worked out by hand for the white at Y = 100: the sRGB primaries are the rows of its RGB to
+    // XYZ matrix times 100 (red 41.24, 21.26, 1.93); against the D65 white 95.047, 100, 108.883
+    // red has L* = 116 (0.2126)^(1/3) - 16 = 53.24 and a* = 500 ((0.4339)^(1/3) - (0.2126)^(1/3))
+    // = 80.09, green 87.73 and -86.18, blue 32.30 and 79.19, the white 100 and 0. The summary shows
+    // the plane's two components, then X, Y, Z (the item's white is x 0.312713, y 0.329016, so the
+    // last digits differ from the rounded matrix).
+    const fs::path example = fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd";
+    ASSERT_TRUE(LoadDiagramForBatch(doc_.Diagram(), example.string()));
+    doc_.Diagram().filePath = example.string();
+    struct Case {
+        int area;  // counted from the end
+        const char* row;
+        std::vector<double> values;  // from the third field on, empty fields left out
+        double tolerance;
+    };
+    const Case cases[] = {
+        {3, "R", {0.64, 0.33, 41.24, 21.26, 1.93}, 0.02},
+        {3, "G", {0.30, 0.60, 35.76, 71.52, 11.92}, 0.02},
+        {3, "B", {0.15, 0.06, 18.05, 7.22, 95.05}, 0.02},
+        {4, "R", {53.24, 80.09, 41.24, 21.26, 1.93}, 0.02},
+        {4, "G", {87.73, -86.18, 35.76, 71.52, 11.92}, 0.02},
+        {4, "B", {32.30, 79.19, 18.05, 7.22, 95.05}, 0.02},
+        {4, "W", {100.0, 0.0, 95.05, 100.0, 108.89}, 0.02},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        ASSERT_TRUE(MakeAreaCurrentFromEnd(doc_.Diagram(), c.area, reason)) << reason;
+        ASSERT_TRUE(Make(false, false, false, false));
+        const std::vector<std::string> fields = SummaryRow(*ports_.Clipboard(), "Data_No.3\tRGBW\tsRGB", c.row);
+        std::vector<double> values;
+        for (std::size_t i = 2; i < fields.size() && values.size() < c.values.size(); ++i) {
+            double value = 0.0;
+            const std::string& field = fields[i];
+            if (!field.empty() && std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc()) {
+                values.push_back(value);
+            }
+        }
+        ASSERT_EQ(values.size(), c.values.size()) << "area " << c.area << " row " << c.row;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_NEAR(values[i], c.values[i], c.tolerance) << "area " << c.area << " row " << c.row << " value " << i;
+        }
+    }
+
+    // The whole CIELAB summary is kept as a golden text, so that any other change of it shows.
+    std::string golden =
+        ReadFile(fs::path(VELKORA_SOURCE_DIR) / "tests" / "app" / "golden" / "rgb-systems-example_cielab_summary.txt");
+    golden.replace(golden.find("@VERSION@"), 9, ProgramVersionText());
+    golden.replace(golden.find("@FILE@"), 6, doc_.Diagram().filePath);
+    EXPECT_EQ(*ports_.Clipboard(), golden);
+}
+
 TEST_F(DocSummary, DigitsAndPlottedItemsFollowTheCall)
 {
     LoadExample();
@@ -266,7 +339,7 @@ TEST_F(DocSummary, TableOnlyGoesToTheWindowAlone)
     EXPECT_EQ(ports_.Clipboard(), "before");
     EXPECT_TRUE(dialogs_.questions.empty());
     EXPECT_EQ(summaryView_.shown, 1);
-    EXPECT_EQ(summaryView_.titles, (std::vector<std::string>{"Summary: rgb-systems.vkd"}));
+    EXPECT_EQ(summaryView_.titles, (std::vector<std::string>{"Summary: rgb-systems-first.vkd"}));
     ASSERT_EQ(summaryView_.texts.size(), 1U);
     EXPECT_NE(summaryView_.texts[0].find("Data_No.1\tRGBW\t"), std::string::npos) << summaryView_.texts[0];
 }

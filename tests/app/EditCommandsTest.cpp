@@ -23,7 +23,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 // The selection dialog in delete mode: records the request and answers the scripted choice.
 class ScriptedItemSelect final : public ItemSelectPort {

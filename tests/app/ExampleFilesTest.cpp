@@ -1,140 +1,123 @@
-// The data files in examples/ are the program's own writer's output for the diagrams built here.
-// Run this test with VELKORA_WRITE_EXAMPLES=1 to write them again after a change of the writer.
+// The data files in examples/: each is what the program's own save writes for the diagram it holds,
+// and the RGB-systems example shows the program as a newcomer should first see it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "core/StandardRgbSystem.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
+#include "tests/app/RecordingDocumentPorts.h"
 
 namespace Brisol {
 namespace {
 
-std::unique_ptr<RGBW_PlotData> StandardRgbwItem(const std::string& systemName)
+namespace fs = std::filesystem;
+
+fs::path ExamplePath(const char* file)
 {
-    std::vector<RgbwPreset> presets;
-    ListStandardRgbSystems(presets);
-    auto item = std::make_unique<RGBW_PlotData>();
-    for (const RgbwPreset& preset : presets) {
-        if (preset.name != systemName) {
-            continue;
+    return fs::path(VELKORA_SOURCE_DIR) / "examples" / file;
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The comment of a saved file: the text between "/* " and " */" on the line that the save writes.
+std::string SavedComment(const std::string& text)
+{
+    const std::size_t open = text.find("\n/* ");
+    const std::size_t close = text.find(" */\n", open);
+    if (open == std::string::npos || close == std::string::npos) {
+        return {};
+    }
+    return text.substr(open + 4, close - open - 4);
+}
+
+TEST(ExampleFiles, AreWhatTheProgramsSaveWrites)
+{
+    for (const char* file : {"rgb-systems.vkd"}) {
+        const std::string stored = ReadText(ExamplePath(file));
+        // A save through the document names the program's version in its comment line.
+        const std::string comment = SavedComment(stored);
+        EXPECT_TRUE(comment.starts_with("Velkora Version ")) << file << ": " << comment;
+        ChromaticityFigure loaded;
+        ASSERT_TRUE(loaded.LoadText(ExamplePath(file).string(), true)) << file;
+        std::string written;
+        loaded.WriteText(written, comment.c_str());
+        EXPECT_EQ(written, stored) << file << " differs from what the writer writes for it";
+    }
+}
+
+// The measured, filled-in example: the two loci exactly as New data has them, each RGB system and
+// the patches with a look of their own, and every setting on the scale of a white of Y = 100.
+TEST(ExampleFiles, TheRgbSystemsExampleIsOnOneScaleAndTellsItsItemsApart)
+{
+    ChromaticityFigure example;
+    ASSERT_TRUE(example.LoadText(ExamplePath("rgb-systems.vkd").string(), true));
+    EXPECT_EQ(example.defaultLuminance, 100.0);
+
+    DocumentWithPorts fresh;
+    fresh.doc.NewData(false);
+    const ChromaticityFigure& newData = fresh.doc.Diagram();
+    ASSERT_EQ(newData.items.size(), 2u);
+    ASSERT_EQ(example.items.size(), 5u);
+    for (std::size_t i = 0; i < newData.items.size(); ++i) {
+        std::string made;
+        std::string kept;
+        newData.items[i]->WriteBody(made);
+        example.items[i]->WriteBody(kept);
+        EXPECT_EQ(kept, made) << newData.items[i]->name << " is not as New data makes it";
+        EXPECT_EQ(example.items[i]->name, newData.items[i]->name);
+    }
+
+    // Each point item its own marker shape, and each drawn line its own colour.
+    std::set<int> lineColours;
+    std::set<MarkerShape> shapes;
+    for (std::size_t i = 2; i < example.items.size(); ++i) {
+        const auto* item = dynamic_cast<const PointChromaData*>(example.items[i].get());
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_TRUE(item->plot && item->marker->visible) << item->name;
+        if (item->lineShown) {
+            lineColours.insert(item->lineColour);
         }
-        item->name = systemName;
-        item->scaleType = kScaleXy;
-        const ColorTriple values[] = {preset.r, preset.g, preset.b, preset.w};
-        for (int i = 0; i < 4; ++i) {
-            item->pairs[static_cast<std::size_t>(i)] = {values[i].first, values[i].second};
+        shapes.insert(item->marker->GetShapeId());
+        if (const auto* rgbw = dynamic_cast<const RGBW_PlotData*>(item)) {
+            EXPECT_TRUE(item->lineShown) << item->name;
+            EXPECT_FALSE(rgbw->whiteOnlyMarking) << item->name;
+            EXPECT_GT(rgbw->pairs[RGBW_PlotData::kWhite].x, 0.0) << item->name << ": its white is marked";
+        } else {
+            ASSERT_NE(dynamic_cast<const Multipoint_PlotData*>(item), nullptr) << item->name;
+            EXPECT_FALSE(item->lineShown) << item->name << ": measured patches are not joined";
         }
     }
-    return item;
-}
+    EXPECT_EQ(lineColours.size(), 2u);
+    EXPECT_EQ(shapes.size(), 3u);
 
-// Six colour-checker patches as a colorimeter reports them: X, Y, Z with Y of the white at 100.
-std::unique_ptr<Multipoint_PlotData> MeasuredPatchesItem()
-{
-    auto item = std::make_unique<Multipoint_PlotData>();
-    item->scaleType = kScaleXyz;
-    item->dataForm = MultipointDataForm::Point3D;
-    item->ResetNullValues();
-    const double xyz[] = {
-        11.54, 10.10, 7.19,   // dark skin
-        39.20, 35.80, 28.89,  // light skin
-        18.96, 19.30, 38.51,  // blue sky
-        10.63, 13.30, 7.59,   // foliage
-        26.84, 24.30, 50.11,  // blue flower
-        32.77, 43.10, 49.78,  // bluish green
-    };
-    const std::string name = "Measured patches";
-    item->SetPointsFromValues(xyz, static_cast<int>(std::size(xyz)), &name);
-    return item;
-}
-
-// A graph area of `type` inserted in front of the list (so that the areas after it keep their
-// numbers counted from the end), with both axes from -range to range; the current area stays.
-PlotScaleAndArea& InsertArea(ChromaticityFigure& diagram, ScaleType type, const std::string& name, double range)
-{
-    const int current = diagram.currentArea;
-    diagram.InsertGraphArea();
-    diagram.currentArea = current + 1;
-    PlotScaleAndArea& area = diagram.areas.front();
-    area.scaleType = type;
-    area.name = name;
-    area.xMin = -range;
-    area.yMin = -range;
-    area.xMax = range;
-    area.yMax = range;
-    return area;
-}
-
-// Two RGB systems, sRGB (static id 1) and DCI-P3 (static id 2), and measured colours (static id 3);
-// besides the default areas, the a*b* plane of the D65 white with Y = 100 (area 4 counted from the
-// end) and the HS plane of the HSV cylinder of sRGB (area 5).
-void BuildRgbSystems(ChromaticityFigure& diagram)
-{
-    diagram.AppendItem(StandardRgbwItem("sRGB"), true);
-    diagram.AppendItem(StandardRgbwItem("DCI-P3"), true);
-    diagram.AppendItem(MeasuredPatchesItem(), true);
-
-    RelativeSystemBase& lab = InsertArea(diagram, kScaleLab, "CIELAB D65", 120.0).relativeBase;
-    lab.labBaseKind = RelativeSystemBase::kLabDval;
-    lab.whiteX = 95.047;
-    lab.whiteY = 100.0;
-    lab.whiteZ = 108.883;
-
-    RelativeSystemBase& hsv = InsertArea(diagram, kScaleHsvCylinder, "HSV of sRGB", 1.2).relativeBase;
-    hsv.hsvBaseKind = RelativeSystemBase::kHsvDval;
-    // X, Y, Z of the sRGB red, green and blue with the white at Y = 100, and no black.
-    hsv.primaries = {41.24, 21.26, 1.93, 35.76, 71.52, 11.92, 18.05, 7.22, 95.05, 0.0, 0.0, 0.0};
-    hsv.hsvValue = 1.0;
-    hsv.hsvTransferForm = 0;  // "sRGB"
-}
-
-struct Example {
-    const char* file;
-    std::function<void(ChromaticityFigure&)> build;
-};
-
-const std::vector<Example>& Examples()
-{
-    static const std::vector<Example> examples = {
-        {"rgb-systems.vkd", BuildRgbSystems},
-    };
-    return examples;
-}
-
-std::filesystem::path ExamplePath(const char* file)
-{
-    return std::filesystem::path(VELKORA_SOURCE_DIR) / "examples" / file;
-}
-
-TEST(ExampleFiles, AreTheWritersOutput)
-{
-    const bool rewrite = std::getenv("VELKORA_WRITE_EXAMPLES") != nullptr;
-    for (const Example& example : Examples()) {
-        ChromaticityFigure diagram;
-        example.build(diagram);
-        const std::filesystem::path path = ExamplePath(example.file);
-        if (rewrite) {
-            ASSERT_TRUE(diagram.SaveText(path.string(), nullptr, false)) << path;
-        }
-        std::string written;
-        diagram.WriteText(written, nullptr);
-        std::ifstream in(path, std::ios::binary);
-        const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(stored, written) << path << " differs from what the writer writes now";
-        // And the file loads.
-        ChromaticityFigure loaded;
-        EXPECT_TRUE(loaded.LoadText(path.string(), true)) << path;
-        EXPECT_EQ(loaded.items.size(), diagram.items.size()) << path;
+    // Every graph area keeps the CIELAB background inside the visible colours, and the rendering
+    // space of each user area has its white on the area's own Y = 100.
+    for (const PlotScaleAndArea& area : example.areas) {
+        EXPECT_TRUE(area.background.cielabClip) << area.name;
+    }
+    ASSERT_EQ(example.AreaCount(), 5);
+    // Areas 4 and 5 counted from the end.
+    const PlotScaleAndArea& lab = example.areas[1];
+    const PlotScaleAndArea& hsv = example.areas[0];
+    ASSERT_EQ(lab.scaleType, kScaleLab);
+    ASSERT_EQ(hsv.scaleType, kScaleHsvCylinder);
+    EXPECT_EQ(lab.relativeBase.whiteY, 100.0);
+    const std::array<double, 12>& p = hsv.relativeBase.primaries;
+    EXPECT_NEAR(p[1] + p[4] + p[7], 100.0, 1e-9);  // Y of R + G + B: the white of the HSV area
+    for (const PlotScaleAndArea* area : {&lab, &hsv}) {
+        EXPECT_DOUBLE_EQ(area->RenderSpace().triples[RGBW_PlotData::kWhite].second, 100.0) << area->name;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/state/AppSharedValues.h"
+#include "model/ChromaticityFigure.h"
 #include "tests/app/RecordingDocumentPorts.h"
 
 namespace Brisol {
@@ -13,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 class FileCommands : public ::testing::Test, protected DocumentWithPorts {
 protected:
@@ -64,6 +66,59 @@ TEST_F(FileCommands, NewDataWithoutAFormHoldsTheTwoLociUnmodified)
     EXPECT_EQ(doc.UndoRing().Current().label, "Data New");
     EXPECT_EQ(view.calls.front(), "BeginBusy");
     EXPECT_EQ(view.calls.back(), "EndBusy");
+}
+
+// New gives its diagram the program-wide default luminance (a New data form only when it names its
+// own, as an opened file does), and that value goes into the saved file and comes back on Open.
+TEST_F(FileCommands, NewDataCarriesTheProgramWideLuminanceThroughSaveAndOpen)
+{
+    const double before = ProcessDefaultLuminance.load();
+    // A New data form as the model makes it (default luminance 1), and the same without that line.
+    std::string formText;
+    ChromaticityFigure().WriteText(formText, nullptr);
+    const std::size_t line = formText.find("DEFAULT_LUMINANCE");
+    ASSERT_NE(line, std::string::npos);
+    const std::string formWithout = formText.substr(0, line) + formText.substr(formText.find('\n', line) + 1);
+    struct Case {
+        const char* name;
+        const char* formText;  // the New data form, or none
+        double programWide;
+        double expected;
+    };
+    for (const Case& c : {Case{"no form, 100", nullptr, 100.0, 100.0}, Case{"no form, 1", nullptr, 1.0, 1.0},
+                          Case{"a form without a value", formWithout.c_str(), 100.0, 100.0},
+                          Case{"a form that names 1", formText.c_str(), 100.0, 1.0}}) {
+        fs::remove(folder.Path() / "newData.vkd");
+        if (c.formText != nullptr) {
+            WriteFile("newData.vkd", c.formText);
+        }
+        doc.LoadUserForms();
+        ProcessDefaultLuminance.store(c.programWide);
+        view.captions.clear();
+        doc.NewData(false);
+        const std::string caption = c.expected == 1.0 ? "Default Y=1  " : "Default Y=100";
+        EXPECT_EQ(view.captions, (std::vector<std::string>{caption})) << c.name;
+        EXPECT_EQ(ProcessDefaultLuminance.load(), c.expected) << c.name;
+        EXPECT_EQ(doc.Diagram().defaultLuminance, c.expected) << c.name;
+
+        // Saved and opened again while the program-wide value is the other one: the file's counts.
+        const std::string saved = (folder.Path() / "saved.vkd").string();
+        ASSERT_TRUE(doc.SaveDataFile(saved)) << c.name;
+        ProcessDefaultLuminance.store(c.expected == 1.0 ? 100.0 : 1.0);
+        view.captions.clear();
+        ASSERT_TRUE(doc.LoadDataFile(saved)) << c.name;
+        EXPECT_EQ(view.captions, (std::vector<std::string>{caption})) << c.name;
+        EXPECT_EQ(ProcessDefaultLuminance.load(), c.expected) << c.name;
+    }
+    fs::remove(folder.Path() / "newData.vkd");
+
+    // Opened as a data file, a diagram that names no default luminance takes the program-wide one.
+    ProcessDefaultLuminance.store(100.0);
+    view.captions.clear();
+    ASSERT_TRUE(doc.LoadDataFile(WriteFile("without.vkd", formWithout)));
+    EXPECT_EQ(view.captions, (std::vector<std::string>{"Default Y=100"}));
+    EXPECT_EQ(doc.Diagram().defaultLuminance, 100.0);
+    ProcessDefaultLuminance.store(before);
 }
 
 TEST_F(FileCommands, ABusyViewRefusesEachCommandWithItsMessage)
@@ -126,7 +181,7 @@ TEST_F(FileCommands, CancelAtTheOverwriteQuestionKeepsDiagramRingAndTitle)
     ASSERT_TRUE(doc.LoadDataFile(kExample, 1));
     EXPECT_EQ(doc.UndoRing().Current().label, "Data File Load");
     EXPECT_FALSE(doc.Diagram().modified);
-    EXPECT_EQ(frame.titles, (std::vector<std::string>{"Velkora  rgb-systems.vkd"}));
+    EXPECT_EQ(frame.titles, (std::vector<std::string>{"Velkora  rgb-systems-first.vkd"}));
     EXPECT_EQ(doc.Diagram().currentArea, doc.Diagram().AreaCount() - 1);  // area 1 from the end
 }
 

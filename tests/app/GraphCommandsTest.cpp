@@ -162,10 +162,15 @@ TEST_F(GraphCommands, BaseSettingIsAnUndoStepThatMarksTheDiagram)
         EXPECT_EQ(doc_.UndoRing().Current().label, "Standard Luminance");
         EXPECT_TRUE(doc_.Diagram().modified);
     }
-    // Undo goes back to the first step's unit base (the refresh snaps 3 to 1).
+    // Undo goes back to the first step's value, and the program-wide one follows it (3 snaps to 1).
+    view_.captions.clear();
     doc_.OnEditUndo();
-    EXPECT_EQ(doc_.Diagram().defaultLuminance, 1.0);
+    EXPECT_EQ(doc_.Diagram().defaultLuminance, 3.0);
     EXPECT_EQ(ProcessDefaultLuminance.load(), 1.0);
+    EXPECT_EQ(view_.captions, std::vector<std::string>{"Default Y=1  "});
+    doc_.OnEditRedo();
+    EXPECT_EQ(doc_.Diagram().defaultLuminance, 5.0);
+    EXPECT_EQ(ProcessDefaultLuminance.load(), 100.0);
 }
 
 // A picture of `width` x `height` with a pattern, so that a misplaced paste shows.

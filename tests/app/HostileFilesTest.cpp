@@ -20,7 +20,7 @@ protected:
     {
         VelkoraRun::SetUp();
         data_ = dir_ / "d.vkd";
-        fs::copy_file(Example("rgb-systems.vkd"), data_);
+        fs::copy_file(TestData("rgb-systems-first.vkd"), data_);
         original_ = ReadFile(data_);
     }
 

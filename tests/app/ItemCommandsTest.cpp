@@ -17,7 +17,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 // The view's list as one row per item in list order, and what the commands asked of it.
 class RecordingListView final : public ItemListView {

@@ -39,16 +39,16 @@ TEST_F(ItemSummaryJob, WritesTheItemSummaryAsCsv)
         const char* golden;
     };
     const Case cases[] = {
-        {"rgb-systems.vkd", "1", "1", "rgb-systems_area1_id1.csv"},
-        {"rgb-systems.vkd", "3", "2", "rgb-systems_area3_id2.csv"},
+        {"rgb-systems-first.vkd", "1", "1", "rgb-systems_area1_id1.csv"},
+        {"rgb-systems-first.vkd", "3", "2", "rgb-systems_area3_id2.csv"},
         // The sRGB gamut in the HS plane of the sRGB HSV cylinder: its edges have one channel at 0,
         // so saturation 1, and the outline runs round the unit circle (area just below pi).
-        {"rgb-systems.vkd", "5", "1", "rgb-systems_area5_id1.csv"},
+        {"rgb-systems-first.vkd", "5", "1", "rgb-systems_area5_id1.csv"},
     };
     for (const Case& c : cases) {
         for (const char* locale : kLocales) {
             const fs::path out = dir_ / "out.csv";
-            const RunResult result = Run({Example(c.example), "DT_TEXT_ST", c.area, out.string(), c.id}, locale);
+            const RunResult result = Run({TestData(c.example), "DT_TEXT_ST", c.area, out.string(), c.id}, locale);
             EXPECT_EQ(result.exitCode, 0) << c.golden << " " << locale << ": " << result.errors;
             EXPECT_EQ(result.errors, "") << c.golden << " " << locale;
             EXPECT_EQ(ReadFile(out), ReadFile(Golden(c.golden))) << c.golden << " " << locale;
@@ -64,7 +64,7 @@ TEST_F(ItemSummaryJob, MeasuredColoursItemWritesItsPointsInEveryArea)
         std::string inC;
         for (const char* locale : kLocales) {
             const fs::path out = dir_ / "out.csv";
-            const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", area, out.string(), "3"}, locale);
+            const RunResult result = Run({TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", area, out.string(), "3"}, locale);
             EXPECT_EQ(result.exitCode, 0) << area << " " << locale << ": " << result.errors;
             EXPECT_EQ(result.errors, "") << area << " " << locale;
             const std::string csv = ReadFile(out);
@@ -101,11 +101,11 @@ TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
         std::string reason;
     };
     const Case cases[] = {
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "99"},
+        {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1", out.string(), "99"},
          "no item with the static id 99"},
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string()}, "no item id was given"},
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 5"},
-        {{Example("rgb-systems.vkd"), "DT_TEXT_ST", "6", out.string(), "1"}, "is not between 1 and 5"},
+        {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1", out.string()}, "no item id was given"},
+        {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 5"},
+        {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "6", out.string(), "1"}, "is not between 1 and 5"},
         {{missing, "DT_TEXT_ST", "1", out.string(), "1"}, "could not be loaded: " + missing},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
 TEST_F(ItemSummaryJob, UnwritableOutputFails)
 {
     const fs::path out = dir_ / "missing folder" / "out.csv";
-    const RunResult result = Run({Example("rgb-systems.vkd"), "DT_TEXT_ST", "1", out.string(), "1"});
+    const RunResult result = Run({TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1", out.string(), "1"});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.errors.find("Couldn't create the file!"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find("could not be written to " + out.string()), std::string::npos) << result.errors;
@@ -130,7 +130,7 @@ TEST_F(ItemSummaryJob, CommandLinesThatAreNoKnownJobPrintUsage)
     // Without a job word (or with one missing its arguments) the program opens its window; a number
     // that does not convert whole makes the line unknown.
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {Example("rgb-systems.vkd"), "DT_TEXT_ST", "1x", "out.csv", "1"}}) {
+             {TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1x", "out.csv", "1"}}) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.errors.find("usage: velkora FILE DT_TEXT_ST n PATH ID"), std::string::npos) << result.errors;

@@ -127,7 +127,7 @@ TEST_F(TwoProcesses, BatchJobsRunBesideTheInstance)
     Recorder first(scratch_.Path(), 1);
     ASSERT_EQ(first.NextLine(), "listening");
     const fs::path out = scratch_.Path() / "out.csv";
-    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
     const velkora_test::RunResult batch = Velkora({example, "DT_TEXT_ST", "1", out.string(), "1"});
     EXPECT_EQ(batch.exitCode, 0) << batch.errors;
     EXPECT_TRUE(fs::exists(out));

@@ -81,7 +81,7 @@ TEST_F(Document, AFirstStartHasEmptyPathsNoBackupsFormsOnAndTheBuiltInPresets)
 
 TEST_F(Document, APresetFormPutsItsRgbwItemsFirstTheSameEveryTime)
 {
-    fs::copy_file(fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd", folder_.Path() / "presetRGBW.vkd");
+    fs::copy_file(fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd", folder_.Path() / "presetRGBW.vkd");
     auto doc = MakeDocument();
     doc->LoadUserForms();
     ASSERT_TRUE(doc->PresetForm().loaded);
@@ -136,20 +136,24 @@ TEST_F(Document, TitlesAndTheLuminanceSnap)
     doc->OnEditUndo();
     EXPECT_EQ(frame_.titles, (std::vector<std::string>{"Velkora  New Data", "Velkora  a.vkd"}));
 
+    // The refresh snaps the program-wide value; the diagram keeps the value its file gave it.
+    const double before = ProcessDefaultLuminance.load();
     struct Case {
-        double stored;
+        double programWide;
         double snapped;
         const char* caption;
     };
     for (const Case& c : {Case{4.99, 1.0, "Default Y=1  "}, Case{5.0, 100.0, "Default Y=100"},
                           Case{0.0, 1.0, "Default Y=1  "}, Case{250.0, 100.0, "Default Y=100"}}) {
-        doc->Diagram().defaultLuminance = c.stored;
+        ProcessDefaultLuminance.store(c.programWide);
+        doc->Diagram().defaultLuminance = 42.0;
         view_.captions.clear();
         doc->RefreshView();
-        EXPECT_EQ(doc->Diagram().defaultLuminance, c.snapped) << c.stored;
-        EXPECT_EQ(ProcessDefaultLuminance.load(), c.snapped) << c.stored;
-        EXPECT_EQ(view_.captions, (std::vector<std::string>{c.caption})) << c.stored;
+        EXPECT_EQ(ProcessDefaultLuminance.load(), c.snapped) << c.programWide;
+        EXPECT_EQ(view_.captions, (std::vector<std::string>{c.caption})) << c.programWide;
+        EXPECT_EQ(doc->Diagram().defaultLuminance, 42.0) << c.programWide;
     }
+    ProcessDefaultLuminance.store(before);
 }
 
 TEST_F(Document, RefreshAndSnapshotsDeselectItems)

@@ -35,9 +35,9 @@ protected:
         return RunProgram(BuiltProgram(), arguments, dir_ / "scratch", {}, locale);
     }
 
-    static std::string Example(const char* file)
+    static std::string TestData(const char* file)
     {
-        return (fs::path(VELKORA_SOURCE_DIR) / "examples" / file).string();
+        return (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / file).string();
     }
 
     fs::path dir_;

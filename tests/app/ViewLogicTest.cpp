@@ -506,7 +506,7 @@ TEST(ViewRenderTest, FullRenderReducesTheOverSampledPictureAndFillsTheList)
 {
     RecordingPorts ports;
     ChromaticityFigure diagram;
-    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd", true));
     ViewRender render(QtCanvasFactory());
     ViewRenderRequest request;
     request.size = {700, 560, 500, 0, 2};
@@ -563,7 +563,7 @@ TEST(ViewRenderTest, EachRenderGivesWhatAFreshRenderGivesWhateverRanBefore)
 {
     RecordingPorts ports;
     ChromaticityFigure diagram;
-    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd", true));
     ViewRenderRequest full;
     full.size = {400, 320, 280, 0, 2};
     ViewRenderRequest quick = full;

@@ -295,7 +295,7 @@ protected:
         LoadColorMatchingFunctions(false, 2);
         InstallCanvasFactory(&QtCanvasFactory());
         InstallClipboardPort(&clipboard);
-        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+        const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
         ASSERT_TRUE(LoadDiagramForBatch(w.diagram, example));
         w.show();
     }

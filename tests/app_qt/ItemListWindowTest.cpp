@@ -25,7 +25,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 class ItemListWindowTest : public ::testing::Test {
 protected:

@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExample = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
+const std::string kExample = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
 
 class MainFrameTest : public ::testing::Test {
 protected:
@@ -155,7 +155,7 @@ TEST_F(MainFrameTest, ABusyViewGreysSixMenusAndTheEightToolbarCommands)
 TEST_F(MainFrameTest, ClosingAsksOnlyForModifiedData)
 {
     ASSERT_TRUE(doc_.LoadDataFile(kExample));
-    EXPECT_EQ(frame_.windowTitle(), "Velkora  rgb-systems.vkd");
+    EXPECT_EQ(frame_.windowTitle(), "Velkora  rgb-systems-first.vkd");
     struct Case {
         bool modified;
         std::optional<MessageAnswer> answer;
@@ -216,7 +216,7 @@ TEST_F(MainFrameTest, TheStayOpenImageModeWritesWhatBmpoutWritesThenShowsTheArea
     EXPECT_EQ(Bytes(folder_.Path() / "a_L.bmp"), Bytes(folder_.Path() / "b_L.bmp"));
     EXPECT_TRUE(frame_.isVisible());
     EXPECT_EQ(doc_.Diagram().currentArea, doc_.Diagram().AreaCount() - 2);
-    EXPECT_EQ(frame_.windowTitle(), "Velkora  rgb-systems.vkd");
+    EXPECT_EQ(frame_.windowTitle(), "Velkora  rgb-systems-first.vkd");
 
     // A job that fails says why in pane 0 and makes the exit code 1.
     line.areaNumber = 99;

@@ -181,7 +181,7 @@ TEST(MainWindowWheel, AWheelTurnInDragModeZoomsAndOneUndoRestores)
             QSignalSpy finished(view, &CVelkoraView::renderFinished);
             return !view->IsRendering() || finished.wait(20000);
         };
-        ASSERT_TRUE(document.LoadDataFile(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"));
+        ASSERT_TRUE(document.LoadDataFile(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd"));
         ASSERT_TRUE(waitForRender());
         const PlotScaleAndArea before = *document.Diagram().GetCurrentGraphArea();
 

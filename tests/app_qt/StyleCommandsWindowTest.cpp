@@ -120,7 +120,7 @@ TEST_F(StyleCommandsWindow, ADoubleClickBesideThePlotFrameOpensTheStyleSheet)
     routes_ = ConnectStyleCommands(frame_, *view_, doc_, *items_, dialogs, calculator, dialogs);
     frame_.resize(1280, 900);
     frame_.show();
-    ASSERT_TRUE(doc_.LoadDataFile(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd"));
+    ASSERT_TRUE(doc_.LoadDataFile(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd"));
     QSignalSpy finished(view_, &CVelkoraView::renderFinished);
     while (view_->IsBusy() && finished.wait(20000)) {
     }

@@ -100,7 +100,7 @@ protected:
 
     SummaryViewDlg* Window() { return routes_->SummaryWindow().Window(); }
 
-    static std::string ExamplePath() { return (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string(); }
+    static std::string ExamplePath() { return (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string(); }
 
     RecordingPorts ports_;
     MemorySettingsStore store_;
@@ -122,7 +122,7 @@ TEST_F(SummaryCommandsWindow, TextOutShowsTheExamplesSummaryAndTheWindowCopies)
     SummaryViewDlg* window = Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), "Summary: rgb-systems.vkd");
+    EXPECT_EQ(window->windowTitle(), "Summary: rgb-systems-first.vkd");
     EXPECT_FALSE(ports_.Clipboard().has_value());
     EXPECT_EQ(frame_.PaneText(0), "Summary-Copy was succeeded");
     EXPECT_FALSE(view.IsBusy());
@@ -133,7 +133,7 @@ TEST_F(SummaryCommandsWindow, TextOutShowsTheExamplesSummaryAndTheWindowCopies)
     bool firstPatch = false;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString first = model.index(row, 1).data().toString();
-        fileLine = fileLine || (first == "File :" && model.index(row, 2).data().toString().endsWith("rgb-systems.vkd"));
+        fileLine = fileLine || (first == "File :" && model.index(row, 2).data().toString().endsWith("rgb-systems-first.vkd"));
         for (int column = 1; column < model.columnCount(); ++column) {
             firstPatch = firstPatch || model.index(row, column).data().toString() == "11.54";
         }

@@ -1,6 +1,6 @@
 // The diagram view on the offscreen platform: the picture of a loaded diagram, the item list, the
 // area box, the busy state during commands and renders, the layout message, the legend's scroll
-// bars, the form's colours, the colour readout and the close question.
+// bars, the form's colours, the luminance caption, the colour readout and the close question.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -193,6 +193,24 @@ TEST_F(ViewTest, CheckBoxAndRadioCaptionsFitTheirPlaces)
         EXPECT_LE(button->sizeHint().width(), button->width()) << id;
         EXPECT_GE(QFontInfo(button->font()).pixelSize(), 9) << id;
     }
+}
+
+// A first start without settings: New data keeps the standard luminance of 100 on the form and in
+// the settings written at close.
+TEST_F(ViewTest, NewDataKeepsTheStandardLuminanceOfTheSettings)
+{
+    const double before = ProcessDefaultLuminance.load();
+    CVelkoraView& view = MakeView();
+    const auto caption = [&] { return static_cast<QLabel*>(view.Control(1483))->text(); };
+    EXPECT_EQ(caption(), "Default Y=100");
+    document_.NewData(false);
+    ASSERT_TRUE(WaitForRender());
+    EXPECT_EQ(caption(), "Default Y=100");
+    EXPECT_EQ(document_.Diagram().defaultLuminance, 100.0);
+    MemorySettingsStore atClose;
+    view.WriteSettings(atClose);
+    EXPECT_EQ(atClose.GetInt("COLORSPACE", "DEFAULT_LUMINANCE", 0), 100);
+    ProcessDefaultLuminance.store(before);
 }
 
 TEST_F(ViewTest, CloseQuestionOnlyForModifiedDiagrams)

@@ -61,7 +61,7 @@ protected:
         return view_->IsRendering() ? finished.wait(20000) : true;
     }
 
-    static std::string ExamplePath() { return VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd"; }
+    static std::string ExamplePath() { return VELKORA_SOURCE_DIR "/tests/data/rgb-systems-first.vkd"; }
 
     RecordingPorts ports_;
     MemorySettingsStore store_;

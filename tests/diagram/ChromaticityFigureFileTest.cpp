@@ -291,6 +291,24 @@ TEST(DataFile, PropertySectionRules)
     EXPECT_FALSE(LoadFromText(diagram, "Velkora Z GRID1 1", true));
 }
 
+TEST(DataFile, ADefaultLuminanceIsTakenOnlyFromAFileThatNamesOne)
+{
+    const std::string tail = "\nEND_PSEC\nDATA_NUMBER 0 COLOR_DATA";
+    struct Case {
+        const char* text;
+        double before;
+        double after;
+    };
+    for (const Case& c : {Case{"Velkora Z", -1.0, -1.0}, Case{"Velkora Z", 100.0, 100.0},
+                          Case{"Velkora Z DEFAULT_LUMINANCE 4.99", -1.0, 4.99},
+                          Case{"Velkora Z DEFAULT_LUMINANCE 100", 1.0, 100.0}}) {
+        ChromaticityFigure diagram;
+        diagram.defaultLuminance = c.before;
+        ASSERT_TRUE(LoadFromText(diagram, c.text + tail)) << c.text;
+        EXPECT_EQ(diagram.defaultLuminance, c.after) << c.text << " over " << c.before;
+    }
+}
+
 TEST(DataFile, ToleratedErrorsAreReportedUnlessQuiet)
 {
     RecordingPorts ports;

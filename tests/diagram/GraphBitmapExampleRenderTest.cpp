@@ -1,10 +1,12 @@
-// The whole picture of each graph area of the example diagram: rendered, written as BMP, the same
-// whatever the worker count, and (text left out) compared with the golden images of tests/diagram.
+// The whole picture of each graph area of the example diagram as it first stood: rendered, written
+// as BMP, the same whatever the worker count, and (text left out) compared with the golden images
+// of tests/diagram; and the CIELAB area of the example in examples/.
 // VELKORA_UPDATE_GOLDEN=1 rewrites the golden images for the next look by eye.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "core/ProcessSharedValues.h"
 #include "items/RGBW_Item.h"
+#include "items/StandardLuminance.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
@@ -24,7 +27,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 const std::string kGoldenDir = std::string(VELKORA_SOURCE_DIR) + "/tests/diagram/golden";
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path)
@@ -106,14 +109,24 @@ void ExpectGolden(const std::vector<std::uint8_t>& bytes, const std::string& nam
     EXPECT_TRUE(bytes == expected) << golden << " differs";
 }
 
-// The area rendered at 240 x 240 without text, as BMP file bytes.
+// A renderer that leaves text out.
+struct TextFreeRenderer {
+    test::TextFreeFactory factory;
+    GraphBitmap renderer{factory};
+
+    // The current area rendered at 240 x 240, as BMP file bytes.
+    std::vector<std::uint8_t> Render(ChromaticityFigure& diagram)
+    {
+        EXPECT_TRUE(renderer.Initialize(diagram, 240, 240));
+        EXPECT_TRUE(renderer.Render(diagram, nullptr, false));
+        return renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+    }
+};
+
 std::vector<std::uint8_t> RenderWithoutText(ChromaticityFigure& diagram)
 {
-    test::TextFreeFactory factory;
-    GraphBitmap renderer(factory);
-    EXPECT_TRUE(renderer.Initialize(diagram, 240, 240));
-    EXPECT_TRUE(renderer.Render(diagram, nullptr, false));
-    return renderer.LayerImage(GraphBitmap::Layer::Main).BmpFileBytes();
+    TextFreeRenderer text;
+    return text.Render(diagram);
 }
 
 TEST_P(ExampleAreaTest, MatchesItsGoldenImageWithoutText)
@@ -154,6 +167,38 @@ TEST(ExampleGamutRender, MatchesTheGoldenImagesOfFilledGamutsAndFringe)
         ExpectGolden(RenderWithoutText(diagram), c.golden);
         EXPECT_TRUE(ports.MessageTexts().empty()) << ports.MessageTexts().front();
     }
+}
+
+// The example of examples/ in its CIELAB area, under the default luminance its file names (which
+// the document makes the program-wide value): the gamuts have their size in a*, b* (the summary
+// checks the corners' values) and the visible colours fill the plane as far as real colours go.
+TEST(ExampleRender, TheCielabAreaShowsTheVisibleColoursAtTheirTrueSize)
+{
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    const double saved = GetStandardLuminance();
+    SetStandardLuminance(diagram.defaultLuminance);
+    diagram.currentArea = diagram.AreaCount() - 4;
+    TextFreeRenderer picture;
+    const std::vector<std::uint8_t> bytes = picture.Render(diagram);
+    SetStandardLuminance(saved);
+
+    // Real colours reach a* = -90 (blue-green), b* = 90 (yellow) and a* = 90 (purple), but none is
+    // as blue as b* = -90 while as green as a* = -90, or as blue as b* = -110 at a* = 10.
+    struct Case {
+        double a;
+        double b;
+        bool coloured;
+    };
+    const Bitmap24& image = picture.renderer.LayerImage(GraphBitmap::Layer::Main);
+    for (const Case& c : {Case{-90.0, 10.0, true}, Case{10.0, 90.0, true}, Case{90.0, 10.0, true},
+                          Case{-90.0, -90.0, false}, Case{10.0, -110.0, false}}) {
+        const dib_24b p = image.PixelAt(static_cast<int>(std::lround(picture.renderer.PixelX(c.a))),
+                                        static_cast<int>(std::lround(picture.renderer.PixelY(c.b))));
+        const int spread = std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue});
+        EXPECT_EQ(spread > 40, c.coloured) << "a* " << c.a << ", b* " << c.b << ": spread " << spread;
+    }
+    ExpectGolden(bytes, "rgb_systems_example_cielab_240.bmp");
 }
 
 TEST(ExampleRenderLayers, WhatTheFrameAndGridLayersHeldBeforeChangesNothing)

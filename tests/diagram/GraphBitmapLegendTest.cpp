@@ -20,7 +20,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 constexpr int kSize = 600;
 const tag_GScreenSize kRequest{900, kSize, kSize, 0, 2};
 

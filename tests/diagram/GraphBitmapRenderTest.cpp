@@ -24,7 +24,7 @@
 namespace Brisol {
 namespace {
 
-const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 class GraphBitmapRenderTest : public testing::Test {
 protected:

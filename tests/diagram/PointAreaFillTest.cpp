@@ -133,7 +133,7 @@ TEST_F(PointAreaFillTest, AFillAfterARenderPaintsWhatItPaintsWithout)
     Fill(diamond);
     const std::vector<std::uint8_t> alone = MainBytes();
     ChromaticityFigure example;
-    ASSERT_TRUE(example.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ASSERT_TRUE(example.LoadText(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd", true));
     const auto areaOfType = [&example](std::initializer_list<int> types) {
         for (int i = 0; i < example.AreaCount(); ++i) {
             const int type = example.areas[static_cast<std::size_t>(i)].scaleType;

@@ -12,6 +12,7 @@
 #include "app/document/GridFormCommands.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
+#include "app/state/DefaultLuminance.h"
 #include "app/view/qt/ButtonImages.h"
 #include "app/view/qt/FormButtonFit.h"
 #include "app/view/qt/ItemListCtrl.h"
@@ -222,9 +223,8 @@ void CVelkoraView::InitialUpdate()
     ApplyPalettes();
     SetupToolTips();
     LoadButtonImages();
-    const double luminance = SnapDefaultLuminance(settings_.defaultLuminance);
-    ProcessDefaultLuminance.store(luminance);
-    ShowLuminanceCaption(luminance == 1.0 ? "Default Y=1  " : "Default Y=100");
+    ProcessDefaultLuminance.store(settings_.defaultLuminance);
+    ShowLuminanceCaption(SnapProcessDefaultLuminance());
     itemList_->SetupColumns(1.0, settings_.itemListWidth);
     FillAreaCombo();
     ShowPaintState();
