@@ -28,11 +28,11 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::ItemSelect:
         return false;
     case DialogKind::MacAdamGen:
-        return false;
+        return true;
     case DialogKind::MacAdamListEdit:
         return false;
     case DialogKind::ChromaticityCalc:
-        return false;
+        return true;
     case DialogKind::ViewOption:
         return false;
     case DialogKind::ProcessOption:

@@ -11,6 +11,7 @@
 
 #include "app/batch/BatchJobs.h"
 #include "app/batch/CommandLineRun.h"
+#include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/CommandIds.h"
@@ -91,7 +92,9 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document, itemDialogs, dialogs);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
-    const std::unique_ptr<StyleCommandRoutes> styles = ConnectStyleCommands(frame, *view, document, *itemRoutes, dialogs);
+    AbsentStyleDialogs styleDialogs;
+    const std::unique_ptr<StyleCommandRoutes> styles =
+        ConnectStyleCommands(frame, *view, document, *itemRoutes, styleDialogs, itemDialogs, dialogs);
     // The summary entries of the item list's menu and of the graph menus.
     for (const unsigned id : {ListMenu::kItemSummary, ListMenu::kItemShape}) {
         itemRoutes->ConnectListEntry(id, [&summaries, id] { summaries->RunListMenuEntry(id); });

@@ -5,11 +5,15 @@
 #include "app/document/VelkoraDoc.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/qt/VelkoraView.h"
+#include "dialogs/item/ChromaticityCalcDlgLogic.h"
+#include "dialogs/item/MacAdamGenLogic.h"
+#include "dialogs/item/qt/ChromaticityCalcDlg.h"
+#include "dialogs/item/qt/MacAdamGen.h"
 
 namespace Brisol {
 
 QtItemDialogs::QtItemDialogs(CVelkoraDoc& document, CVelkoraView& view, QWidget* parent)
-    : document_(document), view_(view), runner_(parent), launcher_(*this, runner_, nested_, pages_)
+    : document_(document), view_(view), parent_(parent), runner_(parent), launcher_(*this, runner_, nested_, pages_)
 {
 }
 
@@ -20,6 +24,30 @@ bool QtItemDialogs::EditItem(const ItemEditRequest& request)
     }
     sheetPage_ = request.sheetPage;
     return launcher_.Edit(request.kind, request.position, request.newItem, request.fromListDoubleClick);
+}
+
+bool QtItemDialogs::MacAdamGen(const MacAdamGenRequest& request, MacAdamGenAnswer& answer)
+{
+    MacAdamGenLogic logic(request.magnification, request.freeMagnification, request.iecSource);
+    Brisol::MacAdamGen dialog(logic, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer.magnification = logic.Magnification();
+    answer.iecSource = logic.IecSource();
+    return true;
+}
+
+bool QtItemDialogs::ChromaticityCalcDlg(const ChromaticityCalcRequest& request, ChromaticityCalcAnswer& answer)
+{
+    ChromaticityCalcDlgLogic logic(request.luminance);
+    Brisol::ChromaticityCalcDlg dialog(logic, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer.luminance = logic.Choice();
+    answer.changed = logic.Changed();
+    return true;
 }
 
 ChromaticityFigure& QtItemDialogs::Diagram() { return document_.Diagram(); }

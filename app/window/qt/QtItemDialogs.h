@@ -1,6 +1,7 @@
 #pragma once
 // The item dialogs of the desktop program: the item sheets, opened by their launcher over the
-// document and the view. The dialogs not built yet answer Cancel, and the catalog greys them.
+// document and the view, the MacAdam set dialog and the default-luminance dialog. The dialogs not
+// built yet answer Cancel, and the catalog greys them.
 #include "app/dialogports/ItemDialogPort.h"
 #include "dialogs/item/ItemPageFactory.h"
 #include "dialogs/item/ItemSheetHost.h"
@@ -21,9 +22,9 @@ public:
     QtItemDialogs(CVelkoraDoc& document, CVelkoraView& view, QWidget* parent);
 
     bool EditItem(const ItemEditRequest& request) override;
-    bool MacAdamGen(const MacAdamGenRequest&, MacAdamGenAnswer&) override { return false; }
+    bool MacAdamGen(const MacAdamGenRequest& request, MacAdamGenAnswer& answer) override;
     bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
-    bool ChromaticityCalcDlg(const ChromaticityCalcRequest&, ChromaticityCalcAnswer&) override { return false; }
+    bool ChromaticityCalcDlg(const ChromaticityCalcRequest& request, ChromaticityCalcAnswer& answer) override;
 
 private:
     // ItemSheetHost
@@ -44,6 +45,7 @@ private:
     CVelkoraView& view_;
     QtNestedDialogs nested_;
     BuiltItemPages pages_;
+    QWidget* parent_;
     QtItemSheetRunner runner_;
     ItemSheetLauncher launcher_;
     MThreadAccData<int>* sheetPage_ = nullptr;

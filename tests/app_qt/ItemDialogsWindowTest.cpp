@@ -1,11 +1,14 @@
-// The RGBW item sheet opened from the real main window on the offscreen platform: a typed name
-// reaches the item with Enter, a paste fills the grid in the chosen order, Cancel leaves no trace,
-// and the commands of kinds without an editor are greyed.
+// The item dialogs opened from the real main window on the offscreen platform. The RGBW item sheet:
+// a typed name reaches the item with Enter, a paste fills the grid in the chosen order, several
+// items come from the clipboard in one step, Cancel leaves no trace, and the commands of kinds
+// without an editor are greyed. Base Setting's luminance and the MacAdam set dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/view/ItemListMenu.h"
@@ -26,6 +30,7 @@
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
 #include "app/window/qt/QtItemDialogs.h"
+#include "app/window/qt/StyleCommandRoutes.h"
 #include "controls/qt/CCREntEdit.h"
 #include "core/StringTable.h"
 #include "items/RGBW_Item.h"
@@ -57,9 +62,9 @@ Widget& Child(QWidget& window, int id)
     return *child;
 }
 
-class RgbwSheetWindowTest : public ::testing::Test {
+class ItemDialogsWindowTest : public ::testing::Test {
 protected:
-    RgbwSheetWindowTest()
+    ItemDialogsWindowTest()
     {
         SetUiLanguageOverride(UiLanguage::English);
         view_ = new CVelkoraView(doc_, frame_);
@@ -71,8 +76,9 @@ protected:
         EXPECT_TRUE(doc_.LoadDataFile(kExample));
         WaitForRender();
     }
-    ~RgbwSheetWindowTest() override
+    ~ItemDialogsWindowTest() override
     {
+        styles_.reset();
         routes_.reset();
         SetUiLanguageOverride(std::nullopt);
     }
@@ -81,6 +87,7 @@ protected:
     {
         dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
         routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
+        styles_ = ConnectStyleCommands(frame_, *view_, doc_, *routes_, styleDialogs_, *dialogs_, catalog_);
     }
 
     void WaitForRender()
@@ -122,9 +129,11 @@ protected:
     std::unique_ptr<QtItemDialogs> dialogs_;
     QtDialogCatalog catalog_;
     std::unique_ptr<ItemListRoutes> routes_;
+    AbsentStyleDialogs styleDialogs_;
+    std::unique_ptr<StyleCommandRoutes> styles_;
 };
 
-TEST_F(RgbwSheetWindowTest, ANameTypedAndEnterReachTheItemAsOneStep)
+TEST_F(ItemDialogsWindowTest, ANameTypedAndEnterReachTheItemAsOneStep)
 {
     Connect();
     const int steps = doc_.UndoRing().CurrentIndex();
@@ -147,7 +156,7 @@ TEST_F(RgbwSheetWindowTest, ANameTypedAndEnterReachTheItemAsOneStep)
     EXPECT_EQ(Rgbw(0).name, "sRGB");
 }
 
-TEST_F(RgbwSheetWindowTest, PasteFillsTheGridAndCancelLeavesTheItem)
+TEST_F(ItemDialogsWindowTest, PasteFillsTheGridAndCancelLeavesTheItem)
 {
     Connect();
     ports_.SetClipboard("1 2 3 4 5 6 7 8");
@@ -193,7 +202,7 @@ void PasteSeveralItems(QWidget& sheet, int cleared, int form, bool names, bool g
     Child<QPushButton>(sheet, 2002).click();
 }
 
-TEST_F(RgbwSheetWindowTest, SeveralItemsFromTheClipboardInOneStep)
+TEST_F(ItemDialogsWindowTest, SeveralItemsFromTheClipboardInOneStep)
 {
     Connect();
     ports_.SetClipboard("A\t0.64\t0.33\t0.3\t0.6\t0.15\t0.06\t0.3127\t0.329\n"
@@ -218,7 +227,7 @@ TEST_F(RgbwSheetWindowTest, SeveralItemsFromTheClipboardInOneStep)
     EXPECT_EQ(Rgbw(0).name, "sRGB");
 }
 
-TEST_F(RgbwSheetWindowTest, AnXyzItemTakesAllTwelveValuesWhiteFirst)
+TEST_F(ItemDialogsWindowTest, AnXyzItemTakesAllTwelveValuesWhiteFirst)
 {
     Connect();
     Rgbw(0).scaleType = kScaleXyz;
@@ -232,7 +241,7 @@ TEST_F(RgbwSheetWindowTest, AnXyzItemTakesAllTwelveValuesWhiteFirst)
     EXPECT_EQ(item.triples[2].third, 95.05);
 }
 
-TEST_F(RgbwSheetWindowTest, CancelInGenerateLeavesItemAndRing)
+TEST_F(ItemDialogsWindowTest, CancelInGenerateLeavesItemAndRing)
 {
     Connect();
     ports_.SetClipboard("A 0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329");
@@ -248,7 +257,7 @@ TEST_F(RgbwSheetWindowTest, CancelInGenerateLeavesItemAndRing)
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
 }
 
-TEST_F(RgbwSheetWindowTest, CancelInGenerateTakesAnInsertedItemOutAgain)
+TEST_F(ItemDialogsWindowTest, CancelInGenerateTakesAnInsertedItemOutAgain)
 {
     Connect();
     ports_.SetClipboard("A 0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329");
@@ -259,7 +268,37 @@ TEST_F(RgbwSheetWindowTest, CancelInGenerateTakesAnInsertedItemOutAgain)
     EXPECT_EQ(frame_.PaneText(0), QStringLiteral("Cancel:Add RGBW Item"));
 }
 
-TEST_F(RgbwSheetWindowTest, KindsWithoutAnEditorAreGreyedOneByOne)
+TEST_F(ItemDialogsWindowTest, BaseSettingChoosesTheDefaultLuminanceAsOneStep)
+{
+    Connect();
+    doc_.SetStandardLuminance(1.0);
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& dialog) {
+        EXPECT_TRUE(Child<QRadioButton>(dialog, 1481).isChecked());
+        Child<QRadioButton>(dialog, 1480).click();
+        Child<QPushButton>(dialog, 1).click();
+    });
+    static_cast<QAbstractButton*>(view_->Control(StyleCommand::kBaseSettingButton))->click();
+    EXPECT_EQ(static_cast<QLabel*>(view_->Control(1483))->text(), QStringLiteral("Default Y=100"));
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Standard Luminance");
+}
+
+TEST_F(ItemDialogsWindowTest, OriginalMacAdamEllipsesAtTheChosenMagnification)
+{
+    Connect();
+    const std::size_t count = doc_.Diagram().items.size();
+    OnNextModal([](QWidget& dialog) {
+        EXPECT_TRUE(Child<QRadioButton>(dialog, 1343).isChecked());  // "  x 7"
+        Child<QRadioButton>(dialog, 1338).click();                  // "  x 2"
+        Child<QPushButton>(dialog, 1).click();
+    });
+    routes_->Commands().OnInsertMacAdam25();
+    ASSERT_EQ(doc_.Diagram().items.size(), count + 1);
+    EXPECT_EQ(doc_.Diagram().items[0]->name, "MacAdamEllipses x   2");
+}
+
+TEST_F(ItemDialogsWindowTest, KindsWithoutAnEditorAreGreyedOneByOne)
 {
     FakeItemDialogs fakes;
     FakeDialogCatalog catalog;
