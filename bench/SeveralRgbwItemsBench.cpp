@@ -73,6 +73,7 @@ public:
         return true;
     }
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return true; }
+    bool MacadamDivGen(MacadamDivGenAnswer&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

@@ -26,6 +26,8 @@ enum class NestedDialog {
     MultiRgbwGen,          // several RGBW items from the clipboard: their marks and lines
     MultipointMultiPaste,  // several Multipoint items from the clipboard: the text's layout
     SolidColor,            // one colour
+    MacadamDivGen,         // the step of the automatic grid of MacAdam ellipse positions
+    MultipointPasteForm,   // the layout of a table pasted from the clipboard
 };
 
 struct RgbwPasteFormRequest {
@@ -110,6 +112,12 @@ struct SolidColorAnswer {
     std::uint32_t colour = 0;
 };
 
+// The automatic grid of MacAdam ellipse positions: 6 x divisions lines per axis, magnification step.
+struct MacadamDivGenAnswer {
+    int divisions = 4;
+    int step = 4;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -123,6 +131,7 @@ public:
     virtual bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) = 0;
     virtual bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) = 0;
     virtual bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) = 0;
+    virtual bool MacadamDivGen(MacadamDivGenAnswer& answer) = 0;
 };
 
 }  // namespace Brisol

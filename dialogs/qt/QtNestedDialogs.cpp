@@ -6,10 +6,12 @@
 #include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
@@ -40,12 +42,14 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::RenderingColorSpace:
     case NestedDialog::RgbwMultiPaste:
     case NestedDialog::MultiRgbwGen:
+    case NestedDialog::MacadamDivGen:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
     case NestedDialog::DominantWlWhite:
     case NestedDialog::MultipointMultiPaste:
     case NestedDialog::SolidColor:
+    case NestedDialog::MultipointPasteForm:
         return false;
     }
     return false;
@@ -100,6 +104,17 @@ bool QtNestedDialogs::MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwG
 {
     MultiRGBWgenLogic logic(request);
     MultiRGBWgen dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
+    return true;
+}
+
+bool QtNestedDialogs::MacadamDivGen(MacadamDivGenAnswer& answer)
+{
+    MacadamDivGenLogic logic;
+    Brisol::MacadamDivGen dialog(logic, Opener());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -17,6 +17,7 @@ public:
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return false; }
+    bool MacadamDivGen(MacadamDivGenAnswer& answer) override;
 };
 
 }  // namespace Brisol

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "controls/qt/CCREntEdit.h"
 #include "core/StringTable.h"
+#include "items/MacAdamEllipse.h"
 #include "items/RGBW_Item.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
@@ -296,6 +298,39 @@ TEST_F(ItemDialogsWindowTest, OriginalMacAdamEllipsesAtTheChosenMagnification)
     routes_->Commands().OnInsertMacAdam25();
     ASSERT_EQ(doc_.Diagram().items.size(), count + 1);
     EXPECT_EQ(doc_.Diagram().items[0]->name, "MacAdamEllipses x   2");
+}
+
+TEST_F(ItemDialogsWindowTest, ArbitraryMacAdamEllipsesFromTheAutomaticGrid)
+{
+    Connect();
+    const std::size_t count = doc_.Diagram().items.size();
+    int rows = 0;
+    const auto fill = [&rows](bool ok) {
+        return [&rows, ok](QWidget& list) {
+            OnNextModal([](QWidget& grid) {
+                Child<QRadioButton>(grid, 1369).click();
+                Child<QPushButton>(grid, 1).click();
+            });
+            Child<QPushButton>(list, 1262).click();
+            rows = static_cast<int>(list.findChild<QAbstractItemView*>(QStringLiteral("c1022"))->model()->rowCount());
+            // Enter outside the cell editor leaves the dialog open.
+            QTest::keyClick(&list, Qt::Key_Return);
+            EXPECT_TRUE(list.isVisible());
+            Child<QPushButton>(list, ok ? 1 : 2).click();
+        };
+    };
+    // The note first, then the table.
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    OnNextModal(fill(false));
+    routes_->Commands().OnInsertArbitraryMacAdam();
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_GT(rows, MacAdamGridPoints(8, 2).Rows());  // the grid's rows and the "new->" line
+
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    OnNextModal(fill(true));
+    routes_->Commands().OnInsertArbitraryMacAdam();
+    ASSERT_EQ(doc_.Diagram().items.size(), count + 1);
+    EXPECT_EQ(doc_.Diagram().items[0]->name, "MacAdamEllipses by interpolation");
 }
 
 TEST_F(ItemDialogsWindowTest, KindsWithoutAnEditorAreGreyedOneByOne)

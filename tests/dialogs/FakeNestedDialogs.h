@@ -63,6 +63,13 @@ public:
         return ok;
     }
 
+    bool MacadamDivGen(MacadamDivGenAnswer& answer) override
+    {
+        ++divGens;
+        answer = divGen;
+        return ok;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -75,6 +82,7 @@ public:
     MultiRgbwGenRecord generation;
     bool generationOk = true;
     SolidColorAnswer solidColor;
+    MacadamDivGenAnswer divGen;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -84,6 +92,7 @@ public:
     std::vector<RgbwMultiPasteRequest> multiPastes;
     std::vector<MultiRgbwGenRecord> generations;
     std::vector<SolidColorRequest> solidColors;
+    int divGens = 0;
 };
 
 }  // namespace Brisol

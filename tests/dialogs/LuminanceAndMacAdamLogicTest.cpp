@@ -1,9 +1,13 @@
-// The default-luminance dialog and the MacAdam set dialog: what they open on and what OK answers.
+// The default-luminance dialog and the MacAdam dialogs: what they open on and what OK answers.
 #include <gtest/gtest.h>
 
 #include "core/StringTable.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
+#include "dialogs/item/MacAdamListEditLogic.h"
+#include "dialogs/item/MacadamDivGenLogic.h"
+#include "items/MacAdamEllipse.h"
+#include "tests/dialogs/FakeNestedDialogs.h"
 
 namespace Brisol {
 namespace {
@@ -56,6 +60,51 @@ TEST(MacAdamGen, OpensOnItsMagnificationAndOkTakesTheCheckedOne)
     EXPECT_TRUE(fixed.IecSource());
     fixed.OnMagnification(M::kFreeSize);
     EXPECT_EQ(fixed.Magnification(), 9.0);
+}
+
+TEST(MacadamDivGen, FourGridStepsWithTheirMagnifications)
+{
+    MacadamDivGenLogic grid;
+    EXPECT_TRUE(grid.Checked(1366));
+    EXPECT_EQ(grid.Answer().divisions, 4);
+    EXPECT_EQ(grid.Answer().step, 4);
+    grid.OnChoice(1369);
+    EXPECT_TRUE(grid.Checked(1369));
+    EXPECT_EQ(grid.Answer().divisions, 8);
+    EXPECT_EQ(grid.Answer().step, 2);
+}
+
+TEST(MacAdamListEdit, AutoFillGivesTheGridOfTheChosenStep)
+{
+    FakeNestedDialogs nested;
+    MacAdamListEditLogic list(S2d_fmap(4, 1), false, nested);
+    nested.divGen = {4, 4};
+    ASSERT_TRUE(list.OnAutoFill());
+    const S2d_fmap expected = MacAdamGridPoints(4, 4);
+    ASSERT_EQ(list.Table().Rows(), expected.Rows());
+    for (int row = 0; row < expected.Rows(); ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(list.Table().Cell(row, column), expected.Cell(row, column)) << row << " " << column;
+        }
+    }
+    // Cancel in the grid dialog leaves the table.
+    nested.ok = false;
+    nested.divGen = {8, 2};
+    EXPECT_FALSE(list.OnAutoFill());
+    EXPECT_EQ(list.Table().Rows(), expected.Rows());
+}
+
+TEST(MacAdamListEdit, ButtonsOfMissingDialogsAreGreyed)
+{
+    FakeNestedDialogs nested;
+    const MacAdamListEditLogic list(S2d_fmap(4, 1), true, nested);
+    EXPECT_TRUE(list.PasteEnabled());
+    EXPECT_TRUE(list.AutoFillEnabled());
+    nested.missing = {NestedDialog::MultipointPasteForm, NestedDialog::MacadamDivGen};
+    EXPECT_FALSE(list.PasteEnabled());
+    EXPECT_FALSE(list.AutoFillEnabled());
+    EXPECT_EQ(MacAdamListEditLogic::MenuTexts().size(), 10U);
+    EXPECT_EQ(MacAdamListEditLogic::MenuTexts()[2], "Copy");
 }
 
 }  // namespace

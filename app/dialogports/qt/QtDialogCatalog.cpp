@@ -30,7 +30,7 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::MacAdamGen:
         return true;
     case DialogKind::MacAdamListEdit:
-        return false;
+        return true;
     case DialogKind::ChromaticityCalc:
         return true;
     case DialogKind::ViewOption:

@@ -7,8 +7,10 @@
 #include "app/view/qt/VelkoraView.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
+#include "dialogs/item/MacAdamListEditLogic.h"
 #include "dialogs/item/qt/ChromaticityCalcDlg.h"
 #include "dialogs/item/qt/MacAdamGen.h"
+#include "dialogs/item/qt/MacAdamListEdit.h"
 
 namespace Brisol {
 
@@ -35,6 +37,18 @@ bool QtItemDialogs::MacAdamGen(const MacAdamGenRequest& request, MacAdamGenAnswe
     }
     answer.magnification = logic.Magnification();
     answer.iecSource = logic.IecSource();
+    return true;
+}
+
+bool QtItemDialogs::MacAdamListEdit(const MacAdamListRequest& request, MacAdamListAnswer& answer)
+{
+    MacAdamListEditLogic logic(request.table, request.doubleSpace, nested_);
+    Brisol::MacAdamListEdit dialog(logic, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer.table = logic.Table();
+    answer.doubleSpace = logic.DoubleSpace();
     return true;
 }
 

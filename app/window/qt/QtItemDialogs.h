@@ -1,7 +1,6 @@
 #pragma once
 // The item dialogs of the desktop program: the item sheets, opened by their launcher over the
-// document and the view, the MacAdam set dialog and the default-luminance dialog. The dialogs not
-// built yet answer Cancel, and the catalog greys them.
+// document and the view, the MacAdam dialogs and the default-luminance dialog.
 #include "app/dialogports/ItemDialogPort.h"
 #include "dialogs/item/ItemPageFactory.h"
 #include "dialogs/item/ItemSheetHost.h"
@@ -23,7 +22,7 @@ public:
 
     bool EditItem(const ItemEditRequest& request) override;
     bool MacAdamGen(const MacAdamGenRequest& request, MacAdamGenAnswer& answer) override;
-    bool MacAdamListEdit(const MacAdamListRequest&, MacAdamListAnswer&) override { return false; }
+    bool MacAdamListEdit(const MacAdamListRequest& request, MacAdamListAnswer& answer) override;
     bool ChromaticityCalcDlg(const ChromaticityCalcRequest& request, ChromaticityCalcAnswer& answer) override;
 
 private:
