@@ -3,12 +3,15 @@
 // backgrounds with their blend tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
+#include "core/Point2D.h"
 #include "core/SrgbTables.h"
 #include "items/MultipointBundling.h"
 #include "items/Multipoint_PlotData.h"
@@ -123,6 +126,34 @@ TEST_F(GraphBitmapRenderTest, AThousandLinesPassAndMoreAskThenCancelDrawsTheCros
     }
     EXPECT_GE(red, 4);
     EXPECT_LE(red, 12);
+}
+
+TEST_F(GraphBitmapRenderTest, CancelMarkIsAsWideAsAHundredthOfTheShorterSide)
+{
+    // A wide picture: a hundredth of its width and of its height differ a lot.
+    PlotScaleAndArea& area = XyArea();
+    area.background.paint = false;
+    area.xMax = 3.0;
+    ASSERT_TRUE(renderer.Initialize(diagram, 1500, 1500));
+    ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+    const int expected = std::max(2, std::min(renderer.BitmapWidth(), renderer.BitmapHeight()) / 100);
+    ASSERT_GE(std::max(renderer.BitmapWidth(), renderer.BitmapHeight()) / 100, expected + 4);
+    renderer.DrawCancelMark();
+    // The stroke measured across each diagonal, a quarter of the way along it.
+    const double l = renderer.BoxLeft(), t = renderer.BoxTop(), r = renderer.BoxRight(), b = renderer.BoxBottom();
+    for (const auto& [from, to] : {std::pair{Point2D{l, t}, Point2D{r, b}}, std::pair{Point2D{r, t}, Point2D{l, b}}}) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const Point2D along{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Point2D at{from.x + (to.x - from.x) / 4, from.y + (to.y - from.y) / 4};
+        constexpr double kStep = 0.125;
+        int red = 0;
+        for (double k = -30.0; k <= 30.0; k += kStep) {
+            const int x = static_cast<int>(std::lround(at.x - along.y * k));
+            const int y = static_cast<int>(std::lround(at.y + along.x * k));
+            red += Pixel(x, y) == dib_24b{0, 0, 255} ? 1 : 0;
+        }
+        EXPECT_NEAR(red * kStep, expected, 1.5) << "from (" << from.x << ", " << from.y << ")";
+    }
 }
 
 TEST_F(GraphBitmapRenderTest, ItemCaptionsOnlyWithMoreThanOneItem)

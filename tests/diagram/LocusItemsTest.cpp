@@ -226,8 +226,11 @@ TEST_F(LocusItemsTest, SpectrumLocusNumbersTheAutomaticListOnCie1931)
     ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true));
     item.DrawMarksAndLabels(renderer);
     std::vector<std::string> expected;
+    // In this small box 460 would cover 450 or 470, and is left out.
     for (int w = 450; w <= 630; w += 10) {
-        expected.push_back(std::to_string(w));
+        if (w != 460) {
+            expected.push_back(std::to_string(w));
+        }
     }
     expected.emplace_back("650");
     EXPECT_EQ(Texts(), expected);
@@ -380,7 +383,9 @@ TEST_F(LocusItemsTest, BlackbodyLocusNewItemDrawsToAbout20000K)
 
     ClearRecords();
     item.DrawMarksAndLabels(renderer);
-    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 7000, 8000, 10000, 12000, 15000, 20000}));
+    // The temperatures crowd together towards the end of the locus: in this small box 7000 would
+    // cover 6000, and those above 10000 one another or 10000; they are left out.
+    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 8000, 10000}));
 }
 
 TEST_F(LocusItemsTest, BlackbodyLocusGridLinesAndDuvNumbers)
