@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
 #include "core/Point2D.h"
+#include "core/ProcessSharedValues.h"
 #include "core/SrgbTables.h"
 #include "items/MultipointBundling.h"
 #include "items/Multipoint_PlotData.h"
@@ -28,6 +30,7 @@ namespace Brisol {
 namespace {
 
 const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+const std::string kFirstExample = std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd";
 
 class GraphBitmapRenderTest : public testing::Test {
 protected:
@@ -329,6 +332,50 @@ TEST_F(GraphBitmapRenderTest, UnclippedCielabPaintsTheWholeBoxAndRestoresTheEngi
     }
     EXPECT_TRUE(display.ClipNegatives());
     EXPECT_FALSE(display.SkipShaping());
+}
+
+TEST_F(GraphBitmapRenderTest, ClippedCielabPaintsTheVisibleColoursAloneOnAnyWorkerCount)
+{
+    // The CIELAB area of the first example with the background clipped to visible colours, under
+    // a fixed lightness and under a rule that searches each block's lightness.
+    const int keptWorkers = WorkerThreadCount.Get();
+    for (const int rule : {1, 5}) {
+        std::vector<std::uint8_t> first;
+        for (const int workers : {1, 8}) {
+            ASSERT_TRUE(diagram.LoadText(kFirstExample, true));
+            diagram.currentArea = diagram.AreaCount() - 4;
+            PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+            ASSERT_EQ(area.scaleType, kScaleLab);
+            for (auto& item : diagram.items) {
+                item->plot = false;
+            }
+            area.xMin = area.yMin = -400.0;
+            area.xMax = area.yMax = 400.0;
+            area.relativeBase.gainMethod = rule;
+            area.relativeBase.fixedLightness = 50.0;
+            area.background.cielabClip = true;
+            area.background.paint = true;
+            WorkerThreadCount.Set(workers);
+            ASSERT_TRUE(LayOutAndRender());
+            const dib_24b box = ToDib(static_cast<ColorRef>(diagram.style.graphAreaColour));
+            const auto at = [this](double a, double b) {
+                return Pixel(static_cast<int>(renderer.PixelX(a)), static_cast<int>(renderer.PixelY(b)));
+            };
+            EXPECT_EQ(at(-330.0, -330.0), box) << "rule " << rule << ": far outside the visible colours";
+            EXPECT_NE(at(4.0, 4.0), box) << "rule " << rule << ": the neutral point";
+            const Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+            std::vector<std::uint8_t> bytes;
+            for (int y = 0; y < main.Height(); ++y) {
+                bytes.insert(bytes.end(), main.Row(y), main.Row(y) + 3 * main.Width());
+            }
+            if (first.empty()) {
+                first = bytes;
+            } else {
+                EXPECT_TRUE(bytes == first) << "rule " << rule << ": 1 and " << workers << " workers differ";
+            }
+        }
+    }
+    WorkerThreadCount.Set(keptWorkers);
 }
 
 // A Multipoint item that counts its preparations.
