@@ -20,6 +20,7 @@
 #include "items/OverlapPlotData.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/PointChromaData.h"
 #include "model/SummaryTextOptions.h"
 #include "platform/RecordingPorts.h"
 #include "render/ChromaScaleColor.h"
@@ -376,6 +377,39 @@ TEST_F(GraphBitmapRenderTest, ClippedCielabPaintsTheVisibleColoursAloneOnAnyWork
         }
     }
     WorkerThreadCount.Set(keptWorkers);
+}
+
+TEST_F(GraphBitmapRenderTest, TheFrameIsWholeOverAZoomedArea)
+{
+    // A user area showing part of the x,y plane inside the sRGB item's gamut, which the item fills:
+    // the visible colours and the fill reach every side of the box.
+    ASSERT_TRUE(diagram.LoadText(kFirstExample, true));
+    auto* srgb = dynamic_cast<PointChromaData*>(diagram.FindItemById(1));
+    ASSERT_NE(srgb, nullptr);
+    srgb->areaPainted = true;
+    diagram.InsertGraphArea();
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    area.scaleType = kScaleXy;
+    area.xMin = 0.28;
+    area.xMax = 0.36;
+    area.yMin = 0.3;
+    area.yMax = 0.38;
+    area.background.paint = true;
+    diagram.style.framePlot = true;
+    diagram.style.frameColour = static_cast<int>(MakeColorRef(1, 2, 3));
+    ASSERT_TRUE(LayOutAndRender());
+    const dib_24b frame = ToDib(MakeColorRef(1, 2, 3));
+    // Every pixel on the box's edges but the far corner, which the frame's flat ends leave out.
+    int covered = 0;
+    for (int y = renderer.BoxTop(); y < renderer.BoxBottom(); ++y) {
+        covered += Pixel(renderer.BoxLeft(), y) != frame ? 1 : 0;
+        covered += Pixel(renderer.BoxRight(), y) != frame ? 1 : 0;
+    }
+    for (int x = renderer.BoxLeft(); x < renderer.BoxRight(); ++x) {
+        covered += Pixel(x, renderer.BoxTop()) != frame ? 1 : 0;
+        covered += Pixel(x, renderer.BoxBottom()) != frame ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 0) << "frame pixels painted over";
 }
 
 // A Multipoint item that counts its preparations.
