@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "core/CFormat.h"
 #include "core/ColorFormulas.h"
@@ -272,6 +273,11 @@ PlotPointString::Placement PlotPointString::Place(GraphBitmap& renderer, double 
     place.py = SaturatedInt(renderer.PixelY(qy));
     place.textX = Moved(place.px, SaturatedRound(tx));
     place.textY = Moved(place.py, SaturatedRound(ty));
+    // 12. Inverted text starts from the other end of its box.
+    if (inverted && form != LabelForm::CenterAll) {
+        place.textX = Moved(place.textX, -SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians)));
+        place.textY = Moved(place.textY, -SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians)));
+    }
     const double cornerX = place.px + bx;
     const double cornerY = place.py + by;
 
@@ -305,15 +311,21 @@ CanvasRect PlotPointString::TextBounds(GraphBitmap& renderer, double angle, cons
 {
     const Placement place = Place(renderer, angle, text, qx, qy);
     renderer.CurrentDC().SetFont(place.previousFont);
-    double left = place.corners[0][0];
+    // The text's own cell from its origin, turned by its angle (counter-clockwise on the screen).
+    const double d = place.d * kRadiansPerDegree;
+    const double w = place.measure.textWidth;
+    const double h = place.measure.textHeight;
+    double left = place.textX;
     double right = left;
-    double top = place.corners[0][1];
+    double top = place.textY;
     double bottom = top;
-    for (const auto& [x, y] : place.corners) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+    for (const auto& [x, y] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double px = place.textX + x * std::cos(d) + y * std::sin(d);
+        const double py = place.textY - x * std::sin(d) + y * std::cos(d);
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
     }
     return {Floor(left), Floor(top), SaturatedInt(std::ceil(right)), SaturatedInt(std::ceil(bottom))};
 }
@@ -350,14 +362,12 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     const double dRadians = d * kRadiansPerDegree;
     const double cosT = place.cosT;
     const double sinT = place.sinT;
-    const double W = measure.width;
-    const double H = measure.height;
     const double Ht = measure.textHeight;
     const double Wp = measure.paddedWidth;
     const int px = place.px;
     const int py = place.py;
-    int textX = place.textX;
-    int textY = place.textY;
+    const int textX = place.textX;
+    const int textY = place.textY;
     const auto& corners = place.corners;
     Canvas& canvas = renderer.CurrentDC();
 
@@ -405,12 +415,6 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     }
     canvas.SetPen(previousPen);
     canvas.SetBrush(previousBrush);
-
-    // 12. Inverted text starts from the other end of its box.
-    if (inverted && form != LabelForm::CenterAll) {
-        textX = Moved(textX, -SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians)));
-        textY = Moved(textY, -SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians)));
-    }
 
     // 13. The text, plain or with a border around its letters.
     if (borderWidth < 1 || renderer.PlainText() ||

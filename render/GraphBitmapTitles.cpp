@@ -332,10 +332,16 @@ void GraphBitmap::DrawPolarAngleNumbers()
         // Where the number would lie across the frame, it goes beyond the edge that the ray
         // crosses, away from the box; where it would cover another number, it is left out.
         const double outward = crossing.x == x1_ ? 0.0 : crossing.x == x0_ ? 180.0 : crossing.y == y1_ ? 90.0 : -90.0;
-        const std::array<double, 2> angles{a, outward};
-        if (label.DrawNumber(*this, series, angles, CFormat("%g", shown), crossing.x, crossing.y)) {
-            zeroDrawn = zeroDrawn || zero;
+        const std::string text = CFormat("%g", shown);
+        bool drawn = label.DrawNumber(*this, series, std::array<double, 2>{a, outward}, text, crossing.x, crossing.y);
+        if (!drawn) {
+            // Where the margin beside the box is narrow, the number stands closer to the frame.
+            const double distance = label.distance;
+            label.distance = 0.0;
+            drawn = label.DrawNumber(*this, series, std::array<double, 1>{outward}, text, crossing.x, crossing.y);
+            label.distance = distance;
         }
+        zeroDrawn = zeroDrawn || (zero && drawn);
     }
 }
 

@@ -226,11 +226,8 @@ TEST_F(LocusItemsTest, SpectrumLocusNumbersTheAutomaticListOnCie1931)
     ASSERT_TRUE(item.Prepare(renderer, diagram, 0, true));
     item.DrawMarksAndLabels(renderer);
     std::vector<std::string> expected;
-    // In this small box 460 would cover 450 or 470, and is left out.
     for (int w = 450; w <= 630; w += 10) {
-        if (w != 460) {
-            expected.push_back(std::to_string(w));
-        }
+        expected.push_back(std::to_string(w));
     }
     expected.emplace_back("650");
     EXPECT_EQ(Texts(), expected);
@@ -383,9 +380,9 @@ TEST_F(LocusItemsTest, BlackbodyLocusNewItemDrawsToAbout20000K)
 
     ClearRecords();
     item.DrawMarksAndLabels(renderer);
-    // The temperatures crowd together towards the end of the locus: in this small box 7000 would
-    // cover 6000, and those above 10000 one another or 10000; they are left out.
-    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 8000, 10000}));
+    // The temperatures crowd together towards the end of the locus: in this small box 8000 would
+    // cover 7000, and 15000 and 20000 would cover 12000; they are left out.
+    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 7000, 10000, 12000}));
 }
 
 TEST_F(LocusItemsTest, BlackbodyLocusGridLinesAndDuvNumbers)
