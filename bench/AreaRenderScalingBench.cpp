@@ -45,6 +45,9 @@ void BM_RenderArea(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderer.Render(diagram, nullptr, false));
     }
+    // The picture drawn (a request the memory cannot hold is drawn smaller).
+    state.counters["width"] = renderer.BitmapWidth();
+    state.counters["height"] = renderer.BitmapHeight();
     WorkerThreadCount.Set(kept);
 }
 
