@@ -1,6 +1,7 @@
 #include "items/BBLocus_PlotForm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "model/DataBlockReader.h"
 #include "model/LineStyle.h"
 #include "render/GraphBitmap.h"
+#include "render/NumberSeries.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -387,6 +389,7 @@ void BBLocus_PlotForm::DrawTemperatureNumbers(GraphBitmap& renderer, const Grid*
     const std::span<const double> tv = tables.planckV.Samples();
     const std::size_t rows = working_.Rows();
     label.inverted = fontInversion;
+    NumberSeries series(renderer);
     for (std::size_t r = 0; r < rows; ++r) {
         const double t = working_.marks[r];
         double index = 0.0;
@@ -419,7 +422,11 @@ void BBLocus_PlotForm::DrawTemperatureNumbers(GraphBitmap& renderer, const Grid*
             at = UvToPlane(Smooth(tu, index), Smooth(tv, index));
             angle = AngleDegrees(after.y - before.y, -(after.x - before.x));
         }
-        label.DrawString(renderer, angle, CFormat("%d", SaturatedInt(t)), at.x, at.y, false, false);
+        // Outside the locus; inside where it does not fit there; otherwise the mark alone.
+        if (!label.DrawNumber(renderer, series, std::array<double, 2>{angle, angle + 180.0},
+                              CFormat("%d", SaturatedInt(t)), at.x, at.y)) {
+            label.DrawString(renderer, angle, std::string(), at.x, at.y, false, true);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "items/SglWave_PlotForm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "core/ObserverTables.h"
 #include "model/DataBlockReader.h"
 #include "render/GraphBitmap.h"
+#include "render/NumberSeries.h"
 #include "render/MonoDashLine.h"
 
 namespace Brisol {
@@ -170,6 +172,7 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
     label.dotSize = 1.5 * markSize;
     SetUpMarkDrawing(renderer);
     const Point2D reference = engine.MapToPlane(kReferenceX, kReferenceY, 0.0);
+    NumberSeries series(renderer);
 
     for (std::size_t r = 0; r < marks.size(); ++r) {
         const double v = marks[r];
@@ -183,7 +186,7 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
             if (k > 0 && p > w + 1e-9) {
                 break;
             }
-            DrawPosition(renderer, x, y, reference, p, k == 0);
+            DrawPosition(renderer, x, y, reference, p, k == 0, series);
             if (!(a > 0.0 && v != w)) {
                 break;
             }
@@ -195,7 +198,7 @@ void SglWave_PlotForm::DrawMarksAndLabels(GraphBitmap& renderer)
 
 void SglWave_PlotForm::DrawPosition(GraphBitmap& renderer, const std::vector<double>& x,
                                     const std::vector<double>& y, const Point2D& reference, double p,
-                                    bool numbered)
+                                    bool numbered, NumberSeries& series)
 {
     const int n = static_cast<int>(std::min(x.size(), y.size()));
     const double c = p - kSpectrumLocusFirstWavelength;
@@ -219,8 +222,12 @@ void SglWave_PlotForm::DrawPosition(GraphBitmap& renderer, const std::vector<dou
 
     // An unnumbered position (drawn for pline marks only) has a lead line of half the length.
     SetUpNumberMark(numbered ? tick : tick / 2.0, numbered ? tick / 2.0 : 0.0);
-    const std::string text = numbered ? CFormat("%d", SaturatedRound(p)) : std::string();
-    label.DrawString(renderer, angle, text, q1.x, q1.y, false, !numbered);
+    if (numbered && label.DrawNumber(renderer, series, std::array<double, 2>{angle, angle + 180.0},
+                                     CFormat("%d", SaturatedRound(p)), q1.x, q1.y)) {
+        return;
+    }
+    // The mark alone: an unnumbered position, or a number that fits nowhere.
+    label.DrawString(renderer, angle, std::string(), q1.x, q1.y, false, true);
 }
 
 std::uint8_t SglWave_PlotForm::GetFreeBlueLevel()

@@ -10,6 +10,8 @@
 
 namespace Brisol {
 
+class NumberSeries;
+
 class SglWave_PlotForm : public NumericLabelForm {
 public:
     SglWave_PlotForm();
@@ -43,9 +45,10 @@ public:
     ColorSystemExchange::PlaneMapper planeMapper = nullptr;  // remembered by the preparation
 
 private:
-    // One numbered or intermediate position p (nm) on the locus tables: its mark and text.
+    // One numbered or intermediate position p (nm) on the locus tables: its mark and text. The
+    // text goes outside the locus, or inside where it does not fit `series` there, or is left out.
     void DrawPosition(GraphBitmap& renderer, const std::vector<double>& x, const std::vector<double>& y,
-                      const Point2D& reference, double p, bool numbered);
+                      const Point2D& reference, double p, bool numbered, NumberSeries& series);
 };
 
 }  // namespace Brisol

@@ -13,6 +13,7 @@ namespace Brisol {
 
 class ColorSystemExchange;
 class GraphBitmap;
+class NumberSeries;
 class QoTextFile;
 
 enum class LabelForm : int { Horize = 0, Radius = 1, HzShift = 2, HzRect = 3, CenterAll = 4 };
@@ -110,6 +111,14 @@ public:
     // sign after it. An empty text draws nothing unless `drawEmpty`. Answers the lead colour.
     int DrawString(GraphBitmap& renderer, double angle, const std::string& text, double qx, double qy,
                    bool degreeSign, bool drawEmpty);
+    // A number of a generated series (never a user's label): drawn as DrawString draws it in the
+    // first of `angles` where its box fits the series, which then keeps the box. False, with
+    // nothing drawn, where it fits in none.
+    bool DrawNumber(GraphBitmap& renderer, NumberSeries& series, std::span<const double> angles,
+                    const std::string& text, double qx, double qy);
+    // The pixels that DrawString would give the text's box (its bounding rectangle, for a turned
+    // text too), without drawing anything.
+    CanvasRect TextBounds(GraphBitmap& renderer, double angle, const std::string& text, double qx, double qy);
 
     // The label of point `index` of `item`, given by its components (c1, c2, c3) in the item's
     // input system and by its working values: in the same areas as markers, clipped at level 2 and
@@ -125,6 +134,9 @@ public:
     int borderMode = 1;       // above 1: dark text gets the thick bordered variant
 
 private:
+    // Where DrawString puts a text: its box, its origin and angle, with the label's font selected.
+    struct Placement;
+    Placement Place(GraphBitmap& renderer, double angle, const std::string& text, double qx, double qy);
     // Writes the text with a border around its letters into the renderer's main layer, the text
     // box's top-left corner at (x, y); false (the memory-failure level raised) when the mask of
     // the letters cannot be made.

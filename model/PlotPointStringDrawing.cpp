@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "core/CFormat.h"
 #include "core/ColorFormulas.h"
@@ -16,6 +17,7 @@
 #include "render/BorderedText.h"
 #include "render/GraphBitmap.h"
 #include "render/MemoryDC.h"
+#include "render/NumberSeries.h"
 
 namespace Brisol {
 namespace {
@@ -163,12 +165,23 @@ CanvasFont PlotPointString::CreateFonts(GraphBitmap& renderer, double angle, boo
     return previous;
 }
 
-int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::string& text, double qx, double qy,
-                                bool degreeSign, bool drawEmpty)
+struct PlotPointString::Placement {
+    LabelBox measure;
+    double d = 0.0;     // the text's angle in degrees
+    double cosT = 1.0;  // the direction of the offset
+    double sinT = 0.0;
+    int px = 0;  // the point's pixel
+    int py = 0;
+    int textX = 0;
+    int textY = 0;
+    std::array<std::array<double, 2>, 4> corners{};  // the box, from its first corner round
+    CanvasFont previousFont;                          // the canvas's font before the label's
+};
+
+PlotPointString::Placement PlotPointString::Place(GraphBitmap& renderer, double a, const std::string& text, double qx,
+                                                  double qy)
 {
-    if (text.empty() && !drawEmpty) {
-        return leadColour;
-    }
+    Placement place;
     // 1. The direction of the offset (theta) and the angle of the text (d), in degrees.
     double thetaDegrees = a;
     double d = 0.0;
@@ -180,26 +193,21 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     } else {
         d = inverted ? 180.0 : 0.0;
     }
+    place.d = d;
     const double theta = thetaDegrees * kRadiansPerDegree;
     const double cosT = std::cos(theta);
     const double sinT = std::sin(theta);
+    place.cosT = cosT;
+    place.sinT = sinT;
 
-    // 2. The item's colour stands in for the lead colour while this text is drawn.
-    const int keptLeadColour = leadColour;
-    if (sameColour) {
-        leadColour = sameColourValue;
-    }
-
-    // 3. Distances in pixels.
+    // 3. The distance in pixels.
     const double k = alternateScales ? renderer.AltSizeScale() : renderer.SizeScale();
     const int l = PixelLength(distanceUnit * distance, k);
-    const int ls = PixelLength(distanceUnit * leadStart, k);
-    const int le = PixelLength(distanceUnit * leadEnd, k);
 
     // 4, 5. Measure the text upright, then turned.
     Canvas& canvas = renderer.CurrentDC();
-    const CanvasFont previousFont = CreateFonts(renderer, 0.0, alternateScales);
-    LabelBox measure;
+    place.previousFont = CreateFonts(renderer, 0.0, alternateScales);
+    LabelBox& measure = place.measure;
     {
         const CanvasSize extent = MeasureText(text, canvas);
         measure.Set(extent.cx, extent.cy);
@@ -214,8 +222,6 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     const double W = measure.width;
     const double H = measure.height;
     const double h = measure.halfMargin;
-    const double Ht = measure.textHeight;
-    const double Wp = measure.paddedWidth;
 
     // 6. Box corner (bx, by) and text origin (tx, ty) from the point, y downwards.
     double bx = 0.0;
@@ -263,23 +269,20 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     }
 
     // 7. The point's pixel.
-    const int px = SaturatedInt(renderer.PixelX(qx));
-    const int py = SaturatedInt(renderer.PixelY(qy));
-    int textX = Moved(px, SaturatedRound(tx));
-    int textY = Moved(py, SaturatedRound(ty));
-    const double cornerX = px + bx;
-    const double cornerY = py + by;
-
-    // 8. Dot.
-    if (dot && form != LabelForm::CenterAll) {
-        // A dot larger than the picture shows nothing more.
-        const int r = std::min(PixelLength(dotSize, renderer.SizeScale()),
-                               std::max({1, renderer.BitmapWidth(), renderer.BitmapHeight()}));
-        canvas.Ellipse(CanvasRect{Moved(px, -r), Moved(py, -r), Moved(px, r), Moved(py, r)});
+    place.px = SaturatedInt(renderer.PixelX(qx));
+    place.py = SaturatedInt(renderer.PixelY(qy));
+    place.textX = Moved(place.px, SaturatedRound(tx));
+    place.textY = Moved(place.py, SaturatedRound(ty));
+    // 12. Inverted text starts from the other end of its box.
+    if (inverted && form != LabelForm::CenterAll) {
+        place.textX = Moved(place.textX, -SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians)));
+        place.textY = Moved(place.textY, -SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians)));
     }
+    const double cornerX = place.px + bx;
+    const double cornerY = place.py + by;
 
     // 9. Box corners.
-    std::array<std::array<double, 2>, 4> corners{};
+    auto& corners = place.corners;
     corners[0] = {cornerX, cornerY};
     if (form == LabelForm::Radius || form == LabelForm::CenterAll) {
         double e1x = W * cosT;
@@ -299,6 +302,86 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
         corners[1] = {cornerX + W, cornerY};
         corners[2] = {cornerX + W, cornerY + H};
         corners[3] = {cornerX, cornerY + H};
+    }
+    return place;
+}
+
+CanvasRect PlotPointString::TextBounds(GraphBitmap& renderer, double angle, const std::string& text, double qx,
+                                       double qy)
+{
+    const Placement place = Place(renderer, angle, text, qx, qy);
+    renderer.CurrentDC().SetFont(place.previousFont);
+    // The text's own cell from its origin, turned by its angle (counter-clockwise on the screen).
+    const double d = place.d * kRadiansPerDegree;
+    const double w = place.measure.textWidth;
+    const double h = place.measure.textHeight;
+    double left = place.textX;
+    double right = left;
+    double top = place.textY;
+    double bottom = top;
+    for (const auto& [x, y] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double px = place.textX + x * std::cos(d) + y * std::sin(d);
+        const double py = place.textY - x * std::sin(d) + y * std::cos(d);
+        left = std::min(left, px);
+        right = std::max(right, px);
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    }
+    return {Floor(left), Floor(top), SaturatedInt(std::ceil(right)), SaturatedInt(std::ceil(bottom))};
+}
+
+bool PlotPointString::DrawNumber(GraphBitmap& renderer, NumberSeries& series, std::span<const double> angles,
+                                 const std::string& text, double qx, double qy)
+{
+    for (const double angle : angles) {
+        const CanvasRect box = TextBounds(renderer, angle, text, qx, qy);
+        if (series.Fits(box)) {
+            DrawString(renderer, angle, text, qx, qy, false, false);
+            series.Take(box);
+            return true;
+        }
+    }
+    return false;
+}
+
+int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::string& text, double qx, double qy,
+                                bool degreeSign, bool drawEmpty)
+{
+    if (text.empty() && !drawEmpty) {
+        return leadColour;
+    }
+    // 2. The item's colour stands in for the lead colour while this text is drawn (and gives the
+    // text its colour when a lead line or box is on).
+    const int keptLeadColour = leadColour;
+    if (sameColour) {
+        leadColour = sameColourValue;
+    }
+    const Placement place = Place(renderer, a, text, qx, qy);
+    const LabelBox& measure = place.measure;
+    const double d = place.d;
+    const double dRadians = d * kRadiansPerDegree;
+    const double cosT = place.cosT;
+    const double sinT = place.sinT;
+    const double Ht = measure.textHeight;
+    const double Wp = measure.paddedWidth;
+    const int px = place.px;
+    const int py = place.py;
+    const int textX = place.textX;
+    const int textY = place.textY;
+    const auto& corners = place.corners;
+    Canvas& canvas = renderer.CurrentDC();
+
+    // 3. The lead line's ends in pixels.
+    const double k = alternateScales ? renderer.AltSizeScale() : renderer.SizeScale();
+    const int ls = PixelLength(distanceUnit * leadStart, k);
+    const int le = PixelLength(distanceUnit * leadEnd, k);
+
+    // 8. Dot.
+    if (dot && form != LabelForm::CenterAll) {
+        // A dot larger than the picture shows nothing more.
+        const int r = std::min(PixelLength(dotSize, renderer.SizeScale()),
+                               std::max({1, renderer.BitmapWidth(), renderer.BitmapHeight()}));
+        canvas.Ellipse(CanvasRect{Moved(px, -r), Moved(py, -r), Moved(px, r), Moved(py, r)});
     }
 
     // 10. Lead line.
@@ -333,12 +416,6 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     canvas.SetPen(previousPen);
     canvas.SetBrush(previousBrush);
 
-    // 12. Inverted text starts from the other end of its box.
-    if (inverted && form != LabelForm::CenterAll) {
-        textX = Moved(textX, -SaturatedRound(0.85 * H * std::sin(dRadians) + (W - 0.15 * H) * std::cos(dRadians)));
-        textY = Moved(textY, -SaturatedRound(0.85 * H * std::cos(dRadians) - (W - 0.15 * H) * std::sin(dRadians)));
-    }
-
     // 13. The text, plain or with a border around its letters.
     if (borderWidth < 1 || renderer.PlainText() ||
         !DrawBorderedLabel(renderer, text, textX, textY, measure.textWidth, measure.textHeight, dRadians)) {
@@ -363,7 +440,7 @@ int PlotPointString::DrawString(GraphBitmap& renderer, double a, const std::stri
     }
 
     // 15. Restore.
-    canvas.SetFont(previousFont);
+    canvas.SetFont(place.previousFont);
     leadColour = keptLeadColour;
     return leadColour;
 }

@@ -156,14 +156,10 @@ std::optional<BandDeflater::Band> BandDeflater::End(bool last)
     return std::move(band_);
 }
 
-int DeflateBandCount(std::size_t size, int workers, std::size_t minimumBand)
+int DeflateBandCount(std::size_t size, std::size_t minimumBand)
 {
-    const std::size_t bySize = minimumBand == 0 ? size : size / minimumBand;
-    constexpr std::size_t kBandsPerWorker = 2;
-    if (workers <= 1) {
-        return 1;
-    }
-    return static_cast<int>(std::clamp<std::size_t>(bySize, 1, kBandsPerWorker * static_cast<std::size_t>(workers)));
+    const std::size_t bands = minimumBand == 0 ? size : size / minimumBand;
+    return static_cast<int>(std::clamp<std::size_t>(bands, 1, INT_MAX));
 }
 
 std::optional<std::vector<std::uint8_t>> DeflateBands(

@@ -67,10 +67,10 @@ private:
     std::size_t used_ = 0;
 };
 
-// The number of bands for `size` bytes on `workers` workers: two per worker, so that a worker done
-// early takes another band while the others finish theirs, but none under `minimumBand` bytes (a
-// single band for anything smaller than two of them, and on one worker).
-int DeflateBandCount(std::size_t size, int workers, std::size_t minimumBand);
+// The number of bands for `size` bytes: as many as hold at least `minimumBand` bytes each (a single
+// band for anything smaller than two of them). The count depends on the data alone, never on the
+// workers that deflate it, so that the stream's bytes are the same on every machine.
+int DeflateBandCount(std::size_t size, std::size_t minimumBand);
 
 // The zlib stream of `bandCount` bands (at least one) deflated on `workers` workers (the calling
 // thread one of them; all on it with one worker). fill(band, deflater) begins band `band` on the

@@ -485,10 +485,15 @@ ColorTriple ChromaScaleColor::ComputeLabDisplayColor(double x, double y, double 
 
 bool ChromaScaleColor::HsvToBytes(double h, double s, double v, bool cylinder, std::uint8_t bytes[3]) const
 {
+    return HsvToBytes(h, s, v, cylinder, gamma_.CurrentDither(), bytes);
+}
+
+bool ChromaScaleColor::HsvToBytes(double h, double s, double v, bool cylinder, double dither,
+                                  std::uint8_t bytes[3]) const
+{
     const ColorTriple c = cylinder ? HsvCylinderToRgb(h, s, v) : HsvConeToRgb(h, s, v);
     const double components[3] = {c.third, c.second, c.first};
     bool inRange = true;
-    const double dither = gamma_.CurrentDither();
     for (int i = 0; i < 3; ++i) {
         const double value = components[i];
         inRange = inRange && value > -1e-6 && value < 1.000001;

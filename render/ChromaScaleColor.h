@@ -71,6 +71,8 @@ public:
     // position, no gamma applied; `cylinder` picks the cylinder model over the cone. Answers whether
     // every RGB component lay within 0..1.
     bool HsvToBytes(double h, double s, double v, bool cylinder, std::uint8_t bytes[3]) const;
+    // The same with the dither entry given (for callers on several threads).
+    bool HsvToBytes(double h, double s, double v, bool cylinder, double dither, std::uint8_t bytes[3]) const;
 
     // --- L*a*b* background mode ------------------------------------------------------------------------
     // Clip negatives: a negative primary component becomes 0 (on) or all three are lifted by it (off).

@@ -207,6 +207,10 @@ void GraphBitmap::BlendGridLayer()
             }
         });
     });
+}
+
+void GraphBitmap::DrawAxisNumbers()
+{
     if (diagram_ == nullptr || area_ == nullptr) {
         return;
     }

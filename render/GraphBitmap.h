@@ -360,6 +360,9 @@ public:
     // t = 1 - (1 - transparency) / sqrt(magnification), mixing in linear light; grid pixels whose
     // blue byte is the key are left out.
     void BlendGridLayer();
+    // The numbers of the axes (rectangular or polar) on the main layer; the polar axis letters
+    // are measured. Drawn once the paints that could cover them are done.
+    void DrawAxisNumbers();
     std::uint8_t GridKey() const { return gridKey_; }
     BmpTransOverlay& Overlay() { return overlay_; }
     // The renderer's own encoder (a power law of 2.2).

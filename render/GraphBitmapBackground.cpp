@@ -1,5 +1,5 @@
-// The visible-colour backgrounds of the graph box (chromaticity planes and CIELAB planes on the
-// workers, the HSV disc on the render's thread), blended into what the grid pass left through four
+// The visible-colour backgrounds of the graph box (chromaticity planes, CIELAB planes and the HSV
+// disc, on the workers), blended into what the grid pass left through four
 // tables built in linear light.
 #include <algorithm>
 #include <cmath>
@@ -381,39 +381,53 @@ void GraphBitmap::RenderHsvBackground(ProgressPort* progress)
     const int period = std::max(1, gamma.Period());
     const int columns = std::max(1, last - first);
     Bitmap24& main = LayerImage(Layer::Main);
-    for (int c = first; c <= last; ++c) {
-        if (c % 10 == 0) {
-            SendProgress(0, (c - first) * 80 / columns + 10);
-        }
-        const double dx = c - centreX;
-        const double reach = std::sqrt(std::max(0.0, radius * radius - dx * dx));
-        const int rowFirst = std::max(boxTop_, SaturatedInt(std::ceil(centreY - reach)));
-        const int rowLast = std::min(boxBottom_, SaturatedInt(std::floor(centreY + reach)));
-        for (int r = rowFirst; r <= rowLast; ++r) {
+    // Every pixel's bytes follow from its own position and old bytes alone, so the columns go to
+    // the workers in stripes of a fixed width: the picture is the same for any worker count.
+    constexpr int kStripeColumns = 16;
+    const int stripes = (last - first) / kStripeColumns + 1;
+    const auto paintStripe = [&](int stripe) {
+        const int stripeLast = std::min(last, first + (stripe + 1) * kStripeColumns - 1);
+        for (int c = first + stripe * kStripeColumns; c <= stripeLast; ++c) {
+            const double dx = c - centreX;
+            const double reach = std::sqrt(std::max(0.0, radius * radius - dx * dx));
+            const int rowFirst = std::max(boxTop_, SaturatedInt(std::ceil(centreY - reach)));
+            const int rowLast = std::min(boxBottom_, SaturatedInt(std::floor(centreY + reach)));
             const double x = DiagramX(c);
-            const double y = DiagramY(r);
-            double hue = 0.0;
-            double chroma = 0.0;
-            if (x != 0.0 || y != 0.0) {
-                hue = std::atan2(y, x) * kDegreesPerRadian;
-                if (hue < 0.0) {
-                    hue += 360.0;
+            for (int r = rowFirst; r <= rowLast; ++r) {
+                const double y = DiagramY(r);
+                double hue = 0.0;
+                double chroma = 0.0;
+                if (x != 0.0 || y != 0.0) {
+                    hue = std::atan2(y, x) * kDegreesPerRadian;
+                    if (hue < 0.0) {
+                        hue += 360.0;
+                    }
+                    chroma = std::sqrt(x * x + y * y);
                 }
-                chroma = std::sqrt(x * x + y * y);
-            }
-            gamma.SetDitherPosition(WrapIndex(c, period), WrapIndex(r, period));
-            std::uint8_t bytes[3];
-            if (!display.HsvToBytes(hue, chroma, v, cylinder, bytes)) {
-                continue;
-            }
-            std::uint8_t* pixel = main.Row(r) + 3 * c;
-            const bool onGrid = gridUnder && (pixel[0] != areaColour.blue || pixel[1] != areaColour.green ||
-                                              pixel[2] != areaColour.red);
-            for (int i = 0; i < 3; ++i) {
-                pixel[i] = onGrid ? ChannelBlend(i, pixel[i], bytes[i]) : bytes[i];
+                std::uint8_t bytes[3];
+                const double dither = gamma.DitherAt(WrapIndex(c, period), WrapIndex(r, period));
+                if (!display.HsvToBytes(hue, chroma, v, cylinder, dither, bytes)) {
+                    continue;
+                }
+                std::uint8_t* pixel = main.Row(r) + 3 * c;
+                const bool onGrid = gridUnder && (pixel[0] != areaColour.blue || pixel[1] != areaColour.green ||
+                                                  pixel[2] != areaColour.red);
+                for (int i = 0; i < 3; ++i) {
+                    pixel[i] = onGrid ? ChannelBlend(i, pixel[i], bytes[i]) : bytes[i];
+                }
             }
         }
-    }
+    };
+    RunSelfServedLoop(std::max(1, WorkerThreadCount.Get()), WorkerThreadPriority.Get(), stripes, paintStripe,
+                      [&](int stripe) {
+                          // The progress of the first column of each ten that the stripe holds.
+                          const int from = first + stripe * kStripeColumns;
+                          for (int c = from; c < from + kStripeColumns && c <= last; ++c) {
+                              if (c % 10 == 0) {
+                                  SendProgress(0, (c - first) * 80 / columns + 10);
+                              }
+                          }
+                      });
 }
 
 }  // namespace Brisol

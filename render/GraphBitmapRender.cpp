@@ -246,6 +246,7 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
         blend();
     }
     if (!prepared) {
+        DrawAxisNumbers();
         return cancel();
     }
 
@@ -267,10 +268,12 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
     if (!DrawFrame(style.framePlot)) {
         ShowMessageBox("Frame Error");
     }
+    if (style.framePlot && !blended) {
+        blend();
+    }
+    // The numbers come after the background and the grid, which would cover or wash them out.
+    DrawAxisNumbers();
     if (style.framePlot) {
-        if (!blended) {
-            blend();
-        }
         DrawTitles();
     }
 
@@ -285,6 +288,10 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
     PushClipLevel(0);
     if (background_->gridPosition == GridPosition::TopOfItem) {
         blend();
+    }
+    if (style.framePlot) {
+        // The frame goes over everything, whole: an item's fill may reach under its lines.
+        DrawFrame(true);
     }
     progress_ = nullptr;
     diagram.preparingRenderer = nullptr;

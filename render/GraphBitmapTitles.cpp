@@ -1,6 +1,7 @@
 // The texts of a diagram: axis numbers with their ticks, axis letters and subscripts, the polar
 // angle and radius numbers, the title at the bottom right or the caption of L*a*b* and HSV plots.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,7 @@
 #include "model/PlotPointString.h"
 #include "model/PlotScaleAndArea.h"
 #include "render/GraphBitmap.h"
+#include "render/NumberSeries.h"
 
 namespace Brisol {
 namespace {
@@ -28,6 +30,14 @@ double TickValue(double first, double step, int i)
 {
     const double v = first + i * step;
     return std::fabs(v) < std::fabs(step) * 1e-5 ? 0.0 : v;
+}
+
+// The box of a number written from `left` on `baseline`: digits reach 0.7 of the cell above the
+// baseline, the rest of the cell lies below it.
+CanvasRect BaselineTextBox(int left, int baseline, CanvasSize extent)
+{
+    const int top = baseline - SaturatedRound(0.7 * extent.cy);
+    return {left, top, left + extent.cx, top + extent.cy};
 }
 
 std::size_t Utf8Prefix(std::string_view text, std::size_t characters)
@@ -112,10 +122,17 @@ void GraphBitmap::DrawXAxisNumbers()
     const int base = SaturatedInt(PixelY(y0_));
     const int tick = SaturatedRound(5.0 * pixelScale_);
     if (area.xGrid.ticks) {
+        NumberSeries series(*this);
         for (int i = 0; i < gridX_.count; ++i) {
             const double v = TickValue(gridX_.first, gridX_.step, i);
             const int x = SaturatedInt(PixelX(v));
-            dc.TextOut(x, base + gap, CFormat(format.format.c_str(), v));
+            const std::string text = CFormat(format.format.c_str(), v);
+            const CanvasSize extent = dc.TextExtent(text);
+            const CanvasRect box = BaselineTextBox(x - extent.cx / 2, base + gap, extent);
+            if (series.Fits(box)) {
+                dc.TextOut(x, base + gap, text);
+                series.Take(box);
+            }
             dc.MoveTo(x, base);
             dc.LineTo(x, base + tick);
         }
@@ -173,10 +190,18 @@ void GraphBitmap::DrawYAxisNumbers()
     const int column = left - SaturatedRound(format.width + format.height / 2.0);
     const int tick = SaturatedRound(5.0 * pixelScale_);
     if (area.yGrid.ticks) {
+        NumberSeries series(*this);
         for (int i = 0; i < gridY_.count; ++i) {
             const double v = TickValue(gridY_.first, gridY_.step, i);
             const int y = SaturatedInt(PixelY(v));
-            dc.TextOut(column, y + SaturatedRound(0.3 * format.height), CFormat(format.format.c_str(), v));
+            const int baseline = y + SaturatedRound(0.3 * format.height);
+            const std::string text = CFormat(format.format.c_str(), v);
+            const CanvasSize extent = dc.TextExtent(text);
+            const CanvasRect box = BaselineTextBox(column, baseline, extent);
+            if (series.Fits(box)) {
+                dc.TextOut(column, baseline, text);
+                series.Take(box);
+            }
             dc.MoveTo(left, y);
             dc.LineTo(left - tick, y);
         }
@@ -282,6 +307,7 @@ void GraphBitmap::DrawPolarAngleNumbers()
     label.fontSize = 0.9 * style.xAxisNumberSize;
     label.fontColour = style.xAxisTextColour;
     label.sameColour = false;
+    NumberSeries series(*this);
     bool zeroDrawn = false;
     double a = gridX_.first - gridX_.step;
     for (int i = 0; i <= gridX_.count; ++i, a += gridX_.step) {
@@ -303,8 +329,19 @@ void GraphBitmap::DrawPolarAngleNumbers()
         if (zero && zeroDrawn) {
             continue;
         }
-        zeroDrawn = zeroDrawn || zero;
-        label.DrawString(*this, a, CFormat("%g", shown), crossing.x, crossing.y, false, false);
+        // Where the number would lie across the frame, it goes beyond the edge that the ray
+        // crosses, away from the box; where it would cover another number, it is left out.
+        const double outward = crossing.x == x1_ ? 0.0 : crossing.x == x0_ ? 180.0 : crossing.y == y1_ ? 90.0 : -90.0;
+        const std::string text = CFormat("%g", shown);
+        bool drawn = label.DrawNumber(*this, series, std::array<double, 2>{a, outward}, text, crossing.x, crossing.y);
+        if (!drawn) {
+            // Where the margin beside the box is narrow, the number stands closer to the frame.
+            const double distance = label.distance;
+            label.distance = 0.0;
+            drawn = label.DrawNumber(*this, series, std::array<double, 1>{outward}, text, crossing.x, crossing.y);
+            label.distance = distance;
+        }
+        zeroDrawn = zeroDrawn || (zero && drawn);
     }
 }
 
@@ -319,10 +356,12 @@ void GraphBitmap::DrawPolarRadiusNumbers()
     label.fontSize = 0.9 * style.yAxisNumberSize;
     label.fontColour = style.yAxisTextColour;
     label.sameColour = false;
-    // The label of radius e at the plane point (x, y) when that lies in the box, in `direction`.
+    NumberSeries series(*this);
+    // The label of radius e at the plane point (x, y) when that lies in the box, in `direction`,
+    // unless it would cover another radius number or the frame.
     const auto draw = [&](double x, double y, double e, double direction) {
         if (x >= x0_ && x <= x1_ && y >= y0_ && y <= y1_) {
-            label.DrawString(*this, direction, CFormat("%g", e), x, y, false, false);
+            label.DrawNumber(*this, series, std::array<double, 1>{direction}, CFormat("%g", e), x, y);
         }
     };
     const rectBoxLine& edges = sideRecords_[1];

@@ -14,8 +14,8 @@
 namespace Brisol {
 namespace {
 
-// Image data under two bands' worth is compressed as one band: below this a band's start-up and
-// the cut cost more than the workers save.
+// The image data is cut into bands of at least this size, by its size alone: the file's bytes are
+// then the same whatever the number of workers. Image data under two bands' worth is one band.
 constexpr std::size_t kMinimumBandBytes = std::size_t{192} << 10;
 // The image data goes out in chunks of this size (libpng's own).
 constexpr std::size_t kIdatChunkBytes = 8192;
@@ -99,15 +99,14 @@ private:
     std::vector<std::uint8_t> lines_;
 };
 
-// The image's zlib-compressed image data, made in bands of rows on `workers` workers, each row
-// filtered and compressed a few at a time; nothing when the memory could not be had.
+// The image's zlib-compressed image data, made in bands of rows (cut by the image's size) on
+// `workers` workers, each row filtered and compressed a few at a time; nothing when the memory
+// could not be had.
 std::optional<std::vector<std::uint8_t>> CompressedImageData(const Bitmap24& image, int workers)
 {
     const int height = image.Height();
     const std::size_t lineBytes = static_cast<std::size_t>(image.Width()) * kPixelBytes + 1;
-    const int bands = std::min(DeflateBandCount(lineBytes * static_cast<std::size_t>(height), workers,
-                                                kMinimumBandBytes),
-                               height);
+    const int bands = std::min(DeflateBandCount(lineBytes * static_cast<std::size_t>(height), kMinimumBandBytes), height);
     const auto rowsOf = [lineBytes](std::size_t bytes) {
         return static_cast<int>(std::min<std::size_t>((bytes + lineBytes - 1) / lineBytes, INT_MAX));
     };

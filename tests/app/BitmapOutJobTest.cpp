@@ -140,6 +140,28 @@ TEST_F(BitmapOutJob, FormatsAndNameStylesWriteTheirFiles)
     }
 }
 
+// The same diagram and settings give the same files on a machine of one processor and of many:
+// every area of the example, its picture and its legend.
+TEST_F(BitmapOutJob, OneAndManyWorkersWriteTheSameFiles)
+{
+    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
+    for (int area = 1; area <= 5; ++area) {
+        std::vector<std::string> written;
+        for (const int workers : {1, 4, 8}) {
+            Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=600\n[MULTI_THREAD]\nCALC_THREAD_LIMIT=" +
+                     std::to_string(workers) + "\n");
+            const fs::path path = out_ / ("area" + std::to_string(area) + "-" + std::to_string(workers) + ".png");
+            const RunResult result = Run({example, "BMPOUT", std::to_string(area), path.string()});
+            ASSERT_EQ(result.exitCode, 0) << result.errors;
+            const fs::path legend = out_ / (path.stem().string() + "_L.png");
+            written.push_back(ReadFileBytes(path) + ReadFileBytes(legend));
+            EXPECT_FALSE(written.back().empty());
+        }
+        EXPECT_TRUE(written[0] == written[1]) << "area " << area << ": 1 and 4 workers";
+        EXPECT_TRUE(written[0] == written[2]) << "area " << area << ": 1 and 8 workers";
+    }
+}
+
 // Started without a runtime folder, the job still says nothing on success and leaves no folder
 // of its own behind.
 TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)

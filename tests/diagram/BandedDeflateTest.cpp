@@ -174,18 +174,15 @@ TEST(BandedDeflate, AFailedBandFailsTheStream)
     }
 }
 
-TEST(BandedDeflate, BandCountFollowsWorkersAndMinimumSize)
+TEST(BandedDeflate, BandCountFollowsTheSizeAlone)
 {
     constexpr std::size_t kMin = 256 << 10;
     const struct {
         std::size_t size;
-        int workers;
         int bands;
-    } cases[] = {{0, 8, 1},         {100, 8, 1},        {2 * kMin - 1, 8, 1}, {2 * kMin, 8, 2},
-                 {3 * kMin, 8, 3},  {100 * kMin, 8, 16}, {100 * kMin, 1, 1},  {100 * kMin, 0, 1},
-                 {100 * kMin, -3, 1}, {5 * kMin, 2, 4}};
+    } cases[] = {{0, 1}, {100, 1}, {2 * kMin - 1, 1}, {2 * kMin, 2}, {3 * kMin, 3}, {100 * kMin + 5, 100}};
     for (const auto& c : cases) {
-        EXPECT_EQ(DeflateBandCount(c.size, c.workers, kMin), c.bands) << c.size << " bytes, " << c.workers;
+        EXPECT_EQ(DeflateBandCount(c.size, kMin), c.bands) << c.size << " bytes";
     }
 }
 

@@ -134,8 +134,11 @@ TEST_F(GraphBitmapGridTest, FrameIsFourSegmentsThroughTheBoxCorners)
         }
     }
     const int l = renderer.BoxLeft(), t = renderer.BoxTop(), rr = renderer.BoxRight(), b = renderer.BoxBottom();
-    EXPECT_EQ(edges, (std::vector<std::vector<CanvasPoint>>{
-                         {{l, b}, {rr, b}}, {{rr, b}, {rr, t}}, {{rr, t}, {l, t}}, {{l, t}, {l, b}}}));
+    // Drawn before the items and once more over them at the end.
+    const std::vector<std::vector<CanvasPoint>> once{{{l, b}, {rr, b}}, {{rr, b}, {rr, t}}, {{rr, t}, {l, t}}, {{l, t}, {l, b}}};
+    std::vector<std::vector<CanvasPoint>> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(edges, twice);
     // The recording frame layer holds no pixels: the inside of the frame is the box itself.
     EXPECT_EQ(renderer.InnerLeft(), l);
     EXPECT_EQ(renderer.InnerBottom(), b);
@@ -144,7 +147,8 @@ TEST_F(GraphBitmapGridTest, FrameIsFourSegmentsThroughTheBoxCorners)
 TEST_F(GraphBitmapGridTest, AxisNumbersAndTicksStandBelowTheBox)
 {
     PlotScaleAndArea& area = FixedXyArea();
-    area.xGrid.origin = 1e-17;
+    // Without the rule -1e-17 would print as "-0.0".
+    area.xGrid.origin = -1e-17;
     ASSERT_TRUE(Render());
     std::vector<CanvasRecord> numbers;
     for (const CanvasRecord& r : Records(GraphBitmap::Layer::Main)) {
@@ -302,13 +306,11 @@ TEST_F(GraphBitmapGridTest, PolarNumbersAreLabelsWhereRaysAndCirclesMeetTheBox)
     for (const CanvasRecord& r : labels(angleColour)) {
         EXPECT_TRUE(angles.insert(r.text).second) << r.text << " twice";
         EXPECT_EQ(r.font.cellHeight, labelHeight(diagram.style.xAxisNumberSize));
-        const double a = std::stod(r.text) * std::numbers::pi / 180.0;
-        const double reach = 100.0 / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a)));
-        const double crossingY = renderer.PixelY(reach * std::sin(a));
-        const double centreY = r.points[0].y + r.font.cellHeight / 2.0;
-        if (std::fabs(std::sin(a)) > 0.1) {
-            EXPECT_EQ(centreY < crossingY, std::sin(a) > 0.0) << r.text;
-        }
+        // Each number stands wholly outside the box, beyond the edge its ray crosses.
+        const int left = r.points[0].x, top = r.points[0].y;
+        EXPECT_TRUE(left + width(r) <= renderer.BoxLeft() || left >= renderer.BoxRight() ||
+                    top + r.font.cellHeight <= renderer.BoxTop() || top >= renderer.BoxBottom())
+            << r.text;
         const double centreX = r.points[0].x + width(r) / 2.0;
         if (r.text == "0") {
             EXPECT_GT(centreX, renderer.BoxRight());

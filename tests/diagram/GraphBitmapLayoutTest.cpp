@@ -189,6 +189,11 @@ TEST_F(GraphBitmapLayoutTest, AxesThroughTheOriginChooseTheirSides)
              Case{10, 100, 10, 100, {{true, false, true, false}}, {{false, false, false, true}}, false, false},
              Case{-100, -10, -100, -10, {{false, true, false, true}}, {{false, false, true, false}}, false, false},
              Case{10, 100, -100, 100, {{true, false, false, false}}, {{false, false, false, true}}, false, false},
+             Case{10, 100, -100, -10, {{true, false, false, true}}, {{false, true, false, false}}, false, false},
+             Case{-100, 100, 10, 100, {{false, false, true, false}}, {{false, true, false, false}}, false, false},
+             Case{-100, 100, -100, -10, {{false, false, false, true}}, {{false, true, false, false}}, false, false},
+             Case{-100, -10, 10, 100, {{false, true, true, false}}, {{false, false, false, true}}, false, false},
+             Case{-100, -10, -100, 100, {{false, true, false, false}}, {{false, false, false, true}}, false, false},
          }) {
         area.xMin = c.x0;
         area.xMax = c.x1;

@@ -3,18 +3,24 @@
 // backgrounds with their blend tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
+#include "core/Point2D.h"
+#include "core/ProcessSharedValues.h"
 #include "core/SrgbTables.h"
 #include "items/MultipointBundling.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/OverlapPlotData.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/PointChromaData.h"
 #include "model/SummaryTextOptions.h"
 #include "platform/RecordingPorts.h"
 #include "render/ChromaScaleColor.h"
@@ -123,6 +129,34 @@ TEST_F(GraphBitmapRenderTest, AThousandLinesPassAndMoreAskThenCancelDrawsTheCros
     }
     EXPECT_GE(red, 4);
     EXPECT_LE(red, 12);
+}
+
+TEST_F(GraphBitmapRenderTest, CancelMarkIsAsWideAsAHundredthOfTheShorterSide)
+{
+    // A wide picture: a hundredth of its width and of its height differ a lot.
+    PlotScaleAndArea& area = XyArea();
+    area.background.paint = false;
+    area.xMax = 3.0;
+    ASSERT_TRUE(renderer.Initialize(diagram, 1500, 1500));
+    ASSERT_TRUE(renderer.Render(diagram, nullptr, false));
+    const int expected = std::max(2, std::min(renderer.BitmapWidth(), renderer.BitmapHeight()) / 100);
+    ASSERT_GE(std::max(renderer.BitmapWidth(), renderer.BitmapHeight()) / 100, expected + 4);
+    renderer.DrawCancelMark();
+    // The stroke measured across each diagonal, a quarter of the way along it.
+    const double l = renderer.BoxLeft(), t = renderer.BoxTop(), r = renderer.BoxRight(), b = renderer.BoxBottom();
+    for (const auto& [from, to] : {std::pair{Point2D{l, t}, Point2D{r, b}}, std::pair{Point2D{r, t}, Point2D{l, b}}}) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const Point2D along{(to.x - from.x) / length, (to.y - from.y) / length};
+        const Point2D at{from.x + (to.x - from.x) / 4, from.y + (to.y - from.y) / 4};
+        constexpr double kStep = 0.125;
+        int red = 0;
+        for (double k = -30.0; k <= 30.0; k += kStep) {
+            const int x = static_cast<int>(std::lround(at.x - along.y * k));
+            const int y = static_cast<int>(std::lround(at.y + along.x * k));
+            red += Pixel(x, y) == dib_24b{0, 0, 255} ? 1 : 0;
+        }
+        EXPECT_NEAR(red * kStep, expected, 1.5) << "from (" << from.x << ", " << from.y << ")";
+    }
 }
 
 TEST_F(GraphBitmapRenderTest, ItemCaptionsOnlyWithMoreThanOneItem)
@@ -298,6 +332,83 @@ TEST_F(GraphBitmapRenderTest, UnclippedCielabPaintsTheWholeBoxAndRestoresTheEngi
     }
     EXPECT_TRUE(display.ClipNegatives());
     EXPECT_FALSE(display.SkipShaping());
+}
+
+TEST_F(GraphBitmapRenderTest, ClippedCielabPaintsTheVisibleColoursAloneOnAnyWorkerCount)
+{
+    // The CIELAB area of the first example with the background clipped to visible colours, under
+    // a fixed lightness and under a rule that searches each block's lightness.
+    const int keptWorkers = WorkerThreadCount.Get();
+    for (const int rule : {1, 5}) {
+        std::vector<std::uint8_t> first;
+        for (const int workers : {1, 8}) {
+            ASSERT_TRUE(diagram.LoadText(kExample, true));
+            diagram.currentArea = diagram.AreaCount() - 4;
+            PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+            ASSERT_EQ(area.scaleType, kScaleLab);
+            for (auto& item : diagram.items) {
+                item->plot = false;
+            }
+            area.xMin = area.yMin = -400.0;
+            area.xMax = area.yMax = 400.0;
+            area.relativeBase.gainMethod = rule;
+            area.relativeBase.fixedLightness = 50.0;
+            area.background.cielabClip = true;
+            area.background.paint = true;
+            WorkerThreadCount.Set(workers);
+            ASSERT_TRUE(LayOutAndRender());
+            const dib_24b box = ToDib(static_cast<ColorRef>(diagram.style.graphAreaColour));
+            const auto at = [this](double a, double b) {
+                return Pixel(static_cast<int>(renderer.PixelX(a)), static_cast<int>(renderer.PixelY(b)));
+            };
+            EXPECT_EQ(at(-330.0, -330.0), box) << "rule " << rule << ": far outside the visible colours";
+            EXPECT_NE(at(4.0, 4.0), box) << "rule " << rule << ": the neutral point";
+            const Bitmap24& main = renderer.LayerImage(GraphBitmap::Layer::Main);
+            std::vector<std::uint8_t> bytes;
+            for (int y = 0; y < main.Height(); ++y) {
+                bytes.insert(bytes.end(), main.Row(y), main.Row(y) + 3 * main.Width());
+            }
+            if (first.empty()) {
+                first = bytes;
+            } else {
+                EXPECT_TRUE(bytes == first) << "rule " << rule << ": 1 and " << workers << " workers differ";
+            }
+        }
+    }
+    WorkerThreadCount.Set(keptWorkers);
+}
+
+TEST_F(GraphBitmapRenderTest, TheFrameIsWholeOverAZoomedArea)
+{
+    // A user area showing part of the x,y plane inside the sRGB item's gamut, which the item fills:
+    // the visible colours and the fill reach every side of the box.
+    ASSERT_TRUE(diagram.LoadText(kExample, true));
+    auto* srgb = dynamic_cast<PointChromaData*>(diagram.FindItemById(1));
+    ASSERT_NE(srgb, nullptr);
+    srgb->areaPainted = true;
+    diagram.InsertGraphArea();
+    PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    area.scaleType = kScaleXy;
+    area.xMin = 0.28;
+    area.xMax = 0.36;
+    area.yMin = 0.3;
+    area.yMax = 0.38;
+    area.background.paint = true;
+    diagram.style.framePlot = true;
+    diagram.style.frameColour = static_cast<int>(MakeColorRef(1, 2, 3));
+    ASSERT_TRUE(LayOutAndRender());
+    const dib_24b frame = ToDib(MakeColorRef(1, 2, 3));
+    // Every pixel on the box's edges but the far corner, which the frame's flat ends leave out.
+    int covered = 0;
+    for (int y = renderer.BoxTop(); y < renderer.BoxBottom(); ++y) {
+        covered += Pixel(renderer.BoxLeft(), y) != frame ? 1 : 0;
+        covered += Pixel(renderer.BoxRight(), y) != frame ? 1 : 0;
+    }
+    for (int x = renderer.BoxLeft(); x < renderer.BoxRight(); ++x) {
+        covered += Pixel(x, renderer.BoxTop()) != frame ? 1 : 0;
+        covered += Pixel(x, renderer.BoxBottom()) != frame ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 0) << "frame pixels painted over";
 }
 
 // A Multipoint item that counts its preparations.

@@ -380,7 +380,9 @@ TEST_F(LocusItemsTest, BlackbodyLocusNewItemDrawsToAbout20000K)
 
     ClearRecords();
     item.DrawMarksAndLabels(renderer);
-    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 7000, 8000, 10000, 12000, 15000, 20000}));
+    // The temperatures crowd together towards the end of the locus: in this small box 8000 would
+    // cover 7000, and 15000 and 20000 would cover 12000; they are left out.
+    EXPECT_EQ(Texts(), Numbers({2000, 3000, 4000, 5000, 6000, 7000, 10000, 12000}));
 }
 
 TEST_F(LocusItemsTest, BlackbodyLocusGridLinesAndDuvNumbers)

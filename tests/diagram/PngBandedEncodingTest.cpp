@@ -57,9 +57,12 @@ TEST(PngBandedEncoding, AnyWorkerCountGivesTheSamePixelsAndScanlines)
                   {"noise 600 x 500", RandomImage(600, 500, 5)}};
     for (const auto& c : images) {
         const std::vector<std::uint8_t> expectedLines = ExpectedScanlines(*c.image);
+        const auto alone = EncodePng(*c.image, 7142, 1);
         for (const int workers : {1, 2, 3, 8}) {
             const auto png = EncodePng(*c.image, 7142, workers);
             ASSERT_TRUE(png) << c.name << ", " << workers << " workers";
+            // The same file on every machine, whatever its number of processors.
+            EXPECT_TRUE(png == alone) << c.name << ", " << workers << " workers";
             int width = 0;
             int height = 0;
             EXPECT_EQ(DecodePngAsBgr(*png, width, height), PixelBytes(*c.image)) << c.name << ", " << workers;
@@ -79,24 +82,29 @@ TEST(PngBandedEncoding, AnyWorkerCountGivesTheSamePixelsAndScanlines)
 
 TEST(PngBandedEncoding, CompressesAsLibpngDoesByDefault)
 {
-    // On one worker the filter choices and the zlib settings are libpng's, so the image data is
-    // the same; in bands it may differ by the cuts, but it is no larger than a fraction of a percent.
+    // The filter choices and the zlib settings are libpng's: image data under two bands' worth is
+    // one stream, the same as libpng's; larger data is cut into bands by its size, and is then no
+    // larger than a fraction of a percent above libpng's.
     const struct {
         const char* name;
         std::unique_ptr<Bitmap24> image;
-    } images[] = {{"diagram-like", DiagramLikeImage(1000, 900)}, {"noise", RandomImage(600, 500, 6)}};
+        bool oneBand;
+    } images[] = {{"small diagram-like", DiagramLikeImage(300, 200), true},
+                  {"diagram-like", DiagramLikeImage(1000, 900), false},
+                  {"noise", RandomImage(600, 500, 6), false}};
     for (const auto& c : images) {
         const std::vector<std::uint8_t> reference = IdatStream(Chunks(LibpngDefaultPng(*c.image)));
         ASSERT_FALSE(reference.empty());
-        const auto single = EncodePng(*c.image, 0, 1);
-        ASSERT_TRUE(single);
-        EXPECT_TRUE(IdatStream(Chunks(*single)) == reference) << c.name;
-        for (const int workers : {2, 8}) {
-            const auto banded = EncodePng(*c.image, 0, workers);
-            ASSERT_TRUE(banded);
-            const std::size_t size = IdatStream(Chunks(*banded)).size();
-            EXPECT_LT(static_cast<double>(size), reference.size() * 1.005)
-                << c.name << ", " << workers << " workers: " << size << " against " << reference.size();
+        for (const int workers : {1, 2, 8}) {
+            const auto ours = EncodePng(*c.image, 0, workers);
+            ASSERT_TRUE(ours);
+            const std::vector<std::uint8_t> data = IdatStream(Chunks(*ours));
+            if (c.oneBand) {
+                EXPECT_TRUE(data == reference) << c.name << ", " << workers << " workers";
+            } else {
+                EXPECT_LT(static_cast<double>(data.size()), reference.size() * 1.005)
+                    << c.name << ", " << workers << " workers: " << data.size() << " against " << reference.size();
+            }
         }
     }
 }
