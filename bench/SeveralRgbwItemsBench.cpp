@@ -74,6 +74,7 @@ public:
     }
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return true; }
     bool MacadamDivGen(MacadamDivGenAnswer&) override { return true; }
+    bool MultipointPasteForm(const MultipointPasteFormRequest&, MultipointPasteFormAnswer&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

@@ -4,6 +4,8 @@
 // nothing). A button whose dialog this build lacks is greyed: openers ask Exists first.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/RelativeSystemBase.h"
@@ -112,6 +114,26 @@ struct SolidColorAnswer {
     std::uint32_t colour = 0;
 };
 
+// How a table's components are named in the paste form's examples: `charsPerName` characters a
+// component (1 or 2), one name after the other.
+struct PasteLayout {
+    int components = 0;
+    int charsPerName = 1;
+    std::string names;
+};
+
+struct MultipointPasteFormRequest {
+    std::optional<PasteLayout> layout1;
+    std::optional<PasteLayout> layout2;  // a second arrangement ("xyL"), shown by choice
+    bool firstLayout = true;
+    int mode = 0;  // 0 replace, 1 append, 2 append after a delimiter
+};
+
+struct MultipointPasteFormAnswer {
+    int form = 1;  // 1: A, one point per line; 0: B, one component per line
+    int mode = 0;
+};
+
 // The automatic grid of MacAdam ellipse positions: 6 x divisions lines per axis, magnification step.
 struct MacadamDivGenAnswer {
     int divisions = 4;
@@ -132,6 +154,7 @@ public:
     virtual bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) = 0;
     virtual bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) = 0;
     virtual bool MacadamDivGen(MacadamDivGenAnswer& answer) = 0;
+    virtual bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) = 0;
 };
 
 }  // namespace Brisol

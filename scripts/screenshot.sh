@@ -5,7 +5,9 @@
 # attach-position dialog) into shots/bitmap-dialog.png, progress-window.png and legend-attach.png,
 # the RGBW item sheet's two pages into rgbw-sheet.png and rgbw-sheet-etc.png, the RGBW paste form
 # into rgbw-paste-form.png and the dialogs of several RGBW items from the clipboard into
-# rgbw-multi-paste.png and rgbw-generate.png, for people to look at. Runs with settings, state and runtime folders of its own, so the user's are never touched.
+# rgbw-multi-paste.png and rgbw-generate.png, the default-luminance dialog, the MacAdam dialogs and
+# the paste format dialog into default-luminance.png, macadam-*.png and paste-format.png, for people
+# to look at. Runs with settings, state and runtime folders of its own, so the user's are never touched.
 # VELKORA_BUILD_DIR names a build to use instead of build/release.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

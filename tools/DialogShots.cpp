@@ -1,7 +1,8 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
-// sheet's pages, the RGBW paste form and the two dialogs of several RGBW items from the clipboard)
-// and saves each as a PNG in FOLDER, for people to look at.
+// sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
+// default-luminance dialog, the MacAdam dialogs and the paste format dialog) and saves each as a
+// PNG in FOLDER, for people to look at.
 // Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QPixmap>
@@ -18,16 +19,27 @@
 #include "controls/qt/CResizeSheet.h"
 #include "core/StandardRgbSystem.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ChromaticityCalcDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/MacAdamGenLogic.h"
+#include "dialogs/item/MacAdamListEditLogic.h"
+#include "dialogs/item/MacadamDivGenLogic.h"
+#include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/ChromaticityCalcDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
+#include "dialogs/item/qt/MacAdamGen.h"
+#include "dialogs/item/qt/MacAdamListEdit.h"
+#include "dialogs/item/qt/MacadamDivGen.h"
+#include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/qt/QtNestedDialogs.h"
+#include "items/MacAdamEllipse.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/WaitMessageState.h"
 
@@ -88,6 +100,31 @@ bool ShootRgbwSheet(const QString& folder)
     return saved;
 }
 
+// The dialogs of Base Setting and of the MacAdam commands, and the paste format dialog of an x,y
+// Multipoint table.
+bool ShootItemCommandDialogs(const QString& folder)
+{
+    Brisol::ChromaticityCalcDlgLogic luminanceLogic(100.0);
+    Brisol::ChromaticityCalcDlg luminance(luminanceLogic);
+    bool saved = Shoot(luminance, folder + "default-luminance.png");
+    Brisol::MacAdamGenLogic setLogic(7.0, 5.3, false);
+    Brisol::MacAdamGen set(setLogic);
+    saved = Shoot(set, folder + "macadam-set.png") && saved;
+    Brisol::QtNestedDialogs nested;
+    Brisol::MacAdamListEditLogic listLogic(Brisol::MacAdamGridPoints(4, 4), false, nested);
+    Brisol::MacAdamListEdit list(listLogic);
+    saved = Shoot(list, folder + "macadam-positions.png") && saved;
+    Brisol::MacadamDivGenLogic gridLogic;
+    Brisol::MacadamDivGen grid(gridLogic);
+    saved = Shoot(grid, folder + "macadam-grid.png") && saved;
+    Brisol::MultipointPasteFormRequest layout;
+    layout.layout1 = Brisol::PasteLayout{2, 2, " x y"};
+    Brisol::MultiPointPasteDlgLogic pasteLogic(layout);
+    Brisol::MultiPointPasteDlg paste(pasteLogic);
+    saved = Shoot(paste, folder + "paste-format.png") && saved;
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,5 +168,6 @@ int main(int argc, char** argv)
     Brisol::MultiRGBWgenLogic generationLogic({});
     Brisol::MultiRGBWgen generation(generationLogic);
     saved = Shoot(generation, folder + "rgbw-generate.png") && saved;
+    saved = ShootItemCommandDialogs(folder) && saved;
     return saved ? 0 : 1;
 }

@@ -60,4 +60,13 @@ bool MacAdamListEditLogic::OnAutoFill()
     return AutoFillMacAdamGrid(table_, grid.divisions, grid.step);
 }
 
+MacAdamListEditLogic::PasteOrder MacAdamListEditLogic::OnPaste()
+{
+    MultipointPasteFormAnswer answer;
+    if (!nested_.MultipointPasteForm({}, answer)) {
+        return PasteOrder::None;
+    }
+    return answer.form == 1 ? PasteOrder::ByRows : PasteOrder::ByColumns;
+}
+
 }  // namespace Brisol

@@ -32,6 +32,10 @@ public:
     void OnDoubleSpace(bool on) { doubleSpace_ = on; }
     // Auto Fill: the grid of the step chosen in its dialog replaces the table; true when it did.
     bool OnAutoFill();
+    // Paste: the layout of the clipboard text, asked in the paste form (A: a point per line, B: a
+    // component per line).
+    enum class PasteOrder { None, ByRows, ByColumns };
+    PasteOrder OnPaste();
 
     // The table as the window shows it; the window writes its edits back before OK.
     S2d_fmap& Table() { return table_; }

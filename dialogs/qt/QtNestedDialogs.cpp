@@ -7,11 +7,13 @@
 #include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/MacadamDivGenLogic.h"
+#include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
+#include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
@@ -43,13 +45,13 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::RgbwMultiPaste:
     case NestedDialog::MultiRgbwGen:
     case NestedDialog::MacadamDivGen:
+    case NestedDialog::MultipointPasteForm:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
     case NestedDialog::DominantWlWhite:
     case NestedDialog::MultipointMultiPaste:
     case NestedDialog::SolidColor:
-    case NestedDialog::MultipointPasteForm:
         return false;
     }
     return false;
@@ -115,6 +117,17 @@ bool QtNestedDialogs::MacadamDivGen(MacadamDivGenAnswer& answer)
 {
     MacadamDivGenLogic logic;
     Brisol::MacadamDivGen dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
+    return true;
+}
+
+bool QtNestedDialogs::MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer)
+{
+    MultiPointPasteDlgLogic logic(request);
+    MultiPointPasteDlg dialog(logic, Opener());
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -18,6 +18,7 @@ public:
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return false; }
     bool MacadamDivGen(MacadamDivGenAnswer& answer) override;
+    bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override;
 };
 
 }  // namespace Brisol

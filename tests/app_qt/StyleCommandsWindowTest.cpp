@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/dialogports/qt/QtDialogCatalog.h"
+#include "app/dialogports/ItemDialogPort.h"
 #include "app/document/GraphAreaCommands.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/CommandIds.h"
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(StyleCommandsWindow, WithoutTheirDialogsTheCommandsAreGreyed)
 {
-    const QtDialogCatalog catalog;
+    const AbsentItemDialogs catalog;
     routes_ = ConnectStyleCommands(frame_, *view_, doc_, *items_, catalog);
     EXPECT_FALSE(ButtonEnabled(StyleCommand::kGraphColorStyleButton));
     EXPECT_FALSE(ButtonEnabled(StyleCommand::kBaseSettingButton));

@@ -70,6 +70,13 @@ public:
         return ok;
     }
 
+    bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override
+    {
+        pasteLayouts.push_back(request);
+        answer = pasteLayout;
+        return ok;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -83,6 +90,7 @@ public:
     bool generationOk = true;
     SolidColorAnswer solidColor;
     MacadamDivGenAnswer divGen;
+    MultipointPasteFormAnswer pasteLayout;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -93,6 +101,7 @@ public:
     std::vector<MultiRgbwGenRecord> generations;
     std::vector<SolidColorRequest> solidColors;
     int divGens = 0;
+    std::vector<MultipointPasteFormRequest> pasteLayouts;
 };
 
 }  // namespace Brisol

@@ -107,5 +107,19 @@ TEST(MacAdamListEdit, ButtonsOfMissingDialogsAreGreyed)
     EXPECT_EQ(MacAdamListEditLogic::MenuTexts()[2], "Copy");
 }
 
+TEST(MacAdamListEdit, PasteFollowsTheFormChosen)
+{
+    FakeNestedDialogs nested;
+    MacAdamListEditLogic list(S2d_fmap(4, 1), false, nested);
+    nested.pasteLayout.form = 1;
+    EXPECT_EQ(list.OnPaste(), MacAdamListEditLogic::PasteOrder::ByRows);
+    nested.pasteLayout.form = 0;
+    EXPECT_EQ(list.OnPaste(), MacAdamListEditLogic::PasteOrder::ByColumns);
+    ASSERT_EQ(nested.pasteLayouts.size(), 2U);
+    EXPECT_FALSE(nested.pasteLayouts[0].layout1.has_value());
+    nested.ok = false;
+    EXPECT_EQ(list.OnPaste(), MacAdamListEditLogic::PasteOrder::None);
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -66,6 +66,19 @@ MacAdamListEdit::MacAdamListEdit(MacAdamListEditLogic& logic, QWidget* parent)
     side->addWidget(copy);
     QPushButton* paste = MakeButton(this, E::kPaste);
     paste->setEnabled(logic_.PasteEnabled());
+    connect(paste, &QPushButton::clicked, this, [this] {
+        // The table asks before it overwrites its rows.
+        switch (logic_.OnPaste()) {
+        case E::PasteOrder::ByRows:
+            table_->PasteByRows();
+            break;
+        case E::PasteOrder::ByColumns:
+            table_->PasteByColumns();
+            break;
+        case E::PasteOrder::None:
+            break;
+        }
+    });
     side->addWidget(paste);
     QPushButton* autoFill = MakeButton(this, E::kAutoFill);
     autoFill->setEnabled(logic_.AutoFillEnabled());
