@@ -17,6 +17,8 @@ namespace {
 
 using E = MacAdamListEditLogic;
 
+constexpr int kValueColumnWidth = 135;
+
 QStringList MenuTexts()
 {
     QStringList texts;
@@ -40,7 +42,7 @@ MacAdamListEdit::MacAdamListEdit(MacAdamListEditLogic& logic, QWidget* parent)
     : BGColorFixDlg(parent), logic_(logic), table_(new TableDataEditCtrl(MenuTexts(), this))
 {
     SetCaption(E::Caption());
-    resize(520, 460);
+    resize(640, 460);
     table_->setObjectName(QStringLiteral("c1022"));
     // The cell editor: red text on a pale blue ground (0xFFE8E8 as 0x00BBGGRR).
     if (CCREntEdit* editor = table_->Edit().CellEditor(); editor != nullptr) {
@@ -107,6 +109,12 @@ MacAdamListEdit::MacAdamListEdit(MacAdamListEditLogic& logic, QWidget* parent)
 void MacAdamListEdit::ShowTable()
 {
     table_->SetTable(logic_.Table(), E::Headers(), logic_.DoubleSpace() ? 1 : 0);
+    // The positions keep every digit: room for them on one line.
+    std::vector<TableColumn>& columns = table_->Edit().Editor().Columns();
+    for (std::size_t column = 1; column < columns.size(); ++column) {
+        columns[column].width = kValueColumnWidth;
+    }
+    table_->ApplyColumnWidths(table_->Edit().Editor());
 }
 
 void MacAdamListEdit::keyPressEvent(QKeyEvent* event)
