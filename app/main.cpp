@@ -1,10 +1,13 @@
 // The velkora program.
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/batch/BatchJobs.h"
 #include "app/batch/CommandLineRun.h"
+#include "app/state/DisplayEnvironment.h"
 #include "app/state/RunMode.h"
 #include "app/state/SettingsLocation.h"
 #include "app/window/DesktopModule.h"
@@ -22,6 +25,15 @@ int main(int argc, char** argv)
         // tables it needs.
         Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly);
         return Brisol::RunCommandLine(line);
+    }
+    if (line.mode == RunMode::BitmapOutStay) {
+        // Its image comes first: without a display it is still written, and the window that
+        // cannot open fails the run afterwards.
+        const std::string noDisplay = Brisol::MissingDisplayReason([](const char* name) { return std::getenv(name); });
+        if (!noDisplay.empty()) {
+            Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly);
+            Brisol::RunBatchJob(line, noDisplay);
+        }
     }
     // The CIE 1931 observer's tables exist before anything draws or computes colour.
     Brisol::LoadColorMatchingFunctions(false, 2);

@@ -509,6 +509,7 @@ bool BBLocus_PlotForm::ReadBody(QoTextFile& file)
         return reader.Fail();
     }
     duvCount = std::min(duvCount, kMaxDuvLines);
+    duvSubdivisions = std::min(duvSubdivisions, kMaxDuvSubdivisions);
     for (double& value : reservedValues) {
         if (!reader.ReadReal(value)) {
             return reader.Fail();

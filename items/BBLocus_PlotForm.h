@@ -58,6 +58,9 @@ public:
     // from 200 K up), 16 bytes each: at most 77 MiB over the whole table.
     static constexpr int kMaxDuvLines = 1000;
     int duvCount = 3;
+    // The most parts a Duv step is divided into (a file's larger count is read as this), as many as
+    // the item's editor offers: every part is a line across the whole grid.
+    static constexpr int kMaxDuvSubdivisions = 20;
     int duvSubdivisions = 2;  // taken as at least 1
     bool reservedFlag = false;
     std::array<double, 4> reservedValues{0.0, 50000.0, -1.0, 1.0};

@@ -174,7 +174,7 @@ std::jthread StartTableBuild(void (*build)())
 
 }  // namespace
 
-void RunBatchJob(const CommandLine& line)
+void RunBatchJob(const CommandLine& line, const std::string& laterFailure)
 {
     // No window: Qt draws text on its offscreen platform, whatever DISPLAY or QT_QPA_PLATFORM say,
     // and sees none of the command line.
@@ -209,6 +209,10 @@ void RunBatchJob(const CommandLine& line)
         fonts.join();
     }
     runtimeFolder.reset();
+    if (!laterFailure.empty()) {
+        std::fprintf(stderr, "%s\n", laterFailure.c_str());
+        code = kExitFailed;
+    }
     EndProcessNow(code);
 }
 

@@ -182,6 +182,35 @@ TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
     ExpectSettingsUnchanged();
 }
 
+// BMPOUT_ST writes its image before it opens the window: without a display the image is still
+// written, and then the missing display is said, in one line, and fails the run.
+TEST_F(BitmapOutJob, StayWithoutADisplayWritesTheImageFirst)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const struct {
+        const char* platform;
+        const char* reason;
+    } cases[] = {
+        {"unset QT_QPA_PLATFORM", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"export QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM names X11, and DISPLAY is not set"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(out_);
+        fs::create_directories(out_);
+        const std::string command = std::string(c.platform) + "; unset WAYLAND_DISPLAY; exec " +
+                                    velkora_test::ShellQuoted(program_.string()) + " " +
+                                    velkora_test::ShellQuoted(Example()) + " BMPOUT_ST 1 " +
+                                    velkora_test::ShellQuoted((out_ / "chart.png").string());
+        const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+        EXPECT_EQ(result.exitCode, 1) << c.platform;
+        EXPECT_EQ(result.errors,
+                  std::string("velkora: there is no display to open the window on (") + c.reason + ")\n");
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"})) << c.platform;
+    }
+    ExpectSettingsUnchanged();
+}
+
 TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetreAndTheLegendAboutAsMany)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=1000\n");

@@ -538,12 +538,27 @@ TEST_F(LocusItemsTest, BlackbodyLocusBlockRoundTripsAndOlderFiles)
     item.SetNumberLabels(9);
     EXPECT_NE(Body(item).find("  STRING_DUVTEMP\n"), std::string::npos);
 
-    // A Duv line count beyond what is drawn is read as the most that is drawn.
-    std::string huge = body;
-    huge.replace(huge.find(" 9 5\n"), 5, " 2147483647 5\n");
-    BBLocus_PlotForm capped;
-    ASSERT_TRUE(Read(capped, huge, kCurrentVersion));
-    EXPECT_EQ(capped.duvCount, BBLocus_PlotForm::kMaxDuvLines);
+    // A Duv line or sub-line count beyond what is drawn is read as the most that is drawn: each
+    // sub-line is a line across the grid, and two billion of them would draw for weeks.
+    const struct {
+        const char* counts;
+        int lines;
+        int subdivisions;
+    } counts[] = {
+        {" 2147483647 5\n", BBLocus_PlotForm::kMaxDuvLines, 5},
+        {" 5 2000000000\n", 5, BBLocus_PlotForm::kMaxDuvSubdivisions},
+        {" 5 21\n", 5, BBLocus_PlotForm::kMaxDuvSubdivisions},
+        {" 5 20\n", 5, 20},
+        {" 5 0\n", 5, 0},
+    };
+    for (const auto& c : counts) {
+        std::string huge = body;
+        huge.replace(huge.find(" 9 5\n"), 5, c.counts);
+        BBLocus_PlotForm capped;
+        ASSERT_TRUE(Read(capped, huge, kCurrentVersion)) << c.counts;
+        EXPECT_EQ(capped.duvCount, c.lines) << c.counts;
+        EXPECT_EQ(capped.duvSubdivisions, c.subdivisions) << c.counts;
+    }
 }
 
 TEST_F(LocusItemsTest, BlackbodyLocusWithTheMostDuvLinesDraws)

@@ -22,6 +22,7 @@
 #include "app/window/StartupTask.h"
 #include "app/window/WindowPlacement.h"
 #include "app/window/qt/DisplayCommandRoutes.h"
+#include "app/window/qt/DisplayOpenGuard.h"
 #include "app/window/qt/EditCommandRoutes.h"
 #include "app/window/qt/FileCommandRoutes.h"
 #include "app/window/qt/ItemListRoutes.h"
@@ -61,12 +62,14 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
             return *ended;
         }
     }
-    if (const std::string missing = MissingDisplayMessage([](const char* name) { return std::getenv(name); });
+    if (const std::string missing = MissingDisplayReason([](const char* name) { return std::getenv(name); });
         !missing.empty()) {
-        std::fputs(missing.c_str(), stderr);
+        std::fprintf(stderr, "%s\n%s\n", NoDisplayHint().c_str(), missing.c_str());
         return kExitFailed;
     }
+    std::optional<DisplayOpenGuard> displayGuard(std::in_place);
     QApplication qt(argc, argv);
+    displayGuard.reset();
     std::setlocale(LC_NUMERIC, "C");
     PrepareDrawing();
     ProgramSettings settings(imageMode ? SettingsAccess::ReadOnly : SettingsAccess::ReadWrite);
