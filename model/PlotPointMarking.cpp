@@ -75,6 +75,14 @@ CanvasPoint PlaneToPixel(const PlotPointStruct& point, double x, double y)
 }
 
 // Pixel width of an outline given in line-width units, widths above 200 taken as 200.
+// The most pixels a marker reaches from its point, and the widest outline pen: a marker whose
+// point lies in the picture and that reaches farther covers the picture as one of this size does,
+// and its shape and pen take memory as the picture does, whatever size was asked.
+double MarkerPixelLimit(const GraphBitmap& renderer)
+{
+    return 8.0 * (std::max(renderer.BitmapWidth(), 1) + std::max(renderer.BitmapHeight(), 1));
+}
+
 int OutlinePixelWidth(double width, double sizeScale)
 {
     return SaturatedInt(std::floor((std::min(width, 200.0) + 0.99999) * 0.25 * sizeScale));
@@ -191,13 +199,14 @@ bool PlotPointMarking::Draw(GraphBitmap& renderer, const ColorSystemExchange& ex
     canvas.SetBrush(CanvasBrush{BrushKind::Solid, static_cast<ColorRef>(fillColour)});
 
     const double sizeScale = renderer.SizeScale();
+    const double limit = MarkerPixelLimit(renderer);
     if (paintMode == MarkerPaintMode::Fill) {
         point.penWidth = 0;
         canvas.SetPen(CanvasPen{PenKind::Null, 0, 0, {}});
     } else {
         if (automaticOutlineWidth) {
             const double divisor = paintMode == MarkerPaintMode::FillAndOutline ? 6.0 : 4.0;
-            point.penWidth = std::max(1, SaturatedInt(std::floor(size / divisor * sizeScale + 0.5)));
+            point.penWidth = std::max(1, SaturatedInt(std::floor(std::min(size / divisor * sizeScale, limit) + 0.5)));
         } else {
             point.penWidth = std::max(1, OutlinePixelWidth(outlineWidth, sizeScale));
         }
@@ -206,13 +215,15 @@ bool PlotPointMarking::Draw(GraphBitmap& renderer, const ColorSystemExchange& ex
 
     point.diagramUnits = diagramUnitSize;
     if (diagramUnitSize) {
-        point.halfExtent = size;
-        point.left = (point.x - size) * point.xScale + point.xOffset;
-        point.right = (point.x + size) * point.xScale + point.xOffset;
-        point.top = (point.y - size) * point.yScale + point.yOffset;
-        point.bottom = (point.y + size) * point.yScale + point.yOffset;
+        const double pixelsPerUnit = std::max(std::fabs(point.xScale), std::fabs(point.yScale));
+        const double extent = pixelsPerUnit * std::fabs(size) > limit ? std::copysign(limit / pixelsPerUnit, size) : size;
+        point.halfExtent = extent;
+        point.left = (point.x - extent) * point.xScale + point.xOffset;
+        point.right = (point.x + extent) * point.xScale + point.xOffset;
+        point.top = (point.y - extent) * point.yScale + point.yOffset;
+        point.bottom = (point.y + extent) * point.yScale + point.yOffset;
     } else {
-        const double t = std::max(1.0, std::floor(size * sizeScale + 0.5));
+        const double t = std::min(std::max(1.0, std::floor(size * sizeScale + 0.5)), limit);
         point.halfExtent = t;
         point.left = point.px - t;
         point.right = point.px + t;

@@ -280,13 +280,22 @@ void GraphBitmap::SetAxisRanges(double x0, double x1, double y0, double y1)
     y1_ = y1;
 }
 
+void GraphBitmap::SayProblem(std::string_view message, std::string_view reason)
+{
+    if (!unattended_) {
+        ShowMessageBox(message);
+    } else if (unattendedFailure_.empty()) {
+        unattendedFailure_ = reason;
+    }
+}
+
 int GraphBitmap::SetAxisTransform()
 {
     if (x0_ == x1_) {
-        ShowMessageBox("Graph Axis Error x0=x1:graphbitmap");
+        SayProblem("Graph Axis Error x0=x1:graphbitmap", "the x range of the graph area has no width");
     }
     if (y0_ == y1_) {
-        ShowMessageBox("Graph Axis Error y0=y1:graphbitmap");
+        SayProblem("Graph Axis Error y0=y1:graphbitmap", "the y range of the graph area has no height");
     }
     const double spanX = x1_ - x0_;
     const double spanY = y1_ - y0_;

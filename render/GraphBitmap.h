@@ -212,6 +212,9 @@ public:
     double RadiusMin() const { return radiusMin_; }
     double RadiusMax() const { return radiusMax_; }
     int LabelCorner() const { return labelCorner_; }
+    // The lines the grid draws across x and across y (main and sub lines, at most: some fall
+    // outside the box), as reals: counts of billions are possible.
+    std::array<double, 2> GridLineCounts() const;
     // Draws the grid (and the origin axes) into the grid layer on a key byte and answers the key.
     std::uint8_t DrawGrid();
     // Draws the frame into the frame layer, copies it onto the main layer with `copy`, and narrows
@@ -492,6 +495,12 @@ public:
     bool PlainText() const { return plainText_; }
     void SetDraftMode(bool on) { draft_ = on; }
     bool DraftMode() const { return draft_; }
+    // A render with no one to answer (a batch job) asks nothing and shows no message of its layout
+    // or frame: what stops it is kept as UnattendedFailure (a reason for the job, one line), and a
+    // grid with more lines than the picture has pixels across stops it. Cleared by each layout and
+    // render.
+    void SetUnattended(bool on) { unattended_ = on; }
+    const std::string& UnattendedFailure() const { return unattendedFailure_; }
     // Reference tristimulus values that normalise XYZ.
     void SetReferenceXyz(double xm, double ym, double zm);
     double Xm() const { return xm_; }
@@ -587,8 +596,13 @@ private:
     // The bitmap size, box (clamped into the bitmap) and regions, without the layers.
     void SetBoxGeometry(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom);
     int CountLabelDigits(double aspect);
+    // Shows `message`, or in an unattended render keeps `reason` as its failure (the first one).
+    void SayProblem(std::string_view message, std::string_view reason);
     // Render steps.
     void ComputeGridGeometry();
+    // Whether the grid may be drawn: the question of an unusual number of lines in the window; in
+    // an unattended render false, with its reason, for more lines than pixels across.
+    bool GridLinesAccepted();
     void PaintBackground();
     void DrawItems(ChromaticityFigure& diagram);
     void DrawItem(ChromaticityFigure& diagram, ColorPlotData& item, int ownPos, int listPos);
@@ -722,6 +736,8 @@ private:
     bool polar_ = false;
     bool plainText_ = false;
     bool draft_ = false;
+    bool unattended_ = false;
+    std::string unattendedFailure_;
     double xm_ = 1.0;  // set by Prepare from the area's white
     double ym_ = 1.0;
     double zm_ = 1.0;

@@ -213,6 +213,17 @@ void GraphBitmap::ComputeGridGeometry()
     ComputePolarRanges(area, angles, radii);
 }
 
+std::array<double, 2> GraphBitmap::GridLineCounts() const
+{
+    const auto lines = [](const AxisGrid& grid, const GraphGridProperty& settings) {
+        // The walk visits count + 1 main steps, each with its sub lines.
+        const double steps = std::max(grid.count, 0) + 1.0;
+        const double subLines = settings.subGrid ? std::max(grid.divisions - (settings.mainGrid ? 1 : 0), 0) : 0;
+        return steps * ((settings.mainGrid ? 1.0 : 0.0) + subLines);
+    };
+    return {lines(gridX_, area_->xGrid), lines(gridY_, area_->yGrid)};
+}
+
 void GraphBitmap::DrawPlaneSegment(MonoDashLine& drawer, double xa, double ya, double xb, double yb)
 {
     drawer.DrawLine(CurrentDC(), {SaturatedInt(PixelX(xa)), SaturatedInt(PixelY(ya))},

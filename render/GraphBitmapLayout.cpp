@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AxisTicks.h"
+#include "core/CFormat.h"
 #include "core/ColorSystemExchange.h"
 #include "core/NumberText.h"
 #include "core/SaturatedInt.h"
@@ -70,9 +71,11 @@ int ZeroClass(double low, double high)
     return 2;
 }
 
+// Finite ends in order whose span is finite too: the layout divides by the span and shifts the
+// ends by a part of it.
 bool RangeUsable(double low, double high)
 {
-    return std::isfinite(low) && std::isfinite(high) && low < high;
+    return std::isfinite(low) && std::isfinite(high) && low < high && std::isfinite(high - low);
 }
 
 }  // namespace
@@ -267,17 +270,20 @@ bool GraphBitmap::LayOutRequest(int width, int height)
         return false;
     }
     const PlotScaleAndArea& area = *area_;
-    // Equal, inverted or non-finite ends have no layout: the transform would divide by zero.
+    // Equal, inverted or non-finite ends, or a span beyond the reals, have no layout: the
+    // transform would divide by zero or by infinity.
     if (area.xMin == area.xMax) {
-        ShowMessageBox("Graph Axis Error x0=x1:graphbitmap");
+        SayProblem("Graph Axis Error x0=x1:graphbitmap", "the x range of the graph area has no width");
         return false;
     }
     if (area.yMin == area.yMax) {
-        ShowMessageBox("Graph Axis Error y0=y1:graphbitmap");
+        SayProblem("Graph Axis Error y0=y1:graphbitmap", "the y range of the graph area has no height");
         return false;
     }
     if (!RangeUsable(area.xMin, area.xMax) || !RangeUsable(area.yMin, area.yMax)) {
-        ShowMessageBox(" GraphBitmapGenericInit Error :  Area inverse");
+        SayProblem(" GraphBitmapGenericInit Error :  Area inverse",
+                   CFormat("the range of the graph area (x %g to %g, y %g to %g) cannot be drawn", area.xMin,
+                           area.xMax, area.yMin, area.yMax));
         return false;
     }
     ClearRegionSpans();
@@ -311,6 +317,7 @@ bool GraphBitmap::GenericInitialize(int width, int height)
 
 void GraphBitmap::BindForLayout(ChromaticityFigure& diagram)
 {
+    unattendedFailure_.clear();
     engine_->Reset();
     diagram_ = &diagram;
     area_ = diagram.areas.empty() ? nullptr : diagram.GetCurrentGraphArea();

@@ -186,8 +186,10 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
             }
             const CanvasSize extent = measure.TextExtent(text(j));
             widest = std::max(widest, extent.cx);
-            const double tall =
-                std::max(1.1 * extent.cy, static_cast<double>(diagram.items[static_cast<std::size_t>(j)]->GetMarkMargin(*this)));
+            // A marker's room is at most the graph's height: a larger marker is drawn clipped to
+            // its row, which would otherwise grow with the size asked, not with the picture.
+            const double mark = std::min(h, static_cast<double>(diagram.items[static_cast<std::size_t>(j)]->GetMarkMargin(*this)));
+            const double tall = std::max(1.1 * extent.cy, mark);
             const int height = std::max(SaturatedInt(std::floor(tall * style.legendItemHeight * 1.64 + 0.5)),
                                         SaturatedInt(2.0 * pixelScale_));
             measured.push_back({j, height});

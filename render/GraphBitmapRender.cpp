@@ -1,8 +1,10 @@
 // The render sequence: preparing the renderer for a diagram's current area, then background, grid,
 // frame, titles and every shown item in drawing order, with progress reports and the cancel mark.
 #include <algorithm>
+#include <array>
 #include <mutex>
 
+#include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/ColorSystemExchange.h"
 #include "core/ObserverTables.h"
@@ -168,8 +170,35 @@ void GraphBitmap::DrawItemOverlay(ColorPlotData& item, const LegendSample* sampl
     SelectLayer(Layer::Main);
 }
 
+bool GraphBitmap::GridLinesAccepted()
+{
+    if (unattended_) {
+        const std::array<double, 2> lines = GridLineCounts();
+        const std::array<int, 2> pixels{width_, height_};
+        for (std::size_t axis = 0; axis < lines.size(); ++axis) {
+            if (lines[axis] > pixels[axis]) {
+                unattendedFailure_ =
+                    CFormat("the grid of the graph area would draw %.0f lines across %d pixels; its step is too fine",
+                            lines[axis], pixels[axis]);
+                return false;
+            }
+        }
+        return true;
+    }
+    // A step divided into more sub lines than that is asked about as a fine step is: a few steps
+    // of a billion parts each are as many lines.
+    const auto fine = [](const AxisGrid& grid, const GraphGridProperty& settings) {
+        return grid.count > kMaxQuietGridLines || (settings.subGrid && grid.divisions > kMaxQuietGridLines);
+    };
+    const bool unusual = fine(gridX_, area_->xGrid) || fine(gridY_, area_->yGrid);
+    return !unusual ||
+           AskOkCancel("Unusually large number of graduation lines has been requested.\nDo you want to do it?") ==
+               MessageAnswer::Ok;
+}
+
 bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bool prepareOnly)
 {
+    unattendedFailure_.clear();
     // An item that several others reference is prepared once in the render, not once per path.
     const PreparePass pass(diagram);
     progress_ = progress;
@@ -226,11 +255,8 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
     const GraphViewProperty& style = diagram.style;
     ClearBackground(static_cast<ColorRef>(style.outsideColour), static_cast<ColorRef>(style.graphAreaColour));
     ComputeGridGeometry();
-    if (gridX_.count > kMaxQuietGridLines || gridY_.count > kMaxQuietGridLines) {
-        if (AskOkCancel("Unusually large number of graduation lines has been requested.\nDo you want to do it?") !=
-            MessageAnswer::Ok) {
-            return cancel();
-        }
+    if (!GridLinesAccepted()) {
+        return cancel();
     }
 
     PushClipLevel(0);
@@ -266,7 +292,10 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
         blend();
     }
     if (!DrawFrame(style.framePlot)) {
-        ShowMessageBox("Frame Error");
+        SayProblem("Frame Error", "the frame of the graph area does not fit in the picture");
+        if (unattended_) {
+            return cancel();
+        }
     }
     if (style.framePlot && !blended) {
         blend();

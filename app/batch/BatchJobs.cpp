@@ -116,6 +116,7 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
     }
     GraphBitmap renderer;
     renderer.SetHighPrecision(context.view.hiPrecision);
+    renderer.SetUnattended(true);
     for (int i = 0; i < diagram.AreaCount(); ++i) {
         MakeAreaCurrent(diagram, i);
         const int n = diagram.AreaCount() - i;
@@ -123,10 +124,14 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         diagram.geometryStale = true;
         if (!renderer.Initialize(diagram, context.view.screenBitmapWidth, context.view.screenHeight) ||
             !renderer.Render(diagram, context.progress, false) || renderer.MemoryFailureLevel() > 0) {
-            return Fail(context, kWord, CFormat("graph area %d could not be drawn", n));
+            const std::string& why = renderer.UnattendedFailure();
+            return Fail(context, kWord,
+                        why.empty() ? CFormat("graph area %d could not be drawn", n)
+                                    : CFormat("graph area %d could not be drawn: %s", n, why.c_str()));
         }
         GraphBitmap legend;
         legend.SetHighPrecision(context.view.hiPrecision);
+        legend.SetUnattended(true);
         legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
         const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
                                       context.view.screenHeight};

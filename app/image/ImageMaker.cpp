@@ -171,6 +171,7 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
     if (!slot) {
         slot = std::make_unique<GraphBitmap>();
         slot->SetHighPrecision(options_.highPrecision);
+        slot->SetUnattended(options_.batch);
     }
     if (size.mode == BitmapMakingCondition::kPixelCountFixed) {
         double aspect = 1.0;
@@ -358,7 +359,8 @@ bool ImageMaker::MakeImage(int target, int position)
     double scale = 1.0;
     if (!PrepareImageRenderer(renderer, request, scale)) {
         SetStatusMessage(LoadResString(kReadyText));
-        return Fail("the graph area could not be laid out at the size asked");
+        return Fail(renderer->UnattendedFailure().empty() ? "the graph area could not be laid out at the size asked"
+                                                          : renderer->UnattendedFailure());
     }
     if (scale != 1.0) {
         const int factor = fields_.antiAlias ? fields_.overSampling : 1;
@@ -394,7 +396,8 @@ bool ImageMaker::MakeImage(int target, int position)
             }
         }
         if (!drawn && options_.batch) {
-            return Fail("the graph area could not be drawn");
+            return Fail(renderer->UnattendedFailure().empty() ? "the graph area could not be drawn"
+                                                              : renderer->UnattendedFailure());
         }
     }
     Caption(1, "Bitmap save");
@@ -452,6 +455,7 @@ bool ImageMaker::MakeImage(int target, int position)
 
     GraphBitmap legendRenderer;
     legendRenderer.SetHighPrecision(options_.highPrecision);
+    legendRenderer.SetUnattended(options_.batch);
     const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea();
     legendRenderer.SetScaleType(area != nullptr ? area->scaleType : 0);
     bool fitted = false;

@@ -119,6 +119,8 @@ QPen MakePen(const CanvasPen& pen)
 
 class QtCanvas final : public Canvas {
 public:
+    static constexpr std::size_t kMaxHeldShapes = 8192;
+
     explicit QtCanvas(const PixelSurface& surface)
         : Canvas(surface),
           image_(surface.bits, surface.width, surface.height, surface.stride, QImage::Format_BGR888)
@@ -240,10 +242,15 @@ private:
         return shape;
     }
 
-    // Paints the shape now, or holds it while DrawTogether runs.
+    // Paints the shape now, or holds it while DrawTogether runs. The shapes held are painted once
+    // there are kMaxHeldShapes of them: what a caller draws together costs time, never memory
+    // beyond them.
     void Draw(Shape&& shape)
     {
         if (held_) {
+            if (shapes_.size() >= kMaxHeldShapes) {
+                PaintHeldShapes();
+            }
             shapes_.push_back(std::move(shape));
             return;
         }

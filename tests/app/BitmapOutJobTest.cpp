@@ -282,6 +282,58 @@ TEST_F(BitmapOutJob, FailuresSayWhyAndChangeNoFile)
     ExpectSettingsUnchanged();
 }
 
+// A graph area that cannot be drawn fails the job in one line that names why, and leaves no image:
+// a range beyond the reals, a frame wider than the picture, a grid of more lines than pixels (a
+// fine step, or the fine-grid division of the standard areas that made billions of lines in
+// gigabytes). A huge marker is drawn within the picture's memory.
+TEST_F(BitmapOutJob, AreasThatCannotBeDrawnFailInOneLineWithoutAnImage)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const std::string example = ReadFileBytes(Example());
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string text = example;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        std::string from;
+        std::string to;
+        const char* n;
+        const char* reason;
+    } cases[] = {
+        {"AREA\t-120 -120 120 120", "AREA\t-1e308 -1e308 1e308 1e308", "4",
+         "the range of the graph area (x -1e+308 to 1e+308, y -1e+308 to 1e+308) cannot be drawn"},
+        {"SIZE2\t1.5\t1\t1.5 530", "SIZE2\t1.5\t1\t1e300 530", "4",
+         "the frame of the graph area does not fit in the picture"},
+        {"\t\t1 2 0.10000000000000001 0 2\n", "\t\t0 2 0.01 0 2\n", "4", "lines across"},
+        {"FINE_GRID\t0.050000", "FINE_GRID\t1e-12", "1", "lines across"},
+    };
+    const fs::path data = scratch_.Path() / "hostile.vkd";
+    for (const auto& c : cases) {
+        WriteFileBytes(data, edited(c.from, c.to));
+        for (const char* word : {"BMPOUT", "LOAD_TEST"}) {
+            const bool image = std::string(word) == "BMPOUT";
+            const RunResult result = image ? Run({data.string(), word, c.n, (out_ / "chart.png").string()})
+                                           : Run({data.string(), word, (out_ / "failed.txt").string()});
+            EXPECT_EQ(result.exitCode, 1) << c.to << " " << word;
+            EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+            EXPECT_EQ(result.errors.rfind(std::string("velkora: ") + word + ": ", 0), 0u) << result.errors;
+            EXPECT_NE(result.errors.find(c.reason), std::string::npos) << result.errors;
+            EXPECT_TRUE(Files().empty()) << c.to << " " << word;
+        }
+    }
+
+    WriteFileBytes(data, edited("circle\n\t5 33023", "circle\n\t2e9 33023"));
+    const RunResult huge = Run({data.string(), "BMPOUT", "1", (out_ / "chart.png").string()});
+    EXPECT_EQ(huge.exitCode, 0) << huge.errors;
+    EXPECT_EQ(huge.errors, "");
+    const std::string main = ReadFileBytes(out_ / "chart.png");
+    const std::string legend = ReadFileBytes(out_ / "chart_L.png");
+    ASSERT_GT(legend.size(), 24u);
+    EXPECT_LE(Be32(legend, 20), 3 * Be32(main, 20));  // the legend is no taller than three pictures
+}
+
 TEST_F(BitmapOutJob, AMainFileThatCannotBeWrittenLeavesTheLegendOutToo)
 {
     // The legend is drawn and written while the main file is still being encoded: a main file

@@ -11,6 +11,7 @@
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
 #include "model/PlotScaleAndArea.h"
+#include "model/PointChromaData.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/GraphBitmap.h"
@@ -111,6 +112,24 @@ TEST_F(LegendTest, RowsFollowTheListTopDownOrReversed)
         }
     }
     EXPECT_GT(painted, 100);
+}
+
+// A marker larger than the graph takes a row as tall as the graph at most: the legend's layers
+// grow with the picture, not with the size asked (2e9 made a legend 175,702 pixels tall).
+TEST_F(LegendTest, AHugeMarkerTakesARowNoTallerThanTheGraph)
+{
+    RenderArea(kScaleXy);
+    ASSERT_TRUE(Fit(main.SizeScale()));
+    const int usual = legend.BitmapHeight();
+    for (const auto& item : diagram.items) {
+        if (auto* points = dynamic_cast<PointChromaData*>(item.get())) {
+            points->marker->size = 2e9;
+        }
+    }
+    RenderArea(kScaleXy);
+    ASSERT_TRUE(Fit(main.SizeScale()));
+    EXPECT_GT(legend.BitmapHeight(), usual);
+    EXPECT_LE(legend.BitmapHeight(), 4 * kSize);
 }
 
 TEST_F(LegendTest, ProgressRunsFromZeroToAHundred)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 
@@ -120,6 +122,40 @@ TEST_F(MarkerTest, FixedOutlineWidthIsCappedAt200)
         square.outlineWidth = width;
         ASSERT_TRUE(square.Draw(renderer, exchange, 0.5, 0.5, 0.0));
         EXPECT_EQ(RecordsOf(CanvasRecord::Kind::Polyline)[0].pen.width, pixels) << width;
+    }
+}
+
+// A marker far larger than the picture covers it as one of 8 x (width + height) pixels does: its
+// shape (a star's tips a little beyond) and its pen reach no farther, whatever size was asked
+// (2e9 pixels took gigabytes in the toolkit's rasteriser).
+TEST_F(MarkerTest, SizesBeyondThePictureAreClampedToIt)
+{
+    constexpr int kReach = 2 * 8 * (200 + 150);
+    const struct {
+        MarkerShape shape;
+        bool diagramUnits;
+        double size;
+    } cases[] = {
+        {MarkerShape::Square, false, 2e9}, {MarkerShape::Circle, false, 2e9}, {MarkerShape::Triangle, false, 1e300},
+        {MarkerShape::Star5, false, 2e9},  {MarkerShape::Square, true, 2e9},  {MarkerShape::Circle, true, 1e300},
+    };
+    for (const auto& c : cases) {
+        Canvas().ClearRecords();
+        const auto marker = MakePlotPointMarking(c.shape);
+        marker->paintMode = MarkerPaintMode::FillAndOutline;
+        const bool drawn = c.diagramUnits ? marker->DrawWithSize(renderer, exchange, 0.5, 0.5, 0.0, c.size)
+                                          : (marker->size = c.size, marker->Draw(renderer, exchange, 0.5, 0.5, 0.0));
+        ASSERT_TRUE(drawn) << static_cast<int>(c.shape);
+        int farthest = 0;
+        for (const CanvasRecord& record : Canvas().Records()) {
+            EXPECT_LE(record.pen.width, kReach) << static_cast<int>(c.shape);
+            for (const CanvasPoint& p : record.points) {
+                farthest = std::max({farthest, std::abs(p.x - 120), std::abs(p.y - 70)});
+            }
+        }
+        // Reaching the picture's far corners, and no more than the clamp allows.
+        EXPECT_GT(farthest, 350) << static_cast<int>(c.shape);
+        EXPECT_LE(farthest, kReach) << static_cast<int>(c.shape);
     }
 }
 

@@ -270,6 +270,27 @@ TEST(QtCanvas, ShapesDrawnTogetherGiveThePixelsOfShapesDrawnOneByOne)
     EXPECT_TRUE(oneByOne.Bytes() == together.Bytes());
 }
 
+// Tens of thousands of shapes drawn together (a grid of a very fine step) are painted in parts
+// as they come, so that holding them takes bounded memory: the pixels, where later shapes cover
+// earlier ones, are those of the shapes drawn one by one.
+TEST(QtCanvas, ManyShapesDrawnTogetherArePaintedInPartsInTheirOrder)
+{
+    const auto draw = [](Canvas& canvas) {
+        for (int i = 0; i < 20000; ++i) {
+            canvas.SetPen({PenKind::Solid, 1 + i % 3, static_cast<ColorRef>(0x10000 * (i % 7) + 0x100 * (i % 11) + i % 13), {}});
+            const int x = (i * 37) % 300;
+            const std::vector<CanvasPoint> line = {{x, (i * 11) % 200}, {299 - x, 199 - (i * 11) % 200}};
+            canvas.Polyline(line);
+        }
+    };
+    Picture oneByOne(300, 200, kKey);
+    Picture together(300, 200, kKey);
+    draw(oneByOne.canvas());
+    together.canvas().DrawTogether([&] { draw(together.canvas()); });
+    EXPECT_GT(oneByOne.Colours().size(), 50u);
+    EXPECT_TRUE(oneByOne.Bytes() == together.Bytes());
+}
+
 TEST(QtCanvas, ShapesHeldWhenTheDrawingFailsAreDroppedAndTheCanvasDrawsAgain)
 {
     Picture picture(100, 300, kKey);
