@@ -187,7 +187,7 @@ void RunBatchJob(const CommandLine& line, const std::string& laterFailure)
     // Heap memory freed on the way stays with the process instead of going back to the system: a
     // job ends soon, and memory given back costs a fault per page when the next image takes it.
     mallopt(M_TRIM_THRESHOLD, kHeapKeptBytes);
-    std::optional<BatchRuntimeFolder> runtimeFolder(std::in_place);
+    UseBatchRuntimeFolder();
     // The colour tables are built while Qt starts: none of them needs Qt or another. The threads
     // start after the environment is set, which is not safe to change while other threads run.
     std::array<std::jthread, 2> tables{StartTableBuild(LoadObserverTables), StartTableBuild(BuildCodingTables)};
@@ -213,7 +213,6 @@ void RunBatchJob(const CommandLine& line, const std::string& laterFailure)
     if (fonts.joinable()) {
         fonts.join();
     }
-    runtimeFolder.reset();
     if (!laterFailure.empty()) {
         std::fprintf(stderr, "%s\n", laterFailure.c_str());
         code = kExitFailed;
