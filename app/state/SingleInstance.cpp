@@ -11,11 +11,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <list>
 
 #include <QObject>
 #include <QSocketNotifier>
+
+#include "core/PrivateRuntimeFolder.h"
 
 namespace Brisol {
 
@@ -75,28 +76,43 @@ bool AwaitReceipt(int fd, std::chrono::milliseconds wait)
 
 }  // namespace
 
-std::string InstanceSocketPathFor(std::string_view runtimeFolder, std::string_view tempFolder, unsigned userId)
+std::string InstanceSocketPathFor(std::string_view runtimeFolder, std::string_view privateFolder)
 {
-    if (!runtimeFolder.empty() && runtimeFolder.front() == '/') {
-        std::string path(runtimeFolder);
-        if (path.back() != '/') {
-            path += '/';
-        }
-        return path + kInstanceName;
+    std::string path(!runtimeFolder.empty() && runtimeFolder.front() == '/' ? runtimeFolder : privateFolder);
+    if (path.empty()) {
+        return {};
     }
-    std::string path(tempFolder.empty() ? std::string_view("/tmp") : tempFolder);
     if (path.back() != '/') {
         path += '/';
     }
-    return path + kInstanceName + "-" + std::to_string(userId);
+    return path + kInstanceName;
 }
 
-std::string InstanceSocketPath()
+std::string InstanceSocketPath(std::string& reason)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    const std::string temp = std::filesystem::temp_directory_path(error).string();
-    return InstanceSocketPathFor(runtime != nullptr ? runtime : "", temp, ::getuid());
+    if (runtime != nullptr && runtime[0] == '/') {
+        return InstanceSocketPathFor(runtime, {});
+    }
+    return InstanceSocketPathFor({}, PrivateRuntimeFolder(reason));
+}
+
+std::string InstanceSocketObstacle(const std::string& socketPath)
+{
+    if (socketPath.size() >= sizeof(sockaddr_un::sun_path)) {
+        return socketPath + " is too long for a socket";
+    }
+    struct stat info {};
+    if (::lstat(socketPath.c_str(), &info) != 0) {
+        return socketPath + ": " + std::strerror(errno);
+    }
+    const char* what = S_ISLNK(info.st_mode)   ? "is a symbolic link"
+                       : S_ISDIR(info.st_mode) ? "is a folder"
+                       : S_ISREG(info.st_mode) ? "is a regular file"
+                       : !S_ISSOCK(info.st_mode) ? "is not a socket"
+                       : info.st_uid != ::getuid() ? "is the socket of another user"
+                                                   : "could not be listened on";
+    return socketPath + " " + what;
 }
 
 std::optional<std::string> FrameHandOver(std::string_view path)

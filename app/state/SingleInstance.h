@@ -21,11 +21,16 @@ inline constexpr char kInstanceName[] = "Velkora_ColorChartGraphMaker";
 inline constexpr std::size_t kMaxHandOverBytes = 64 * 1024;
 inline constexpr std::chrono::milliseconds kHandOverWait{5000};
 
-// The socket: `runtimeFolder`/Velkora_ColorChartGraphMaker when that folder is absolute, else
-// `tempFolder`/Velkora_ColorChartGraphMaker-<user id>.
-std::string InstanceSocketPathFor(std::string_view runtimeFolder, std::string_view tempFolder, unsigned userId);
-// The same from XDG_RUNTIME_DIR and the temporary folder.
-std::string InstanceSocketPath();
+// The socket: `runtimeFolder`/Velkora_ColorChartGraphMaker when that folder is absolute, else the
+// same in `privateFolder` (the user's private runtime folder, never the shared temporary folder
+// itself, where another user could plant the name); empty when there is neither.
+std::string InstanceSocketPathFor(std::string_view runtimeFolder, std::string_view privateFolder);
+// The same from XDG_RUNTIME_DIR, else from the user's private runtime folder (made when absent and
+// checked); empty with a one-line `reason` when that folder cannot be had.
+std::string InstanceSocketPath(std::string& reason);
+// Why nothing can listen at `socketPath`: what stands there in place of a socket of this user
+// ("… is a regular file"), or the system's error.
+std::string InstanceSocketObstacle(const std::string& socketPath);
 
 // The bytes that carry `path`; nothing when it is longer than kMaxHandOverBytes.
 std::optional<std::string> FrameHandOver(std::string_view path);

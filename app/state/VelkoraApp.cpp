@@ -1,17 +1,32 @@
 #include "app/state/VelkoraApp.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
 
-CVelkoraApp::CVelkoraApp(CommandLine line) : line_(std::move(line)), socketPath_(InstanceSocketPath()) {}
+CVelkoraApp::CVelkoraApp(CommandLine line) : line_(std::move(line)), socketPath_(InstanceSocketPath(offReason_)) {}
 
 CVelkoraApp::~CVelkoraApp() = default;
 
+void CVelkoraApp::SayHandOverOff(const std::string& reason)
+{
+    if (saidOff_) {
+        return;
+    }
+    saidOff_ = true;
+    std::fprintf(stderr, "velkora: later starts will open windows of their own (no single instance): %s\n",
+                 reason.c_str());
+}
+
 std::optional<int> CVelkoraApp::HandOverToRunningInstance()
 {
+    if (socketPath_.empty()) {
+        SayHandOverOff(offReason_);
+        return std::nullopt;
+    }
     lock_ = std::make_unique<InstanceLock>(socketPath_);
     std::error_code error;
     const std::string path =
@@ -30,9 +45,16 @@ std::optional<int> CVelkoraApp::HandOverToRunningInstance()
 
 bool CVelkoraApp::ListenAsInstance(InstanceServer::Handler handler)
 {
+    if (socketPath_.empty()) {
+        SayHandOverOff(offReason_);
+        return false;
+    }
     server_ = std::make_unique<InstanceServer>(std::move(handler));
     const bool listening = server_->Listen(socketPath_);
     lock_.reset();
+    if (!listening) {
+        SayHandOverOff(InstanceSocketObstacle(socketPath_));
+    }
     return listening;
 }
 

@@ -23,17 +23,24 @@ public:
     // one) to a running instance. The exit code when this start ends here: 0 when it was taken, 1
     // after "Velkoraは\n既に起動している？" when the instance did not answer. Nothing when this
     // start is to become the instance; the start lock is then held until ListenAsInstance.
+    // Without a place for the socket there is no hand-over: that is said on stderr, once.
     std::optional<int> HandOverToRunningInstance();
     // Listens as the one instance (the Qt application object exists); every path handed over goes
-    // to `handler`. Gives the start lock back. False when it cannot listen.
+    // to `handler`. Gives the start lock back. False when it cannot listen, which is said on stderr
+    // with what stands in the socket's place, once.
     bool ListenAsInstance(InstanceServer::Handler handler);
     // Asks "Exclude single activation attributes."; on OK stops listening, so that a later start
     // runs on its own.
     void ReleaseSingleInstance();
 
 private:
+    // Says on stderr, the first time only, that later starts open windows of their own, and why.
+    void SayHandOverOff(const std::string& reason);
+
     CommandLine line_;
+    std::string offReason_;  // why there is no socket path
     std::string socketPath_;
+    bool saidOff_ = false;
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceServer> server_;
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,12 +28,90 @@ using velkora_test::ProgramCommand;
 using velkora_test::RunProgram;
 using velkora_test::TempFolder;
 
-TEST(SingleInstance, TheSocketLiesInTheRuntimeFolderElseInTheTemporaryFolderByUser)
+TEST(SingleInstance, TheSocketLiesInTheRuntimeFolderElseInThePrivateFolderOfTheUser)
 {
-    EXPECT_EQ(InstanceSocketPathFor("/run/user/1000", "/tmp", 1000), "/run/user/1000/Velkora_ColorChartGraphMaker");
-    EXPECT_EQ(InstanceSocketPathFor("/run/user/7/", "/tmp", 7), "/run/user/7/Velkora_ColorChartGraphMaker");
-    EXPECT_EQ(InstanceSocketPathFor("", "/tmp", 1000), "/tmp/Velkora_ColorChartGraphMaker-1000");
-    EXPECT_EQ(InstanceSocketPathFor("relative", "/var/tmp/", 0), "/var/tmp/Velkora_ColorChartGraphMaker-0");
+    const struct {
+        const char* runtime;
+        const char* privateFolder;
+        const char* socket;
+    } cases[] = {
+        {"/run/user/1000", "/tmp/velkora-runtime-1000", "/run/user/1000/Velkora_ColorChartGraphMaker"},
+        {"/run/user/7/", "", "/run/user/7/Velkora_ColorChartGraphMaker"},
+        {"", "/tmp/velkora-runtime-1000", "/tmp/velkora-runtime-1000/Velkora_ColorChartGraphMaker"},
+        {"relative", "/var/tmp/velkora-runtime-0/", "/var/tmp/velkora-runtime-0/Velkora_ColorChartGraphMaker"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InstanceSocketPathFor(c.runtime, c.privateFolder), c.socket) << c.runtime << " " << c.privateFolder;
+    }
+}
+
+// Without XDG_RUNTIME_DIR the socket is never in the shared temporary folder itself: it lies in the
+// user's private folder there (mode 0700, the user's own), and when what stands at that folder's
+// name cannot be trusted, or something else stands at the socket's name, hand-over is off and the
+// start says so once, with why.
+TEST(SingleInstanceStart, WithoutARuntimeFolderTheSocketIsPrivateAndAnObstacleIsSaidOnce)
+{
+    TempFolder scratch;
+    const std::string uid = std::to_string(::geteuid());
+    const fs::path privateFolder = scratch.Path() / ("velkora-runtime-" + uid);
+    const fs::path socket = privateFolder / kInstanceName;
+    const struct {
+        const char* plant;  // what stands in the way before the start
+        const char* said;   // the end of the line said; empty when the start listens
+    } cases[] = {
+        {"", ""},
+        {"socket file", "Velkora_ColorChartGraphMaker is a regular file"},
+        {"socket folder", "Velkora_ColorChartGraphMaker is a folder"},
+        {"socket link", "Velkora_ColorChartGraphMaker is a symbolic link"},
+        {"open folder", "other users may enter it"},
+        {"folder link", "it is a symbolic link"},
+    };
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string kept = runtime != nullptr ? runtime : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", scratch.Path().c_str(), 1);
+    for (const auto& c : cases) {
+        fs::remove_all(privateFolder);
+        const std::string plant = c.plant;
+        if (plant == "folder link") {
+            fs::create_directories(scratch.Path() / "elsewhere");
+            fs::create_directory_symlink(scratch.Path() / "elsewhere", privateFolder);
+        } else if (plant == "open folder") {
+            fs::create_directories(privateFolder);
+            fs::permissions(privateFolder, fs::perms::all);
+        } else if (plant.starts_with("socket")) {
+            fs::create_directories(privateFolder);
+            fs::permissions(privateFolder, fs::perms::owner_all);
+            if (plant == "socket file") {
+                velkora_test::WriteFileBytes(socket, "planted");
+            } else if (plant == "socket folder") {
+                fs::create_directories(socket);
+            } else {
+                fs::create_symlink(scratch.Path() / "target", socket);
+            }
+        }
+        testing::internal::CaptureStderr();
+        {
+            CVelkoraApp app(CommandLine{});
+            EXPECT_FALSE(app.HandOverToRunningInstance().has_value()) << c.plant;
+            EXPECT_EQ(app.ListenAsInstance([](const std::string&) {}), *c.said == '\0') << c.plant;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (*c.said == '\0') {
+            EXPECT_EQ(said, "") << c.plant;
+            EXPECT_EQ(fs::status(privateFolder).permissions() & fs::perms::all, fs::perms::owner_all);
+            continue;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("velkora: later starts will open windows of their own (no single instance): ", 0), 0u)
+            << said;
+        EXPECT_NE(said.find(std::string(c.said) + "\n"), std::string::npos) << said;
+    }
+    ::unsetenv("TMPDIR");
+    if (!kept.empty()) {
+        ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+    }
 }
 
 TEST(SingleInstance, FramesCarryPathsUpTo64KiB)
@@ -139,7 +218,8 @@ TEST(SingleInstanceStart, AStaleSocketIsReplacedByTheNewInstance)
 {
     TempFolder scratch;
     ::setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
-    const std::string socket = InstanceSocketPath();
+    std::string reason;
+    const std::string socket = InstanceSocketPath(reason);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -175,7 +255,8 @@ TEST(SingleInstanceRelease, AfterReleaseAStartRunsOnItsOwn)
     CVelkoraApp app(CommandLine{});
     ASSERT_FALSE(app.HandOverToRunningInstance().has_value());
     ASSERT_TRUE(app.ListenAsInstance([](const std::string&) {}));
-    const std::string socket = InstanceSocketPath();
+    std::string reason;
+    const std::string socket = InstanceSocketPath(reason);
     ASSERT_TRUE(fs::exists(socket));
 
     RecordingPorts ports;
