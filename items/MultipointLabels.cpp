@@ -85,19 +85,22 @@ void Multipoint_PlotData::DrawMarksAndLabels(GraphBitmap& renderer)
     dc.SetPen(CanvasPen{PenKind::Solid, penWidth, static_cast<ColorRef>(LabelPenColour()), {}});
     engine.SelectPlaneMapper(workingScaleType, output);
     const bool markersShown = marker->visible && marker->size > 0.0;
-    for (int j = 0; j < count; ++j) {
-        const CanvasFont previousFont = label.CreateFonts(renderer, 0.0, label.alternateScales);
-        if (!IsNullPoint(j) && (!markersShown || DrawPointMarker(renderer, j)) && labelsOn && !centreAll) {
-            const auto& s = points[static_cast<std::size_t>(j)].s;
-            double angle = label.angle;
-            if (label.automaticDirection) {
-                const Point2D q = engine.MapToPlane(s[0], s[1], s[2]);
-                angle = DirectionAngle(q.x - centre.x, q.y - centre.y) * kDegreesPerRadian;
+    // The markers are one shape at every point: the canvas paints each distinct one once.
+    dc.DrawRepeated([&] {
+        for (int j = 0; j < count; ++j) {
+            const CanvasFont previousFont = label.CreateFonts(renderer, 0.0, label.alternateScales);
+            if (!IsNullPoint(j) && (!markersShown || DrawPointMarker(renderer, j)) && labelsOn && !centreAll) {
+                const auto& s = points[static_cast<std::size_t>(j)].s;
+                double angle = label.angle;
+                if (label.automaticDirection) {
+                    const Point2D q = engine.MapToPlane(s[0], s[1], s[2]);
+                    angle = DirectionAngle(q.x - centre.x, q.y - centre.y) * kDegreesPerRadian;
+                }
+                label.DrawPointLabel(renderer, about, s[0], s[1], s[2], angle, j, std::span<const double>(s.data(), 3));
             }
-            label.DrawPointLabel(renderer, about, s[0], s[1], s[2], angle, j, std::span<const double>(s.data(), 3));
+            dc.SetFont(previousFont);
         }
-        dc.SetFont(previousFont);
-    }
+    });
     if (labelsOn && centreAll) {
         engine.SelectPlaneMapper(output, output);
         const CanvasFont previousFont = label.CreateFonts(renderer, 0.0, label.alternateScales);

@@ -158,6 +158,10 @@ public:
     // had been drawn when asked; a canvas may hold the shapes until `draw` ends and then paint
     // shapes that lie apart at the same time. Text drawn meanwhile comes after the shapes before it.
     virtual void DrawTogether(const std::function<void()>& draw) { draw(); }
+    // Runs `draw`, which draws the same few shapes again and again at other places (the markers
+    // of a point item), through this canvas. The pixels come out as if each shape had been drawn
+    // when asked; a canvas may paint each distinct shape once and copy its pixels to the others.
+    virtual void DrawRepeated(const std::function<void()>& draw) { draw(); }
 
     // Text (UTF-8) at the reference point, in the font, text colour and alignment; an opaque
     // background fills the text box with the background colour first.

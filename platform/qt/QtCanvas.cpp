@@ -3,6 +3,7 @@
 #include "platform/PaintWaves.h"
 #include "platform/qt/FillPoolPainting.h"
 #include "platform/qt/FontCellHeight.h"
+#include "platform/qt/ShapeStamps.h"
 #include "platform/qt/TallLineFill.h"
 
 #include <QFont>
@@ -169,6 +170,19 @@ public:
         PaintHeldShapes();
     }
 
+    void DrawRepeated(const std::function<void()>& draw) override
+    {
+        const bool previous = repeated_;
+        repeated_ = true;
+        try {
+            draw();
+        } catch (...) {
+            repeated_ = previous;
+            throw;
+        }
+        repeated_ = previous;
+    }
+
     void TextOut(int x, int y, std::string_view text) override
     {
         if (image_.isNull() || text.empty()) {
@@ -254,6 +268,9 @@ private:
             shapes_.push_back(std::move(shape));
             return;
         }
+        if (repeated_ && PaintStamped(shape)) {
+            return;
+        }
         PaintOffTheFillPool(shape.Rows(), [&] { Paint(image_, shape); });
     }
 
@@ -294,6 +311,67 @@ private:
                 Paint(images_[static_cast<std::size_t>(slot)], *wave[static_cast<std::size_t>(index)]);
             });
         }
+    }
+
+    // Paints a small shape of one colour (a polyline of three points or more with a solid pen, or a
+    // polygon with a brush and no pen) that lies wholly inside the clip and the image from its
+    // stamp; false, with nothing painted, for any other shape.
+    bool PaintStamped(const Shape& shape)
+    {
+        const bool polygon = shape.kind == Shape::Kind::Polygon;
+        const bool stampable = polygon ? shape.pen.kind == PenKind::Null && shape.brush.kind != BrushKind::Null
+                                       : shape.kind == Shape::Kind::Polyline && shape.pen.kind == PenKind::Solid &&
+                                             shape.pen.dash.empty() && shape.points.size() >= 3;
+        if (!stampable) {
+            return false;
+        }
+        const auto [left, right] = std::minmax_element(shape.points.begin(), shape.points.end(),
+                                                       [](const CanvasPoint& a, const CanvasPoint& b) { return a.x < b.x; });
+        const auto [top, bottom] = std::minmax_element(shape.points.begin(), shape.points.end(),
+                                                       [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
+        // As far as MakeShape lets a shape reach beyond its points.
+        const long long reach = (polygon ? 1 : std::max(1, shape.pen.width)) + 1;
+        const long long width = static_cast<long long>(right->x) - left->x + 2 * reach + 1;
+        const long long height = static_cast<long long>(bottom->y) - top->y + 2 * reach + 1;
+        if (width > ShapeStamps::kMaxSide || height > ShapeStamps::kMaxSide) {
+            return false;
+        }
+        const QRect box(static_cast<int>(left->x - reach), static_cast<int>(top->y - reach), static_cast<int>(width),
+                        static_cast<int>(height));
+        if (!(ClipInPixels(shape.clip) & image_.rect()).contains(box)) {
+            return false;
+        }
+        const CanvasPoint first = shape.points.front();
+        // Polygons are told from polylines by a width of -1.
+        ShapeStamps::Key key;
+        key.reserve(2 * shape.points.size() + 1);
+        key.push_back(polygon ? -1 : shape.pen.width);
+        for (const CanvasPoint& p : shape.points) {
+            key.push_back(p.x - first.x);
+            key.push_back(p.y - first.y);
+        }
+        const ShapeStamps::Stamp& stamp = stamps_.Find(key, [&] {
+            ShapeStamps::Stamp made{QImage(box.size(), QImage::Format_Alpha8), {box.left() - first.x, box.top() - first.y}};
+            made.mask.fill(0);
+            std::vector<CanvasPoint> moved;
+            moved.reserve(shape.points.size());
+            for (const CanvasPoint& p : shape.points) {
+                moved.push_back({p.x - box.left(), p.y - box.top()});
+            }
+            QPainter painter(&made.mask);
+            CanvasPen pen = shape.pen;
+            pen.color = 0xFFFFFF;
+            Prepare(painter, pen, {BrushKind::Solid, 0xFFFFFF}, std::nullopt);
+            if (polygon) {
+                painter.drawPolygon(ToPolygon(moved), Qt::OddEvenFill);
+            } else {
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPolyline(ToPolygon(moved));
+            }
+            return made;
+        });
+        ShapeStamps::Apply(stamp, Surface(), first, polygon ? shape.brush.color : shape.pen.color);
+        return true;
     }
 
     // Paints one shape on `image` (over this canvas's pixels).
@@ -356,6 +434,9 @@ private:
     // Shapes held while DrawTogether runs.
     bool held_ = false;
     std::vector<Shape> shapes_;
+    // Shapes drawn while DrawRepeated runs are painted from their stamps where they can be.
+    bool repeated_ = false;
+    ShapeStamps stamps_;
 };
 
 class QtFactory final : public CanvasFactory {

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/qt/QtCanvas.h"
@@ -289,6 +290,40 @@ TEST(QtCanvas, ManyShapesDrawnTogetherArePaintedInPartsInTheirOrder)
     together.canvas().DrawTogether([&] { draw(together.canvas()); });
     EXPECT_GT(oneByOne.Colours().size(), 50u);
     EXPECT_TRUE(oneByOne.Bytes() == together.Bytes());
+}
+
+// Markers drawn again and again (circles of a wide pen at points with any fraction, filled
+// polygons, shapes across the image's edge and the clip, dashed outlines) give the pixels of the
+// same shapes drawn one by one, though each distinct one is painted once and then copied.
+TEST(QtCanvas, RepeatedShapesGiveThePixelsOfShapesDrawnOneByOne)
+{
+    const auto draw = [](Canvas& canvas) {
+        for (int i = 0; i < 3000; ++i) {
+            const double cx = (i * 7919 % 3200) / 10.0 - 10.0;
+            const double cy = (i * 104729 % 2400) / 10.0 - 10.0;
+            const double radius = 3.0 + i % 4 * 6.0;
+            std::vector<CanvasPoint> circle;
+            const int n = static_cast<int>(5.0 * radius + 10.0);
+            for (int k = 0; k < n; ++k) {
+                const double phi = k * 2.0 * std::numbers::pi / (n - 1);
+                circle.push_back({static_cast<int>(cx + radius * std::cos(phi)), static_cast<int>(cy + radius * std::sin(phi))});
+            }
+            canvas.SetClipRect(i % 5 == 0 ? std::optional(CanvasRect{40, 30, 260, 200}) : std::nullopt);
+            canvas.SetBrush({BrushKind::Solid, static_cast<ColorRef>(0x102030 * (i % 3 + 1))});
+            canvas.SetPen({PenKind::Null, 0, 0, {}});
+            canvas.Polygon(circle);
+            canvas.SetPen({PenKind::Solid, 1 + i % 6, static_cast<ColorRef>(0x300000 + 0x10203 * (i % 9)),
+                           i % 7 == 0 ? std::vector<int>{3, 2} : std::vector<int>{}});
+            canvas.Polyline(circle);
+        }
+        canvas.SetClipRect(std::nullopt);
+    };
+    Picture oneByOne(300, 220, kKey);
+    Picture repeated(300, 220, kKey);
+    draw(oneByOne.canvas());
+    repeated.canvas().DrawRepeated([&] { draw(repeated.canvas()); });
+    EXPECT_GT(oneByOne.Colours().size(), 10u);
+    EXPECT_TRUE(oneByOne.Bytes() == repeated.Bytes());
 }
 
 TEST(QtCanvas, ShapesHeldWhenTheDrawingFailsAreDroppedAndTheCanvasDrawsAgain)
