@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,10 @@ TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"}));
-    EXPECT_TRUE(fs::is_empty(temporary));
+    // Only the user's private runtime folder, which every run shares, stands there.
+    const fs::path own = temporary / ("velkora-runtime-" + std::to_string(::geteuid()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
     ExpectSettingsUnchanged();
 }
 
