@@ -36,8 +36,8 @@ int RGBW_PlotData::GetMarkMargin(const GraphBitmap& renderer) const
     const bool whiteMarked = pairs[kWhite].x > 0.0 && pairs[kWhite].y > 0.0;
     if (marker->visible && (!whiteOnlyMarking || whiteMarked)) {
         const double m = marker->size * s + 0.5;
-        const int size = m < 1.0 ? 1 : SaturatedInt(std::floor(m));
-        markMargin = size * 5 / 2;
+        // Two and a half marker sizes, whole; saturated for a size beyond an int's range.
+        markMargin = SaturatedInt(std::floor((m < 1.0 ? 1.0 : std::floor(m)) * 2.5));
     }
     return std::max(lineMargin, markMargin);
 }

@@ -108,7 +108,8 @@ int PointChromaData::GetMarkMargin(const GraphBitmap& renderer) const
     int b = 0;
     if (marker->visible) {
         const double m = marker->size * s + 0.5;
-        b = (m < 1.0 ? 1 : SaturatedInt(std::floor(m))) * 5 / 2;
+        // Two and a half marker sizes, whole; saturated for a size beyond an int's range.
+        b = SaturatedInt(std::floor((m < 1.0 ? 1.0 : std::floor(m)) * 2.5));
     }
     return std::max(a, b);
 }

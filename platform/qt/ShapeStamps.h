@@ -18,7 +18,7 @@ public:
     // The most pixels along a side of a stamp, and the most stamps kept (all are dropped when a
     // new one would pass it).
     static constexpr int kMaxSide = 160;
-    static constexpr std::size_t kMaxStamps = 16384;
+    static constexpr std::size_t kMaxStamps = 4096;
 
     // What tells shapes apart: their kind and pen width, and their points from the first.
     using Key = std::vector<int>;
