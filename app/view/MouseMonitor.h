@@ -72,7 +72,7 @@ public:
 
     MouseMonitor(MouseStateMon& state, MonitorSink& sink) : state_(state), sink_(sink) {}
 
-    // One pass at `now`.
+    // One pass of MonitorThreadProc's loop at `now`.
     void Pass(Clock::time_point now);
     // Passes are needed while a button is down, a right click waits or an item-list drag runs.
     bool NeedsPasses() const

@@ -204,6 +204,7 @@ signals:
     void renderFinished();
 
 protected:
+    // PreTranslateMessage's Escape: ends an item-list drag.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -219,6 +220,7 @@ private:
 
     void BuildForm();
     void ApplyFonts();
+    // OnCtlColor: the colours of the form and its panel.
     void ApplyPalettes();
     void LoadButtonImages();
     void SetupToolTips();
@@ -231,7 +233,7 @@ private:
     void UpdateScrollSizes();
     void UpdateDisplayRects();
     void UpdateLegendBars();
-    // Starts a render on the render thread (the busy state held until its hand-over).
+    // RenderGraph: starts a render on the render thread (the busy state held until its hand-over).
     void StartRender(bool regionOnly);
     ViewRenderRequest RenderRequest(bool regionOnly) const;
     void RenderThreadLoop();
@@ -267,6 +269,7 @@ private:
     void EnableGridStepButtons(bool on);
     void ShowPaintState();
     void OnAreaComboSelChange(int row);
+    // OnHScroll and OnVScroll: the legend view's scroll bars.
     void OnLegendScroll(bool horizontal, int action);
     void OnBusyChanged(bool busy);
 
