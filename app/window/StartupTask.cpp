@@ -18,7 +18,6 @@ void LoadOrNewData(CVelkoraDoc& document, const std::string& path, int areaFromE
 
 }  // namespace
 
-// OnStartupTask: the window shown, then what the run mode asks for.
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
                    std::span<const unsigned char> storedPlacement, const ImageJob& imageJob)
 {

@@ -32,7 +32,7 @@ public:
 // The image job of run mode 3: its exit code, and why it failed (the job has said so on stderr).
 using ImageJob = std::function<int(const CommandLine& line, std::string& reason)>;
 
-// Runs the task; answers the exit code the program ends with when the window closes.
+// OnStartupTask: runs the task; answers the exit code the program ends with when the window closes.
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
                    std::span<const unsigned char> storedPlacement, const ImageJob& imageJob);
 
