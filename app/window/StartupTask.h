@@ -7,6 +7,7 @@
 //   mode 3   the image job first, without a window; then the window on the data file with the
 //            job's graph area current; a failed job makes the exit code at close 1
 //   mode 7   the data file, form layout
+// A data file that cannot be read leaves New data's diagram in the window.
 #include <functional>
 #include <span>
 #include <string>
