@@ -66,6 +66,7 @@ void EditCommands::OnEditCut()
     }
 }
 
+// OnEditPaste and PasteItem in one: the clipboard's item in front of the list, as one step.
 void EditCommands::OnEditPaste()
 {
     if (!document_.clipboardFilled || !document_.clipboardItem) {

@@ -104,8 +104,9 @@ public:
     // Whether a command or form button can run now (its dialog exists; the area rule).
     bool Enabled(unsigned command) const;
 
-    // The menu a right click opens: the legend menu inside the legend, else the selected-area
-    // menu while a selection stands, else the graph menu.
+    // ShowGraphMenu, ShowAreaSelectionMenu and ShowLegendMenu: the menu a right click opens, the
+    // legend menu inside the legend, else the selected-area menu while a selection stands, else
+    // the graph menu.
     ContextMenu MenuAt(bool inLegend) const;
     // Runs a menu command or form button; false for one this class does not handle.
     bool Run(unsigned command);

@@ -2,6 +2,7 @@
 
 #include "app/document/BatchDiagramLoad.h"
 #include "app/document/DocumentPorts.h"
+#include "app/document/HeldReadMessages.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/DefaultLuminance.h"
 #include "app/state/SettingsLocation.h"
@@ -336,10 +337,17 @@ bool CVelkoraDoc::SaveAndReport(const std::string& path)
 
 bool CVelkoraDoc::ReadImportFile(const std::string& path, ChromaticityFigure& target)
 {
+    // One message for a failed read: what went wrong, the reader's reasons, the file.
+    HeldReadMessages reasons;
     if (target.LoadText(path, false)) {
+        reasons.Release();
         return true;
     }
-    ShowMessageBox(LoadResString(kReadFailedText) + "\n  \n  File : " + path);
+    std::string message = LoadResString(kReadFailedText);
+    for (const std::string& reason : reasons.Take()) {
+        message.append("\n").append(reason);
+    }
+    ShowMessageBox(message + "\n  \n  File : " + path);
     return false;
 }
 

@@ -95,7 +95,7 @@ public:
     bool SaveCurrentFile();
     // The Save command: Save As for a diagram made by New, else SaveCurrentFile under the busy state.
     void OnFileSave();
-    // Whether the program may close: the view's image job has ended, the view is free and the
+    // CanCloseView: whether the program may close: the view's image job has ended, the view is free and the
     // modified diagram was saved or given up (308/309: Yes saves, No gives up, Cancel stays).
     bool CanCloseDocument();
 

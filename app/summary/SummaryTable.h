@@ -13,7 +13,7 @@ namespace Brisol {
 
 class SummaryTable {
 public:
-    // Reads `text` (CR, LF and BEL end lines; CR LF is one line end, CR LF CR LF gives one empty
+    // SummaryViewDlg::FillRows: reads `text` (CR, LF and BEL end lines; CR LF is one line end, CR LF CR LF gives one empty
     // row). Characters left after a line end start a new row, so a text ending in a line end gives
     // an empty last row; an empty text gives one empty row.
     void Fill(std::string_view text);

@@ -8,11 +8,19 @@ void MouseMonitor::Pass(Clock::time_point now)
         return;
     }
     if (!state_.rightDown) {
-        rightWaiting_ = false;
         rightClicked_ = false;
+    }
+    if (state_.rightPressed) {
+        // A new press waits on its own, even when it was released before this pass.
+        state_.rightPressed = false;
+        rightClicked_ = false;
+        rightWaiting_ = true;
+        rightSince_ = now;
     }
     if (state_.leftDown && state_.rightDown) {
         BothButtons();
+    } else if (rightWaiting_) {
+        RightWaitOver(now);
     } else if (state_.leftDown) {
         LeftOnly(now);
     } else if (state_.rightDown) {
@@ -66,16 +74,21 @@ void MouseMonitor::LeftOnly(Clock::time_point now)
 
 void MouseMonitor::RightOnly(Clock::time_point now)
 {
-    if (rightClicked_) {
-        return;
-    }
-    if (!rightWaiting_) {
+    if (!rightClicked_) {
         rightWaiting_ = true;
         rightSince_ = now;
+    }
+}
+
+void MouseMonitor::RightWaitOver(Clock::time_point now)
+{
+    if (now - rightSince_ < kChordWait) {
         return;
     }
-    if (now - rightSince_ >= kChordWait) {
-        rightClicked_ = true;
+    rightWaiting_ = false;
+    // The left button down with the right one already up is neither a menu nor a press.
+    if (!state_.leftDown) {
+        rightClicked_ = state_.rightDown;
         sink_.MonitorRightClick(state_.current);
     }
 }

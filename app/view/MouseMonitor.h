@@ -29,6 +29,8 @@ enum GraphTransformStatus : int {
 struct MouseStateMon {
     bool leftDown = false;
     bool rightDown = false;
+    // A right press the monitor has not taken yet (its click may be over before the next pass).
+    bool rightPressed = false;
     bool dragMode = false;
     bool listDrag = false;
     // Where the last press or release happened, or the last drag step.
@@ -70,10 +72,13 @@ public:
 
     MouseMonitor(MouseStateMon& state, MonitorSink& sink) : state_(state), sink_(sink) {}
 
-    // One pass at `now`.
+    // One pass of MonitorThreadProc's loop at `now`.
     void Pass(Clock::time_point now);
-    // Passes are needed while a button is down or an item-list drag runs.
-    bool NeedsPasses() const { return state_.leftDown || state_.rightDown || state_.listDrag; }
+    // Passes are needed while a button is down, a right click waits or an item-list drag runs.
+    bool NeedsPasses() const
+    {
+        return state_.leftDown || state_.rightDown || state_.rightPressed || rightWaiting_ || state_.listDrag;
+    }
     // While a render runs the passes do nothing.
     void SetPaused(bool paused) { paused_ = paused; }
     bool Paused() const { return paused_; }
@@ -90,13 +95,15 @@ private:
     void BothButtons();
     void LeftOnly(Clock::time_point now);
     void RightOnly(Clock::time_point now);
+    // The end of the wait after a right press: the menu unless the left button came down.
+    void RightWaitOver(Clock::time_point now);
 
     MouseStateMon& state_;
     MonitorSink& sink_;
     bool paused_ = false;
     int bandUpper_ = 0;
     int bandLower_ = 0;
-    // The first pass that saw the right button alone, and whether its click went out.
+    // A right press waits for a second button; its click went out while the button is still held.
     bool rightWaiting_ = false;
     bool rightClicked_ = false;
     Clock::time_point rightSince_{};

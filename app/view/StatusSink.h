@@ -9,7 +9,8 @@ namespace Brisol {
 class StatusSink {
 public:
     virtual ~StatusSink() = default;
-    // Pane 0 takes the text; pane 1 keeps the one it replaces.
+    // Pane 0 takes the text; pane 1 keeps the one it replaces. A string-table text goes in as
+    // SetStatusMessageById would put it: SetStatusText(LoadResString(id)).
     virtual void SetStatusText(std::string_view text) = 0;
     // Pane 0 reads "Ready"; asking again when it already does changes nothing.
     virtual void SetStatusReady() = 0;

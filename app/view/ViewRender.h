@@ -72,16 +72,16 @@ public:
     ViewRender(const ViewRender&) = delete;
     ViewRender& operator=(const ViewRender&) = delete;
 
-    // Renders the diagram's current area as the request says. The caller keeps the diagram
-    // unchanged meanwhile (the busy state).
+    // RenderGraph's drawing: renders the diagram's current area as the request says. The caller
+    // keeps the diagram unchanged meanwhile (the busy state).
     std::unique_ptr<ViewPicture> Render(ChromaticityFigure& diagram, const ViewRenderRequest& request,
                                         ProgressPort* progress);
-    // The rows of the item list alone, with the items prepared by the main renderer; none when the
-    // renderer cannot be set up (the rows then carry no measures).
+    // RefillItemList's rows, the items prepared as PrepareListRenderer prepares them (the main
+    // renderer); without a renderer that can be set up the rows carry no measures.
     std::vector<ItemListRow> ListRows(ChromaticityFigure& diagram, const ViewRenderRequest& request);
 
-    // Lays the main renderer out for the current area at the request's size (no over-sampling)
-    // and prepares the diagram in it, as a summary needs; false when either step fails.
+    // PrepareListRenderer for a summary: lays the main renderer out for the current area at the
+    // request's size (no over-sampling) and prepares the diagram in it; false when either fails.
     bool PrepareForSummary(ChromaticityFigure& diagram, const ViewRenderRequest& request);
 
     // The renderer laid out at the view's size: quick redraws, the item list and summaries.

@@ -5,6 +5,19 @@
 
 namespace Brisol {
 
+namespace {
+
+// The data file, or New data's diagram when it cannot be read (the load has said why): the window
+// never shows the empty diagram it was built with.
+void LoadOrNewData(CVelkoraDoc& document, const std::string& path, int areaFromEnd)
+{
+    if (!document.LoadDataFile(path, areaFromEnd)) {
+        document.NewData(false);
+    }
+}
+
+}  // namespace
+
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
                    std::span<const unsigned char> storedPlacement, const ImageJob& imageJob)
 {
@@ -13,7 +26,7 @@ int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow
         std::string reason;
         exitCode = imageJob(line, reason);
         window.ShowPlaced(ChoosePlacement(storedPlacement));
-        document.LoadDataFile(line.dataPath, line.areaNumber);
+        LoadOrNewData(document, line.dataPath, line.areaNumber);
         if (exitCode != kExitOk) {
             window.ShowStatus(reason);
         }
@@ -25,7 +38,7 @@ int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow
         document.NewData(false);
         return exitCode;
     }
-    document.LoadDataFile(line.dataPath);
+    LoadOrNewData(document, line.dataPath, 0);
     if (line.mode != RunMode::OpenFile) {
         window.ApplyFormLayout();
     }

@@ -7,6 +7,7 @@
 //   mode 3   the image job first, without a window; then the window on the data file with the
 //            job's graph area current; a failed job makes the exit code at close 1
 //   mode 7   the data file, form layout
+// A data file that cannot be read leaves New data's diagram in the window.
 #include <functional>
 #include <span>
 #include <string>
@@ -32,7 +33,7 @@ public:
 // The image job of run mode 3: its exit code, and why it failed (the job has said so on stderr).
 using ImageJob = std::function<int(const CommandLine& line, std::string& reason)>;
 
-// Runs the task; answers the exit code the program ends with when the window closes.
+// OnStartupTask: runs the task; answers the exit code the program ends with when the window closes.
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
                    std::span<const unsigned char> storedPlacement, const ImageJob& imageJob);
 

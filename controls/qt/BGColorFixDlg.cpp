@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionPalette.h"
 #include "controls/qt/ColorRefQt.h"
 
 namespace Brisol {
@@ -14,7 +15,7 @@ void ApplyDialogBackground(QWidget& widget, const DialogBackground& background)
     }
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, FromColorRef(background.colour));
-    palette.setColor(QPalette::WindowText, FromColorRef(background.textColour));
+    SetCaptionColour(palette, FromColorRef(background.textColour));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

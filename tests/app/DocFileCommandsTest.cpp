@@ -348,7 +348,8 @@ TEST_F(DocFileCommands, ImportThatEndsEarlyTakesNoStep)
     files.answers = {source, broken};
     doc.OnFileImport(false);
     doc.OnFileImport(false);
-    EXPECT_EQ(ports.MessageTexts().back(), "Reading of a data file went wrong\n  \n  File : " + broken);
+    EXPECT_EQ(ports.MessageTexts().back(),
+              "Reading of a data file went wrong\nThis is not a Velkora-data.\n  \n  File : " + broken);
     itemSelect.cancel = false;
     itemSelect.answer.items = {false, false, false, false};
     itemSelect.answer.areas.assign(3, false);

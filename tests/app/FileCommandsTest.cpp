@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,24 +136,33 @@ TEST_F(FileCommands, ABusyViewRefusesEachCommandWithItsMessage)
     EXPECT_EQ(frame.savePathQuestions, 0);
 }
 
+// A file that cannot be read gives one message, naming the cause and the file, and changes
+// nothing: the diagram, the title and the path stay as they were.
 TEST_F(FileCommands, ABrokenFileNamesItselfAndKeepsTheDiagram)
 {
     LoadExample();
     const std::vector<std::string> before = ItemNames();
+    std::ifstream frozen(VELKORA_SOURCE_DIR "/tests/data/rgb-systems-first.vkd", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(frozen), std::istreambuf_iterator<char>()};
+    const std::string cut = whole.substr(0, whole.size() / 3);
     struct Case {
         const char* name;
-        const char* text;
+        const char* text;  // none: the file is missing
+        std::string cause;
     };
-    for (const Case& c : {Case{"empty.vkd", ""}, Case{"garbage.vkd", "not a data file at all\n"},
-                          Case{"missing.vkd", nullptr}}) {
-        const std::string path =
-            c.text != nullptr ? WriteFile(c.name, c.text) : (folder.Path() / c.name).string();
+    const std::string missing = (folder.Path() / "missing.vkd").string();
+    for (const Case& c : {Case{"empty.vkd", "", "This is not a Velkora-data."},
+                          Case{"garbage.vkd", "not a data file at all\n", "This is not a Velkora-data."},
+                          Case{"missing.vkd", nullptr, LoadResString(102) + ": " + missing},
+                          Case{"cut.vkd", cut.c_str(), "Bad value"}}) {
+        const std::string path = c.text != nullptr ? WriteFile(c.name, c.text) : missing;
         ports.Clear();
         view.calls.clear();
         EXPECT_FALSE(doc.LoadDataFile(path)) << c.name;
         const std::vector<std::string> messages = ports.MessageTexts();
-        ASSERT_FALSE(messages.empty()) << c.name;
-        EXPECT_EQ(messages.back(), "Reading of a data file went wrong\n  \n  File : " + path);
+        ASSERT_EQ(messages.size(), 1U) << c.name << ": one message";
+        EXPECT_EQ(messages[0].rfind("Reading of a data file went wrong\n" + c.cause, 0), 0U) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with("\n  \n  File : " + path)) << messages[0];
         EXPECT_EQ(ItemNames(), before) << c.name;
         EXPECT_EQ(doc.dataFilePath, kExample) << c.name;
         EXPECT_TRUE(frame.titles.empty()) << c.name;

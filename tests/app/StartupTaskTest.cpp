@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/window/StartupTask.h"
+#include "model/ColorPlotData.h"
 #include "tests/app/RecordingDocumentPorts.h"
 
 namespace Brisol {
@@ -81,6 +82,28 @@ TEST_F(StartupTask, ImageModeRunsTheJobThenShowsItsAreaAndKeepsAFailureForTheExi
     window_.calls.clear();
     EXPECT_EQ(Run(line, 1), 1);
     EXPECT_EQ(window_.calls, (std::vector<std::string>{"show maximised", "status BMPOUT: it failed"}));
+}
+
+// A file that cannot be read at start-up: its one message, then New data's diagram and title in
+// the window, never the empty diagram the document was built with.
+TEST_F(StartupTask, AFileThatCannotBeReadLeavesNewData)
+{
+    const std::string missing = (folder.Path() / "missing.vkd").string();
+    for (const RunMode mode : {RunMode::OpenFile, RunMode::OpenOnly, RunMode::BitmapOutStay}) {
+        DocumentWithPorts fresh;
+        CommandLine line;
+        line.mode = mode;
+        line.dataPath = missing;
+        RunStartupTask(line, fresh.doc, window_, {}, [](const CommandLine&, std::string&) { return 0; });
+        const std::vector<std::string> messages = fresh.ports.MessageTexts();
+        ASSERT_EQ(messages.size(), 1U) << static_cast<int>(mode);
+        EXPECT_TRUE(messages[0].ends_with("File : " + missing)) << messages[0];
+        ASSERT_EQ(fresh.doc.Diagram().items.size(), 2U) << static_cast<int>(mode);
+        EXPECT_EQ(fresh.doc.Diagram().items[0]->name, "Blackbody Locus");
+        EXPECT_EQ(fresh.doc.dataFilePath, "newDataFile.vkd");
+        EXPECT_EQ(fresh.frame.titles.back(), "Velkora  New Data");
+        EXPECT_FALSE(fresh.doc.Diagram().modified);
+    }
 }
 
 }  // namespace

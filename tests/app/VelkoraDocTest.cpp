@@ -301,18 +301,38 @@ TEST_F(Document, NothingHappensWhileUndoIsDisabledTheViewIsBusyOrTheUserCancels)
     EXPECT_EQ(doc->Diagram().significantDigits, initial);
 }
 
-TEST_F(Document, UndoTellsWhatItUndid)
+// Two edits, "Add RGBW Item" then "Add Multipoint Item": Undo names the step it takes back, and
+// Redo after it names the step it brings back (the next one, not the one it leaves).
+TEST_F(Document, UndoAndRedoTellWhatTheyStepOver)
 {
-    auto doc = MakeDocument();
-    ASSERT_TRUE(doc->PushUndo(244));
-    doc->OnEditUndo();
-    const std::vector<std::string> status = ports_.StatusTexts();
-    ASSERT_GE(status.size(), 3u);
-    EXPECT_EQ(status[0], "Add RGBW Item");
-    EXPECT_EQ(status[status.size() - 2], "Undo \"Add RGBW Item\" done.");
-    EXPECT_EQ(status.back(), "Ready");
-    EXPECT_EQ(view_.calls.front(), "BeginBusy");
-    EXPECT_EQ(view_.calls.back(), "EndBusy");
+    struct Case {
+        bool redo;
+        const char* asked;
+        const char* done;
+    };
+    for (const Case& c : {Case{false, "Undo \"Add Multipoint Item\" OK?", "Undo \"Add Multipoint Item\" done."},
+                          Case{true, "Redo \"Add Multipoint Item\" OK?", "Redo \"Add Multipoint Item\" done."}}) {
+        auto doc = MakeDocument();
+        ASSERT_TRUE(doc->PushUndo(244));
+        ASSERT_TRUE(doc->PushUndo(245));
+        if (c.redo) {
+            doc->OnEditUndo();
+        }
+        ports_.Clear();
+        view_.calls.clear();
+        view_.undoCheck = true;
+        ports_.QueueAnswer(MessageAnswer::Ok);
+        c.redo ? doc->OnEditRedo() : doc->OnEditUndo();
+        view_.undoCheck = false;
+        ASSERT_EQ(ports_.Messages().size(), 1u) << c.done;
+        EXPECT_EQ(ports_.Messages()[0].text, c.asked);
+        const std::vector<std::string> status = ports_.StatusTexts();
+        ASSERT_GE(status.size(), 2u) << c.done;
+        EXPECT_EQ(status[status.size() - 2], c.done);
+        EXPECT_EQ(status.back(), "Ready");
+        EXPECT_EQ(view_.calls.front(), "BeginBusy");
+        EXPECT_EQ(view_.calls.back(), "EndBusy");
+    }
 }
 
 TEST_F(Document, APendingChangeIsPublishedOnce)

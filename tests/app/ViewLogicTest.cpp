@@ -227,6 +227,49 @@ TEST_F(MonitorTest, RightThenLeftWithinTheWaitIsAPress)
     EXPECT_EQ(sink_.calls, std::vector<std::string>{"menu"}) << "alone after 300 ms: the menu, once";
 }
 
+// A right press as the view records it, then the buttons at the given times (ms after the press;
+// -1: never): the menu comes 300 ms after the press whether the button is still down or not,
+// unless the left button came down in the wait.
+TEST_F(MonitorTest, ARightClickOpensTheMenuAfterTheWaitUnlessTheLeftButtonCameDown)
+{
+    struct Case {
+        const char* name;
+        int rightUp;
+        int leftDown;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a 100 ms click", 100, -1, {"menu"}},
+        {"a 5 ms click, over before a pass", 0, -1, {"menu"}},
+        {"a 400 ms hold", 400, -1, {"menu"}},
+        {"a click, then the left button at 200 ms", 100, 200, {}},
+        {"the left button at 200 ms with the right one held", 400, 200, {"press"}},
+    };
+    for (const Case& c : cases) {
+        state_ = {};
+        sink_.calls.clear();
+        state_.rightDown = c.rightUp != 0;
+        state_.rightPressed = true;
+        for (int t = 0; t < 500; t += 5) {
+            if (t == c.rightUp) {
+                state_.rightDown = false;
+            }
+            if (t == c.leftDown) {
+                state_.leftDown = true;
+            }
+            if (t == 295) {
+                EXPECT_EQ(Count("menu"), 0) << c.name << ": no menu before the wait is over";
+                EXPECT_TRUE(monitor_.NeedsPasses()) << c.name << ": the wait needs its passes";
+            }
+            Run(5ms);
+        }
+        // The press repeats while nothing takes it (the view does); readouts follow a left button.
+        std::erase(sink_.calls, "readout");
+        sink_.calls.erase(std::unique(sink_.calls.begin(), sink_.calls.end()), sink_.calls.end());
+        EXPECT_EQ(sink_.calls, c.calls) << c.name;
+    }
+}
+
 TEST_F(MonitorTest, LeftHeldStillReadsOutOnlyWithoutDragMode)
 {
     state_.leftDown = true;

@@ -14,6 +14,7 @@
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/CommandIds.h"
+#include "app/view/ItemListMenu.h"
 #include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/window/qt/DisplayCommandRoutes.h"
@@ -23,6 +24,8 @@
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
+#include "tests/app/FakeFilePorts.h"
+#include "tests/app/FakeItemDialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
@@ -164,6 +167,52 @@ TEST_F(EditWindowTest, EditCommandsAreOfferedAndOptionsWithoutTheirDialogsAreGre
     for (unsigned id : {32822U, 32844U, 32778U, 32867U, 32779U, 32827U, 32816U, 32862U, 32859U}) {
         EXPECT_FALSE(frame_.Action(id)->isEnabled()) << id;
     }
+}
+
+// Select and Delete has one state in the Edit menu and in the item list's menu: greyed in both
+// while its selection dialog is missing, offered in both (the list's entry opening the dialog) when
+// it exists.
+TEST(SelectAndDeleteState, TheEditMenuAndTheItemListMenuFollowTheDialogCatalog)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    for (const bool dialogExists : {false, true}) {
+        velkora_test::TempFolder folder;
+        MemorySettingsStore store;
+        RecordingPorts ports;
+        CVelkoraDoc doc{store, folder.Folder()};
+        CMainFrame frame{doc};
+        auto* view = new CVelkoraView(doc, frame);
+        view->ReadSettings(store);
+        view->InitialUpdate();
+        frame.SetView(view);
+        FakeDialogCatalog catalog;
+        if (!dialogExists) {
+            catalog.missing.insert(DialogKind::ItemSelect);
+        }
+        FakeItemSelect select;
+        select.cancel = true;
+        EditCommandDialogs dialogs;
+        dialogs.catalog = &catalog;
+        dialogs.itemSelect = &select;
+        const std::unique_ptr<ItemListRoutes> items = ConnectItemCommands(frame, *view, doc);
+        ConnectEditCommands(frame, *view, doc, *items, dialogs);
+
+        EXPECT_EQ(frame.Action(32822)->isEnabled(), dialogExists);
+        const std::unique_ptr<QMenu> menu = items->BuildListMenu();
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            entry = action->data().toUInt() == ItemListMenu::kSelectAndDelete ? action : entry;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isEnabled(), dialogExists);
+        if (dialogExists) {
+            entry->trigger();
+            QCoreApplication::processEvents();  // the entry runs once the menu has closed
+            EXPECT_EQ(select.requests.size(), 1U);
+            EXPECT_FALSE(view->IsBusy());
+        }
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/CommandIds.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
 #include "app/window/CommandState.h"
 #include "app/window/StartupTask.h"
 #include "app/window/qt/MainFrame.h"
@@ -182,6 +184,67 @@ TEST_F(MainFrameTest, ClosingAsksOnlyForModifiedData)
     QCoreApplication::sendEvent(&frame_, &event);
     EXPECT_TRUE(event.isAccepted());
     EXPECT_TRUE(ports_.Messages().empty());
+}
+
+// The program's window shown at `size`, its view's form laid out for it.
+struct ShownWindow {
+    explicit ShownWindow(SettingsStore& store, const fs::path& folder, QSize size) : doc(store, folder.string())
+    {
+        view = new CVelkoraView(doc, frame);
+        view->ReadSettings(store);
+        view->InitialUpdate();
+        frame.SetView(view);
+        frame.resize(size);
+        frame.show();
+        QCoreApplication::processEvents();
+        view->SetLayoutMode(view->FormNumber(), false);
+    }
+    ~ShownWindow() { frame.hide(); }
+    CVelkoraDoc doc;
+    CMainFrame frame{doc};
+    CVelkoraView* view = nullptr;
+};
+
+// The start-up task's layout step reaches the real view: a window that grew after its first
+// layout has its form laid out for the size it has now, as a window made at that size has.
+TEST_F(MainFrameTest, TheStartupLayoutStepLaysTheViewOutForTheWindowsSize)
+{
+    for (const int form : {1, 2}) {
+        MemorySettingsStore store;
+        store.SetInt("DIALOGFORM", "FORMNUMBER", form);
+        const ShownWindow made(store, folder_.Path(), QSize(1400, 950));
+        const QRect wanted = made.view->ItemList()->geometry();
+
+        ShownWindow grown(store, folder_.Path(), QSize(960, 700));
+        const QRect first = grown.view->ItemList()->geometry();
+        ASSERT_NE(first, wanted) << form;
+        grown.frame.resize(1400, 950);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grown.view->ItemList()->geometry(), first) << form << ": a resize alone lays nothing out";
+        grown.frame.ApplyFormLayout();
+        EXPECT_EQ(grown.view->ItemList()->geometry(), wanted) << form;
+        EXPECT_EQ(grown.view->FormNumber(), form);
+    }
+}
+
+// A file handed over by a later start brings a minimised window back as it was before it was
+// minimised; a window that is not minimised keeps its state.
+TEST_F(MainFrameTest, RestoringClearsOnlyTheMinimisedState)
+{
+    struct Case {
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    for (const Case& c : {Case{Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+                          Case{Qt::WindowMinimized, Qt::WindowNoState},
+                          Case{Qt::WindowMaximized, Qt::WindowMaximized}, Case{Qt::WindowNoState, Qt::WindowNoState}}) {
+        frame_.show();
+        frame_.setWindowState(c.before);
+        frame_.RestoreAndRaise();
+        EXPECT_EQ(frame_.windowState() & ~Qt::WindowActive, c.after) << c.before.toInt();
+        frame_.hide();
+        frame_.setWindowState(Qt::WindowNoState);
+    }
 }
 
 std::string Bytes(const fs::path& path)

@@ -103,6 +103,36 @@ TEST_F(MouseViewTest, RightButtonAloneOpensTheGraphMenuAndTheChordDrawsARubberBa
     EXPECT_FALSE(view.SelectionValid());
 }
 
+// A quick click opens the graph menu when the wait is over; a long press opens it with the button
+// still down, and the release that closes it goes to the menu, never to the view: the next quick
+// click opens the menu again.
+TEST_F(MouseViewTest, AQuickRightClickOpensTheMenuAndSoDoesTheNextAfterAMenuClosed)
+{
+    CVelkoraView& view = ShowExample();
+    QWidget* form = view.Form();
+    const QPoint at = view.PlotRect().center();
+    const auto quickClick = [&] {
+        QTest::mousePress(form, Qt::RightButton, Qt::NoModifier, at);
+        Run(100ms);
+        QTest::mouseRelease(form, Qt::RightButton, Qt::NoModifier, at);
+    };
+
+    quickClick();
+    Run(190ms);
+    EXPECT_TRUE(menus_.empty()) << "still waiting for a second button";
+    Run(20ms);
+    ASSERT_EQ(menus_.size(), 1U);
+
+    QTest::mousePress(form, Qt::RightButton, Qt::NoModifier, at);
+    Run(400ms);
+    ASSERT_EQ(menus_.size(), 2U);
+
+    quickClick();
+    Run(210ms);
+    ASSERT_EQ(menus_.size(), 3U);
+    EXPECT_EQ(menus_[2], ContextMenuKind::kGraph);
+}
+
 // A drag in the legend-frame operation leaves a frame of the legend's size at the pointer; its
 // corner, relative to the graph picture, is where images and copies paste the legend.
 TEST_F(MouseViewTest, ADragPlacesTheLegendFrame)

@@ -107,6 +107,58 @@ TEST_F(ViewTest, ChoosingAnotherAreaRendersItAsOneUndoStep)
     EXPECT_EQ(status_.observer, diagram.areas[static_cast<std::size_t>(target)].background.observerField);
 }
 
+// The window manager sizes a shown window a moment after the first picture was begun (a maximised
+// start): that picture is made again for the size the view settles at. Later resizes make nothing.
+TEST_F(ViewTest, TheFirstPictureIsMadeAgainForTheSizeTheViewSettlesAt)
+{
+    CVelkoraView& reference = MakeView();
+    document_.NewData(false);
+    ASSERT_TRUE(WaitForRender());
+    const QRect wanted = reference.GraphRect();
+    view_.reset();
+
+    view_ = std::make_unique<CVelkoraView>(document_, status_);
+    view_->ReadSettings(store_);
+    view_->resize(960, 700);
+    view_->InitialUpdate();
+    view_->show();
+    QSignalSpy finished(view_.get(), &CVelkoraView::renderFinished);
+    view_->UpdateGraph(2);
+    view_->resize(1280, 900);
+    while (finished.count() < 2) {
+        ASSERT_TRUE(finished.wait(20000)) << "renders: " << finished.count();
+    }
+    EXPECT_EQ(view_->GraphRect(), wanted);
+
+    view_->resize(1000, 760);
+    QTest::qWait(3 * CVelkoraView::kSizeSettleMs);
+    EXPECT_EQ(finished.count(), 2) << "a later resize waits for Draw->Screen";
+    EXPECT_EQ(view_->GraphRect(), wanted);
+}
+
+// Down in the area box chooses the next area; the render greys the box meanwhile, and the focus
+// comes back to it, so that the next Down chooses again instead of changing the next control.
+TEST_F(ViewTest, TheAreaBoxKeepsTheFocusAcrossTheRenderOfItsChoice)
+{
+    CVelkoraView& view = MakeView();
+    document_.NewData(false);
+    ASSERT_TRUE(WaitForRender());
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    PreUpdateCBox& box = *view.AreaBox();
+    ASSERT_EQ(box.count(), 3);
+    box.setCurrentIndex(0);
+    box.setFocus();
+    for (const int row : {1, 2}) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, &box) << row;
+        QTest::keyClick(focused, Qt::Key_Down);
+        ASSERT_TRUE(WaitForRender());
+        EXPECT_EQ(box.currentIndex(), row);
+        EXPECT_EQ(document_.Diagram().currentArea, row);
+    }
+}
+
 TEST_F(ViewTest, HeldRenderRefusesCommandsUntilReleased)
 {
     CVelkoraView& view = MakeView();
@@ -181,6 +233,19 @@ TEST_F(ViewTest, FormAndGroupBoxColours)
     const QPoint between(draw.right() + 5, draw.center().y());
     ASSERT_TRUE(action.contains(between));
     EXPECT_EQ(FormPixel(view, between), qRgb(200, 210, 255));
+}
+
+// The panel's captions are black while live; greyed ones keep the style's disabled colour.
+TEST_F(ViewTest, GreyedPanelCaptionsReadAsGreyed)
+{
+    CVelkoraView& view = MakeView();
+    const QColor styleGrey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(styleGrey, QColor(Qt::black));
+    for (const int id : {1045, 1046, 1047, 1074, 1075, 1076, 1077, 1078, 1079, 1567}) {
+        const QPalette palette = view.Control(id)->palette();
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black)) << id;
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText), styleGrey) << id;
+    }
 }
 
 TEST_F(ViewTest, CheckBoxAndRadioCaptionsFitTheirPlaces)

@@ -1,12 +1,16 @@
 // Number boxes driven by keys in a dialog: commits on Enter and on accept, focus moves, Escape.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include "controls/qt/BGColorFixDlg.h"
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/ColorRefQt.h"
 #include "core/ProcessSharedValues.h"
 #include "platform/RecordingPorts.h"
 #include "tests/controls_qt/WidgetTestSupport.h"
@@ -164,6 +168,23 @@ TEST(BGColorFixDlg, AFixedDialogTakesTheSharedColourOnce)
     EXPECT_FALSE(plain.autoFillBackground());
     DialogBackgroundColour.Set(14215660UL);
     DialogColourFixed.Set(true);
+}
+
+// The fixed text colour is for live captions: a greyed check box or radio keeps the style's
+// disabled colour, so that it reads as greyed on the coloured dialog.
+TEST(BGColorFixDlg, GreyedCaptionsKeepTheDisabledTextColour)
+{
+    DialogColourFixed.Set(true);
+    BGColorFixDlg dialog;
+    auto* live = new QCheckBox(QStringLiteral("Auto adjust"), &dialog);
+    auto* greyed = new QRadioButton(QStringLiteral("Quality 75"), &dialog);
+    greyed->setEnabled(false);
+    const QColor text = FromColorRef(dialog.Background().textColour);
+    const QColor styleGrey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(styleGrey, text);
+    EXPECT_EQ(live->palette().color(QPalette::Active, live->foregroundRole()), text);
+    EXPECT_EQ(live->palette().color(QPalette::Inactive, live->foregroundRole()), text);
+    EXPECT_EQ(greyed->palette().color(QPalette::Disabled, greyed->foregroundRole()), styleGrey);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ SummaryViewDlg::SummaryViewDlg(int standardColumnWidth)
     LayoutControls();
 }
 
+// SummaryViewDlg::OnShowText: the columns and rows of a new text.
 void SummaryViewDlg::ShowText(std::string_view text)
 {
     model_.Fill(text);

@@ -45,11 +45,12 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
     });
     blinkTimer_.setInterval(MouseMonitor::kBlinkInterval);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] {
-        const QSize size = viewport()->size();
-        const bool sizeChanged = lastRenderSize_.isValid() && (std::abs(size.width() - lastRenderSize_.width()) > 1 ||
-                                                               std::abs(size.height() - lastRenderSize_.height()) > 1);
+        const bool sizeChanged = lastRenderSize_.isValid() && SizeChanged(lastRenderSize_, viewport()->size());
         monitor_.BlinkTick(DataChangedFlag.Get(), sizeChanged);
     });
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kSizeSettleMs);
+    connect(&settleTimer_, &QTimer::timeout, this, [this] { OnFirstSizeSettled(); });
     renderThread_ = std::thread([this] { RenderThreadLoop(); });
 
     imageJobs_ = std::make_unique<ImageJobRunner>(this);

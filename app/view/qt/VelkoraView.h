@@ -57,6 +57,9 @@ public:
     CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* parent = nullptr);
     ~CVelkoraView() override;
 
+    // How long the view's size must stand still after the first show to count as settled.
+    static constexpr int kSizeSettleMs = 250;
+
     // The view's settings; read once before InitialUpdate, written by the one save at close.
     void ReadSettings(const SettingsStore& store);
     void WriteSettings(SettingsStore& store) const;
@@ -81,7 +84,8 @@ public:
     // --- Graph update ----------------------------------------------------------------------------
     // Renders when level + the update rule is above 0 (level -1 never).
     void UpdateGraph(int level);
-    // WM_APP+0x0B: lays the form out in mode 1 or 2, stores it, and renders when asked.
+    // OnSetLayoutMode (WM_APP+0x0B): lays the form out in mode 1 or 2, stores it, and renders when
+    // asked.
     void SetLayoutMode(int mode, bool redraw);
     int FormNumber() const { return settings_.formNumber; }
 
@@ -129,7 +133,7 @@ public:
     // Shows a context menu at a point of the form and answers the chosen command, 0 for none.
     using MenuRunner = std::function<unsigned(const ContextMenu& menu, QPoint point)>;
     void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
-    // The graph or selected-area menu at `point` (form coordinates), and its command.
+    // The legend, selected-area or graph menu at `point` (form coordinates), and its command.
     void ShowContextMenuAt(QPoint point);
     // The legend item under the pointer that the last right click in the legend stored, or -1.
     int LegendItemUnderPointer() const { return legendItem_; }
@@ -200,7 +204,10 @@ signals:
     void renderFinished();
 
 protected:
+    // PreTranslateMessage's Escape: ends an item-list drag.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ViewForm;
@@ -213,6 +220,7 @@ private:
 
     void BuildForm();
     void ApplyFonts();
+    // OnCtlColor: the colours of the form and its panel.
     void ApplyPalettes();
     void LoadButtonImages();
     void SetupToolTips();
@@ -225,7 +233,7 @@ private:
     void UpdateScrollSizes();
     void UpdateDisplayRects();
     void UpdateLegendBars();
-    // Starts a render on the render thread (the busy state held until its hand-over).
+    // RenderGraph: starts a render on the render thread (the busy state held until its hand-over).
     void StartRender(bool regionOnly);
     ViewRenderRequest RenderRequest(bool regionOnly) const;
     void RenderThreadLoop();
@@ -234,6 +242,11 @@ private:
     void WorkDone(const std::function<void()>& then);
     // The render the end of a render thread job leaves to start, if any (`quick`: a quick redraw).
     void StartPendingRender(bool quick);
+    // The window manager sizes a shown window a moment later (a maximised start): once the size
+    // has stood still after the first show, a picture laid out for another size is made again.
+    void OnFirstSizeSettled();
+    // A size differs from another by more than a pixel either way.
+    static bool SizeChanged(QSize before, QSize now);
     // The recording of buttons and pointer on the form.
     void OnLButtonDown(QPoint point, bool rightDown);
     void OnLButtonUp(QPoint point, bool rightDown);
@@ -256,6 +269,7 @@ private:
     void EnableGridStepButtons(bool on);
     void ShowPaintState();
     void OnAreaComboSelChange(int row);
+    // OnHScroll and OnVScroll: the legend view's scroll bars.
     void OnLegendScroll(bool horizontal, int action);
     void OnBusyChanged(bool busy);
 
@@ -301,6 +315,10 @@ private:
     QRect plotRect_;
     QRect legendRect_;
     QSize lastRenderSize_;
+    // The view's own size at the last full render, and the wait for its first settled size.
+    QSize renderedViewSize_;
+    QTimer settleTimer_;
+    bool sizeSettled_ = false;
     int graphExtent_ = 0;
     bool layoutDragged_ = false;
     bool setupComplete_ = false;
@@ -311,6 +329,9 @@ private:
     std::map<int, QWidget*> controls_;
     ItemListCtrl* itemList_ = nullptr;
     PreUpdateCBox* areaBox_ = nullptr;
+    // The busy state greyed the focused area box, and where the focus went then.
+    bool areaBoxHadFocus_ = false;
+    QPointer<QWidget> focusHandedOn_;
     QLabel* scaleName_ = nullptr;
     QScrollBar* legendHBar_ = nullptr;
     QScrollBar* legendVBar_ = nullptr;

@@ -20,6 +20,7 @@
 #include "app/view/qt/VelkoraView.h"
 #include "app/view/qt/ViewForm.h"
 #include "controls/qt/CFoBitmapButton.h"
+#include "controls/qt/CaptionPalette.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "controls/qt/ColorRefQt.h"
 #include "controls/qt/UiFont.h"
@@ -182,7 +183,7 @@ void CVelkoraView::ApplyPalettes()
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, FromColorRef(colour));
         palette.setColor(QPalette::Button, FromColorRef(colour));
-        palette.setColor(QPalette::WindowText, Qt::black);
+        SetCaptionColour(palette, Qt::black);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     };

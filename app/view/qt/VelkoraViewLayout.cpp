@@ -184,6 +184,42 @@ void CVelkoraView::SetLayoutMode(int mode, bool redraw)
     }
 }
 
+bool CVelkoraView::SizeChanged(QSize before, QSize now)
+{
+    return std::abs(now.width() - before.width()) > 1 || std::abs(now.height() - before.height()) > 1;
+}
+
+void CVelkoraView::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!sizeSettled_) {
+        settleTimer_.start();
+    }
+}
+
+void CVelkoraView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    // Later resizes only make the Draw->Screen button blink.
+    if (!sizeSettled_ && isVisible()) {
+        settleTimer_.start();
+    }
+}
+
+void CVelkoraView::OnFirstSizeSettled()
+{
+    if (gate_.IsBusy() && !gate_.IsRendering()) {
+        // A command holds the view: it is asked again when the command may be over.
+        settleTimer_.start();
+        return;
+    }
+    sizeSettled_ = true;
+    if (renderedViewSize_.isValid() && SizeChanged(renderedViewSize_, size())) {
+        // After the render under way, if one runs.
+        StartRender(false);
+    }
+}
+
 void CVelkoraView::keyPressEvent(QKeyEvent* event)
 {
     // Escape ends an item-list drag.

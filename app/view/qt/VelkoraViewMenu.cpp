@@ -36,7 +36,15 @@ void CVelkoraView::RunMenuCommand(unsigned command)
 
 void CVelkoraView::ShowContextMenuAt(QPoint point)
 {
-    RunMenuCommand(menuRunner_(areaCommands_.MenuAt(false), point));
+    const bool legend = legendRect_.contains(point);
+    if (legend) {
+        legendItem_ = LegendHitTest(point);
+    }
+    const unsigned command = menuRunner_(areaCommands_.MenuAt(legend), point);
+    // The release that closed the menu went to the menu, never to the view: the buttons are up.
+    mouse_.rightDown = false;
+    mouse_.leftDown = false;
+    RunMenuCommand(command);
 }
 
 }  // namespace Brisol

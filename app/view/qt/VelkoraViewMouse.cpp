@@ -73,6 +73,7 @@ void CVelkoraView::OnRButtonDown(QPoint point, bool leftDown)
     if (graphRect_.contains(point) || legendRect_.contains(point)) {
         mouse_.current = ToMonitor(point);
         mouse_.rightDown = true;
+        mouse_.rightPressed = true;
         mouse_.leftDown = leftDown;
         StartMonitor();
     }
@@ -306,13 +307,7 @@ void CVelkoraView::MonitorRubberBand(MonitorPoint point)
 
 void CVelkoraView::MonitorRightClick(MonitorPoint point)
 {
-    const QPoint at = FromMonitor(point);
-    if (legendRect_.contains(at)) {
-        legendItem_ = LegendHitTest(at);
-        RunMenuCommand(menuRunner_(areaCommands_.MenuAt(true), at));
-        return;
-    }
-    ShowContextMenuAt(at);
+    ShowContextMenuAt(FromMonitor(point));
 }
 
 void CVelkoraView::MonitorListScroll(int direction, MonitorPoint)

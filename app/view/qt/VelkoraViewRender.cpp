@@ -1,5 +1,6 @@
 // The view's busy state and its render thread: renders and other work started there, and the
 // picture handed over to the user-interface thread.
+#include <QApplication>
 #include <QImage>
 #include <cstring>
 
@@ -62,7 +63,20 @@ void CVelkoraView::SetRenderHoldForTest(bool hold)
 
 void CVelkoraView::OnBusyChanged(bool busy)
 {
-    areaBox_->setEnabled(!busy);
+    // A greyed box hands the focus on to the next control; it takes it back when it is live again,
+    // unless the user has put the focus elsewhere meanwhile, so that further arrow keys choose
+    // areas and never change the control after it.
+    if (busy) {
+        areaBoxHadFocus_ = areaBox_->hasFocus();
+        areaBox_->setEnabled(false);
+        focusHandedOn_ = QApplication::focusWidget();
+    } else {
+        areaBox_->setEnabled(true);
+        if (areaBoxHadFocus_ && QApplication::focusWidget() == focusHandedOn_) {
+            areaBox_->setFocus();
+        }
+        areaBoxHadFocus_ = false;
+    }
     status_.CommandStateChanged();
     emit busyChanged(busy);
 }
@@ -110,6 +124,7 @@ void CVelkoraView::StartRender(bool regionOnly)
             status_.SetStatusText(LoadResString(kDrawingText));
         }
         lastRenderSize_ = viewport()->size();
+        renderedViewSize_ = size();
         DataChangedFlag.Set(false);
         MonitorBlink(1, 0);
         FillAreaCombo();

@@ -106,13 +106,9 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
         view->ConnectMenuCommand(id, [&summaries, id] { summaries->RunListMenuEntry(id); });
     }
     if (!imageMode) {
-        // A later start hands its file over: the window comes forward and loads it.
+        // A later start hands its file over (OnCopyData): the window comes forward and loads it.
         application.ListenAsInstance([&document, &frame](const std::string& path) {
-            if (frame.isMinimized()) {
-                frame.showNormal();
-            }
-            frame.raise();
-            frame.activateWindow();
+            frame.RestoreAndRaise();
             // After the receipt has gone back: the load may ask a question first. The file joins
             // the recent files.
             if (!path.empty()) {

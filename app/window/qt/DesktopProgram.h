@@ -4,7 +4,8 @@
 
 namespace Brisol {
 
-// Runs the program with its main window until the window closes; answers the exit code.
+// CVelkoraApp::InitInstance, the message loop and CVelkoraApp::ExitInstance: runs the program with
+// its main window until the window closes; answers the exit code.
 int RunDesktopProgram(const CommandLine& line, int& argc, char** argv);
 
 }  // namespace Brisol

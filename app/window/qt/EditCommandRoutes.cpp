@@ -74,9 +74,13 @@ EditCommandRoutes* ConnectEditCommands(CMainFrame& frame, CVelkoraView& view, CV
     frame.ConnectCommand(Command::kPaste, [&edit] { edit.OnEditPaste(); });
     items.ConnectListEntry(ItemListMenu::kDeleteAll, [&edit] { edit.OnDeleteAllItems(); });
     const auto exists = [&dialogs](DialogKind kind) { return dialogs.catalog != nullptr && dialogs.catalog->Exists(kind); };
+    // Select and Delete is offered in the Edit menu and the item list's menu alike, both by whether
+    // its selection dialog exists.
     if (dialogs.itemSelect != nullptr && exists(DialogKind::ItemSelect)) {
         ItemSelectPort* select = dialogs.itemSelect;
-        frame.ConnectCommand(kSelectAndDelete, [&edit, select] { edit.OnSelectAndDelete(*select); });
+        const auto selectAndDelete = [&edit, select] { edit.OnSelectAndDelete(*select); };
+        frame.ConnectCommand(kSelectAndDelete, selectAndDelete);
+        items.ConnectListEntry(ItemListMenu::kSelectAndDelete, selectAndDelete);
     }
     if (OptionCommands* options = routes->Options()) {
         for (const OptionRoute& route : kOptionRoutes) {

@@ -18,7 +18,6 @@ namespace Brisol {
 namespace {
 
 // Main-menu commands of the items.
-constexpr unsigned kSelectAndDeleteCommand = 32822;
 constexpr unsigned kItemEditCommand = 32806;
 constexpr unsigned kMacAdam25Command = 32834;
 constexpr unsigned kArbitraryMacAdamCommand = 32838;
@@ -62,7 +61,6 @@ ItemListRoutes::ItemListRoutes(CMainFrame& frame, CVelkoraView& view, CVelkoraDo
 {
     entries_[ItemListMenu::kCopy] = TriggerAction(frame, Command::kCopy);
     entries_[ItemListMenu::kPaste] = TriggerAction(frame, Command::kPaste);
-    entries_[ItemListMenu::kSelectAndDelete] = TriggerAction(frame, kSelectAndDeleteCommand);
     entries_[ItemListMenu::kDelete] = [this] { commands_.OnDeleteItem(); };
     if (commands_.EditorsExist()) {
         entries_[ItemListMenu::kEdit] = [this] { commands_.OnEditItem(false); };

@@ -23,6 +23,7 @@
 #include "app/document/VelkoraDoc.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/CommandIds.h"
+#include "app/view/qt/VelkoraView.h"
 #include "app/window/MenuTable.h"
 #include "core/StringTable.h"
 
@@ -327,8 +328,9 @@ void CMainFrame::ShowPlaced(const PlacementChoice& choice)
 
 void CMainFrame::ApplyFormLayout()
 {
-    if (view_ != nullptr && view_->metaObject()->indexOfMethod("ApplyStoredFormLayout()") >= 0) {
-        QMetaObject::invokeMethod(view_, "ApplyStoredFormLayout");
+    // The view's OnSetLayoutMode with its stored form number, without a render.
+    if (auto* view = qobject_cast<CVelkoraView*>(view_)) {
+        view->SetLayoutMode(view->FormNumber(), false);
     }
 }
 
@@ -348,6 +350,15 @@ WindowPlacement CMainFrame::CurrentPlacement() const
         place.flags = (windowState() & Qt::WindowMaximized) ? WindowPlacement::kRestoreToMaximized : 0;
     }
     return place;
+}
+
+void CMainFrame::RestoreAndRaise()
+{
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

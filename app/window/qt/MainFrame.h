@@ -42,7 +42,8 @@ public:
     ~CMainFrame() override;
 
     // Hosts `view` as the central widget. A view with a `busyChanged(bool)` signal greys the
-    // commands while it is busy; one with an `OnDrawToScreen()` slot carries out Graph Redraw.
+    // commands while it is busy; one with an `OnDrawToScreen()` slot carries out Graph Redraw; the
+    // program's view (CVelkoraView) also lays its form out for the start-up task (ApplyFormLayout).
     void SetView(QWidget* view);
     QWidget* View() const { return view_; }
 
@@ -81,6 +82,9 @@ public:
 
     // The placement stored at close ("FormWndPosition" / "Place").
     WindowPlacement CurrentPlacement() const;
+    // A later start found this window: a minimised window comes back as it was before (maximised
+    // stays maximised, only the minimised state is cleared), then it comes to the front.
+    void RestoreAndRaise();
 
 public slots:
     void OnBusyChanged(bool busy);
