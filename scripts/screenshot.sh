@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Shows the desktop program under a virtual X server (1600 x 1000, 24 bits) for each of the five
-# graph areas of the example diagram and grabs the screen into shots/area-n.png, and the
-# image-making windows (the Bitmap condition dialog, the progress window, the legend
-# attach-position dialog) into shots/bitmap-dialog.png, progress-window.png and legend-attach.png,
-# the RGBW item sheet's two pages into rgbw-sheet.png and rgbw-sheet-etc.png, the RGBW paste form
-# into rgbw-paste-form.png and the dialogs of several RGBW items from the clipboard into
-# rgbw-multi-paste.png and rgbw-generate.png, the default-luminance dialog, the MacAdam dialogs and
-# the paste format dialog into default-luminance.png, macadam-*.png and paste-format.png, for people
-# to look at. Runs with settings, state and runtime folders of its own, so the user's are never touched.
-# VELKORA_BUILD_DIR names a build to use instead of build/release.
+# Shows the desktop program under a virtual X server (1600 x 1000, 24 bits) with a small window
+# manager (openbox, so that the window is maximised as on a desktop) for each of the five graph
+# areas of the example diagram and grabs the screen into shots/area-n.png, area 1 once more in the
+# Japanese user interface (LANG=ja_JP.UTF-8) into shots/area-1-ja.png, and the image-making windows
+# (the Bitmap condition dialog, the progress window, the legend attach-position dialog) into
+# shots/bitmap-dialog.png, progress-window.png and legend-attach.png, the RGBW item sheet's two
+# pages into rgbw-sheet.png and rgbw-sheet-etc.png, the RGBW paste form into rgbw-paste-form.png,
+# the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and
+# rgbw-generate.png, the default-luminance dialog, the MacAdam dialogs and the paste format dialog
+# into default-luminance.png, macadam-*.png and paste-format.png and the question before closing
+# into save-question.png, and all those dialogs in Japanese into shots/ja/, for people to look at.
+# Runs with settings, state and runtime folders of its own, so the user's are never touched.
+# VELKORA_BUILD_DIR names a build to use instead of build/release; VELKORA_WM=none leaves the
+# window manager out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" openbox
 build=${VELKORA_BUILD_DIR:-$root/build/release}
 for target in velkora velkora_screen_grab velkora_dialog_shots; do
   VELKORA_TARGET=$target "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DVELKORA_PROGRAM_ONLY=ON >&2
@@ -25,15 +29,22 @@ chmod 700 "$scratch/runtime"
 export XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime"
 export VELKORA="$build/velkora" GRAB="$build/velkora_screen_grab" DIALOGS="$build/velkora_dialog_shots"
 export SCRATCH="$scratch" SHOTS="$root/shots"
-export EXAMPLE="$root/examples/rgb-systems.vkd"
+export EXAMPLE="$root/examples/rgb-systems.vkd" WM="${VELKORA_WM:-openbox}"
 unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   set -euo pipefail
-  for n in 1 2 3 4 5; do
+  wm=
+  if [ "$WM" != none ]; then
+    openbox --sm-disable 2>"$SCRATCH/wm-errors.txt" &
+    wm=$!
+    sleep 1
+  fi
+  # shoot N NAME: the window on graph area N, grabbed into NAME.png.
+  shoot() {
     rm -f "$SCRATCH/x.png"
-    "$VELKORA" "$EXAMPLE" BMPOUT_ST "$n" "$SCRATCH/x.png" 2>"$SCRATCH/errors-$n.txt" &
-    pid=$!
+    "$VELKORA" "$EXAMPLE" BMPOUT_ST "$1" "$SCRATCH/x.png" 2>"$SCRATCH/errors-$2.txt" &
+    local pid=$!
     # The image job writes x.png first; then the window shows the diagram.
     for _ in $(seq 1 600); do
       [ -f "$SCRATCH/x.png" ] && break
@@ -41,11 +52,16 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
       sleep 0.1
     done
     sleep 3
-    "$GRAB" "$SHOTS/area-$n.png"
+    "$GRAB" "$SHOTS/$2.png"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ -f "$SCRATCH/x.png" ] || { echo "screenshot: area $n wrote no image:" >&2; cat "$SCRATCH/errors-$n.txt" >&2; }
+    [ -f "$SCRATCH/x.png" ] || { echo "screenshot: $2 wrote no image:" >&2; cat "$SCRATCH/errors-$2.txt" >&2; }
+  }
+  for n in 1 2 3 4 5; do
+    shoot "$n" "area-$n"
   done
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 shoot 1 area-1-ja
   "$DIALOGS" "$SHOTS"
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
 '
 echo "screenshot: $(ls "$root/shots"/*.png | wc -l) pictures in shots/" >&2

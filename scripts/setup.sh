@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running Velkora needs.
+# Installs every Debian package that building, testing and running Velkora needs, and the extra
+# packages named as arguments (scripts/screenshot.sh asks for its window manager this way).
 # Quick when everything is already there: apt is touched only for missing packages.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libpng-dev libjpeg-dev liblcms2-dev icc-profiles-free colord-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-noto-cjk
   xvfb xauth locales-all
+  "$@"
 )
 
 missing=()
