@@ -16,6 +16,7 @@
 #include "app/image/qt/BmpSetSaveDlg.h"
 #include "app/image/qt/CWaitMessage.h"
 #include "app/image/qt/LegendAttachPosDlg.h"
+#include "app/window/qt/QtTranslation.h"
 #include "controls/qt/CResizeSheet.h"
 #include "core/StandardRgbSystem.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    Brisol::InstallQtTranslation(application);
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     bool saved = true;
 

@@ -8,8 +8,11 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +26,7 @@
 #include "app/window/CommandState.h"
 #include "app/window/StartupTask.h"
 #include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtTranslation.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
@@ -290,6 +294,25 @@ TEST_F(MainFrameTest, TheStayOpenImageModeWritesWhatBmpoutWritesThenShowsTheArea
     EXPECT_EQ(frame_.PaneText(0).toStdString().rfind("BMPOUT: ", 0), 0u) << frame_.PaneText(0).toStdString();
     frame_.SetForceClose(true);
     frame_.close();
+}
+
+TEST(QtTranslation, TheJapaneseInterfaceGetsQtsOwnButtonsInJapanese)
+{
+    QCoreApplication& application = *QCoreApplication::instance();
+    SetUiLanguageOverride(UiLanguage::English);
+    EXPECT_FALSE(InstallQtTranslation(application));
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    ASSERT_TRUE(InstallQtTranslation(application));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
+    EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

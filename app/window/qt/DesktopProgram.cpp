@@ -28,6 +28,7 @@
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
 #include "app/window/qt/QtItemDialogs.h"
+#include "app/window/qt/QtTranslation.h"
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "app/window/qt/SummaryCommandRoutes.h"
 #include "core/ResampleTables.h"
@@ -71,6 +72,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     QApplication qt(argc, argv);
     displayGuard.reset();
     std::setlocale(LC_NUMERIC, "C");
+    InstallQtTranslation(qt);
     PrepareDrawing();
     ProgramSettings settings(imageMode ? SettingsAccess::ReadOnly : SettingsAccess::ReadWrite);
     CVelkoraDoc document(settings.Store(), settings.Location().folder);
