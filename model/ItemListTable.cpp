@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "core/CFormat.h"
+#include "core/StringTable.h"
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
@@ -411,10 +413,12 @@ private:
 
 ItemListLayout SetupItemListColumns(bool selectionMode, double dpiScale, int widthMode)
 {
-    static constexpr const char* kHeaders[kItemListColumnCount] = {
-        "",          "  No",      "",      "  Name",    "Scale",      "Rx",        "Ry",
-        "Gx",        "Gy",        "Bx",    "By",        "Wx",         "Wy",        "Line width",
-        "lineColor", "Mark",      "MarkSize", "MarkColor1", "MarkColor2",
+    // The captions in the interface language: a string id, or 0 for the text beside it; the
+    // number and name columns are indented.
+    static constexpr std::pair<unsigned, const char*> kHeaders[kItemListColumnCount] = {
+        {0, ""},       {13021, "  "}, {0, ""},       {13022, "  "}, {13023, ""},   {0, "Rx"},    {0, "Ry"},
+        {0, "Gx"},     {0, "Gy"},     {0, "Bx"},     {0, "By"},     {0, "Wx"},     {0, "Wy"},    {13024, ""},
+        {13025, ""},   {13026, ""},   {13027, ""},   {13028, ""},   {13029, ""},
     };
     const int nameWidth = widthMode == 1 ? 100 : (widthMode == 3 ? 200 : 140);
     const int valueWidth = widthMode == 1 ? 60 : (widthMode == 3 ? 80 : 65);
@@ -439,7 +443,8 @@ ItemListLayout SetupItemListColumns(bool selectionMode, double dpiScale, int wid
             break;
         }
         ListColumn& column = layout.columns[static_cast<std::size_t>(c)];
-        column.header = kHeaders[c];
+        const auto& [text, fixed] = kHeaders[c];
+        column.header = text != 0 ? std::string(fixed) + LoadResString(text) : std::string(fixed);
         column.width = ScaledListWidth(dpiScale, width);
         column.imageOnly = c == 0 || c == 2;
         column.centred = c == 2;

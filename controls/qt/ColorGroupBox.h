@@ -14,6 +14,7 @@ public:
     explicit ColorGroupBox(const QString& caption, QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
+    const QString& Caption() const { return caption_; }
 
     std::uint32_t textColour = 0;
     std::uint32_t fillColour = 0xFFFFFF;

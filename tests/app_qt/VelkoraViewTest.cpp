@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "app/state/AppSharedValues.h"
 #include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/PreUpdateCBox.h"
+#include "controls/qt/ColorGroupBox.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"
 #include "tests/app_qt/ViewFixture.h"
@@ -250,13 +252,60 @@ TEST_F(ViewTest, GreyedPanelCaptionsReadAsGreyed)
 
 TEST_F(ViewTest, CheckBoxAndRadioCaptionsFitTheirPlaces)
 {
-    CVelkoraView& view = MakeView();
-    // "Graph element expansion" and the grid steps in their narrow rectangles; then the user
-    // area's fineness radios, shown for a user area.
-    for (const int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
-        const QWidget* button = view.Control(id);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << id;
-        EXPECT_GE(QFontInfo(button->font()).pixelSize(), 9) << id;
+    for (const UiLanguage language : {UiLanguage::English, UiLanguage::Japanese}) {
+        SetUiLanguageOverride(language);
+        CVelkoraView& view = MakeView();
+        // "Graph element expansion" and the grid steps in their narrow rectangles; then the user
+        // area's fineness radios, shown for a user area.
+        for (const int id : {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079}) {
+            const QWidget* button = view.Control(id);
+            EXPECT_LE(button->sizeHint().width(), button->width()) << id;
+            EXPECT_GE(QFontInfo(button->font()).pixelSize(), 9) << id;
+        }
+        // The push buttons and group boxes show their whole caption too.
+        for (const int id : {1044, 1052, 1053, 1054, 1067, 1068, 1155, 1156, 1157, 1147}) {
+            const auto* button = static_cast<const QAbstractButton*>(view.Control(id));
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8) << id;
+        }
+        const auto* insert = static_cast<const QGroupBox*>(view.Control(1258));
+        EXPECT_LE(insert->fontMetrics().horizontalAdvance(insert->title()), insert->width() - 16);
+        for (const int id : {1257, 1259}) {
+            const auto* box = static_cast<const ColorGroupBox*>(view.Control(id));
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->Caption()), box->width() - 16) << id;
+        }
+    }
+}
+
+TEST_F(ViewTest, TheFormSpeaksTheInterfaceLanguage)
+{
+    struct Case {
+        UiLanguage language;
+        int id;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {UiLanguage::English, 1258, "Item Insert"}, {UiLanguage::English, 1157, "New"},
+        {UiLanguage::English, 1045, "MainGrid"},    {UiLanguage::English, 1046, "Graph element expansion"},
+        {UiLanguage::Japanese, 1258, "アイテム挿入"}, {UiLanguage::Japanese, 1259, "グラフエリア / スケール"},
+        {UiLanguage::Japanese, 1067, "上へ"},         {UiLanguage::Japanese, 1155, "編集"},
+        {UiLanguage::Japanese, 1147, "基本設定"},     {UiLanguage::Japanese, 1047, "副グリッド"},
+        {UiLanguage::Japanese, 1046, "グラフ要素の拡大"}, {UiLanguage::Japanese, 1044, "RGBW"},
+    };
+    for (const Case& c : cases) {
+        SetUiLanguageOverride(c.language);
+        CVelkoraView& view = MakeView();
+        const QWidget* control = view.Control(c.id);
+        QString caption;
+        if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+            caption = box->title();
+        } else if (const auto* painted = qobject_cast<const ColorGroupBox*>(control)) {
+            caption = painted->Caption();
+        } else {
+            caption = static_cast<const QAbstractButton*>(control)->text();
+        }
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.id;
+        EXPECT_EQ(view.ItemList()->model()->headerData(3, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.language == UiLanguage::Japanese ? "  名前" : "  Name"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/ItemListTable.h"
 
 #include "MultipointTestSupport.h"
+#include "core/StringTable.h"
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
@@ -86,6 +87,27 @@ TEST(ItemListColumns, WidthsFollowTheModeAndTheDpiScale)
     EXPECT_EQ(select.columns[14].header, "lineColor");
     EXPECT_TRUE(select.columns[2].imageOnly && select.columns[2].centred);
     EXPECT_FALSE(select.columns[0].centred);
+}
+
+TEST(ItemListColumns, HeadersFollowTheInterfaceLanguage)
+{
+    struct Case {
+        UiLanguage language;
+        int column;
+        const char* header;
+    };
+    const Case cases[] = {
+        {UiLanguage::English, 1, "  No"},     {UiLanguage::English, 3, "  Name"},  {UiLanguage::English, 13, "Line width"},
+        {UiLanguage::English, 18, "MarkColor2"}, {UiLanguage::Japanese, 1, "  番号"}, {UiLanguage::Japanese, 3, "  名前"},
+        {UiLanguage::Japanese, 4, "スケール"}, {UiLanguage::Japanese, 14, "線の色"}, {UiLanguage::Japanese, 5, "Rx"},
+        {UiLanguage::Japanese, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SetUiLanguageOverride(c.language);
+        EXPECT_EQ(SetupItemListColumns(false, 1.0, 2).columns[static_cast<std::size_t>(c.column)].header, c.header)
+            << c.column;
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(ItemListColumns, KindImages)

@@ -1,11 +1,14 @@
 #pragma once
-// The form's check boxes and radio buttons keep their whole caption inside the small rectangles of
-// the form's layout, whatever the widget style draws around the text: a compact indicator with
-// little space before the caption, and, where the caption is still too wide, a smaller font.
+// The form's controls keep their whole caption inside the small rectangles of the form's layout,
+// whatever the widget style draws around the text and whatever the interface language: check boxes
+// and radio buttons get a compact indicator with little space before the caption, and where a
+// caption is still too wide, a smaller font.
 #include <QProxyStyle>
 
 class QAbstractButton;
 class QFont;
+class QString;
+class QWidget;
 
 namespace Brisol {
 
@@ -19,5 +22,9 @@ public:
 // Gives `button` `font`, made smaller a pixel at a time (down to 9 pixels) until its caption fits
 // its width.
 void FitButtonCaption(QAbstractButton& button, const QFont& font);
+
+// Gives `widget` `font`, made smaller the same way until `caption` fits `room` pixels: for the push
+// buttons and group boxes, whose captions (Japanese ones above all) may outgrow the form's places.
+void FitCaptionFont(QWidget& widget, const QFont& font, const QString& caption, int room);
 
 }  // namespace Brisol

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "app/document/GridFormCommands.h"
 #include "app/document/VelkoraDoc.h"
@@ -38,6 +39,21 @@ constexpr std::uint32_t kGroupFillColour = 0xFFD2C8;
 // The form's check boxes and radio buttons, whose captions are fitted into their rectangles.
 constexpr int kFittedButtons[] = {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079};
 constexpr unsigned kElementsSizeText = 328;
+// The push buttons whose captions are fitted into their rectangles, with the font each starts
+// from, and the room the frames take from a caption.
+constexpr std::pair<int, std::size_t> kFittedPushButtons[] = {{1044, 2}, {1052, 2}, {1053, 2}, {1054, 2}, {1067, 0},
+                                                              {1068, 0}, {1155, 0}, {1156, 0}, {1157, 0}, {1147, 0}};
+constexpr int kPushButtonMargins = 8;
+constexpr int kGroupBoxMargins = 16;
+// The captions of the form in the interface language.
+constexpr unsigned kItemInsertText = 13001;
+constexpr unsigned kActionText = 13002;
+constexpr unsigned kAreaScaleText = 13003;
+constexpr unsigned kMainGridText = 13013;
+constexpr unsigned kSubGridText = 13014;
+constexpr std::pair<int, unsigned> kPushButtonTexts[] = {{1052, 13004}, {1053, 13005}, {1054, 13006}, {1067, 13007},
+                                                         {1068, 13008}, {1155, 13009}, {1156, 13010}, {1157, 13011},
+                                                         {1147, 13012}};
 
 QString Text(unsigned id)
 {
@@ -53,10 +69,10 @@ void CVelkoraView::BuildForm()
         return widget;
     };
     // The group boxes first, so the controls they frame stand above them.
-    auto* insertBox = new QGroupBox(QStringLiteral("Item Insert"), form_);
+    auto* insertBox = new QGroupBox(Text(kItemInsertText), form_);
     add(1258, insertBox);
-    for (const auto& [id, caption] : {std::pair{1257, "Action"}, std::pair{1259, "Graph area / scale"}}) {
-        auto* box = new ColorGroupBox(QString::fromLatin1(caption), form_);
+    for (const auto& [id, caption] : {std::pair{1257, kActionText}, std::pair{1259, kAreaScaleText}}) {
+        auto* box = new ColorGroupBox(Text(caption), form_);
         box->frameWidth = 2;
         box->filled = true;
         box->fillColour = kGroupFillColour;
@@ -64,11 +80,9 @@ void CVelkoraView::BuildForm()
     }
     itemList_ = new ItemListCtrl(form_);
     add(1022, itemList_);
-    for (const auto& [id, caption] :
-         {std::pair{1044, "RGBW"}, std::pair{1052, "Multi"}, std::pair{1053, "Overlap"}, std::pair{1054, "Diff"},
-          std::pair{1067, "UP"}, std::pair{1068, "DOWN"}, std::pair{1155, "Edit"}, std::pair{1156, "Delete"},
-          std::pair{1157, "New"}, std::pair{1147, "Base Setting"}}) {
-        add(id, new QPushButton(QString::fromLatin1(caption), form_));
+    add(1044, new QPushButton(QStringLiteral("RGBW"), form_));
+    for (const auto& [id, caption] : kPushButtonTexts) {
+        add(id, new QPushButton(Text(caption), form_));
     }
     for (const auto& [id, caption] : {std::pair{1009, "Draw->\nScreen"}, std::pair{1057, "Bitmap File"},
                                       std::pair{1010, "TextOut"}, std::pair{1069, "Mouse"},
@@ -87,8 +101,8 @@ void CVelkoraView::BuildForm()
     paintState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     add(1256, paintState);
     add(1483, new QLabel(form_));
-    add(1045, new QCheckBox(QStringLiteral("MainGrid"), form_));
-    add(1047, new QCheckBox(QStringLiteral("SubGrid"), form_));
+    add(1045, new QCheckBox(Text(kMainGridText), form_));
+    add(1047, new QCheckBox(Text(kSubGridText), form_));
     add(1046, new QCheckBox(Text(kElementsSizeText), form_));
     auto* steps = new QButtonGroup(form_);
     for (const auto& [id, caption] : {std::pair{1074, "0.01"}, std::pair{1075, "0.02"}, std::pair{1076, "0.05"}}) {
@@ -137,6 +151,16 @@ void CVelkoraView::FitCaptions()
 {
     for (const int id : kFittedButtons) {
         FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
+    }
+    for (const auto& [id, font] : kFittedPushButtons) {
+        auto* button = static_cast<QAbstractButton*>(Control(id));
+        FitCaptionFont(*button, fonts_[font], button->text(), button->width() - kPushButtonMargins);
+    }
+    auto* insertBox = static_cast<QGroupBox*>(Control(1258));
+    FitCaptionFont(*insertBox, fonts_[0], insertBox->title(), insertBox->width() - kGroupBoxMargins);
+    for (const int id : {1257, 1259}) {
+        auto* box = static_cast<ColorGroupBox*>(Control(id));
+        FitCaptionFont(*box, fonts_[0], box->Caption(), box->width() - kGroupBoxMargins);
     }
 }
 
