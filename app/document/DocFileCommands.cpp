@@ -59,7 +59,7 @@ void GiveBusyBack(ViewPort* view)
 // An import's start: the busy state (refused: the import message), then the file dialog of `use`.
 // Nothing, with the busy state given back, on refusal, without the command's ports or on Cancel.
 std::optional<std::string> BeginImport(ViewPort* view, FileDialogPort* files, bool portReady, FileDialogUse use,
-                                       const std::string& initialFile)
+                                       const std::string& initialFile, const std::string& folder)
 {
     if (view != nullptr && !view->BeginBusy()) {
         SetStatusMessage(kImportRefused, false);
@@ -67,7 +67,7 @@ std::optional<std::string> BeginImport(ViewPort* view, FileDialogPort* files, bo
     }
     std::optional<std::string> path;
     if (files != nullptr && portReady) {
-        path = files->AskFilePath(MakeFileDialogRequest(use, initialFile));
+        path = files->AskFilePath(MakeFileDialogRequest(use, initialFile, folder));
     }
     if (!path) {
         GiveBusyBack(view);
@@ -88,7 +88,7 @@ void CVelkoraDoc::OnFileOpen()
         return;
     }
     const std::optional<std::string> path =
-        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::Open, dataFilePath));
+        fileDialogs_->AskFilePath(MakeFileDialogRequest(FileDialogUse::Open, dataFilePath, DialogFolder()));
     if (path) {
         LoadDataFile(*path, 0, true);
     }
@@ -114,7 +114,7 @@ bool CVelkoraDoc::SaveAsWithDialog()
     bool saved = false;
     if (fileDialogs_ != nullptr) {
         const std::optional<std::string> path = fileDialogs_->AskFilePath(
-            MakeFileDialogRequest(FileDialogUse::SaveAs, pathIsCurrent ? dataFilePath : std::string()));
+            MakeFileDialogRequest(FileDialogUse::SaveAs, pathIsCurrent ? dataFilePath : std::string(), DialogFolder()));
         saved = path && SaveAndReport(*path);
     }
     GiveBusyBack(view_);
@@ -124,7 +124,7 @@ bool CVelkoraDoc::SaveAsWithDialog()
 void CVelkoraDoc::OnFileImport(bool idealNumbers)
 {
     const std::optional<std::string> path =
-        BeginImport(view_, fileDialogs_, itemSelect_ != nullptr, FileDialogUse::Import, dataFilePath);
+        BeginImport(view_, fileDialogs_, itemSelect_ != nullptr, FileDialogUse::Import, dataFilePath, DialogFolder());
     if (!path) {
         return;
     }
@@ -159,7 +159,7 @@ void CVelkoraDoc::OnFileImport(bool idealNumbers)
 void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
 {
     const std::optional<std::string> path =
-        BeginImport(view_, fileDialogs_, iccImport_ != nullptr, FileDialogUse::ImportIcc, iccProfilePath);
+        BeginImport(view_, fileDialogs_, iccImport_ != nullptr, FileDialogUse::ImportIcc, iccProfilePath, DialogFolder());
     if (!path) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/document/VelkoraDoc.h"
 
+#include "app/dialogports/FileDialogPort.h"
 #include "app/document/BatchDiagramLoad.h"
 #include "app/document/DocumentPorts.h"
 #include "app/document/HeldReadMessages.h"
@@ -15,6 +16,7 @@
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Brisol {
@@ -313,6 +315,13 @@ void CVelkoraDoc::TakeCleanState(const std::string& path, std::string_view title
     dataFilePath = path;
     diagram_->filePath = path;
     UpdateTitle(title);
+}
+
+std::string CVelkoraDoc::DialogFolder() const
+{
+    const char* home = std::getenv("HOME");
+    const bool hasFile = !dataFilePath.empty() && dataFilePath != kNewDataFileName;
+    return DialogStartFolder(dataFilePath, hasFile, recentFiles.Entries(), home != nullptr && *home != '\0' ? home : "/");
 }
 
 bool CVelkoraDoc::SaveCurrentFile()

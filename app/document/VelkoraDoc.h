@@ -178,6 +178,9 @@ public:
     std::string summaryCsvPath;
     std::string iccProfilePath;
     bool pathIsCurrent = false;
+    // Where the file dialogs open: the data file's folder, for a diagram without a file that of
+    // the newest recent file, else the home folder.
+    std::string DialogFolder() const;
     bool toolbarShown = true;
     bool statusBarShown = true;
     bool createBackup = false;

@@ -115,6 +115,7 @@ bool CVelkoraDoc::AskSummaryCsvPath(std::string_view text)
     SaveFileQuestion question;
     question.title = LoadResString(kCsvDialogTitle);
     question.initialPath = summaryCsvPath;
+    question.folder = DialogFolder();
     question.defaultExtension = ".csv";
     question.filter = "CSV(*.CSV)|*.CSV||";
     question.askBeforeOverwrite = true;

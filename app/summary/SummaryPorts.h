@@ -35,6 +35,7 @@ public:
 struct SaveFileQuestion {
     std::string title;
     std::string initialPath;       // empty: none
+    std::string folder;            // where the dialog opens
     std::string defaultExtension;  // with its dot
     std::string filter;            // "name|pattern|...||"
     bool askBeforeOverwrite = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/document/RecentFileList.h"
+#include "core/StringTable.h"
 #include "items/OverlapPlotData.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/app/FakeFilePorts.h"
@@ -76,14 +78,16 @@ TEST_F(DocFileCommands, EachDialogIsAskedAsItsCommandDescribesIt)
         const char* extension;
         std::string initial;
         bool overwriteQuestion;
-        const char* filter;
+        std::string filter;
         std::string title;
     };
+    const std::string dataFilter = "Velkora data(*.vkd)|*.vkd||";
     const Expected expected[] = {
-        {false, ".vkd", kExample, false, kDataFileFilter, "Open : Velkora data file"},
-        {true, ".vkd", kExample, true, kDataFileFilter, ""},
-        {false, ".vkd", kExample, false, kDataFileFilter, "Import the Item/GraphArea from the file."},
-        {false, "icc", "/profiles/display.icc", false, kIccFileFilter, "Import the data from the ICC Profile."},
+        {false, ".vkd", kExample, false, dataFilter, "Open : Velkora data file"},
+        {true, ".vkd", kExample, true, dataFilter, ""},
+        {false, ".vkd", kExample, false, dataFilter, "Import the Item/GraphArea from the file."},
+        {false, "icc", "/profiles/display.icc", false, "icc profile(*.icc; *.icm)|*.icc; *.icm|All Files (*.*)|*.*||",
+         "Import the data from the ICC Profile."},
     };
     for (std::size_t i = 0; i < files.requests.size(); ++i) {
         const FileDialogRequest& request = files.requests[i];
@@ -93,6 +97,7 @@ TEST_F(DocFileCommands, EachDialogIsAskedAsItsCommandDescribesIt)
         EXPECT_EQ(request.askBeforeOverwrite, expected[i].overwriteQuestion) << i;
         EXPECT_EQ(request.filter, expected[i].filter) << i;
         EXPECT_EQ(request.title, expected[i].title) << i;
+        EXPECT_EQ(request.folder, VELKORA_SOURCE_DIR "/examples") << i;
     }
     // Every Cancel changes nothing and gives the busy state back; Open never takes it.
     EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginBusy", "EndBusy", "BeginBusy", "EndBusy", "BeginBusy",
@@ -104,6 +109,59 @@ TEST_F(DocFileCommands, EachDialogIsAskedAsItsCommandDescribesIt)
     doc.pathIsCurrent = false;
     doc.SaveAsWithDialog();
     EXPECT_EQ(files.requests.back().initialFile, "");
+}
+
+TEST(FileDialogFilters, NameTheFilesInTheInterfaceLanguage)
+{
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    EXPECT_EQ(DataFileFilter(), "Velkoraデータ(*.vkd)|*.vkd||");
+    EXPECT_EQ(IccFileFilter(), "ICCプロファイル(*.icc; *.icm)|*.icc; *.icm|すべてのファイル (*.*)|*.*||");
+    SetUiLanguageOverride(UiLanguage::English);
+    EXPECT_EQ(DataFileFilter(), "Velkora data(*.vkd)|*.vkd||");
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST(FileDialogFolder, IsTheDataFilesFolderOrTheNewestRecentFilesOrHome)
+{
+    const std::string working = fs::current_path().string();
+    struct Case {
+        const char* dataFile;
+        bool hasFile;
+        std::vector<std::string> recent;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/data/colour/a.vkd", true, {"/recent/b.vkd"}, "/data/colour"},
+        {"newDataFile.vkd", false, {"/recent/b.vkd", "/older/c.vkd"}, "/recent"},
+        {"newDataFile.vkd", false, {}, "/home/user"},
+        {"", false, {}, "/home/user"},
+        // A file opened by a relative path lies in the working folder's tree.
+        {"sub/a.vkd", true, {}, working + "/sub"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DialogStartFolder(c.dataFile, c.hasFile, c.recent, "/home/user"), c.folder) << c.dataFile;
+    }
+}
+
+TEST_F(DocFileCommands, ANewDiagramsDialogsOpenInTheNewestRecentFilesFolderElseHome)
+{
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    ::setenv("HOME", folder.Path().c_str(), 1);
+    doc.NewData(false);
+    doc.OnFileOpen();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].initialFile, "newDataFile.vkd");
+    EXPECT_EQ(files.requests[0].folder, folder.Path().string());
+
+    ASSERT_TRUE(doc.LoadDataFile(kExample, 0, true));
+    doc.NewData(false);
+    doc.SaveAsWithDialog();
+    doc.OnFileImport(true);
+    ASSERT_EQ(files.requests.size(), 3u);
+    EXPECT_EQ(files.requests[1].folder, VELKORA_SOURCE_DIR "/examples");
+    EXPECT_EQ(files.requests[2].folder, VELKORA_SOURCE_DIR "/examples");
+    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(DocFileCommands, BusyViewRefusesWithTheCommandsMessage)

@@ -175,19 +175,25 @@ TEST_F(FileCommandWindow, IccImportThroughTheWindowIsOneUndoStep)
 TEST(QtFileDialogs, ShowTheDialogEachRequestDescribes)
 {
     SetUiLanguageOverride(UiLanguage::English);
+    velkora_test::TempFolder folder;
+    const QString start = QString::fromStdString(folder.Path().string());
     struct Case {
         FileDialogUse use;
         QFileDialog::AcceptMode mode;
         const char* suffix;
         bool confirmOverwrite;
         const char* title;
-        int filters;
+        QStringList filters;
+        const char* initial;
     };
     const Case cases[] = {
-        {FileDialogUse::Open, QFileDialog::AcceptOpen, "vkd", false, "Open : Velkora data file", 1},
-        {FileDialogUse::SaveAs, QFileDialog::AcceptSave, "vkd", true, "", 1},
-        {FileDialogUse::SaveWithoutPath, QFileDialog::AcceptSave, "vkd", false, "", 1},
-        {FileDialogUse::ImportIcc, QFileDialog::AcceptOpen, "icc", false, "Import the data from the ICC Profile.", 2},
+        {FileDialogUse::Open, QFileDialog::AcceptOpen, "vkd", false, "Open : Velkora data file",
+         {QStringLiteral("Velkora data (*.vkd)")}, "newDataFile.vkd"},
+        {FileDialogUse::SaveAs, QFileDialog::AcceptSave, "vkd", true, "", {QStringLiteral("Velkora data (*.vkd)")}, ""},
+        {FileDialogUse::SaveWithoutPath, QFileDialog::AcceptSave, "vkd", false, "",
+         {QStringLiteral("Velkora data (*.vkd)")}, ""},
+        {FileDialogUse::ImportIcc, QFileDialog::AcceptOpen, "icc", false, "Import the data from the ICC Profile.",
+         {QStringLiteral("icc profile (*.icc *.icm)"), QStringLiteral("All Files (*.*)")}, ""},
     };
     for (const Case& c : cases) {
         QFileDialog* shown = nullptr;
@@ -202,10 +208,16 @@ TEST(QtFileDialogs, ShowTheDialogEachRequestDescribes)
             if (*c.title != '\0') {  // else the dialog's own title
                 EXPECT_EQ(shown->windowTitle(), QString::fromUtf8(c.title));
             }
-            EXPECT_EQ(shown->nameFilters().size(), c.filters);
+            EXPECT_EQ(shown->nameFilters(), c.filters);
+            // The dialog opens in the folder it was given, never the working folder, and offers
+            // the initial name there.
+            EXPECT_EQ(shown->directory().absolutePath(), start);
+            if (*c.initial != '\0') {
+                EXPECT_EQ(shown->selectedFiles(), QStringList{start + QLatin1Char('/') + QLatin1String(c.initial)});
+            }
             shown->reject();
         });
-        EXPECT_EQ(RunFileDialog(nullptr, MakeFileDialogRequest(c.use, "")), std::nullopt);
+        EXPECT_EQ(RunFileDialog(nullptr, MakeFileDialogRequest(c.use, c.initial, folder.Path().string())), std::nullopt);
         EXPECT_NE(shown, nullptr) << static_cast<int>(c.use);
     }
     SetUiLanguageOverride(std::nullopt);

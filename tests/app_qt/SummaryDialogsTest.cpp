@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <utility>
 
 #include "app/dialogports/qt/QtFileDialogs.h"
 #include "app/summary/qt/SelectSumOutput.h"
@@ -100,9 +101,18 @@ TEST_F(SummaryDialogsTest, OptionsShowTheValuesAndKeepTheirLimits)
 
 TEST(SummaryDialogs, FileFiltersReadAsTheDialogWantsThem)
 {
-    EXPECT_EQ(FileDialogFilter("CSV(*.CSV)|*.CSV||"), QStringLiteral("CSV(*.CSV) (*.CSV)"));
-    EXPECT_EQ(FileDialogFilter("A|*.a;*.b|B|*.c||"), QStringLiteral("A (*.a *.b);;B (*.c)"));
-    EXPECT_EQ(FileDialogFilter(""), QString());
+    // A name that carries its own patterns shows them once.
+    const std::pair<const char*, const char*> cases[] = {
+        {"CSV(*.CSV)|*.CSV||", "CSV (*.CSV)"},
+        {"A|*.a;*.b|B|*.c||", "A (*.a *.b);;B (*.c)"},
+        {"Velkoraデータ(*.vkd)|*.vkd||", "Velkoraデータ (*.vkd)"},
+        {"icc profile(*.icc; *.icm)|*.icc; *.icm|All Files (*.*)|*.*||", "icc profile (*.icc *.icm);;All Files (*.*)"},
+        {"(x)|*.x||", "(x) (*.x)"},
+        {"", ""},
+    };
+    for (const auto& [filter, shown] : cases) {
+        EXPECT_EQ(FileDialogFilter(filter), QString::fromUtf8(shown)) << filter;
+    }
 }
 
 }  // namespace

@@ -10,8 +10,13 @@ QString FileDialogFilter(const std::string& filter)
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (!parts[i].isEmpty()) {
-            filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        QString name = parts[i];
+        // A name that shows its own patterns ("Text(*.txt)") shows them once, as the dialog writes them.
+        if (name.endsWith(QLatin1Char(')')) && name.lastIndexOf(QLatin1Char('(')) > 0) {
+            name = name.left(name.lastIndexOf(QLatin1Char('('))).trimmed();
+        }
+        if (!name.isEmpty()) {
+            filters << QStringLiteral("%1 (%2)").arg(name, QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).simplified());
         }
     }
     return filters.join(QStringLiteral(";;"));
@@ -19,8 +24,11 @@ QString FileDialogFilter(const std::string& filter)
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent, QString::fromStdString(request.title), QString::fromStdString(request.initialFile),
+    QFileDialog dialog(parent, QString::fromStdString(request.title), QString::fromStdString(request.folder),
                        FileDialogFilter(request.filter));
+    if (!request.initialFile.empty()) {
+        dialog.selectFile(QString::fromStdString(request.initialFile));
+    }
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QString suffix = QString::fromStdString(request.defaultExtension);

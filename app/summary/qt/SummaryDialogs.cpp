@@ -12,6 +12,7 @@ std::optional<std::string> SummaryDialogs::AskSavePath(const SaveFileQuestion& q
     request.save = true;
     request.title = question.title;
     request.initialFile = question.initialPath;
+    request.folder = question.folder;
     request.defaultExtension = question.defaultExtension;
     request.filter = question.filter;
     request.askBeforeOverwrite = question.askBeforeOverwrite;

@@ -312,7 +312,7 @@ void CMainFrame::SetWindowTitle(std::string_view title) { setWindowTitle(FromUtf
 
 std::optional<std::string> CMainFrame::AskSavePath()
 {
-    return RunFileDialog(this, MakeFileDialogRequest(FileDialogUse::SaveWithoutPath, std::string()));
+    return RunFileDialog(this, MakeFileDialogRequest(FileDialogUse::SaveWithoutPath, std::string(), document_.DialogFolder()));
 }
 
 void CMainFrame::ShowPlaced(const PlacementChoice& choice)
