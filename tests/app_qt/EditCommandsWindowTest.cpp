@@ -134,6 +134,24 @@ TEST_F(EditWindowTest, DeleteAllFromTheItemListMenuEmptiesTheListAsOneStep)
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"sRGB", "DCI-P3", "Measured patches"}));
 }
 
+TEST_F(EditWindowTest, TheBarEntriesOfTheDisplayMenuAreTickedWhileTheirBarIsShown)
+{
+    for (const unsigned id : {59392U, 59393U}) {
+        QAction* entry = frame_.Action(id);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isCheckable()) << id;
+        EXPECT_TRUE(entry->isChecked()) << id;
+        entry->trigger();
+        EXPECT_FALSE(entry->isChecked()) << id;
+        entry->trigger();
+        EXPECT_TRUE(entry->isChecked()) << id;
+    }
+    frame_.Action(59393)->trigger();
+    EXPECT_TRUE(frame_.statusBar()->isHidden());
+    EXPECT_FALSE(frame_.Action(59393)->isChecked());
+    EXPECT_TRUE(frame_.Action(59392)->isChecked());
+}
+
 TEST_F(EditWindowTest, HiddenBarsStayHiddenAtTheNextStartAndThePresetSizeKeepsTheCorner)
 {
     frame_.Action(59392)->trigger();

@@ -1,5 +1,6 @@
 #include "app/window/qt/DisplayCommandRoutes.h"
 
+#include <QAction>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -19,6 +20,15 @@ constexpr unsigned kExcludeSingleActivation = 32879;
 constexpr int kPresetWidth = 1280;
 constexpr int kPresetHeight = 1000;
 
+// The Display menu's entry of a bar carries a check mark while the bar is shown.
+void MarkShown(CMainFrame& frame, unsigned command, bool shown)
+{
+    if (QAction* action = frame.Action(command)) {
+        action->setCheckable(true);
+        action->setChecked(shown);
+    }
+}
+
 }  // namespace
 
 void ShowToolBar(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, bool shown)
@@ -26,6 +36,7 @@ void ShowToolBar(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, b
     document.toolbarShown = shown;
     frame.ToolBar()->setVisible(shown);
     view.Settings().toolbarShown = shown;
+    MarkShown(frame, kToolbarCommand, shown);
 }
 
 void ShowStatusBar(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, bool shown)
@@ -33,6 +44,7 @@ void ShowStatusBar(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document,
     document.statusBarShown = shown;
     frame.statusBar()->setVisible(shown);
     view.Settings().statusBarShown = shown;
+    MarkShown(frame, kStatusBarCommand, shown);
 }
 
 void ConnectDisplayCommands(CMainFrame& frame, CVelkoraView& view, CVelkoraDoc& document, CVelkoraApp* application)
