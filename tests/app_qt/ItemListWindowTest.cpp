@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -112,6 +114,37 @@ TEST_F(ItemListWindowTest, DeleteKeyOnASelectedRowAsksThenRemovesTheRow)
     EXPECT_EQ(List().Model().Rows()[0].cells[3], "DCI-P3");
     WaitForRender();
     EXPECT_EQ(List().Model().rowCount(), 2);
+}
+
+TEST_F(ItemListWindowTest, ColumnsGrowToTheirWidestTextAndNeverBelowTheWidthModesWidth)
+{
+    const auto check = [this] {
+        const ItemListLayout least = SetupItemListColumns(false, 1.0, 2);
+        const QFontMetrics cells(List().font());
+        const QFontMetrics headers(List().horizontalHeader()->font());
+        for (int column = 0; column < kItemListColumnCount; ++column) {
+            const auto c = static_cast<std::size_t>(column);
+            const int width = List().columnWidth(column);
+            EXPECT_GE(width, least.columns[c].width) << column;
+            EXPECT_GT(width, headers.horizontalAdvance(QString::fromStdString(least.columns[c].header))) << column;
+            for (const ItemListRow& row : List().Model().Rows()) {
+                EXPECT_GT(width, cells.horizontalAdvance(QString::fromStdString(row.cells[c]))) << column << " " << row.cells[c];
+            }
+        }
+        // The plot flag's column has room to spare: it keeps the mode's width.
+        EXPECT_EQ(List().columnWidth(0), least.columns[0].width);
+    };
+    check();
+    // A long name widens its column on the next fill; the shorter one after it narrows it again.
+    const int nameWidth = List().columnWidth(3);
+    const std::vector<ItemListRow> shown = List().Model().Rows();
+    std::vector<ItemListRow> rows = shown;
+    rows[0].cells[3] = "A measured display of the laboratory, first series";
+    List().SetRows(rows);
+    EXPECT_GT(List().columnWidth(3), nameWidth);
+    check();
+    List().SetRows(shown);
+    EXPECT_EQ(List().columnWidth(3), nameWidth);
 }
 
 TEST_F(ItemListWindowTest, MenuOffersTheSelectedItemsEntriesOnlyWithARowSelected)

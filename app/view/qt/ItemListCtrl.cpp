@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace Brisol {
 namespace {
@@ -128,15 +130,36 @@ void ItemListCtrl::SetupColumns(double dpiScale, int widthMode)
 {
     const ItemListLayout layout = SetupItemListColumns(false, dpiScale, widthMode);
     model_.SetColumns(layout);
-    for (int i = 0; i < kItemListColumnCount; ++i) {
-        setColumnWidth(i, layout.columns[static_cast<std::size_t>(i)].width);
+    for (std::size_t i = 0; i < leastWidths_.size(); ++i) {
+        leastWidths_[i] = layout.columns[i].width;
     }
     setIconSize(QSize(layout.iconSide, layout.iconSide));
+    FitColumns();
 }
 
 void ItemListCtrl::SetRows(std::vector<ItemListRow> rows)
 {
     model_.SetRows(std::move(rows));
+    FitColumns();
+}
+
+void ItemListCtrl::FitColumns()
+{
+    // Every row counts, not only those in sight, so that scrolling finds no cut text.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int grid = showGrid() ? 1 : 0;
+    for (int column = 0; column < kItemListColumnCount; ++column) {
+        int width = leastWidths_[static_cast<std::size_t>(column)];
+        if (!model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) {
+            width = std::max(width, horizontalHeader()->sectionSizeHint(column));
+        }
+        for (int row = 0; row < model_.rowCount(); ++row) {
+            const QModelIndex index = model_.index(row, column);
+            width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + grid);
+        }
+        setColumnWidth(column, width);
+    }
 }
 
 int ItemListCtrl::SelectedRow() const

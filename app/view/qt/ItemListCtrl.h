@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -38,8 +39,10 @@ class ItemListCtrl : public QTableView {
 public:
     explicit ItemListCtrl(QWidget* parent = nullptr);
     ItemListModel& Model() { return model_; }
-    // The columns for the width mode ("ITEMLISTWIDTH") at the DPI scale.
+    // The columns for the width mode ("ITEMLISTWIDTH") at the DPI scale: the mode's widths are the
+    // columns' least widths.
     void SetupColumns(double dpiScale, int widthMode);
+    // Shows `rows`; a column grows to its widest text or header, and never below its least width.
     void SetRows(std::vector<ItemListRow> rows);
     // The selected row, or -1.
     int SelectedRow() const;
@@ -75,11 +78,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void FitColumns();
     void MoveDragImage(int y);
     // While the pointer rests beyond the list's top or bottom band, the list scrolls a row.
     void AutoScroll();
 
     ItemListModel model_;
+    std::array<int, kItemListColumnCount> leastWidths_{};
     QPoint pressPoint_;
     bool pressed_ = false;
     QWidget* dragImage_ = nullptr;
