@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "app/dialogports/qt/QtFileDialogs.h"
+#include "app/image/qt/CWaitMessage.h"
+#include "app/image/qt/LegendAttachPosDlg.h"
 #include "app/summary/qt/SelectSumOutput.h"
 #include "app/summary/qt/SummOptionDlg.h"
 #include "app/summary/qt/SummaryDialogs.h"
+#include "app/summary/qt/SummaryViewDlg.h"
 #include "controls/qt/CCREntEdit.h"
 #include "core/StringTable.h"
 #include "platform/RecordingPorts.h"
@@ -97,6 +100,40 @@ TEST_F(SummaryDialogsTest, OptionsShowTheValuesAndKeepTheirLimits)
     logic.ApplyTo(applied);
     EXPECT_EQ(applied.columnWidth, 500);
     EXPECT_TRUE(applied.tableForm);
+}
+
+TEST(InterfaceLanguage, TheSummaryAndImageWindowsShowTheirCaptionsAndButtonsInIt)
+{
+    struct Case {
+        UiLanguage language;
+        const char* select;
+        const char* clipboard;
+        const char* summary;
+        const char* copy;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {UiLanguage::English, "Select Output direction", "Clipboard", "Summary", "Copy", "Cancel"},
+        {UiLanguage::Japanese, "出力先の選択", "クリップボード", "サマリー", "コピー", "キャンセル"},
+    };
+    for (const Case& c : cases) {
+        SetUiLanguageOverride(c.language);
+        SelectSumOutputLogic choice(false, true);
+        const SelectSumOutput select(choice);
+        EXPECT_EQ(select.windowTitle(), QString::fromUtf8(c.select));
+        EXPECT_EQ(select.findChildren<QPushButton*>().constFirst()->text(), QString::fromUtf8(c.clipboard));
+        SummaryOptions options;
+        SummOptionDlgLogic optionLogic(options);
+        EXPECT_EQ(SummOptionDlg(optionLogic).windowTitle(), QString::fromUtf8(c.summary));
+        const SummaryViewDlg view(80);
+        EXPECT_EQ(view.windowTitle(), QString::fromUtf8(c.summary));
+        EXPECT_EQ(view.findChild<QPushButton*>()->text(), QString::fromUtf8(c.copy));
+        const CWaitMessage progress;
+        EXPECT_EQ(progress.findChild<QPushButton*>(QStringLiteral("c1260"))->text(), QString::fromUtf8(c.cancel));
+        const LegendAttachPosDlg attach;
+        EXPECT_EQ(attach.findChild<QPushButton*>(QStringLiteral("c2"))->text(), QString::fromUtf8(c.cancel));
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(SummaryDialogs, FileFiltersReadAsTheDialogWantsThem)

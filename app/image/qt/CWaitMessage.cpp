@@ -12,6 +12,7 @@ namespace Brisol {
 namespace {
 
 constexpr unsigned kTemplateCaption = 13901;
+constexpr unsigned kCancelText = 13230;
 
 QProgressBar* Bar(QWidget* parent, int id)
 {
@@ -43,7 +44,7 @@ CWaitMessage::CWaitMessage(QWidget* parent)
     first_ = Label(this, kFirstLabel);
     second_ = Label(this, kSecondLabel);
     stage_ = Bar(this, kStageBar);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QString::fromStdString(LoadResString(kCancelText)), this);
     cancel->setObjectName(QStringLiteral("c%1").arg(kCancel));
     cancel->setEnabled(false);
     cancel->setVisible(false);

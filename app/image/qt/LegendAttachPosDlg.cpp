@@ -13,6 +13,7 @@ namespace Brisol {
 namespace {
 
 constexpr int kCancelId = 2;
+constexpr unsigned kCancelText = 13230;
 // Around the corner buttons.
 constexpr int kFrameMargin = 5;
 
@@ -40,7 +41,7 @@ LegendAttachPosDlg::LegendAttachPosDlg(QWidget* parent) : BGColorFixDlg(parent)
     // The picture's inside: room enough that the edge buttons read as places on a frame.
     grid->setRowMinimumHeight(1, 40);
     grid->setRowMinimumHeight(2, 40);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(QString::fromStdString(LoadResString(kCancelText)), this);
     cancel->setObjectName(QStringLiteral("c%1").arg(kCancelId));
     cancel->setFocusPolicy(Qt::TabFocus);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

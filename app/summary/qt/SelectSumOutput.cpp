@@ -7,9 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/StringTable.h"
+
 namespace Brisol {
 
 namespace {
+
+constexpr unsigned kCaptionText = 13301;
+constexpr unsigned kClipboardText = 13302;
+constexpr unsigned kCsvFileText = 13303;
 
 QFont PixelFont(int height, bool bold)
 {
@@ -25,12 +31,12 @@ QFont PixelFont(int height, bool bold)
 SelectSumOutput::SelectSumOutput(SelectSumOutputLogic& logic, QWidget* parent)
     : QDialog(parent),
       logic_(logic),
-      clipboard_(new QPushButton(QStringLiteral("Clipboard"), this)),
-      csv_(new QPushButton(QStringLiteral("CSV file"), this)),
+      clipboard_(new QPushButton(QString::fromStdString(LoadResString(kClipboardText)), this)),
+      csv_(new QPushButton(QString::fromStdString(LoadResString(kCsvFileText)), this)),
       instantView_(new QCheckBox(QString::fromStdString(SelectSumOutputLogic::InstantViewText()), this)),
       limit_(new QCheckBox(QString::fromStdString(SelectSumOutputLogic::LimitText()), this))
 {
-    setWindowTitle(QStringLiteral("Select Output direction"));
+    setWindowTitle(QString::fromStdString(LoadResString(kCaptionText)));
     auto* prompt = new QLabel(QString::fromStdString(SelectSumOutputLogic::PromptText()), this);
     for (QWidget* w : {static_cast<QWidget*>(prompt), static_cast<QWidget*>(instantView_), static_cast<QWidget*>(limit_)}) {
         w->setFont(PixelFont(18, false));

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -27,6 +28,7 @@ constexpr CheckOption kChecks[] = {
 
 constexpr int kWidthLabel = 1592;
 constexpr int kDigitsLabel = 1621;
+constexpr unsigned kCaptionText = 13304;
 
 QString Text(int controlId)
 {
@@ -42,7 +44,7 @@ SummOptionDlg::SummOptionDlg(SummOptionDlgLogic& logic, QWidget* parent)
       widthLabel_(new QLabel(Text(kWidthLabel), this)),
       digits_(new QSpinBox(this))
 {
-    SetCaption("Summary");
+    SetCaption(LoadResString(kCaptionText));
     auto* layout = new QGridLayout(this);
     int row = 0;
     for (const CheckOption& option : kChecks) {

@@ -22,6 +22,8 @@ constexpr int kRowNumberWidth = 40;
 constexpr int kFontHeight = 16;
 constexpr unsigned kCopyMenuText = 367;
 constexpr unsigned kColumnWidthMenuText = 376;
+constexpr unsigned kCopyText = 251;
+constexpr unsigned kSummaryText = 13304;
 
 QString Text(unsigned id)
 {
@@ -35,12 +37,12 @@ SummaryViewDlg::SummaryViewDlg(int standardColumnWidth)
       standardWidth_(std::clamp(standardColumnWidth, SummaryOptions::kMinColumnWidth, SummaryOptions::kMaxColumnWidth)),
       model_(this),
       table_(new TableViewCtrl(this)),
-      copy_(new QPushButton(QStringLiteral("Copy"), this)),
+      copy_(new QPushButton(Text(kCopyText), this)),
       cellLine_(new QLabel(this)),
       menu_(new QMenu(this))
 {
     GetWindowDpiScale(dpi_.xScale, dpi_.yScale, this);
-    setWindowTitle(QStringLiteral("Summary"));
+    setWindowTitle(Text(kSummaryText));
     QFont font;
     if (CreateUiFont(font, "Arial", dpi_.ScaleX(kFontHeight), 400)) {
         setFont(font);
