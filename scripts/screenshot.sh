@@ -62,6 +62,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   done
   LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 shoot 1 area-1-ja
   "$DIALOGS" "$SHOTS"
+  mkdir -p "$SHOTS/ja"
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$DIALOGS" "$SHOTS/ja"
   [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
 '
-echo "screenshot: $(ls "$root/shots"/*.png | wc -l) pictures in shots/" >&2
+echo "screenshot: $(ls "$root/shots"/*.png "$root/shots"/ja/*.png | wc -l) pictures in shots/" >&2

@@ -1,10 +1,11 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
 // sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
-// default-luminance dialog, the MacAdam dialogs and the paste format dialog) and saves each as a
-// PNG in FOLDER, for people to look at.
-// Used by scripts/screenshot.sh under a virtual X server.
+// default-luminance dialog, the MacAdam dialogs, the paste format dialog and the question before
+// closing a modified diagram) and saves each as a PNG in FOLDER, in the interface language, for
+// people to look at. Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include "app/window/qt/QtTranslation.h"
 #include "controls/qt/CResizeSheet.h"
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
@@ -45,6 +47,9 @@
 #include "platform/WaitMessageState.h"
 
 namespace {
+
+constexpr unsigned kSaveQuestion = 308;
+constexpr unsigned kSaveQuestionCaption = 309;
 
 bool Shoot(QWidget& window, const QString& path)
 {
@@ -171,5 +176,11 @@ int main(int argc, char** argv)
     Brisol::MultiRGBWgen generation(generationLogic);
     saved = Shoot(generation, folder + "rgbw-generate.png") && saved;
     saved = ShootItemCommandDialogs(folder) && saved;
+
+    // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
+    QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),
+                         QString::fromStdString(Brisol::LoadResString(kSaveQuestion)),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    saved = Shoot(question, folder + "save-question.png") && saved;
     return saved ? 0 : 1;
 }
