@@ -286,7 +286,7 @@ TEST_F(ViewTest, TheFormSpeaksTheInterfaceLanguage)
     const Case cases[] = {
         {UiLanguage::English, 1258, "Item Insert"}, {UiLanguage::English, 1157, "New"},
         {UiLanguage::English, 1045, "MainGrid"},    {UiLanguage::English, 1046, "Graph element expansion"},
-        {UiLanguage::Japanese, 1258, "アイテム挿入"}, {UiLanguage::Japanese, 1259, "グラフエリア / スケール"},
+        {UiLanguage::Japanese, 1258, "アイテム挿入"}, {UiLanguage::Japanese, 1259, "グラフエリア/スケール"},
         {UiLanguage::Japanese, 1067, "上へ"},         {UiLanguage::Japanese, 1155, "編集"},
         {UiLanguage::Japanese, 1147, "基本設定"},     {UiLanguage::Japanese, 1047, "副グリッド"},
         {UiLanguage::Japanese, 1046, "グラフ要素の拡大"}, {UiLanguage::Japanese, 1044, "RGBW"},
