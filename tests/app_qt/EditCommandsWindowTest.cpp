@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "app/dialogports/DialogCatalog.h"
 #include "app/document/VelkoraDoc.h"
@@ -150,6 +151,13 @@ TEST_F(EditWindowTest, TheBarEntriesOfTheDisplayMenuAreTickedWhileTheirBarIsShow
     EXPECT_TRUE(frame_.statusBar()->isHidden());
     EXPECT_FALSE(frame_.Action(59393)->isChecked());
     EXPECT_TRUE(frame_.Action(59392)->isChecked());
+    // The window's own context menu offers no second switch that the check mark would not follow.
+    const std::unique_ptr<QMenu> offered(frame_.createPopupMenu());
+    if (offered != nullptr) {
+        for (const QAction* entry : offered->actions()) {
+            EXPECT_FALSE(entry->isVisible()) << entry->text().toStdString();
+        }
+    }
 }
 
 TEST_F(EditWindowTest, HiddenBarsStayHiddenAtTheNextStartAndThePresetSizeKeepsTheCorner)

@@ -160,6 +160,9 @@ void CMainFrame::BuildToolbar()
 {
     toolbar_ = addToolBar(QStringLiteral("Toolbar"));
     toolbar_->setObjectName(QStringLiteral("toolbar"));
+    // Display > Toolbar is the toolbar's one switch, which the settings and its check mark follow:
+    // the window's own context menu offers no second one.
+    toolbar_->toggleViewAction()->setVisible(false);
     toolbar_->setIconSize(QSize(16, 16));
     for (const ToolbarIcon& icon : kToolbarIcons) {
         if (QAction* action = Action(icon.id)) {
