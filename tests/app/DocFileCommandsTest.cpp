@@ -97,7 +97,7 @@ TEST_F(DocFileCommands, EachDialogIsAskedAsItsCommandDescribesIt)
         EXPECT_EQ(request.askBeforeOverwrite, expected[i].overwriteQuestion) << i;
         EXPECT_EQ(request.filter, expected[i].filter) << i;
         EXPECT_EQ(request.title, expected[i].title) << i;
-        EXPECT_EQ(request.folder, VELKORA_SOURCE_DIR "/examples") << i;
+        EXPECT_EQ(request.folder, fs::path(kExample).parent_path().string()) << i;
     }
     // Every Cancel changes nothing and gives the busy state back; Open never takes it.
     EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginBusy", "EndBusy", "BeginBusy", "EndBusy", "BeginBusy",
@@ -159,8 +159,8 @@ TEST_F(DocFileCommands, ANewDiagramsDialogsOpenInTheNewestRecentFilesFolderElseH
     doc.SaveAsWithDialog();
     doc.OnFileImport(true);
     ASSERT_EQ(files.requests.size(), 3u);
-    EXPECT_EQ(files.requests[1].folder, VELKORA_SOURCE_DIR "/examples");
-    EXPECT_EQ(files.requests[2].folder, VELKORA_SOURCE_DIR "/examples");
+    EXPECT_EQ(files.requests[1].folder, fs::path(kExample).parent_path().string());
+    EXPECT_EQ(files.requests[2].folder, fs::path(kExample).parent_path().string());
     ::setenv("HOME", savedHome.c_str(), 1);
 }
 
