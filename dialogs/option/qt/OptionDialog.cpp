@@ -65,6 +65,9 @@ OptionDialog::OptionDialog(OptionForm& form, QWidget* parent) : BGColorFixDlg(pa
     QHBoxLayout* row = nullptr;
     for (const OptionControl& control : form_.Controls()) {
         if (control.kind == OptionControlKind::Group) {
+            if (row != nullptr) {
+                row->addStretch();
+            }
             auto* group = new ColorGroupBox(Text(control.text), this);
             if (control.id != 0) {
                 group->setObjectName(QStringLiteral("c%1").arg(control.id));
