@@ -48,7 +48,7 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::ChromaView:
         return false;
     case DialogKind::IccpImport:
-        return false;
+        return true;
     case DialogKind::GraphStyleSheet:
         return false;
     case DialogKind::LegendFormat:

@@ -27,6 +27,7 @@
 #include "app/window/qt/FileCommandRoutes.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtIccImport.h"
 #include "app/window/qt/QtItemDialogs.h"
 #include "app/window/qt/QtOptionDialogs.h"
 #include "app/window/qt/StyleCommandRoutes.h"
@@ -90,7 +91,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->ReadSettings(settings.Store());
     view->InitialUpdate();
     frame.SetView(view);
-    ConnectFileCommands(frame, *view, document, dialogs);
+    QtIccImport iccImport(&frame);
+    ConnectFileCommands(frame, *view, document, dialogs, {.icc = &iccImport});
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     QtItemDialogs itemDialogs(document, *view, &frame);
