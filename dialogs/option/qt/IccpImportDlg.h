@@ -4,7 +4,6 @@
 // waits while the logic is busy, a progress bar follows the gamut search, and Esc, Cancel and the
 // close box do nothing until the worker is done; then its messages are shown in order and the
 // dialog ends with OK. The worker is always joined before the dialog goes.
-#include <QElapsedTimer>
 #include <atomic>
 #include <map>
 #include <string>

@@ -3,7 +3,6 @@
 // columns, OK and Cancel below. It forwards every click, edit, scroll and selection to the form and
 // shows the form's states again after each; a typed figure is taken at OK even while its box still
 // has the focus.
-#include <QString>
 #include <map>
 
 #include "controls/qt/BGColorFixDlg.h"
