@@ -1,7 +1,8 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
 // sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
-// default-luminance dialog, the MacAdam dialogs, the paste format dialog and the question before
+// default-luminance dialog, the MacAdam dialogs, the paste format dialog, the option dialogs, the
+// size error dialog, the ICC import dialog on the system's sRGB profile and the question before
 // closing a modified diagram) and saves each as a PNG in FOLDER, in the interface language, for
 // people to look at. Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/image/BmpSetSave.h"
@@ -41,7 +43,11 @@
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/option/qt/IccpImportDlg.h"
+#include "dialogs/option/qt/OptionDialogs.h"
 #include "dialogs/qt/QtNestedDialogs.h"
+#include "icc/GetGamutDataOfIccProfile.h"
+#include "icc/IccImportOptions.h"
 #include "items/MacAdamEllipse.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/WaitMessageState.h"
@@ -131,6 +137,58 @@ bool ShootItemCommandDialogs(const QString& folder)
     return saved;
 }
 
+// Each option dialog on the values the program starts with, and the size error dialog.
+bool ShootOptionDialogs(const QString& folder)
+{
+    Brisol::QtNestedDialogs nested;
+    Brisol::ViewOptionEditLogic view(Brisol::ViewOptionValues{800, 550, 500, true, 0.8, 1.0, 1.0, 1, 2, 3, false, 1});
+    Brisol::ProcessOptionDlgLogic process({});
+    Brisol::InputOptionDlgLogic input({});
+    Brisol::UpdateTimingOptionLogic update({});
+    Brisol::TheOthersOptionLogic others(Brisol::TheOthersValues{false, true, false, true, false, false, 1, true, 0xCAECF4},
+                                        nested);
+    Brisol::DataSaveOptionDlgLogic save({true, false});
+    Brisol::InitialSetSelectLogic store(true);
+    Brisol::EditNewdataDlgLogic forms({});
+    Brisol::BitmapRenderingColorDlgLogic rendering;
+    Brisol::ReduceSizeBmpDlgLogic reduce(1.331, 1202, 902);
+    const struct {
+        Brisol::OptionForm* form;
+        const char* file;
+    } shots[] = {
+        {&view, "option-view.png"},       {&process, "option-process.png"}, {&input, "option-input.png"},
+        {&update, "option-update.png"},   {&others, "option-etc.png"},      {&save, "option-save.png"},
+        {&store, "option-registry.png"},  {&forms, "option-user-forms.png"}, {&rendering, "option-rendering.png"},
+        {&reduce, "size-error.png"},
+    };
+    bool saved = true;
+    for (const auto& shot : shots) {
+        Brisol::OptionDialog dialog(*shot.form);
+        saved = Shoot(dialog, folder + QString::fromLatin1(shot.file)) && saved;
+    }
+    return saved;
+}
+
+// The ICC import dialog as it opens on the system's sRGB profile.
+bool ShootIccImport(const QString& folder)
+{
+    Brisol::GetGamutDataOfIccProfile reader;
+    std::string reason;
+    if (!reader.Open("/usr/share/color/icc/sRGB.icc", reason)) {
+        std::fprintf(stderr, "velkora_dialog_shots: no sRGB profile: %s\n", reason.c_str());
+        return false;
+    }
+    Brisol::IccImportOptions options;
+    options.name = "sRGB.icc";
+    Brisol::ChromaticityFigure diagram;
+    Brisol::IccpImportDlgLogic logic(&options, &diagram, &reader);
+    if (!logic.Initialize()) {
+        return false;
+    }
+    Brisol::IccpImportDlg dialog(logic);
+    return Shoot(dialog, folder + "icc-import.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +234,8 @@ int main(int argc, char** argv)
     Brisol::MultiRGBWgen generation(generationLogic);
     saved = Shoot(generation, folder + "rgbw-generate.png") && saved;
     saved = ShootItemCommandDialogs(folder) && saved;
+    saved = ShootOptionDialogs(folder) && saved;
+    saved = ShootIccImport(folder) && saved;
 
     // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
     QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),

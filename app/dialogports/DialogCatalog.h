@@ -21,6 +21,7 @@ enum class DialogKind {
     InitialSetSelect,
     EditNewdata,
     DataSaveOption,
+    BitmapRenderingColor,
     // Graph-area dialogs (ChartDialogPort.h)
     ChartSheet,
     ChromaView,

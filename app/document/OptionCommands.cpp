@@ -190,6 +190,15 @@ void OptionCommands::OnOptionEtc()
     view_.EndBusy();
 }
 
+void OptionCommands::OnRenderingColorSpace()
+{
+    if (!BeginBusyOrSay()) {
+        return;
+    }
+    static_cast<void>(dialogs_.RunBitmapRenderingColor());
+    view_.EndBusy();
+}
+
 void OptionCommands::OnOptionRegistry()
 {
     if (!view_.BeginBusy()) {

@@ -30,6 +30,8 @@ public:
     // Registry: writes "envloc.ini" for the next start; this run keeps its store.
     void OnOptionRegistry();
     void OnInitialDataFormat();
+    // Rendering color space: the dialog has no values; its answer changes nothing.
+    void OnRenderingColorSpace();
 
     // Loads a user-form file as the current data; "load File succeeded" or "fail load File".
     bool LoadUserFormFile(const std::string& path);

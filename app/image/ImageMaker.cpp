@@ -260,6 +260,17 @@ void ImageMaker::DrawImageBorder(Bitmap24& image, const GraphBitmap& renderer, b
     DrawFringeBorder(image, renderer, diagram_.style, fields_.overSampling, legend);
 }
 
+bool ImageMaker::AcceptReducedSize(double factor, int width, int height) const
+{
+    if (options_.sizeQuestion) {
+        return options_.sizeQuestion(factor, width, height);
+    }
+    const std::string question = CFormat("There is memory only for an image of %d x %d pixels (1/%.2f of the size asked). "
+                                         "Make the image at that size?",
+                                         width, height, factor);
+    return AskYesNo(question, "Size error") == MessageAnswer::Yes;
+}
+
 bool ImageMaker::ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
                                      Bitmap24& image)
 {
@@ -366,11 +377,7 @@ bool ImageMaker::MakeImage(int target, int position)
         const int factor = fields_.antiAlias ? fields_.overSampling : 1;
         const int width = renderer->BitmapWidth() / factor;
         const int height = renderer->BitmapHeight() / factor;
-        const std::string question =
-            CFormat("There is memory only for an image of %d x %d pixels (1/%.2f of the size asked). "
-                    "Make the image at that size?",
-                    width, height, scale);
-        if (AskYesNo(question, "Size error") != MessageAnswer::Yes) {
+        if (!AcceptReducedSize(scale, width, height)) {
             SetStatusMessage(LoadResString(kReadyText));
             return Fail(CFormat("there is not enough memory for the image; %d x %d pixels would fit", width, height));
         }

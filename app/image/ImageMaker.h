@@ -5,6 +5,7 @@
 // batch modes both run it; what the user sees goes through the ports (status line, beeps,
 // questions, progress).
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ public:
         ProgressPort* progress = nullptr;
         // The data file the diagram was read from: no output may replace it.
         std::string inputPath;
+        // Asked when the image can only be made smaller than asked, with the reduction factor and
+        // the size it can make: true goes on at that size. Unset: the question goes to the prompt
+        // (a batch run answers No).
+        std::function<bool(double factor, int width, int height)> sizeQuestion;
     };
 
     ImageMaker(ChromaticityFigure& diagram, const BitmapMakingCondition& condition, Options options);
@@ -125,6 +130,8 @@ private:
         std::future<bool> encoded;
     };
 
+    // The image can only be made `factor` times smaller, `width` x `height`: true goes on.
+    bool AcceptReducedSize(double factor, int width, int height) const;
     // Reduces `source` into `image` and draws its border; false when it could not be reduced.
     bool ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, Bitmap24& image);
     // Reduces `source` as ReduceRenderedImage does into a file for `path`, to be encoded by

@@ -34,6 +34,11 @@ public:
     bool RunInitialSetSelect(bool& registry) override { return initialSet.Run(registry); }
     bool RunEditNewdata(EditNewdataValues& values) override { return newData.Run(values); }
     bool RunDataSaveOption(DataSaveOptionValues& values) override { return dataSave.Run(values); }
+    bool RunBitmapRenderingColor() override
+    {
+        ++renderingColourRuns;
+        return renderingColourAnswer;
+    }
 
     ScriptedDialog<ViewOptionValues> view;
     ScriptedDialog<ProcessOptionValues> process;
@@ -43,6 +48,8 @@ public:
     ScriptedDialog<bool> initialSet;
     ScriptedDialog<EditNewdataValues> newData;
     ScriptedDialog<DataSaveOptionValues> dataSave;
+    int renderingColourRuns = 0;
+    bool renderingColourAnswer = false;
 };
 
 }  // namespace Brisol

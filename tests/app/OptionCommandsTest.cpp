@@ -319,6 +319,7 @@ TEST_F(OptionCommandsTest, CancelChangesNothingAndGivesTheBusyStateBack)
         [&] { commands_.OnOptionProcessing(); }, [&] { commands_.OnOptionInput(); },
         [&] { commands_.OnOptionUpdate(); },     [&] { commands_.OnOptionEtc(); },
         [&] { commands_.OnOptionRegistry(); },   [&] { commands_.OnInitialDataFormat(); },
+        [&] { commands_.OnRenderingColorSpace(); },
     };
     for (const auto& command : commands) {
         view_.calls.clear();
@@ -333,7 +334,20 @@ TEST_F(OptionCommandsTest, CancelChangesNothingAndGivesTheBusyStateBack)
                   dialogs_.update.shown.size() + dialogs_.others.shown.size() + dialogs_.initialSet.shown.size() +
                   dialogs_.newData.shown.size() + dialogs_.dataSave.shown.size(),
               8u);
+    EXPECT_EQ(dialogs_.renderingColourRuns, 1);
     EXPECT_FALSE(std::filesystem::exists(folder_.Folder() + "envloc.ini"));
+}
+
+TEST_F(OptionCommandsTest, RenderingColorSpaceRunsItsDialogOnceAndIgnoresOk)
+{
+    ASSERT_TRUE(doc_.LoadDataFile(kExample));
+    const std::string before = Dump();
+    view_.calls.clear();
+    dialogs_.renderingColourAnswer = true;
+    commands_.OnRenderingColorSpace();
+    EXPECT_EQ(dialogs_.renderingColourRuns, 1);
+    EXPECT_EQ(view_.calls, (std::vector<std::string>{"BeginBusy", "EndBusy"}));
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(OptionCommandsTest, ABusyViewOpensNoDialogAndSomeCommandsSaySo)
@@ -352,6 +366,7 @@ TEST_F(OptionCommandsTest, ABusyViewOpensNoDialogAndSomeCommandsSaySo)
         {"update", [&] { commands_.OnOptionUpdate(); }, false},
         {"etc", [&] { commands_.OnOptionEtc(); }, true},
         {"registry", [&] { commands_.OnOptionRegistry(); }, false},
+        {"rendering colour", [&] { commands_.OnRenderingColorSpace(); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,7 +376,7 @@ TEST_F(OptionCommandsTest, ABusyViewOpensNoDialogAndSomeCommandsSaySo)
     }
     EXPECT_TRUE(dialogs_.view.shown.empty() && dialogs_.process.shown.empty() && dialogs_.input.shown.empty() &&
                 dialogs_.update.shown.empty() && dialogs_.others.shown.empty() && dialogs_.initialSet.shown.empty() &&
-                dialogs_.dataSave.shown.empty());
+                dialogs_.dataSave.shown.empty() && dialogs_.renderingColourRuns == 0);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(FileCommandWindow, ImportCommandsAreOfferedOnlyWhileTheirDialogsExist)
         MakeWindow(dialogs, {&files_, &itemSelect, &icc});
         frame_.UpdateCommandState();
         EXPECT_FALSE(frame_.Action(Command::kImport)->isEnabled());
-        EXPECT_FALSE(frame_.Action(Command::kImportIccProfile)->isEnabled());
+        EXPECT_TRUE(frame_.Action(Command::kImportIccProfile)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kOpen)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kSaveAs)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kAbout)->isEnabled());

@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +22,7 @@
 #include "app/image/qt/ImageJobRunner.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/qt/QtPorts.h"
+#include "render/MemoryBudget.h"
 #include "tests/app_qt/ViewFixture.h"
 
 namespace Brisol {
@@ -153,6 +157,53 @@ TEST_F(ViewImageTest, MainGoesToTheClipboardAndACloseWaitsForTheJob)
     EXPECT_EQ(picture.width(), 600);
     EXPECT_FALSE(view.isVisible()) << "the window was closed at the job's end";
     InstallClipboardPort(&ports_);
+}
+
+TEST_F(ViewImageTest, AnImageThatFitsOnlySmallerAsksFirstAndNoWritesNoFile)
+{
+    CVelkoraView& view = ShownView();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        chosen_ = (folder_.Path() / (yes ? "smaller.png" : "refused.png")).string();
+        QString factor;
+        QString size;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* ask = QApplication::activeModalWidget();
+            if (ask == nullptr || ask->windowTitle() != QStringLiteral("Size error")) {
+                return;
+            }
+            poll.stop();
+            factor = ask->findChild<QLabel*>(QStringLiteral("c1350"))->text();
+            size = ask->findChild<QLabel*>(QStringLiteral("c1351"))->text();
+            ClickOn(*ask, yes ? 1 : 2);
+        });
+        // Room for the picture's layers at a fraction of the size asked only.
+        SetMemoryBudgetOverride(8'000'000);
+        poll.start();
+        BitmapFile(view, [](QWidget& dialog) { Width(dialog, 1600, D::kButtonMakeFiles); });
+        const bool ended = WaitFor([&view] { return !view.ImageJobs().IsRunning() && !view.IsBusy(); });
+        SetMemoryBudgetOverride(std::nullopt);
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(factor.startsWith(QStringLiteral("size reduce ---> 1/"))) << factor.toStdString();
+        int width = 0;
+        int height = 0;
+        ASSERT_EQ(std::sscanf(size.toLatin1().constData(), "bitmap size  %d x %d", &width, &height), 2)
+            << size.toStdString();
+        EXPECT_LT(width, 1600);
+        const QImage chart(QString::fromStdString(*chosen_));
+        if (yes) {
+            ASSERT_FALSE(chart.isNull());
+            EXPECT_EQ(chart.width(), width);
+            EXPECT_EQ(chart.height(), height);
+        } else {
+            EXPECT_TRUE(chart.isNull());
+            EXPECT_FALSE(std::filesystem::exists(*chosen_));
+            ASSERT_FALSE(ports_.StatusTexts().empty());
+            EXPECT_EQ(ports_.StatusTexts().back(), "Ready");
+        }
+    }
 }
 
 }  // namespace

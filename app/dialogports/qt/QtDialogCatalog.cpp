@@ -34,27 +34,21 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::ChromaticityCalc:
         return true;
     case DialogKind::ViewOption:
-        return false;
     case DialogKind::ProcessOption:
-        return false;
     case DialogKind::InputOption:
-        return false;
     case DialogKind::UpdateTimingOption:
-        return false;
     case DialogKind::TheOthersOption:
-        return false;
     case DialogKind::InitialSetSelect:
-        return false;
     case DialogKind::EditNewdata:
-        return false;
     case DialogKind::DataSaveOption:
-        return false;
+    case DialogKind::BitmapRenderingColor:
+        return true;
     case DialogKind::ChartSheet:
         return false;
     case DialogKind::ChromaView:
         return false;
     case DialogKind::IccpImport:
-        return false;
+        return true;
     case DialogKind::GraphStyleSheet:
         return false;
     case DialogKind::LegendFormat:

@@ -53,6 +53,16 @@ bool ImageJobRunner::Start(std::function<bool(ProgressPort& progress)> job, std:
                       });
 }
 
+bool ImageJobRunner::OnUiThread(const std::function<void()>& call)
+{
+    // Without a job the caller is the user-interface thread itself.
+    if (!ports_) {
+        call();
+        return true;
+    }
+    return ports_->OnUiThread(call);
+}
+
 void ImageJobRunner::ShowProgress()
 {
     const WaitMessageState state = mailbox_.Take();

@@ -33,6 +33,9 @@ public:
     bool IsRunning() const { return job_.Running(); }
     // The window wants to close: true when it may now, else it is closed after the job.
     bool RequestClose() { return job_.RequestClose(); }
+    // Runs `call` on the user-interface thread for the running job, which waits for it; false when
+    // it did not run (the job's ports were abandoned).
+    bool OnUiThread(const std::function<void()>& call);
     // The progress window while a job runs, else null.
     CWaitMessage* ProgressWindow() const { return progressWindow_; }
 

@@ -37,10 +37,10 @@ public:
     bool SetText(std::string_view text) override;
     bool SetImage(ClipboardImage image) override;
 
-private:
-    // Runs `call` on the user-interface thread and answers whether it ran.
+    // Runs `call` on the user-interface thread and answers whether it ran (not after Abandon).
     bool OnUiThread(const std::function<void()>& call);
 
+private:
     PromptPort& prompt_;
     StatusPort& status_;
     ClipboardPort& clipboard_;

@@ -13,6 +13,7 @@
 #include "app/view/qt/GraphContextMenu.h"
 #include "app/view/qt/ViewForm.h"
 #include "core/ProcessSharedValues.h"
+#include "dialogs/option/qt/OptionDialogs.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -156,6 +157,16 @@ void CVelkoraView::OnBitmapFile()
     options.linePatternBase = settings_.LinePatternBaseSize();
     options.dithering = settings_.bitmapDithering;
     options.inputPath = document_.Diagram().filePath;
+    // The job asks from its worker; the dialog opens on the user-interface thread meanwhile.
+    options.sizeQuestion = [this](double factor, int width, int height) {
+        bool yes = false;
+        imageJobs_->OnUiThread([&] {
+            ReduceSizeBmpDlgLogic logic(factor, width, height);
+            ReduceSizeBmpDlg dialog(logic, this);
+            yes = dialog.exec() == QDialog::Accepted;
+        });
+        return yes;
+    };
     bitmapFile_->OnBitmapFile(document_.Diagram(), options);
 }
 

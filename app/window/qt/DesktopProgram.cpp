@@ -27,12 +27,15 @@
 #include "app/window/qt/FileCommandRoutes.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtIccImport.h"
 #include "app/window/qt/QtItemDialogs.h"
+#include "app/window/qt/QtOptionDialogs.h"
 #include "app/window/qt/QtTranslation.h"
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "app/window/qt/SummaryCommandRoutes.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
+#include "dialogs/qt/QtNestedDialogs.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPorts.h"
 
@@ -90,12 +93,16 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->ReadSettings(settings.Store());
     view->InitialUpdate();
     frame.SetView(view);
-    ConnectFileCommands(frame, *view, document, dialogs);
+    QtIccImport iccImport(&frame);
+    ConnectFileCommands(frame, *view, document, dialogs, {.icc = &iccImport});
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     QtItemDialogs itemDialogs(document, *view, &frame);
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document, itemDialogs, dialogs);
-    ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
+    QtNestedDialogs nestedDialogs;
+    QtOptionDialogs optionDialogs(nestedDialogs, &frame);
+    ConnectEditCommands(frame, *view, document, *itemRoutes,
+                        {.catalog = &dialogs, .options = &optionDialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     AbsentStyleDialogs styleDialogs;
     const std::unique_ptr<StyleCommandRoutes> styles =
