@@ -31,7 +31,7 @@ struct LegendFormat {
     void WriteTo(GraphViewProperty& style) const;
 };
 
-// The legend dialog's upper bound of its sizes.
-inline constexpr double kLegendFormatUpperBound = 15.0;
+// The base of the legend dialog's font-size row.
+inline constexpr double kLegendFontSizeBase = 15.0;
 
 }  // namespace Brisol
