@@ -27,8 +27,8 @@ public:
     // Appends the block from "GRAPH_STYLE" to "GRAPH_STYLE_END".
     void WriteText(std::string& out) const;
     // Reads the block after the word GRAPH_STYLE up to and including GRAPH_STYLE_END. Frame and the
-    // origin axes start on, the clip level at 1 and the fringe margin off; every other field the block does
-    // not mention keeps its value. The end of the data, or a word too long to be a keyword, ends the
+    // origin axes start on, the clip level at 1 and the fringe margin off; every other field the
+    // block does not mention keeps its value. The end of the data, or a word too long to be a keyword, ends the
     // block successfully; any other unknown word fails it.
     bool ReadText(QoTextFile& file);
 
