@@ -180,7 +180,7 @@ TEST(ItemFillCopy, TheIntraSpaceRowReachesTheItemAndItsDataFileBody)
     EXPECT_EQ(item.GammaValue(), 2.4);
     std::string body;
     item.WriteBody(body);
-    EXPECT_NE(body.find("IntraSpace\t5 GRAPH_AREA"), std::string::npos) << body;
+    EXPECT_NE(body.find("IntraSpace 7   GRAPH_AREA"), std::string::npos) << body;
 
     // Only the row of the item's kind moves.
     item.fillKind = ItemFillKind::Chromatic;
