@@ -27,7 +27,7 @@ GLineStyleEdit::GLineStyleEdit(GLineStyleEditLogic& logic, QWidget* parent) : BG
     auto* list = new QListWidget(this);
     list->setObjectName(ControlName(L::kStyleList));
     list->setGeometry(RectOf(L::kListRect));
-    FillLineStyleList(*list, logic.Answer().style);
+    FillLineStyleList(*list, logic.StyleList());
     connect(list, &QListWidget::currentRowChanged, this, [&logic](int row) {
         if (row >= 0) {
             logic.OnStyleSelected(row);

@@ -3,14 +3,11 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "dialogs/option/LineStyleList.h"
-
 namespace Brisol {
 
-void FillLineStyleList(QListWidget& list, LineStyleCode code)
+void FillLineStyleList(QListWidget& list, const LineStyleListContent& content)
 {
     const QSignalBlocker blocker(&list);
-    const LineStyleListContent content = LineStyleListOf(code);
     list.clear();
     for (const std::string& entry : content.entries) {
         list.addItem(QString::fromStdString(entry));
