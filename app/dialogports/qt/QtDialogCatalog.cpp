@@ -56,9 +56,9 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::IccpImport:
         return false;
     case DialogKind::GraphStyleSheet:
-        return false;
+        return true;
     case DialogKind::LegendFormat:
-        return false;
+        return true;
     }
     return false;
 }

@@ -29,6 +29,7 @@
 #include "app/window/qt/MainFrame.h"
 #include "app/window/qt/QtItemDialogs.h"
 #include "app/window/qt/QtTranslation.h"
+#include "app/window/qt/QtStyleDialogs.h"
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "app/window/qt/SummaryCommandRoutes.h"
 #include "core/ResampleTables.h"
@@ -97,7 +98,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     const std::unique_ptr<ItemListRoutes> itemRoutes = ConnectItemCommands(frame, *view, document, itemDialogs, dialogs);
     ConnectEditCommands(frame, *view, document, *itemRoutes, {.catalog = &dialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
-    AbsentStyleDialogs styleDialogs;
+    QtStyleDialogs styleDialogs(&frame);
     const std::unique_ptr<StyleCommandRoutes> styles =
         ConnectStyleCommands(frame, *view, document, *itemRoutes, styleDialogs, itemDialogs, dialogs);
     // The summary entries of the item list's menu and of the graph menus.
