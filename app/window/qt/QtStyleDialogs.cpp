@@ -10,7 +10,8 @@ namespace Brisol {
 
 bool QtStyleDialogs::RunGraphStyleSheet(GraphStyleSheetPages& pages, bool defaultArea, int& page)
 {
-    return Brisol::RunGraphStyleSheet(pages, defaultArea, page, nested_, parent_);
+    GraphStyleSheet sheet(pages, defaultArea, page, nested_, parent_);
+    return sheet.Run(page);
 }
 
 bool QtStyleDialogs::RunLegendDlg(std::string_view caption, double fontSizeBase, LegendFormat& format)

@@ -1,11 +1,9 @@
 #include "dialogs/option/qt/GraphStyleSheet.h"
 
+#include <utility>
+
 #include "controls/DpiScaling.h"
-#include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
-#include "dialogs/option/FontSelectVDlgLogic.h"
-#include "dialogs/option/GraphColorDlgLogic.h"
-#include "dialogs/option/GraphStyleEditLogic.h"
 #include "dialogs/option/qt/FontSelectVDlg.h"
 #include "dialogs/option/qt/GraphColorDlg.h"
 #include "dialogs/option/qt/GraphStyleEdit.h"
@@ -38,32 +36,34 @@ private:
 
 }  // namespace
 
-bool RunGraphStyleSheet(GraphStyleSheetPages& pages, bool defaultArea, int& page, NestedDialogPort& nested,
-                        QWidget* parent)
+GraphStyleSheet::GraphStyleSheet(GraphStyleSheetPages& pages, bool defaultArea, int page, NestedDialogPort& nested,
+                                 QWidget* parent)
+    : colour_(pages),
+      style_(pages.stylePage, defaultArea),
+      font_(pages.fontPage, nested),
+      sheet_(LoadResString(kSheetCaption), parent),
+      active_(page)
 {
-    GraphColorDlgLogic colour(pages);
-    GraphStyleEditLogic style(pages.stylePage, defaultArea);
-    FontSelectVDlgLogic font(pages.fontPage, nested);
-    CResizeSheet sheet(LoadResString(kSheetCaption), parent);
-    int active = page;
-    auto* colourPage = new ColourPage(colour, pages);
-    auto* stylePage = new GraphStyleEdit(style);
-    auto* fontPage = new FontSelectVDlg(font);
-    for (const auto& [widget, title] : {std::pair<CResizePage*, unsigned>{colourPage, kColourTitle},
-                                        std::pair<CResizePage*, unsigned>{stylePage, kStyleTitle},
-                                        std::pair<CResizePage*, unsigned>{fontPage, kFontTitle}}) {
+    for (const auto& [widget, title] :
+         {std::pair<CResizePage*, unsigned>{new ColourPage(colour_, pages), kColourTitle},
+          std::pair<CResizePage*, unsigned>{new GraphStyleEdit(style_), kStyleTitle},
+          std::pair<CResizePage*, unsigned>{new FontSelectVDlg(font_), kFontTitle}}) {
         widget->SetPageTitle(LoadResString(title));
-        widget->activePageOut = &active;
-        sheet.AddPage(widget);
+        widget->activePageOut = &active_;
+        sheet_.AddPage(widget);
     }
     WinDPI_Scaling dpi;
     dpi.LoadProcessScale();
-    sheet.SetSheetSize(dpi.ScaleX(kSheetWidth), dpi.ScaleY(kSheetHeight));
-    sheet.SetStartPage(page);
-    if (sheet.exec() != QDialog::Accepted) {
+    sheet_.SetSheetSize(dpi.ScaleX(kSheetWidth), dpi.ScaleY(kSheetHeight));
+    sheet_.SetStartPage(page);
+}
+
+bool GraphStyleSheet::Run(int& page)
+{
+    if (sheet_.exec() != QDialog::Accepted) {
         return false;
     }
-    page = active;
+    page = active_;
     return true;
 }
 
