@@ -11,7 +11,6 @@
 
 #include "app/batch/BatchJobs.h"
 #include "app/batch/CommandLineRun.h"
-#include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/CommandIds.h"
