@@ -75,6 +75,12 @@ public:
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return true; }
     bool MacadamDivGen(MacadamDivGenAnswer&) override { return true; }
     bool MultipointPasteForm(const MultipointPasteFormRequest&, MultipointPasteFormAnswer&) override { return true; }
+    bool WhitePosition(const WhitePositionRequest&, WhitePositionAnswer&) override { return true; }
+    bool ChromaticFill(const ChromaticFillRequest&, ChromaticFillRecord&) override { return true; }
+    bool TriangleShade(const TriangleShadeRecord&, TriangleShadeRecord&) override { return true; }
+    bool IntraSpace(const IntraSpaceRecord&, IntraSpaceRecord&) override { return true; }
+    bool LineStyle(const LineStyleRequest&, gLineProp&) override { return true; }
+    bool StyleFont(const StyleFontRecord&, StyleFontRecord&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

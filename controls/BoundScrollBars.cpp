@@ -77,4 +77,14 @@ int BdVScrollBar::OnScroll(ScrollCode code, int thumb)
     return ValueAt(position);
 }
 
+bool BindGainBar(BdVScrollBar& bar, int start, int end)
+{
+    if (std::llabs(static_cast<long long>(end) - start) > kMaxGainRange || !bar.SetValueRange(start, end)) {
+        return false;
+    }
+    bar.lineStep = 1;
+    bar.pageStep = 2;
+    return true;
+}
+
 }  // namespace Brisol

@@ -65,4 +65,11 @@ public:
     int position = 1;
 };
 
+// The widest gain range a bar takes; a file may hold any pair of numbers.
+inline constexpr long long kMaxGainRange = 10000;
+
+// Binds a gain bar from `start` (top) to `end` (bottom), a line step of 1 and a page step of 2.
+// Equal ends or a range wider than kMaxGainRange answer false and leave the bar as it was.
+bool BindGainBar(BdVScrollBar& bar, int start, int end);
+
 }  // namespace Brisol

@@ -25,9 +25,22 @@ struct PictureDisc {
     std::uint32_t colour = 0;
 };
 
+struct PicturePoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
+struct PicturePolyline {
+    std::vector<PicturePoint> points;
+    int width = 1;
+    std::uint32_t colour = 0;
+};
+
 struct DialogPicture {
     std::vector<PictureText> texts;
     std::vector<PictureDisc> discs;
+    std::vector<PicturePolyline> polylines;
 };
 
 }  // namespace Brisol

@@ -2,14 +2,17 @@
 // The dialogs that a page or dialog opens from its own buttons. Each call takes the opener's values
 // as a request and answers true with the answer filled on OK, false on Cancel (the answer then says
 // nothing). A button whose dialog this build lacks is greyed: openers ask Exists first.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/GraphFontStyle.h"
 #include "model/RelativeSystemBase.h"
 #include "model/RgbwPasteTable.h"
+#include "model/gLineProp.h"
 
 struct RgbwPreset;
 
@@ -30,6 +33,12 @@ enum class NestedDialog {
     SolidColor,            // one colour
     MacadamDivGen,         // the step of the automatic grid of MacAdam ellipse positions
     MultipointPasteForm,   // the layout of a table pasted from the clipboard
+    WhitePosition,         // two or three numbers: a white point, or a Multipoint delimiter
+    ChromaticFill,         // how the visible colours fill a point item
+    TriangleShade,         // the corner colours of an RGBW item's triangle shade
+    IntraSpace,            // the colour space and gamma of an RGBW item's intra-space fill
+    LineStyle,             // one line style record
+    StyleFont,             // a face, bold and italic (no size)
 };
 
 struct RgbwPasteFormRequest {
@@ -140,6 +149,78 @@ struct MacadamDivGenAnswer {
     int step = 4;
 };
 
+// Two or three numbers under their captions, with the standard illuminants offered (a white point)
+// or with the "rewrite the data" check (a delimiter).
+struct WhitePositionRequest {
+    std::array<double, 3> values{};
+    std::array<std::string, 3> captions;
+    int count = 2;  // 2 or 3
+    bool illuminantList = false;
+    bool rewrite = false;
+    std::string caption;  // empty: the dialog's own
+};
+
+// A white point x, y offered with the standard illuminants.
+inline WhitePositionRequest WhitePointRequest(double x, double y)
+{
+    WhitePositionRequest request;
+    request.values = {x, y, 0.0};
+    request.captions = {"x", "y", ""};
+    request.illuminantList = true;
+    return request;
+}
+
+struct WhitePositionAnswer {
+    std::array<double, 3> values{};
+    bool rewrite = false;
+};
+
+// The visible-colour fill of a point item.
+struct ChromaticFillRecord {
+    double density = 1.0;
+    bool centreWhity = false;
+    int mixRatio = 0;  // 0, 1 or 2
+    int paintGain = 0;
+    int gainMinimum = -2;  // the ends of the gain bar, not edited
+    int gainMaximum = 2;
+    bool cielabClip = false;
+    double whiteX = 0.3127;
+    double whiteY = 0.3290;
+    bool centreMonoColour = false;
+};
+
+struct ChromaticFillRequest {
+    ChromaticFillRecord fill;
+    bool gamutItem = false;  // an RGBW item: no centre mono colour
+};
+
+// Three corners of three bytes each: blue, green, red.
+using ShadeCorners = std::array<std::array<std::uint8_t, 3>, 3>;
+
+struct TriangleShadeRecord {
+    ShadeCorners corners{{{0, 0, 255}, {0, 255, 0}, {255, 0, 0}}};
+};
+
+struct IntraSpaceRecord {
+    int colourSpace = 0;  // 0 default, 1 graph area, 2 item
+    bool lightnessFixed = true;
+    bool hatchOutOfGamut = true;
+    bool maximumLuminance = false;
+    int gammaForm = 0;  // 0 sRGB, 1 2.2, 2 the gamma value
+    double gammaValue = 1.6;
+};
+
+struct LineStyleRequest {
+    gLineProp line;
+    std::string caption;  // empty: "Line Style"
+};
+
+struct StyleFontRecord {
+    std::string faceName;
+    bool bold = false;
+    bool italic = false;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -155,6 +236,12 @@ public:
     virtual bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) = 0;
     virtual bool MacadamDivGen(MacadamDivGenAnswer& answer) = 0;
     virtual bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) = 0;
+    virtual bool WhitePosition(const WhitePositionRequest& request, WhitePositionAnswer& answer) = 0;
+    virtual bool ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer) = 0;
+    virtual bool TriangleShade(const TriangleShadeRecord& request, TriangleShadeRecord& answer) = 0;
+    virtual bool IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer) = 0;
+    virtual bool LineStyle(const LineStyleRequest& request, gLineProp& answer) = 0;
+    virtual bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) = 0;
 };
 
 }  // namespace Brisol

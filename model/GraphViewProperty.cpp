@@ -61,10 +61,10 @@ void GraphViewProperty::CopyFrom(const GraphViewProperty& source)
 void GraphViewProperty::WriteText(std::string& out) const
 {
     out += "GRAPH_STYLE\n";
-    out += CFormat("CLIP_AREA\t\t%d\n", clipLevel * 10 + (fringePlot ? 2 : 0) + (framePlot ? 1 : 0));
+    out += CFormat("CLIP_AREA\t\t%d\n", clipLevel * 10 + (originAxesPlot ? 2 : 0) + (framePlot ? 1 : 0));
     out += CFormat("BG_COLOR\t%d\t%d\n", graphAreaColour, outsideColour);
     out += CFormat("FRAME\t%d\t%f\n", frameColour, frameWidth);
-    out += CFormat("FRINGE\t%d\t%f\t%d\n", fringeColour, fringeWidth, Flag(axisPlot));
+    out += CFormat("FRINGE\t%d\t%f\t%d\n", fringeColour, fringeWidth, Flag(fringeMarginPlot));
     out += CFormat("AXIS2\t%d\t%f\n", axisColour, axisWidth);
     out += CFormat("\t%d\t%f\t%f\t%f\t%f\n", xAxisTextColour, xAxisNumberSize, spaceLeft, spaceRight, xAxisLabelSize);
     out += CFormat("\t%d\t%f\t%f\t%f\t%f\n", yAxisTextColour, yAxisNumberSize, spaceBottom, spaceTop, yAxisLabelSize);
@@ -84,9 +84,9 @@ bool GraphViewProperty::ReadText(QoTextFile& file)
     DataBlockReader reader(file, "ColorPlotData");
     const int version = reader.Version();
     framePlot = true;
-    fringePlot = true;
+    originAxesPlot = true;
     clipLevel = 1;
-    axisPlot = false;
+    fringeMarginPlot = false;
 
     std::string word;
     while (reader.ReadWord(word, kWordBytes)) {
@@ -101,14 +101,14 @@ bool GraphViewProperty::ReadText(QoTextFile& file)
                 const int units = value % 10;
                 clipLevel = value / 10;
                 framePlot = (units & 1) != 0;
-                fringePlot = version < 14 || (units & 2) != 0;
+                originAxesPlot = version < 14 || (units & 2) != 0;
             }
         } else if (word == "BG_COLOR") {
             ok = reader.ReadColour(graphAreaColour) && reader.ReadColour(outsideColour);
         } else if (word == "FRAME") {
             ok = reader.ReadColour(frameColour) && reader.ReadReal(frameWidth);
         } else if (word == "FRINGE") {
-            ok = reader.ReadColour(fringeColour) && reader.ReadReal(fringeWidth) && reader.ReadFlag(axisPlot);
+            ok = reader.ReadColour(fringeColour) && reader.ReadReal(fringeWidth) && reader.ReadFlag(fringeMarginPlot);
         } else if (word == "AXIS") {
             ok = reader.ReadColour(axisColour) && reader.ReadReal(axisWidth) && reader.ReadColour(xAxisTextColour) &&
                  reader.ReadReal(xAxisNumberSize) && reader.ReadReal(spaceLeft) && reader.ReadReal(xAxisLabelSize) &&

@@ -26,23 +26,22 @@ public:
 
     // Appends the block from "GRAPH_STYLE" to "GRAPH_STYLE_END".
     void WriteText(std::string& out) const;
-    // Reads the block after the word GRAPH_STYLE up to and including GRAPH_STYLE_END. Frame and
-    // fringe plot start on, the clip level at 1 and axis plot off; every other field the block does
-    // not mention keeps its value. The end of the data, or a word too long to be a keyword, ends the
+    // Reads the block after the word GRAPH_STYLE up to and including GRAPH_STYLE_END. Frame and the
+    // origin axes start on, the clip level at 1 and the fringe margin off; every other field the
+    // block does not mention keeps its value. The end of the data, or a word too long to be a keyword, ends the
     // block successfully; any other unknown word fails it.
     bool ReadText(QoTextFile& file);
 
     // CLIP_AREA, bit 0 of its units digit. The renderer copies the frame onto the picture and draws
     // the titles when it is on.
     bool framePlot = true;
-    // CLIP_AREA, bit 1 of its units digit ("Fringe Plot" on the style page). The renderer reads this
-    // bit as its switch for the lines through the origin.
-    bool fringePlot = true;
+    // CLIP_AREA, bit 1 of its units digit ("Axis Plot" on the style page): the lines through the
+    // origin and their letters.
+    bool originAxesPlot = true;
     // CLIP_AREA, tens digit: clip level 0 to 3 of item drawing (the renderer's clip mode).
     int clipLevel = 2;
-    // FRINGE, third value ("Axis Plot" on the style page). The renderer reads this value as its
-    // switch for the fringe margin around the graph box.
-    bool axisPlot = false;
+    // FRINGE, third value ("Fringe Plot" on the style page): the fringe margin around the graph box.
+    bool fringeMarginPlot = false;
 
     bool legendFringe = true;
     bool legendLineOverMark = true;

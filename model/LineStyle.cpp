@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/UserPrompt.h"
+
 namespace Brisol {
 namespace {
 
@@ -57,6 +59,29 @@ LineStyleCode ParseLineStyleName(std::string_view word)
         return kLineDash;
     }
     return kLineStyleNone;
+}
+
+int LineStyleToListIndex(LineStyleCode code)
+{
+    if (code >= kLineDash && code <= kLineDashDotDot2) {
+        return code;
+    }
+    if (code == kLineArrow || code == kLineFigArrow1) {
+        return code - 1;
+    }
+    return 0;
+}
+
+LineStyleCode ListIndexToLineStyle(int position)
+{
+    if (position >= 0 && position <= kLineDashDotDot2) {
+        return position;
+    }
+    if (position == 8 || position == 9) {
+        return position + 1;
+    }
+    ShowMessageBox("Line Style Select error");
+    return kLineSolid;
 }
 
 }  // namespace Brisol

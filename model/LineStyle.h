@@ -24,8 +24,20 @@ enum : LineStyleCode {
     kLineFigArrow1 = 10,   // "FIG_ARROW1"
 };
 
-// The ten selectable codes in the order the style lists of the dialogs offer them.
+// The ten codes a record may hold and a file may name. The style lists of the dialogs offer the
+// first nine only: a record with code 10 shows no entry selected there and keeps 10 until the user
+// picks one.
 inline constexpr LineStyleCode kSelectableLineStyles[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+
+// The number of entries of a style list: positions 0 to 8.
+inline constexpr int kLineStyleListEntries = 9;
+
+// The list position of a code: 1 to 7 give 1 to 7, 9 gives 8, 10 gives 9 (a position no list
+// has); every other code 0.
+int LineStyleToListIndex(LineStyleCode code);
+// The code of a list position: 0 to 7 give 0 to 7, 8 gives 9, 9 gives 10. Any other position shows
+// "Line Style Select error" and gives 0.
+LineStyleCode ListIndexToLineStyle(int position);
 
 // The data-file word of a code; nullptr for 8 and for codes outside the table.
 const char* GetLineStyleName(LineStyleCode code);

@@ -259,7 +259,7 @@ std::uint8_t GraphBitmap::DrawGrid()
             DrawRectGrid(subPen, mainPen, *area_, subDrawer, mainDrawer);
         }
         dc.SetPen(oldPen);
-        if (style.fringePlot) {
+        if (style.originAxesPlot) {
             DrawOriginAxes();
         }
     });

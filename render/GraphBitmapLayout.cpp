@@ -119,7 +119,7 @@ GraphBitmap::LayoutUnits GraphBitmap::ComputeLayoutUnits(bool legendMode)
     labelDigits_ = CountLabelDigits(a);
 
     const GraphViewProperty& style = diagram_->style;
-    const bool fringeOn = legendMode ? style.legendFringe : style.axisPlot;
+    const bool fringeOn = legendMode ? style.legendFringe : style.fringeMarginPlot;
     const double f = fringeOn ? style.fringeWidth : 0.0;
     const double o = f + 20.0;
     double t = f + 65.0;

@@ -153,14 +153,14 @@ void GraphBitmap::DrawXAxisNumbers()
     const int h = letter == "x" || letter == "u" ? extent.cy * 7 / 10 : extent.cy;
     const int row = letterBase + h / 4;
     const int middle = SaturatedInt(PixelX((x0_ + x1_) / 2.0));
-    if (style.fringePlot) {
+    if (style.originAxesPlot) {
         DrawLetter(dc, middle, row, letter, letterFont);
     }
     letterRow_ = row;
 
     const int observer = background_->observerField;
     const bool hsvRect = IsHsv(type) && !polarHsv;
-    if (!letter.empty() && style.fringePlot && (hsvRect || observer == 10)) {
+    if (!letter.empty() && style.originAxesPlot && (hsvRect || observer == 10)) {
         std::string subscript = hsvRect ? " H-S" : "";
         if (observer == 10 && !IsHsv(type)) {
             subscript += "10";
@@ -243,7 +243,7 @@ void GraphBitmap::DrawYAxisNumbers()
         p -= n;
     }
     p = std::max(p, rotated ? h : 0);
-    if (!style.fringePlot) {
+    if (!style.originAxesPlot) {
         return;
     }
     DrawLetter(dc, p, k, letter.text, letterFont);
@@ -430,7 +430,7 @@ int GraphBitmap::DrawPolarAxisLetters(int leftLimit, bool draw)
         x = std::min(leftLimit - 8 * w, SaturatedInt(PixelX((x0_ + x1_) / 2.0)) - 2 * w);
     }
     letterRow_ = row;
-    if (!draw || !style.fringePlot || first.empty()) {
+    if (!draw || !style.originAxesPlot || first.empty()) {
         return x;
     }
     const int observer = background_->observerField;

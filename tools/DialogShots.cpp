@@ -2,9 +2,10 @@
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
 // sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
 // default-luminance dialog, the MacAdam dialogs, the paste format dialog, the option dialogs, the
-// size error dialog, the ICC import dialog on the system's sRGB profile and the question before
-// closing a modified diagram) and saves each as a PNG in FOLDER, in the interface language, for
-// people to look at. Used by scripts/screenshot.sh under a virtual X server.
+// size error dialog, the ICC import dialog on the system's sRGB profile, the question before
+// closing a modified diagram, the graph style sheet's pages, the legend format dialog and the
+// white, fill, line style and font dialogs) and saves each as a PNG in FOLDER, in the interface
+// language, for people to look at. Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/image/BmpSetSave.h"
@@ -43,8 +45,25 @@
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/option/DominantWL_WhiteLogic.h"
+#include "dialogs/option/GLineStyleEditLogic.h"
+#include "dialogs/option/LegendDlgLogic.h"
+#include "dialogs/option/RGBpaintConditionLogic.h"
+#include "dialogs/option/SolidColorDlgLogic.h"
+#include "dialogs/option/StyleFontDlgLogic.h"
+#include "dialogs/option/TriangleShadeLogic.h"
+#include "dialogs/option/VisibleAreaPropDlgLogic.h"
+#include "dialogs/option/qt/DominantWL_White.h"
+#include "dialogs/option/qt/GLineStyleEdit.h"
+#include "dialogs/option/qt/GraphStyleSheet.h"
 #include "dialogs/option/qt/IccpImportDlg.h"
+#include "dialogs/option/qt/LegendDlg.h"
 #include "dialogs/option/qt/OptionDialogs.h"
+#include "dialogs/option/qt/RGBpaintCondition.h"
+#include "dialogs/option/qt/SolidColorDlg.h"
+#include "dialogs/option/qt/StyleFontDlg.h"
+#include "dialogs/option/qt/TriangleShade.h"
+#include "dialogs/option/qt/VisibleAreaPropDlg.h"
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "icc/IccImportOptions.h"
@@ -189,6 +208,54 @@ bool ShootIccImport(const QString& folder)
     return Shoot(dialog, folder + "icc-import.png");
 }
 
+// The graph style sheet's three pages on a new diagram's style, and the legend format dialog.
+bool ShootStyleDialogs(const QString& folder)
+{
+    Brisol::QtNestedDialogs nested;
+    Brisol::ChromaticityFigure diagram;
+    Brisol::GraphStyleSheetPages pages{diagram.style, false, diagram.style, diagram.fontStyle};
+    Brisol::GraphStyleSheet sheet(pages, true, 0, nested, nullptr);
+    bool saved = true;
+    for (const auto& [index, name] : {std::pair{0, "graph-style-colour.png"}, std::pair{1, "graph-style-style.png"},
+                                      std::pair{2, "graph-style-font.png"}}) {
+        if (index > 0) {
+            sheet.Sheet().Tabs()->setCurrentIndex(index);
+        }
+        saved = Shoot(sheet.Sheet(), folder + name) && saved;
+    }
+    Brisol::LegendDlgLogic legendLogic("Legned list form", 15.0, Brisol::LegendFormat::Of(diagram.style));
+    Brisol::LegendDlg legend(legendLogic);
+    return Shoot(legend, folder + "legend-format.png") && saved;
+}
+
+// The white, fill, line style and font dialogs on a new item's values.
+bool ShootItemStyleDialogs(const QString& folder)
+{
+    Brisol::QtNestedDialogs nested;
+    bool saved = true;
+    Brisol::DominantWL_WhiteLogic whiteLogic({0.3127, 0.3290}, nested);
+    Brisol::DominantWL_White white(whiteLogic);
+    saved = Shoot(white, folder + "dominant-white.png") && saved;
+    Brisol::SolidColorDlgLogic solidLogic({0x0000FF, false});
+    Brisol::SolidColorDlg solid(solidLogic);
+    saved = Shoot(solid, folder + "fill-solid.png") && saved;
+    Brisol::VisibleAreaPropDlgLogic chromaticLogic({}, nested);
+    Brisol::VisibleAreaPropDlg chromatic(chromaticLogic);
+    saved = Shoot(chromatic, folder + "fill-chromatic.png") && saved;
+    Brisol::TriangleShadeLogic triangleLogic({});
+    Brisol::TriangleShade triangle(triangleLogic);
+    saved = Shoot(triangle, folder + "fill-triangle.png") && saved;
+    Brisol::RGBpaintConditionLogic intraLogic({});
+    Brisol::RGBpaintCondition intra(intraLogic);
+    saved = Shoot(intra, folder + "fill-intra-space.png") && saved;
+    Brisol::GLineStyleEditLogic lineLogic({});
+    Brisol::GLineStyleEdit line(lineLogic);
+    saved = Shoot(line, folder + "line-style.png") && saved;
+    Brisol::StyleFontDlgLogic fontLogic({"Arial", false, false});
+    Brisol::StyleFontDlg font(fontLogic);
+    return Shoot(font, folder + "style-font.png") && saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -236,6 +303,8 @@ int main(int argc, char** argv)
     saved = ShootItemCommandDialogs(folder) && saved;
     saved = ShootOptionDialogs(folder) && saved;
     saved = ShootIccImport(folder) && saved;
+    saved = ShootStyleDialogs(folder) && saved;
+    saved = ShootItemStyleDialogs(folder) && saved;
 
     // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
     QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),

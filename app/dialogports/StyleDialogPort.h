@@ -16,8 +16,8 @@ public:
     // style and font; `defaultArea` tells the style page that a default area is current. On OK
     // `page` is the page it closed on.
     virtual bool RunGraphStyleSheet(GraphStyleSheetPages& pages, bool defaultArea, int& page) = 0;
-    // The legend values of the style under `caption`, no size above `upperBound`.
-    virtual bool RunLegendDlg(std::string_view caption, double upperBound, LegendFormat& format) = 0;
+    // The legend values of the style under `caption`; `fontSizeBase` is the base of the font-size row.
+    virtual bool RunLegendDlg(std::string_view caption, double fontSizeBase, LegendFormat& format) = 0;
 };
 
 // The style dialogs while no window of them is built: none exists, each answers Cancel.

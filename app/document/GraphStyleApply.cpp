@@ -15,14 +15,6 @@ constexpr double kUvSpaceFactor = 0.78;
 // A default area is one of the last three of the list.
 constexpr int kDefaultAreaCount = 3;
 
-// The eleven colours the colour page edits.
-constexpr int GraphViewProperty::*kColours[] = {
-    &GraphViewProperty::graphAreaColour, &GraphViewProperty::outsideColour, &GraphViewProperty::axisColour,
-    &GraphViewProperty::xAxisTextColour, &GraphViewProperty::yAxisTextColour, &GraphViewProperty::legendTextColour,
-    &GraphViewProperty::notesColour,     &GraphViewProperty::mainGridColour, &GraphViewProperty::subGridColour,
-    &GraphViewProperty::frameColour,     &GraphViewProperty::fringeColour,
-};
-
 int Inverted(int colour)
 {
     return static_cast<int>(~static_cast<unsigned>(colour) & 0x00FFFFFFU);
@@ -35,7 +27,7 @@ void ApplyGraphStyleSheet(CVelkoraDoc& doc, const GraphStyleSheetPages& pages)
     doc.PushUndo(kUndoGraphStyleEdit);
     ChromaticityFigure& diagram = doc.Diagram();
     diagram.style.CopyFrom(pages.stylePage);
-    for (const auto colour : kColours) {
+    for (const auto colour : kGraphStyleColours) {
         diagram.style.*colour = pages.colourPage.*colour;
     }
     const GraphViewProperty& style = diagram.style;

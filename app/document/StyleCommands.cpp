@@ -139,7 +139,7 @@ void StyleCommands::FormatLegend()
     }
     LegendFormat format = LegendFormat::Of(document_.Diagram().style);
     if (Enabled(GraphCommand::kLegendFormat) &&
-        ports_.style->RunLegendDlg(kLegendCaption, kLegendFormatUpperBound, format)) {
+        ports_.style->RunLegendDlg(kLegendCaption, kLegendFontSizeBase, format)) {
         ApplyLegendFormat(document_, format);
         view_.UpdateGraph(1);
     }

@@ -13,7 +13,7 @@ void DrawFringeBorder(Bitmap24& image, const GraphBitmap& renderer, const GraphV
     if (overSampling == 0 || style.frameWidth == 0.0) {
         return;
     }
-    if (!(legend ? style.legendFringe : style.axisPlot)) {
+    if (!(legend ? style.legendFringe : style.fringeMarginPlot)) {
         return;
     }
     double w = std::min(style.fringeWidth / overSampling, 200.0);

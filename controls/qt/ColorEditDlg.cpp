@@ -44,6 +44,7 @@ bool ColorEditDlg::CreateControls(QWidget* parent, int x0, int y0, const std::st
         labels_[i]->setFont(rowFont);
         labels_[i]->setGeometry(column + sx(2), labelTop, sx(20), h);
         auto* box = new ByteEditBox(parent, &rows.boxes[i]);
+        box->setObjectName(QStringLiteral("c%1_%2").arg(buttonId).arg(QLatin1String(kNames[i])));
         box->setFont(rowFont);
         box->setAlignment(Qt::AlignCenter);
         box->wantsReturn = true;

@@ -1,7 +1,7 @@
 #pragma once
 // A colour row built on an owner's window: a caption button that opens the colour dialog, a
-// swatch, and R, G, B rows of a byte box and a bar (255 at the top), bound to a colour
-// (0x00BBGGRR) that the owner keeps alive.
+// swatch, and R, G, B rows of a byte box (named "c<button id>_R" and so on) and a bar (255 at the
+// top), bound to a colour (0x00BBGGRR) that the owner keeps alive.
 #include <QObject>
 #include <QRect>
 #include <array>

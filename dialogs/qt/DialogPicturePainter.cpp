@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 
 #include "controls/qt/UiFont.h"
 
@@ -34,6 +35,15 @@ void PaintDialogPicture(QPainter& painter, const DialogPicture& picture)
         painter.setPen(ColourOf(disc.colour));
         painter.setBrush(ColourOf(disc.colour));
         painter.drawEllipse(QPoint(disc.x, disc.y), disc.radius, disc.radius);
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const PicturePolyline& line : picture.polylines) {
+        painter.setPen(QPen(ColourOf(line.colour), line.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        QPolygon points;
+        for (const PicturePoint& point : line.points) {
+            points << QPoint(point.x, point.y);
+        }
+        painter.drawPolyline(points);
     }
     painter.restore();
 }

@@ -17,6 +17,20 @@
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/option/DominantWL_WhiteLogic.h"
+#include "dialogs/option/GLineStyleEditLogic.h"
+#include "dialogs/option/RGBpaintConditionLogic.h"
+#include "dialogs/option/SolidColorDlgLogic.h"
+#include "dialogs/option/StyleFontDlgLogic.h"
+#include "dialogs/option/TriangleShadeLogic.h"
+#include "dialogs/option/VisibleAreaPropDlgLogic.h"
+#include "dialogs/option/qt/DominantWL_White.h"
+#include "dialogs/option/qt/GLineStyleEdit.h"
+#include "dialogs/option/qt/RGBpaintCondition.h"
+#include "dialogs/option/qt/SolidColorDlg.h"
+#include "dialogs/option/qt/StyleFontDlg.h"
+#include "dialogs/option/qt/TriangleShade.h"
+#include "dialogs/option/qt/VisibleAreaPropDlg.h"
 
 namespace Brisol {
 
@@ -34,6 +48,18 @@ QWidget* Opener()
     return modal != nullptr ? modal : QApplication::activeWindow();
 }
 
+// Runs the dialog `Dialog` over `logic`; on OK the logic's answer goes into `answer`.
+template <typename Dialog, typename Logic, typename Answer>
+bool RunOver(Logic& logic, Answer& answer)
+{
+    Dialog dialog(logic, Opener());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    answer = logic.Answer();
+    return true;
+}
+
 }  // namespace
 
 bool QtNestedDialogs::Exists(NestedDialog dialog) const
@@ -46,12 +72,18 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::MultiRgbwGen:
     case NestedDialog::MacadamDivGen:
     case NestedDialog::MultipointPasteForm:
+    case NestedDialog::DominantWlWhite:
+    case NestedDialog::SolidColor:
+    case NestedDialog::ChromaticFill:
+    case NestedDialog::TriangleShade:
+    case NestedDialog::IntraSpace:
+    case NestedDialog::LineStyle:
+    case NestedDialog::StyleFont:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
-    case NestedDialog::DominantWlWhite:
     case NestedDialog::MultipointMultiPaste:
-    case NestedDialog::SolidColor:
+    case NestedDialog::WhitePosition:
         return false;
     }
     return false;
@@ -60,12 +92,7 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
 bool QtNestedDialogs::RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer)
 {
     RGBW_PasteFormLogic logic(request);
-    Brisol::RGBW_PasteForm dialog(logic, Opener());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    answer = logic.Answer();
-    return true;
+    return RunOver<Brisol::RGBW_PasteForm>(logic, answer);
 }
 
 bool QtNestedDialogs::RenderingColorSpace(const RenderingColorSpaceRequest& request,
@@ -94,45 +121,67 @@ bool QtNestedDialogs::RenderingColorSpace(const RenderingColorSpaceRequest& requ
 bool QtNestedDialogs::RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer)
 {
     RGBW_MultiPasteLogic logic(request);
-    Brisol::RGBW_MultiPaste dialog(logic, Opener());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    answer = logic.Answer();
-    return true;
+    return RunOver<Brisol::RGBW_MultiPaste>(logic, answer);
 }
 
 bool QtNestedDialogs::MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer)
 {
     MultiRGBWgenLogic logic(request);
-    MultiRGBWgen dialog(logic, Opener());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    answer = logic.Answer();
-    return true;
+    return RunOver<Brisol::MultiRGBWgen>(logic, answer);
+}
+
+bool QtNestedDialogs::DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer)
+{
+    DominantWL_WhiteLogic logic(request, *this);
+    return RunOver<DominantWL_White>(logic, answer);
+}
+
+bool QtNestedDialogs::SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer)
+{
+    SolidColorDlgLogic logic(request);
+    return RunOver<SolidColorDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer)
+{
+    VisibleAreaPropDlgLogic logic(request, *this);
+    return RunOver<VisibleAreaPropDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::TriangleShade(const TriangleShadeRecord& request, TriangleShadeRecord& answer)
+{
+    TriangleShadeLogic logic(request);
+    return RunOver<Brisol::TriangleShade>(logic, answer);
+}
+
+bool QtNestedDialogs::IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer)
+{
+    RGBpaintConditionLogic logic(request);
+    return RunOver<RGBpaintCondition>(logic, answer);
+}
+
+bool QtNestedDialogs::LineStyle(const LineStyleRequest& request, gLineProp& answer)
+{
+    GLineStyleEditLogic logic(request);
+    return RunOver<GLineStyleEdit>(logic, answer);
+}
+
+bool QtNestedDialogs::StyleFont(const StyleFontRecord& request, StyleFontRecord& answer)
+{
+    StyleFontDlgLogic logic(request);
+    return RunOver<StyleFontDlg>(logic, answer);
 }
 
 bool QtNestedDialogs::MacadamDivGen(MacadamDivGenAnswer& answer)
 {
     MacadamDivGenLogic logic;
-    Brisol::MacadamDivGen dialog(logic, Opener());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    answer = logic.Answer();
-    return true;
+    return RunOver<Brisol::MacadamDivGen>(logic, answer);
 }
 
 bool QtNestedDialogs::MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer)
 {
     MultiPointPasteDlgLogic logic(request);
-    MultiPointPasteDlg dialog(logic, Opener());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    answer = logic.Answer();
-    return true;
+    return RunOver<MultiPointPasteDlg>(logic, answer);
 }
 
 }  // namespace Brisol

@@ -13,10 +13,16 @@ public:
     bool RenderingColorSpace(const RenderingColorSpaceRequest& request, RenderingColorSpaceAnswer& answer) override;
     bool ItemLabSet(const ItemLabSetRequest&, ItemLabSetAnswer&) override { return false; }
     bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return false; }
-    bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return false; }
+    bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) override;
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
-    bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return false; }
+    bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) override;
+    bool WhitePosition(const WhitePositionRequest&, WhitePositionAnswer&) override { return false; }
+    bool ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer) override;
+    bool TriangleShade(const TriangleShadeRecord& request, TriangleShadeRecord& answer) override;
+    bool IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer) override;
+    bool LineStyle(const LineStyleRequest& request, gLineProp& answer) override;
+    bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) override;
     bool MacadamDivGen(MacadamDivGenAnswer& answer) override;
     bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override;
 };

@@ -20,7 +20,7 @@ public:
     };
     struct LegendCall {
         std::string caption;
-        double upperBound = 0.0;
+        double fontSizeBase = 0.0;
         LegendFormat format;
     };
 
@@ -34,9 +34,9 @@ public:
         }
         return answerOk;
     }
-    bool RunLegendDlg(std::string_view caption, double upperBound, LegendFormat& format) override
+    bool RunLegendDlg(std::string_view caption, double fontSizeBase, LegendFormat& format) override
     {
-        legendCalls.push_back({std::string(caption), upperBound, format});
+        legendCalls.push_back({std::string(caption), fontSizeBase, format});
         if (editLegend) {
             editLegend(format);
         }

@@ -183,7 +183,7 @@ TEST_F(StyleCommandsTest, LegendFormatOffersTheLegendValues)
     }
     ASSERT_EQ(dialogs_.legendCalls.size(), 2U);
     EXPECT_EQ(dialogs_.legendCalls[0].caption, "Legned list form");
-    EXPECT_EQ(dialogs_.legendCalls[0].upperBound, 15.0);
+    EXPECT_EQ(dialogs_.legendCalls[0].fontSizeBase, 15.0);
     EXPECT_EQ(dialogs_.legendCalls[0].format.textSize, 11.0);
     EXPECT_EQ(dialogs_.legendCalls[1].format.textSize, 12.0) << "the second opens on the first's result";
     EXPECT_EQ(Diagram().style.legendTextSize, 12.0);

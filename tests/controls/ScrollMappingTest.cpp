@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "controls/BoundScrollBars.h"
 #include "controls/ColorRows.h"
@@ -89,6 +90,32 @@ TEST(BdVScrollBar, MapsPositionsOntoTheValueRange)
     EXPECT_EQ(bar.OnScroll(ScrollCode::Bottom, 0), 10);
     EXPECT_EQ(bar.OnScroll(ScrollCode::LineDown, 0), 9);
     EXPECT_EQ(bar.OnScroll(ScrollCode::Thumb, 99), 0);  // limited to the range
+}
+
+TEST(BdVScrollBar, AGainBarRunsFromItsMaximumAtTheTop)
+{
+    BdVScrollBar bar;
+    ASSERT_TRUE(BindGainBar(bar, 2, -2));
+    EXPECT_EQ(bar.maximumPosition - bar.minimumPosition + 1, 5);
+    EXPECT_EQ(bar.ValueAt(bar.minimumPosition), 2);
+    EXPECT_EQ(bar.ValueAt(bar.maximumPosition), -2);
+    EXPECT_EQ(bar.pageStep, 2);
+}
+
+TEST(BdVScrollBar, AGainRangeWithEqualOrFarEndsLeavesTheBarUnbound)
+{
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    for (const auto& [start, end] : {std::pair{3, 3}, std::pair{-6000, 6000}, std::pair{kTop, kBottom}}) {
+        BdVScrollBar bar;
+        EXPECT_FALSE(BindGainBar(bar, start, end)) << start << " " << end;
+        EXPECT_EQ(bar.offset, 0);
+        EXPECT_EQ(bar.maximumPosition, 1);
+        EXPECT_EQ(bar.startValue, 0);
+    }
+    BdVScrollBar widest;
+    EXPECT_TRUE(BindGainBar(widest, 5000, -5000));
+    EXPECT_EQ(widest.ValueAt(widest.maximumPosition), -5000);
 }
 
 TEST(ColorEditRows, BarsStandFor255AtTheTop)

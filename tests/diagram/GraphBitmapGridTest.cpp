@@ -375,12 +375,12 @@ TEST_F(GraphBitmapGridTest, TheSecondClipFlagSwitchesOriginAxesAndLetters)
         }
         return n;
     };
-    diagram.style.fringePlot = true;
+    diagram.style.originAxesPlot = true;
     ASSERT_TRUE(Render(600));
     EXPECT_EQ(axisLines(), 2);
     EXPECT_TRUE(HasText("a*"));
     EXPECT_TRUE(HasText("b*"));
-    diagram.style.fringePlot = false;
+    diagram.style.originAxesPlot = false;
     dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Grid)).ClearRecords();
     dynamic_cast<RecordingCanvas&>(renderer.LayerDC(GraphBitmap::Layer::Main)).ClearRecords();
     ASSERT_TRUE(Render(600));

@@ -35,7 +35,7 @@ protected:
         }
         area.extraSpace = {1.0, 1.0, 1.0, 1.0};
         area.sizeFactor3 = 1.0;
-        diagram.style.axisPlot = false;
+        diagram.style.fringeMarginPlot = false;
         diagram.currentArea = 0;
         return area;
     }

@@ -46,9 +46,9 @@ TEST(GraphViewPropertyTest, RoundTripRoundsToSixDecimals)
 {
     GraphViewProperty source;
     source.framePlot = false;
-    source.fringePlot = true;
+    source.originAxesPlot = true;
     source.clipLevel = 3;
-    source.axisPlot = true;
+    source.fringeMarginPlot = true;
     source.legendFringe = false;
     source.legendLineOverMark = false;
     source.legendReverseOrder = true;
@@ -107,13 +107,13 @@ TEST(GraphViewPropertyTest, ClipAreaByVersion)
                           Case{"BG_COLOR 1 2 GRAPH_STYLE_END", 35, 1, true, true}}) {
         GraphViewProperty style;
         style.framePlot = false;
-        style.fringePlot = false;
-        style.axisPlot = true;
+        style.originAxesPlot = false;
+        style.fringeMarginPlot = true;
         ASSERT_TRUE(ReadBlock(style, c.block, c.version).ok) << c.block;
         EXPECT_EQ(style.clipLevel, c.clipLevel) << c.block << " " << c.version;
         EXPECT_EQ(style.framePlot, c.frame) << c.block << " " << c.version;
-        EXPECT_EQ(style.fringePlot, c.fringe) << c.block << " " << c.version;
-        EXPECT_FALSE(style.axisPlot);
+        EXPECT_EQ(style.originAxesPlot, c.fringe) << c.block << " " << c.version;
+        EXPECT_FALSE(style.fringeMarginPlot);
     }
 }
 

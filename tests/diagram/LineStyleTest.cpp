@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/CharBuffer.h"
 #include "model/GraphViewProperty.h"
 #include "model/gLineProp.h"
+#include "platform/RecordingPorts.h"
 #include "tests/diagram/BlockReadSupport.h"
 
 namespace Brisol {
@@ -33,6 +38,34 @@ TEST(LineStyleTest, ParseIsExactAndCaseSensitive)
     EXPECT_EQ(ParseLineStyleName("DASH1"), 1);
     for (const char* word : {"dash", "Solid", "", "DASH ", "DASH3", "LINE_ARROW2"}) {
         EXPECT_EQ(ParseLineStyleName(word), kLineStyleNone) << word;
+    }
+}
+
+TEST(LineStyleTest, ListPositionsOfCodes)
+{
+    // Code 8 has no word and no entry; 10 maps to a position past the nine entries.
+    const std::pair<LineStyleCode, int> cases[] = {{0, 0}, {7, 7}, {8, 0}, {9, 8}, {10, 9}, {-1, 0}, {11, 0}};
+    for (const auto& [code, position] : cases) {
+        EXPECT_EQ(LineStyleToListIndex(code), position) << code;
+    }
+}
+
+TEST(LineStyleTest, CodesOfListPositions)
+{
+    RecordingPorts ports;
+    const std::pair<int, LineStyleCode> cases[] = {{0, 0}, {7, 7}, {8, 9}, {9, 10}};
+    for (const auto& [position, code] : cases) {
+        EXPECT_EQ(ListIndexToLineStyle(position), code) << position;
+    }
+    EXPECT_TRUE(ports.MessageTexts().empty());
+    for (const int position : {10, -1}) {
+        ports.Clear();
+        EXPECT_EQ(ListIndexToLineStyle(position), kLineSolid) << position;
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Line Style Select error"}) << position;
+    }
+    // Every entry a list shows goes back to its own code.
+    for (int position = 0; position < kLineStyleListEntries; ++position) {
+        EXPECT_EQ(LineStyleToListIndex(ListIndexToLineStyle(position)), position);
     }
 }
 

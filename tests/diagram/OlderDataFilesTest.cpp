@@ -88,7 +88,7 @@ const OlderFile kOlderFiles[] = {
          EXPECT_EQ(d.fontStyle.faceName, "Times New Roman");
          EXPECT_DOUBLE_EQ(d.fontStyle.sizeRatio, 1.0);
          EXPECT_EQ(d.style.clipLevel, 2);
-         EXPECT_TRUE(d.style.fringePlot);  // always on before version 14
+         EXPECT_TRUE(d.style.originAxesPlot);  // always on before version 14
          EXPECT_DOUBLE_EQ(d.style.axisWidth, 4.0);  // 7 scaled by 4/7 before version 13
          ASSERT_EQ(d.AreaCount(), 4);
          const PlotScaleAndArea& area = d.areas[0];

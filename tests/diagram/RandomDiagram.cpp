@@ -73,9 +73,9 @@ std::string RandomDiagram::Name(int maxPieces)
 void RandomDiagram::FillStyle(GraphViewProperty& style)
 {
     style.framePlot = Flag();
-    style.fringePlot = Flag();
+    style.originAxesPlot = Flag();
     style.clipLevel = Int(0, 3);
-    style.axisPlot = Flag();
+    style.fringeMarginPlot = Flag();
     style.legendFringe = Flag();
     style.legendLineOverMark = Flag();
     style.legendReverseOrder = Flag();
@@ -594,9 +594,9 @@ void ExpectSameArea(const PlotScaleAndArea& a, const PlotScaleAndArea& b)
 void ExpectSameStyle(const GraphViewProperty& a, const GraphViewProperty& b)
 {
     EXPECT_EQ(a.framePlot, b.framePlot);
-    EXPECT_EQ(a.fringePlot, b.fringePlot);
+    EXPECT_EQ(a.originAxesPlot, b.originAxesPlot);
     EXPECT_EQ(a.clipLevel, b.clipLevel);
-    EXPECT_EQ(a.axisPlot, b.axisPlot);
+    EXPECT_EQ(a.fringeMarginPlot, b.fringeMarginPlot);
     EXPECT_EQ(a.legendFringe, b.legendFringe);
     EXPECT_EQ(a.legendLineOverMark, b.legendLineOverMark);
     EXPECT_EQ(a.legendReverseOrder, b.legendReverseOrder);

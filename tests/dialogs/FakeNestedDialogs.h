@@ -69,6 +69,42 @@ public:
         answer = divGen;
         return ok;
     }
+    bool WhitePosition(const WhitePositionRequest& request, WhitePositionAnswer& answer) override
+    {
+        whitePositions.push_back(request);
+        answer = whitePosition;
+        return ok;
+    }
+    bool ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer) override
+    {
+        chromaticFills.push_back(request);
+        answer = chromaticFill;
+        return ok;
+    }
+    bool TriangleShade(const TriangleShadeRecord& request, TriangleShadeRecord& answer) override
+    {
+        triangleShades.push_back(request);
+        answer = triangleShade;
+        return ok;
+    }
+    bool IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer) override
+    {
+        intraSpaces.push_back(request);
+        answer = intraSpace;
+        return ok;
+    }
+    bool LineStyle(const LineStyleRequest& request, gLineProp& answer) override
+    {
+        lineStyles.push_back(request);
+        answer = lineStyle;
+        return ok;
+    }
+    bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) override
+    {
+        styleFonts.push_back(request);
+        answer = styleFont;
+        return ok;
+    }
 
     bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override
     {
@@ -91,6 +127,12 @@ public:
     SolidColorAnswer solidColor;
     MacadamDivGenAnswer divGen;
     MultipointPasteFormAnswer pasteLayout;
+    WhitePositionAnswer whitePosition;
+    ChromaticFillRecord chromaticFill;
+    TriangleShadeRecord triangleShade;
+    IntraSpaceRecord intraSpace;
+    gLineProp lineStyle;
+    StyleFontRecord styleFont;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -102,6 +144,12 @@ public:
     std::vector<SolidColorRequest> solidColors;
     int divGens = 0;
     std::vector<MultipointPasteFormRequest> pasteLayouts;
+    std::vector<WhitePositionRequest> whitePositions;
+    std::vector<ChromaticFillRequest> chromaticFills;
+    std::vector<TriangleShadeRecord> triangleShades;
+    std::vector<IntraSpaceRecord> intraSpaces;
+    std::vector<LineStyleRequest> lineStyles;
+    std::vector<StyleFontRecord> styleFonts;
 };
 
 }  // namespace Brisol

@@ -50,9 +50,9 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::IccpImport:
         return true;
     case DialogKind::GraphStyleSheet:
-        return false;
+        return true;
     case DialogKind::LegendFormat:
-        return false;
+        return true;
     }
     return false;
 }

@@ -11,7 +11,6 @@
 
 #include "app/batch/BatchJobs.h"
 #include "app/batch/CommandLineRun.h"
-#include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
 #include "app/document/VelkoraDoc.h"
 #include "app/state/CommandIds.h"
@@ -30,6 +29,7 @@
 #include "app/window/qt/QtIccImport.h"
 #include "app/window/qt/QtItemDialogs.h"
 #include "app/window/qt/QtOptionDialogs.h"
+#include "app/window/qt/QtStyleDialogs.h"
 #include "app/window/qt/QtTranslation.h"
 #include "app/window/qt/StyleCommandRoutes.h"
 #include "app/window/qt/SummaryCommandRoutes.h"
@@ -104,7 +104,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     ConnectEditCommands(frame, *view, document, *itemRoutes,
                         {.catalog = &dialogs, .options = &optionDialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
-    AbsentStyleDialogs styleDialogs;
+    QtStyleDialogs styleDialogs(&frame);
     const std::unique_ptr<StyleCommandRoutes> styles =
         ConnectStyleCommands(frame, *view, document, *itemRoutes, styleDialogs, itemDialogs, dialogs);
     // The summary entries of the item list's menu and of the graph menus.

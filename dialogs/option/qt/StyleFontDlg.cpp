@@ -1,0 +1,45 @@
+#include "dialogs/option/qt/StyleFontDlg.h"
+
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QVBoxLayout>
+
+#include "dialogs/option/qt/OptionDialogParts.h"
+
+namespace Brisol {
+
+StyleFontDlg::StyleFontDlg(StyleFontDlgLogic& logic, QWidget* parent) : QDialog(parent), logic_(logic)
+{
+    setWindowTitle(QString::fromStdString(StyleFontDlgLogic::Caption()));
+    const CanvasFont& start = logic_.Start();
+    auto* layout = new QVBoxLayout(this);
+    face_ = new QFontComboBox(this);
+    face_->setObjectName(QStringLiteral("face"));
+    face_->setWritingSystem(QFontDatabase::Latin);
+    face_->setFontFilters(QFontComboBox::ScalableFonts);
+    face_->setEditable(false);
+    face_->setCurrentFont(QFont(QString::fromStdString(start.face)));
+    layout->addWidget(face_);
+    bold_ = new QCheckBox(QStringLiteral("Bold"), this);
+    bold_->setObjectName(QStringLiteral("bold"));
+    bold_->setChecked(start.weight == kFontWeightBold);
+    layout->addWidget(bold_);
+    italic_ = new QCheckBox(QStringLiteral("Italic"), this);
+    italic_->setObjectName(QStringLiteral("italic"));
+    italic_->setChecked(start.italic);
+    layout->addWidget(italic_);
+    auto* okCancel = new QWidget(this);
+    okCancel->setMinimumSize(180, 30);
+    AddOkCancel(*this, 0, 0, okCancel);
+    layout->addWidget(okCancel);
+}
+
+void StyleFontDlg::accept()
+{
+    logic_.OnChosen(face_->currentFont().family().toStdString(), bold_->isChecked() ? kFontWeightBold : kFontWeightNormal,
+                    italic_->isChecked());
+    QDialog::accept();
+}
+
+}  // namespace Brisol
