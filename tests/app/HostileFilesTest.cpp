@@ -121,16 +121,17 @@ TEST_F(HostileFiles, InputsThatAreNoDataFileFailAtOnceEachWithItsReason)
         fs::path input;
         const char* reason;
     } cases[] = {
-        {fifo, "Not a regular file (a FIFO): "},
-        {dir_, "Is a directory: "},
-        {"/dev/zero", "Not a regular file (a device): "},
-        {dir_ / "missing.vkd", "A file does not exist: "},
+        {fifo, "Not a regular file (a FIFO)"},
+        {dir_, "Is a directory"},
+        {"/dev/zero", "Not a regular file (a device)"},
+        {dir_ / "missing.vkd", "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const RunResult result = Summary(c.input, out);
-        ExpectFailure(result, "could not be loaded: " + c.input.string());
-        EXPECT_NE(result.errors.find(c.reason + c.input.string() + "\n"), std::string::npos) << result.errors;
+        EXPECT_EQ(result.exitCode, 1);
+        // The reason alone, naming the cause.
+        EXPECT_EQ(result.errors, "velkora: DT_TEXT_ST: " + c.input.string() + ": " + c.reason + "\n");
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -156,8 +157,7 @@ TEST_F(HostileFiles, AnUnreadableInputSaysPermissionDenied)
     } else {
         result = Summary(secret, out);
     }
-    ExpectFailure(result, "could not be loaded: " + secret.string());
-    EXPECT_NE(result.errors.find("Permission denied: " + secret.string()), std::string::npos) << result.errors;
+    ExpectFailure(result, secret.string() + ": Permission denied");
 }
 
 // The example with its text from `from` up to the end of that line replaced by `line`.
@@ -183,7 +183,7 @@ TEST_F(HostileFiles, ABadValueIsQuotedShortAndWithoutControlBytes)
     const std::string text = ReplaceLine(original_, "AXIS_SIZE", "AXIS_SIZE\t" + hostile);
     std::ofstream(dir_ / "bad.vkd", std::ios::binary) << text;
     const RunResult result = Summary(dir_ / "bad.vkd", dir_ / "out.csv");
-    ExpectFailure(result, "could not be loaded");
+    ExpectFailure(result, "bad.vkd: Bad value");
     ExpectNoControlBytes(result.errors);
     const std::string expected = "Bad value \"\\x1B[2J\\x1B]0;owned\\x07\\x9B31m";
     EXPECT_NE(result.errors.find(expected), std::string::npos) << result.errors;
@@ -198,10 +198,8 @@ TEST_F(HostileFiles, ARowBeyondItsCountFailsTheLoadNamingItsLine)
     const std::string text = ReplaceLine(original_, "POINT3D 6", "POINT3D 5 0 0 0");
     std::ofstream(dir_ / "rows.vkd", std::ios::binary) << text;
     const RunResult result = Run({(dir_ / "rows.vkd").string(), "DT_TEXT_ST", "1", (dir_ / "out.csv").string(), "3"});
-    ExpectFailure(result, "could not be loaded");
     const int sixthRow = LineOf(text, "0 0 0 0 32.77");
-    EXPECT_NE(result.errors.find("Bad value \"0\" at line " + std::to_string(sixthRow)), std::string::npos)
-        << result.errors;
+    ExpectFailure(result, "rows.vkd: Bad value \"0\" at line " + std::to_string(sixthRow));
     EXPECT_EQ(ReadFile(dir_ / "rows.vkd"), text);
 }
 
