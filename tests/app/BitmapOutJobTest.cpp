@@ -390,6 +390,35 @@ TEST_F(BitmapOutJob, AMainFileThatCannotBeWrittenLeavesTheLegendOutToo)
     EXPECT_TRUE(fs::is_directory(out_ / "chart.png"));
 }
 
+TEST_F(BitmapOutJob, AWritePastTheFileSizeLimitFailsNamingItsCauseAndLeavesNothing)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    WriteFileBytes(out_ / "chart.png", "an older image");
+    // One 512-byte block: the image files are larger, the one line of the reason is not.
+    const std::string command = "ulimit -f 1; exec " + velkora_test::ShellQuoted(program_.string()) + " " +
+                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+                                velkora_test::ShellQuoted((out_ / "chart.png").string());
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    EXPECT_EQ(result.exitCode, 1) << result.errors;
+    EXPECT_EQ(result.errors, "velkora: BMPOUT: the file could not be written: " + (out_ / "chart.png").string() +
+                                 " (File too large)\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    EXPECT_EQ(ReadFileBytes(out_ / "chart.png"), "an older image");
+}
+
+TEST_F(BitmapOutJob, APathWithoutAFileNameIsRefused)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    for (const std::string& path : std::vector<std::string>{"", "./", ".", "..", (out_ / "").string(),
+                                                               (out_ / "_L.png").string(), ".png"}) {
+        SCOPED_TRACE(path);
+        const RunResult result = RunProgram(program_, {Example(), "BMPOUT", "1", path}, scratch_.Path(), out_);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, "velkora: BMPOUT: no file name in PATH\n");
+        EXPECT_TRUE(Files().empty());
+    }
+}
+
 TEST_F(BitmapOutJob, EightRunsAtOnce)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
