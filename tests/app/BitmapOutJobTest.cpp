@@ -406,6 +406,28 @@ TEST_F(BitmapOutJob, AWritePastTheFileSizeLimitFailsNamingItsCauseAndLeavesNothi
     EXPECT_EQ(ReadFileBytes(out_ / "chart.png"), "an older image");
 }
 
+TEST_F(BitmapOutJob, AFullDiskFailsNamingItsCauseAndLeavesNothing)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    // A disk of 16 KiB, mounted for this run alone (in a mount namespace of its own): the files
+    // left in it are listed on stdout before it goes.
+    const fs::path disk = scratch_.Path() / "disk";
+    fs::create_directories(disk);
+    const std::string quotedDisk = velkora_test::ShellQuoted(disk.string());
+    const std::string inner = "mount -t tmpfs -o size=16k tmpfs " + quotedDisk + " || exit 99; " +
+                              velkora_test::ShellQuoted(program_.string()) + " " + velkora_test::ShellQuoted(Example()) +
+                              " BMPOUT 1 " + velkora_test::ShellQuoted((disk / "chart.png").string()) +
+                              "; code=$?; ls -A " + quotedDisk + "; exit $code";
+    const RunResult result = RunProgram("/usr/bin/unshare", {"-m", "/bin/sh", "-c", inner}, scratch_.Path());
+    if (result.exitCode == 99 || result.errors.rfind("unshare:", 0) == 0) {
+        GTEST_SKIP() << "mounting a small disk needs root: " << result.errors;
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, "velkora: BMPOUT: the file could not be written: " + (disk / "chart.png").string() +
+                                 " (No space left on device)\n");
+    EXPECT_EQ(result.output, "");
+}
+
 TEST_F(BitmapOutJob, APathWithoutAFileNameIsRefused)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
