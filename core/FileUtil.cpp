@@ -33,7 +33,7 @@ bool AppendLineToFile(const std::string& path, std::string_view text, std::span<
     bool written = false;
     if (::fstat(fd, &opened) != 0) {
         reason = std::strerror(errno);
-    } else if (!S_ISREG(opened.st_mode) || (exists && !(FileId::Of(opened) == FileId::Of(before))) ||
+    } else if (!S_ISREG(opened.st_mode) || (exists && FileId::Of(opened) != FileId::Of(before)) ||
                std::find(inputs.begin(), inputs.end(), FileId::Of(opened)) != inputs.end()) {
         reason = "it was replaced while it was checked";
     } else {
