@@ -108,7 +108,8 @@ int RunItemSummaryJob(const CommandLine& line)
     }
     std::string itemError;
     if (FindItemError(text, itemError)) {
-        return Fail(CFormat("the item with the static id %d could not be summarised: %s", line.itemId, itemError.c_str()),
+        return Fail(CFormat("the item with the static id %d could not be summarised: %s", line.itemId,
+                            EscapeForMessage(itemError).c_str()),
                     kExitItemNotSummed);
     }
     return kExitOk;
