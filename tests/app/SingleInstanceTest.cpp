@@ -248,7 +248,8 @@ TEST(SingleInstanceStart, AnInstanceThatDoesNotAnswerIsSaidInOneLineInTheLanguag
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, InstanceSocketPath().c_str(), sizeof(address.sun_path) - 1);
+    std::string reason;
+    std::strncpy(address.sun_path, InstanceSocketPath(reason).c_str(), sizeof(address.sun_path) - 1);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ASSERT_EQ(::listen(fd, 4), 0);
     SetUiLanguageOverride(UiLanguage::English);
