@@ -1,5 +1,6 @@
 // The velkora program.
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 int main(int argc, char** argv)
 {
     std::setlocale(LC_NUMERIC, "C");
+    // A write past the file-size limit fails with EFBIG, which the writer reports and cleans up
+    // after, instead of killing the process in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     Brisol::InstallBuiltTables(&Brisol::ProgramBuiltTables());
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine line = ParseCommandLine(arguments);

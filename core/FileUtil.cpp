@@ -1,28 +1,56 @@
 #include "core/FileUtil.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/OutputTarget.h"
 #include "core/Version.h"
 
 namespace Brisol {
 
-bool AppendLineToFile(const std::string& path, std::string_view text)
+bool AppendLineToFile(const std::string& path, std::string_view text, std::span<const FileId> inputs,
+                      std::string& reason)
 {
-    // One write of the whole line to a file opened for appending, so that lines of processes
-    // appending at once never mix. Only a regular file is appended to (a FIFO would block).
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
+    const std::string target = ResolveOutputTarget(path, reason);
+    bool exists = false;
+    struct stat before {};
+    if (target.empty() || !CheckOutputTarget(target, inputs, exists, before, reason)) {
         return false;
     }
-    struct stat status{};
-    std::string line(text);
-    line += "\r\n";
-    const bool written = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                         ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    return ::close(fd) == 0 && written;
+    // The checked file itself, never a link put there since; not blocking, should a FIFO have
+    // taken its place.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0666);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat opened {};
+    bool written = false;
+    if (::fstat(fd, &opened) != 0) {
+        reason = std::strerror(errno);
+    } else if (!S_ISREG(opened.st_mode) || (exists && FileId::Of(opened) != FileId::Of(before)) ||
+               std::find(inputs.begin(), inputs.end(), FileId::Of(opened)) != inputs.end()) {
+        reason = "it was replaced while it was checked";
+    } else {
+        // One write of the whole line, so that lines of processes appending at once never mix.
+        std::string line(text);
+        line += "\r\n";
+        const ssize_t count = ::write(fd, line.data(), line.size());
+        written = count == static_cast<ssize_t>(line.size());
+        if (!written) {
+            reason = count < 0 ? std::strerror(errno) : "the line was written only in part";
+        }
+    }
+    if (::close(fd) != 0 && written) {
+        reason = std::strerror(errno);
+        written = false;
+    }
+    return written;
 }
 
 std::string GetFileNameOfPath(std::string_view path)

@@ -1,13 +1,18 @@
 #pragma once
 // Paths and small file services. Paths are UTF-8 and split at '/'.
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Brisol {
 
-// Appends `text` and CR LF to the file (created when absent) in one write; false when the file is
-// not a regular file or cannot be opened or written whole.
-bool AppendLineToFile(const std::string& path, std::string_view text);
+struct FileId;
+
+// Appends `text` and CR LF in one write to the file that `path` names (created when absent), when
+// the rules of OutputTarget.h allow it with `inputs` as the job's inputs. False, with a one-line
+// `reason`, when they refuse it or the file cannot be opened or written whole.
+bool AppendLineToFile(const std::string& path, std::string_view text, std::span<const FileId> inputs,
+                      std::string& reason);
 
 // The part after the last '/', or the whole path.
 std::string GetFileNameOfPath(std::string_view path);

@@ -39,13 +39,9 @@ std::size_t PrintableUtf8Length(std::string_view text)
     return valid ? length : 0;
 }
 
-}  // namespace
-
-std::string QuoteForMessage(std::string_view text, std::size_t maxBytes)
+// Appends `text` to `out` with the escapes of the header; '"' is escaped only when `quoted`.
+void AppendEscaped(std::string& out, std::string_view text, bool quoted)
 {
-    const bool cut = text.size() > maxBytes;
-    text = text.substr(0, maxBytes);
-    std::string out = "\"";
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
@@ -69,9 +65,6 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes)
         case '\r':
             out += "\\r";
             break;
-        case '"':
-            out += "\\\"";
-            break;
         case '\\':
             out += "\\\\";
             break;
@@ -79,13 +72,32 @@ std::string QuoteForMessage(std::string_view text, std::size_t maxBytes)
             if (c < 0x20 || c == 0x7F) {
                 out += CFormat("\\x%02X", c);
             } else {
+                if (quoted && c == '"') {
+                    out += '\\';
+                }
                 out += static_cast<char>(c);
             }
             break;
         }
         ++i;
     }
+}
+
+}  // namespace
+
+std::string QuoteForMessage(std::string_view text, std::size_t maxBytes)
+{
+    const bool cut = text.size() > maxBytes;
+    std::string out = "\"";
+    AppendEscaped(out, text.substr(0, maxBytes), true);
     out += cut ? "\"..." : "\"";
+    return out;
+}
+
+std::string EscapeForMessage(std::string_view text)
+{
+    std::string out;
+    AppendEscaped(out, text, false);
     return out;
 }
 

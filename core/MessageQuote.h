@@ -14,4 +14,8 @@ constexpr std::size_t kMessageQuoteBytes = 80;
 
 std::string QuoteForMessage(std::string_view text, std::size_t maxBytes = kMessageQuoteBytes);
 
+// The same escapes without the quotes and without a cut, '"' left as it is: a name in a message,
+// or a name written as one line of a file.
+std::string EscapeForMessage(std::string_view text);
+
 }  // namespace Brisol

@@ -1,25 +1,30 @@
 #include "core/SafeFileWriter.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
-#include <chrono>
+#include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
+#include "core/OutputTarget.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
 namespace {
 
 constexpr int kNameTries = 100;
-constexpr int kMaxLinks = 40;  // as the kernel's own limit on links followed in one path
 constexpr std::size_t kPrefixLength = 64;
 constexpr std::size_t kHashedPrefixLength = 55;
 constexpr char kProgramTag[] = ".velkora.";
@@ -29,15 +34,54 @@ constexpr char kRenameError[] = "Access error : Rename";
 constexpr char kReturnRenameError[] = "Access error : return Rename ";
 constexpr char kOwnBackupError[] = "Access error : Backup name is the file name";
 
-// A name in `folder` that does not exist yet: prefix + a unique part + suffix.
+// The first eight hex digits of the system's boot id ("0" when it cannot be read): with a process
+// id it names one process of one boot, so that a later run can tell whether that process is gone.
+const std::string& BootTag()
+{
+    static const std::string tag = [] {
+        std::string text;
+        if (std::FILE* file = std::fopen("/proc/sys/kernel/random/boot_id", "re")) {
+            for (int c = std::fgetc(file); c != EOF && text.size() < 8; c = std::fgetc(file)) {
+                if (std::isxdigit(c) != 0) {
+                    text.push_back(static_cast<char>(c));
+                }
+            }
+            std::fclose(file);
+        }
+        return text.empty() ? std::string("0") : text;
+    }();
+    return tag;
+}
+
+// A name in `folder` that does not exist yet: prefix + boot tag + "." + process id + "." + a
+// counter + suffix.
 std::string CandidateName(const std::string& folder, const std::string& prefix, const char* suffix)
 {
     static std::atomic<unsigned> counter{0};
-    const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     return folder + prefix +
-           CFormat("%06llx%04x", (ticks ^ static_cast<unsigned long long>(::getpid())) & 0xFFFFFFULL,
-                   counter.fetch_add(1) & 0xFFFFU) +
-           suffix;
+           CFormat("%s.%ld.%x", BootTag().c_str(), static_cast<long>(::getpid()), counter.fetch_add(1)) + suffix;
+}
+
+// Whether the process that made the temporary with this unique part (between prefix and suffix)
+// is gone: it ran in another boot, or no process of its id runs now. Nothing for a part that
+// names no process.
+std::optional<bool> WriterIsGone(std::string_view unique)
+{
+    const std::size_t dot = unique.find('.');
+    const std::size_t second = dot == std::string_view::npos ? dot : unique.find('.', dot + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view digits = unique.substr(dot + 1, second - dot - 1);
+    long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid > INT_MAX) {
+        return std::nullopt;
+    }
+    if (unique.substr(0, dot) != BootTag()) {
+        return true;
+    }
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::string FolderOf(const std::string& path)
@@ -87,45 +131,9 @@ std::string KeepOldContent(const std::string& path, const std::string& folder)
     return {};
 }
 
-// The file that a write to `path` replaces: `path` itself, or where its links lead. A link is
-// followed only when it belongs to the caller or to root; "" (with `reason`) otherwise.
-std::string ResolveTarget(const std::string& path, std::string& reason)
-{
-    std::string current = path;
-    for (int depth = 0; depth < kMaxLinks; ++depth) {
-        struct stat status {};
-        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            return current;
-        }
-        if (status.st_uid != ::geteuid() && status.st_uid != 0) {
-            reason = "it is a symbolic link owned by another user";
-            return {};
-        }
-        std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
-        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
-            reason = "its symbolic link cannot be read";
-            return {};
-        }
-        link.resize(static_cast<std::size_t>(length));
-        current = link.front() == '/' ? link : FolderOf(current) + link;
-    }
-    reason = ErrnoText(ELOOP);
-    return {};
-}
-
-// Whether the caller may write the file of `status` at `path`. Root may write anything, so for
-// root a file without any write permission counts as read-only.
-bool MayWrite(const std::string& path, const struct stat& status)
-{
-    if (::geteuid() == 0) {
-        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    }
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// Removes the temporary files of the target `name` in `folder` that a killed writer left: those
-// that belong to the caller and are older than a minute (a younger one may be another writer's).
+// Removes the temporary files of the target `name` in `folder` that a killed writer left, of those
+// that belong to the caller: at once when their process is gone, otherwise (a name that gives no
+// process) once they are older than a minute, since a younger one may be another writer's.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
 {
     const std::string prefix = SafeFileWriter::TemporaryPrefix(name);
@@ -136,12 +144,18 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view entryName = entry->d_name;
-        if (!entryName.starts_with(prefix) || !entryName.ends_with(kTemporarySuffix)) {
+        if (!entryName.starts_with(prefix) || !entryName.ends_with(kTemporarySuffix) ||
+            entryName.size() < prefix.size() + std::size(kTemporarySuffix) - 1) {
             continue;
         }
         struct stat status {};
-        if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid() && status.st_mtime < now - kStaleSeconds) {
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid()) {
+            continue;
+        }
+        const std::optional<bool> gone = WriterIsGone(
+            entryName.substr(prefix.size(), entryName.size() - prefix.size() - (std::size(kTemporarySuffix) - 1)));
+        if (gone ? *gone : status.st_mtime < now - kStaleSeconds) {
             ::unlinkat(::dirfd(listing), entry->d_name, 0);
         }
     }
@@ -178,9 +192,8 @@ std::string SafeFileWriter::TemporaryPrefix(const std::string& name)
 
 void SafeFileWriter::AddInput(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        inputs_.push_back({status.st_dev, status.st_ino});
+    if (const std::optional<FileId> input = IdOfFile(path)) {
+        inputs_.push_back(*input);
     }
 }
 
@@ -193,22 +206,8 @@ bool SafeFileWriter::Fail(const std::string& reason)
 // Whether `target` may be replaced; `exists` and `status` tell what stands there now.
 bool SafeFileWriter::CheckTarget(const std::string& target, bool& exists, struct stat& status)
 {
-    exists = ::lstat(target.c_str(), &status) == 0;
-    if (!exists) {
-        return errno == ENOENT || Fail(ErrnoText(errno));
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return Fail(ErrnoText(EISDIR));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return Fail("it is not a regular file (a device, FIFO or socket)");
-    }
-    for (const FileId& input : inputs_) {
-        if (input.device == status.st_dev && input.inode == status.st_ino) {
-            return Fail("it is a file this job reads");
-        }
-    }
-    return MayWrite(target, status) || Fail(ErrnoText(EACCES));
+    std::string reason;
+    return CheckOutputTarget(target, inputs_, exists, status, reason) || Fail(reason);
 }
 
 bool SafeFileWriter::Open(const std::string& path, Backup backup)
@@ -223,7 +222,7 @@ bool SafeFileWriter::Open(const std::string& path, Backup backup)
         return Fail(kOwnBackupError);
     }
     std::string reason;
-    const std::string target = ResolveTarget(path, reason);
+    const std::string target = ResolveOutputTarget(path, reason);
     if (target.empty()) {
         return Fail(reason);
     }
@@ -280,6 +279,24 @@ void SafeFileWriter::Abandon()
         temporary_.clear();
     }
     path_.clear();
+}
+
+bool SafeFileWriter::Abandon(std::string reason)
+{
+    Abandon();
+    return Fail(reason);
+}
+
+bool SafeFileWriter::Write(std::string_view bytes)
+{
+    if (file_ == nullptr) {
+        return Fail("the file is not open");
+    }
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        return Abandon(ErrnoText(errno != 0 ? errno : EIO));
+    }
+    return true;
 }
 
 bool SafeFileWriter::Flush()

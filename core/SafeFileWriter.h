@@ -4,16 +4,15 @@
 // backup, the file's previous content becomes "<name>.bak" (the name's extension replaced by
 // ".bak", or ".bak" appended to a name without one) and the older backup is dropped.
 //
-// What may be replaced: only a regular file the caller may write (a read-only file is refused even
-// for root, as editors refuse it), never a file the job has read (its inputs, compared by device
-// and inode whatever path names them), never a device, FIFO, socket or folder. A symbolic link is
-// followed only when it belongs to the caller or to root, so that a link planted by another user in
-// a shared folder cannot aim the write elsewhere. The new file keeps the old one's mode and, where
-// the caller may set them, its owner and group.
+// What may be replaced follows the rules of OutputTarget.h, the job's inputs being those named by
+// AddInput. The new file keeps the old one's mode and, where the caller may set them, its owner and
+// group.
 //
-// The temporary file is named ".<name>.velkora.<unique>.tmp" (a long name is cut and given a hash),
-// so that one a killed process leaves behind shows what it belonged to; a successful write removes
-// those of the same target that are older than a minute and belong to the caller.
+// The temporary file is named ".<name>.velkora.<boot>.<pid>.<n>.tmp" (a long name is cut and given
+// a hash; <boot> is the start of the system's boot id, <pid> the writer's process id), so that one a
+// killed process leaves behind shows what it belonged to. A successful write removes those of the
+// same target that belong to the caller and whose process is gone (another boot's, or no process of
+// that id runs), and those of a name without a process that are older than a minute.
 //
 // Every failure leaves the file and its backup as they were. A failed rename shows "Access error :
 // Rename" ("Access error : return Rename " when the old content could not be put back); any other
@@ -21,9 +20,12 @@
 // report.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
+
+#include "core/OutputTarget.h"
 
 namespace Brisol {
 
@@ -58,16 +60,17 @@ public:
     // Puts the new content in place (and rotates the backup); false when anything failed, the
     // old file and backup then being as they were.
     bool Commit();
+    // Writes `bytes` to the new content; false when they could not be written whole, the write
+    // then being abandoned with the cause in Error().
+    bool Write(std::string_view bytes);
     // Drops the new content.
     void Abandon();
+    // Drops the new content after writing it failed, with `reason` in Error(); answers false.
+    bool Abandon(std::string reason);
     // Why the last Open or Commit failed, in one line (empty after a success).
     const std::string& Error() const { return error_; }
 
 private:
-    struct FileId {
-        dev_t device;
-        ino_t inode;
-    };
     bool CheckTarget(const std::string& target, bool& exists, struct stat& status);
     bool Fail(const std::string& reason);
 

@@ -182,9 +182,10 @@ public:
     // false when anything failed, the file then being as it was.
     bool SaveText(const std::string& path, const char* comment, bool keepBackup) const;
     // Reads a data file into the diagram, replacing its items, areas and settings. A failed load
-    // leaves the diagram unchanged. `quiet` shows no message at all (a newer version is then not
-    // read).
-    bool LoadText(const std::string& path, bool quiet);
+    // leaves the diagram unchanged and, when `failure` is given, says there why it failed in one
+    // line without the path, bytes from the file escaped. `quiet` shows no message at all (a newer
+    // version is then not read).
+    bool LoadText(const std::string& path, bool quiet, std::string* failure = nullptr);
 
     // --- Fields -------------------------------------------------------------------------------------
     bool modified = false;
@@ -215,8 +216,9 @@ public:
 
 private:
     // The frame of a load into this (empty) diagram; false on a failure.
-    bool ReadFile(QoTextFile& file, bool quiet);
-    bool ReadProperties(QoTextFile& file, bool quiet);
+    // `failure` says why, as LoadText's does.
+    bool ReadFile(QoTextFile& file, bool quiet, std::string& failure);
+    bool ReadProperties(QoTextFile& file, bool quiet, std::string& failure);
     bool ReadItems(QoTextFile& file);
     // Takes the items, areas and settings of a loaded diagram.
     void TakeLoaded(ChromaticityFigure& loaded);

@@ -153,52 +153,61 @@ bool ReadGraphArea(QoTextFile& file, std::vector<PlotScaleAndArea>& read)
 
 }  // namespace
 
-bool ChromaticityFigure::LoadText(const std::string& path, bool quiet)
+bool ChromaticityFigure::LoadText(const std::string& path, bool quiet, std::string* failure)
 {
+    std::string why;
     QoTextFile file(path);
-    if (!file.IsOpen()) {
+    bool loaded = file.IsOpen();
+    if (!loaded) {
+        why = file.OpenError();
         if (!quiet) {
-            std::string message = file.OpenErrorIsMissing() ? LoadResString(102) : file.OpenError();
-            message.append(": ").append(path);
-            ShowMessageBox(message);
+            ShowMessageBox((file.OpenErrorIsMissing() ? LoadResString(102) : why) + ": " + EscapeForMessage(path));
         }
-        return false;
+    } else {
+        ClearReadError();
+        ChromaticityFigure read;
+        // A file without DEFAULT_LUMINANCE keeps the value this diagram had (a caller that sets -1
+        // learns whether the file gave one).
+        read.defaultLuminance = defaultLuminance;
+        loaded = read.ReadFile(file, quiet, why);
+        if (loaded) {
+            TakeLoaded(read);
+        }
     }
-    ClearReadError();
-    ChromaticityFigure loaded;
-    // A file without DEFAULT_LUMINANCE keeps the value this diagram had (a caller that sets -1
-    // learns whether the file gave one).
-    loaded.defaultLuminance = defaultLuminance;
-    if (!loaded.ReadFile(file, quiet)) {
-        return false;
+    if (failure != nullptr) {
+        *failure = loaded ? std::string() : why;
     }
-    TakeLoaded(loaded);
-    return true;
+    return loaded;
 }
 
-bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
+bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet, std::string& failure)
 {
-    if (!file.FindHeaderTag()) {
+    // A failure's message is shown unless the load is quiet, and kept as its reason.
+    const auto fail = [quiet, &failure](std::string message) {
         if (!quiet) {
-            ShowMessageBox("This is not a Velkora-data.");
+            ShowMessageBox(message);
         }
+        failure = std::move(message);
         return false;
+    };
+    if (!file.FindHeaderTag()) {
+        return fail("This is not a Velkora-data.");
     }
     const int version = ReadDataVersion(file);
     DataVersion.Set(version);
     if (version == -1) {
-        if (!quiet) {
-            ShowMessageBox("Data Version Error ");
-        }
-        return false;
+        return fail("Data Version Error ");
     }
     if (version > kDataFileVersion) {
+        const std::string newer = CFormat("Data version error  \uFF1A Ver.%d", version);
         // A quiet load asks nothing, so a newer file is not read.
         if (quiet) {
+            failure = newer;
             return false;
         }
-        ShowMessageBox(CFormat("Data version error  \uFF1A Ver.%d", version));
+        ShowMessageBox(newer);
         if (AskOkCancel(LoadResString(202), {}, MessageIcon::Question) != MessageAnswer::Ok) {
+            failure = newer;
             return false;
         }
     }
@@ -211,13 +220,11 @@ bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
     init();
     defaultLuminance = givenLuminance;
     DataBlockReader reader(file, "ChromaticityFig");
-    if (!ReadProperties(file, quiet)) {
+    if (!ReadProperties(file, quiet, failure)) {
         return false;
     }
     if (!ReadItems(file)) {
-        if (!quiet) {
-            ShowMessageBox(BadValueText(file));
-        }
+        fail(BadValueText(file));
         return reader.Fail();
     }
     if (currentArea < 0 || currentArea >= AreaCount()) {
@@ -229,7 +236,7 @@ bool ChromaticityFigure::ReadFile(QoTextFile& file, bool quiet)
     return true;
 }
 
-bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
+bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet, std::string& failure)
 {
     DataBlockReader reader(file, "ChromaticityFig");
     ChromaDiagramProperty defaultBackground;
@@ -276,13 +283,14 @@ bool ChromaticityFigure::ReadProperties(QoTextFile& file, bool quiet)
         } else if (word == "CUR_SCALE_INDEX") {
             ok = reader.ReadNumber(currentIndex);
         } else if (++unknownWords <= kFormErrorMessages && !quiet) {
-            ShowMessageBox("FORM Error" + word);
+            ShowMessageBox("FORM Error " + QuoteForMessage(word));
         }
     }
     if (!ok) {
         reader.Fail();
+        failure = BadValueText(file);
         if (!quiet) {
-            ShowMessageBox(BadValueText(file));
+            ShowMessageBox(failure);
         }
         return false;
     }

@@ -1,6 +1,8 @@
 #include "render/ImageStream.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/SafeFileWriter.h"
 
@@ -34,9 +36,13 @@ bool EncodeToPendingFile(SafeFileWriter& writer, const std::string& path, const 
     if (path.empty() || !writer.Open(path, SafeFileWriter::Backup::None)) {
         return false;
     }
+    errno = 0;
     if (!encode(writer.File()) || std::fflush(writer.File()) != 0 || std::ferror(writer.File()) != 0) {
-        writer.Abandon();
-        return false;
+        // A failed write leaves its cause (a full disk, the file-size limit) in errno; an encoder
+        // that failed on its own leaves the stream without an error.
+        const int error = errno;
+        return writer.Abandon(std::ferror(writer.File()) != 0 && error != 0 ? std::strerror(error)
+                                                                             : "the image could not be encoded");
     }
     return true;
 }

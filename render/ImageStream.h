@@ -19,7 +19,8 @@ std::optional<std::vector<std::uint8_t>> EncodeToMemory(const StreamEncoder& enc
 
 // Opens `writer` on `path` and writes the new content with `encode`, without putting it in place:
 // the caller commits it (so that several files can be put in place together) or drops it. False,
-// with the writer abandoned, when the file cannot be made or written whole.
+// with the writer abandoned and the cause in its Error(), when the file cannot be made or written
+// whole.
 bool EncodeToPendingFile(SafeFileWriter& writer, const std::string& path, const StreamEncoder& encode);
 
 // EncodeToPendingFile and the commit: the file is replaced only by complete content.

@@ -35,6 +35,15 @@ void ToRgb(const std::uint8_t* bgr, std::size_t pixels, std::uint8_t* rgb)
     }
 }
 
+// libpng's own messages are not printed: a failure reaches the caller, who reports it with its
+// cause. An error returns to the setjmp below.
+[[noreturn]] void JumpOnPngError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp to the setjmp below: nothing with a destructor may live in
 // this function's frame.
 bool WritePngChunks(png_structp png, png_infop info, std::FILE* stream, const Bitmap24& image, int pixelsPerMetre,
@@ -140,7 +149,7 @@ bool WritePngStream(std::FILE* stream, const Bitmap24& image, int pixelsPerMetre
     if (!compressed) {
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnPngError, IgnorePngWarning);
     if (png == nullptr) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
 #include "core/FileUtil.h"
+#include "core/MessageQuote.h"
+#include "core/OutputTarget.h"
 #include "core/ProgramVersion.h"
 #include "core/ResampleTables.h"
 #include "core/SrgbTables.h"
@@ -83,11 +86,9 @@ int RunBitmapOut(const CommandLine& line, const BatchContext& context)
 {
     constexpr const char* kWord = "BMPOUT";
     ChromaticityFigure diagram;
-    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
-        return Fail(context, kWord, "the data file could not be loaded: " + line.dataPath);
-    }
     std::string reason;
-    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
+    if (!LoadDiagramForBatch(diagram, line.dataPath, &reason) ||
+        !MakeAreaCurrentFromEnd(diagram, line.areaNumber, reason)) {
         return Fail(context, kWord, reason);
     }
     ImageMaker::Options options;
@@ -108,11 +109,16 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
 {
     constexpr const char* kWord = "LOAD_TEST";
     ChromaticityFigure diagram;
-    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
-        if (!AppendLineToFile(line.textPath, line.dataPath)) {
-            return Fail(context, kWord, "the data file could not be loaded, nor noted in " + line.textPath);
+    std::string reason;
+    if (!LoadDiagramForBatch(diagram, line.dataPath, &reason)) {
+        // The file's name as one line, whatever bytes it holds; never appended to an input.
+        const std::optional<FileId> input = IdOfFile(line.dataPath);
+        const std::span<const FileId> inputs = input ? std::span(&*input, 1) : std::span<const FileId>();
+        std::string noteFailure;
+        if (!AppendLineToFile(line.textPath, EscapeForMessage(line.dataPath), inputs, noteFailure)) {
+            reason += "; it could not be noted in " + EscapeForMessage(line.textPath) + ": " + noteFailure;
         }
-        return Fail(context, kWord, "the data file could not be loaded: " + line.dataPath);
+        return Fail(context, kWord, reason);
     }
     GraphBitmap renderer;
     renderer.SetHighPrecision(context.view.hiPrecision);

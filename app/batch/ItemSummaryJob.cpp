@@ -10,6 +10,7 @@
 #include "app/summary/SummaryCsv.h"
 #include "app/summary/SummaryText.h"
 #include "core/CFormat.h"
+#include "core/MessageQuote.h"
 #include "core/ProgramVersion.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
@@ -65,12 +66,10 @@ int RunItemSummaryJob(const CommandLine& line)
     settings.Read(CurrentSettingsStore());
     ProcessDefaultLuminance.store(settings.defaultLuminance);
     ChromaticityFigure diagram;
-    if (!LoadDiagramForBatch(diagram, line.dataPath)) {
-        return Fail("the data file could not be loaded: " + line.dataPath);
-    }
-    std::string areaReason;
-    if (!MakeAreaCurrentFromEnd(diagram, line.areaNumber, areaReason)) {
-        return Fail(areaReason);
+    std::string loadReason;
+    if (!LoadDiagramForBatch(diagram, line.dataPath, &loadReason) ||
+        !MakeAreaCurrentFromEnd(diagram, line.areaNumber, loadReason)) {
+        return Fail(loadReason);
     }
     diagram.summaryMode = 1;
 
@@ -105,11 +104,12 @@ int RunItemSummaryJob(const CommandLine& line)
     const std::string inputs[] = {line.dataPath};
     std::string reason;
     if (!WriteSummaryFile(line.textPath, text, inputs, reason)) {
-        return Fail("the summary could not be written to " + line.textPath + ": " + reason);
+        return Fail("the summary could not be written to " + EscapeForMessage(line.textPath) + ": " + reason);
     }
     std::string itemError;
     if (FindItemError(text, itemError)) {
-        return Fail(CFormat("the item with the static id %d could not be summarised: %s", line.itemId, itemError.c_str()),
+        return Fail(CFormat("the item with the static id %d could not be summarised: %s", line.itemId,
+                            EscapeForMessage(itemError).c_str()),
                     kExitItemNotSummed);
     }
     return kExitOk;

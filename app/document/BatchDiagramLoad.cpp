@@ -4,15 +4,20 @@
 #include "app/state/DefaultLuminance.h"
 #include "core/CFormat.h"
 #include "core/ColorMatchingFunctions.h"
+#include "core/MessageQuote.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {
 
-bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path)
+bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path, std::string* reason)
 {
     // A file without a default luminance leaves -1, so that the process-wide value is taken.
     diagram.defaultLuminance = -1.0;
-    if (!diagram.LoadText(path, false)) {
+    std::string failure;
+    if (!diagram.LoadText(path, true, &failure)) {
+        if (reason != nullptr) {
+            *reason = EscapeForMessage(path) + ": " + failure;
+        }
         return false;
     }
     TakeDefaultLuminance(diagram);

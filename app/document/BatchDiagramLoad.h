@@ -8,11 +8,11 @@ namespace Brisol {
 
 class ChromaticityFigure;
 
-// Reads `path` into `diagram` (not quietly: the reader reports its errors). The file's default
-// luminance, when above 0, becomes the process-wide one (ProcessDefaultLuminance); otherwise the
-// diagram takes the process-wide one; it is then snapped to 1 or 100. False when the file does not
-// load (the reader has said why).
-bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path);
+// Reads `path` into `diagram` quietly: a batch job asks nothing and prints only its reason. The
+// file's default luminance, when above 0, becomes the process-wide one (ProcessDefaultLuminance);
+// otherwise the diagram takes the process-wide one; it is then snapped to 1 or 100. False when the
+// file does not load, with `reason` (when given) in one line: the path, escaped, and the cause.
+bool LoadDiagramForBatch(ChromaticityFigure& diagram, const std::string& path, std::string* reason = nullptr);
 
 // The default-luminance rule of a load (the diagram's value was -1 before reading): a value above
 // 0 read from the file becomes the process-wide one, otherwise the diagram takes the process-wide

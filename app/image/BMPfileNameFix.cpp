@@ -47,6 +47,13 @@ std::string BMPfileNameFix::BaseName(const std::string& path)
     return std::string(rest);
 }
 
+bool BMPfileNameFix::NamesAFile(const std::string& path)
+{
+    const std::string base = BaseName(path);
+    const std::string_view name = std::string_view(base).substr(base.rfind('/') + 1);
+    return !name.empty() && name != "." && name != "..";
+}
+
 std::string BMPfileNameFix::Extension(int format)
 {
     switch (format) {

@@ -13,6 +13,10 @@ public:
     // upper case or capitalised) and without a name tag "_L", "_S", "_C" or "_M" (either case)
     // just before it.
     static std::string BaseName(const std::string& path);
+    // Whether the files made from `path` have a name of their own: false when the base name ends
+    // in '/', or its last part is empty, "." or "..", which would leave only a tag and an
+    // extension (a hidden ".png" or "_L.png").
+    static bool NamesAFile(const std::string& path);
     // The extension of a format (".bmp", ".png", ".jpg"); empty for any other format.
     static std::string Extension(int format);
 

@@ -7,6 +7,7 @@
 #include "app/image/FringeBorder.h"
 #include "core/CFormat.h"
 #include "core/FileUtil.h"
+#include "core/MessageQuote.h"
 #include "core/ProcessSharedValues.h"
 #include "core/SafeFileWriter.h"
 #include "core/SaturatedInt.h"
@@ -66,7 +67,7 @@ void ClampSides(int& width, int& height, double d)
 
 std::string WriteFailure(const std::string& path, const SafeFileWriter& writer)
 {
-    std::string reason = "the file could not be written: " + path;
+    std::string reason = "the file could not be written: " + EscapeForMessage(path);
     if (!writer.Error().empty()) {
         reason += " (" + writer.Error() + ")";
     }
@@ -110,6 +111,10 @@ ImageSizeRequest ImageMaker::RequestFor(const BitmapMakingCondition& condition)
 
 bool ImageMaker::MakeBitmapWithSizeCheck(const std::string& path)
 {
+    failure_.clear();
+    if (!BMPfileNameFix::NamesAFile(path)) {
+        return Fail("no file name in PATH");
+    }
     outputPath_ = path;
     ImageSizeRequest request = RequestFor(condition_);
     request.first = (3 * request.width) / 2;
@@ -232,7 +237,7 @@ bool ImageMaker::PrepareImageRenderer(std::unique_ptr<GraphBitmap>& slot, ImageS
         size.height = SaturatedProduct(size.height, fields_.overSampling);
     }
     if (!slot->Initialize(diagram_, size.width, size.height)) {
-        if (slot->MemoryFailureLevel() > 2) {
+        if (slot->MemoryFailureLevel() > 2 && !options_.batch) {
             ShowMessageBox(kNoMemoryText);
         }
         return false;
@@ -370,14 +375,19 @@ bool ImageMaker::MakeImage(int target, int position)
     double scale = 1.0;
     if (!PrepareImageRenderer(renderer, request, scale)) {
         SetStatusMessage(LoadResString(kReadyText));
-        return Fail(renderer->UnattendedFailure().empty() ? "the graph area could not be laid out at the size asked"
-                                                          : renderer->UnattendedFailure());
+        std::string reason = renderer->UnattendedFailure();
+        if (reason.empty()) {
+            reason = renderer->MemoryFailureLevel() > 2 ? "there is not enough memory for an image of the size asked"
+                                                        : "the graph area could not be laid out at the size asked";
+        }
+        return Fail(reason);
     }
     if (scale != 1.0) {
         const int factor = fields_.antiAlias ? fields_.overSampling : 1;
         const int width = renderer->BitmapWidth() / factor;
         const int height = renderer->BitmapHeight() / factor;
-        if (!AcceptReducedSize(scale, width, height)) {
+        // A batch job asks nothing: the image is not made at a size other than the one asked.
+        if (options_.batch || !AcceptReducedSize(scale, width, height)) {
             SetStatusMessage(LoadResString(kReadyText));
             return Fail(CFormat("there is not enough memory for the image; %d x %d pixels would fit", width, height));
         }

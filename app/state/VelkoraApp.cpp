@@ -3,9 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/StringTable.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
+namespace {
+
+// "Velkora is already running but does not answer.", one line in the language of the interface.
+constexpr unsigned kNoAnswerText = 104;
+
+}  // namespace
 
 CVelkoraApp::CVelkoraApp(CommandLine line) : line_(std::move(line)), socketPath_(InstanceSocketPath(offReason_)) {}
 
@@ -35,7 +42,7 @@ std::optional<int> CVelkoraApp::HandOverToRunningInstance()
     case HandOverResult::Delivered:
         return 0;
     case HandOverResult::NoAnswer:
-        ShowMessageBox("Velkoraは\n既に起動している？", " ", MessageIcon::Error);
+        ShowMessageBox(LoadResString(kNoAnswerText), "Velkora", MessageIcon::Error);
         return 1;
     case HandOverResult::NoInstance:
         break;

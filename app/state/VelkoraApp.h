@@ -21,7 +21,8 @@ public:
 
     // For the window modes, before any Qt object: hands the data file (made absolute; empty without
     // one) to a running instance. The exit code when this start ends here: 0 when it was taken, 1
-    // after "Velkoraは\n既に起動している？" when the instance did not answer. Nothing when this
+    // after the one-line message that the instance does not answer (in the language of the
+    // interface) when it did not answer. Nothing when this
     // start is to become the instance; the start lock is then held until ListenAsInstance.
     // Without a place for the socket there is no hand-over: that is said on stderr, once.
     std::optional<int> HandOverToRunningInstance();

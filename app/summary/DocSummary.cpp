@@ -16,6 +16,7 @@
 #include "platform/ClipboardPort.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusText.h"
+#include "platform/UserPrompt.h"
 
 namespace Brisol {
 
@@ -129,6 +130,7 @@ bool CVelkoraDoc::WriteSummaryFile(const std::string& path, std::string_view tex
     const std::string inputs[] = {diagram_->filePath};
     std::string reason;
     if (!Brisol::WriteSummaryFile(path, text, inputs, reason)) {
+        ShowMessageBox("Couldn't create the file!");
         return false;
     }
     summaryCsvPath = path;

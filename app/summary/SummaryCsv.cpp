@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/SafeFileWriter.h"
-#include "platform/UserPrompt.h"
 
 namespace Brisol {
 
@@ -69,11 +68,9 @@ bool WriteSummaryFile(const std::string& path, std::string_view text, std::span<
     for (const std::string& input : inputs) {
         writer.AddInput(input);
     }
-    const bool written = writer.Open(path, SafeFileWriter::Backup::None) &&
-                         std::fwrite(csv.data(), 1, csv.size(), writer.File()) == csv.size() && writer.Commit();
+    const bool written = writer.Open(path, SafeFileWriter::Backup::None) && writer.Write(csv) && writer.Commit();
     if (!written) {
         reason = writer.Error().empty() ? std::string(std::strerror(EIO)) : writer.Error();
-        ShowMessageBox("Couldn't create the file!");
     }
     return written;
 }

@@ -11,8 +11,8 @@ namespace Brisol {
 std::string ConvertSummaryToCsv(std::string_view text);
 
 // Writes the converted text to `path` through a temporary file renamed into place, never onto one of
-// `inputs`. False, after the message "Couldn't create the file!", when the file cannot be written
-// (the reason, one line, in `reason`); the previous file then stays.
+// `inputs`. False when the file cannot be written (the reason, one line, in `reason`); the previous
+// file then stays.
 bool WriteSummaryFile(const std::string& path, std::string_view text, std::span<const std::string> inputs,
                       std::string& reason);
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -163,18 +165,34 @@ TEST_F(BitmapOutJob, OneAndManyWorkersWriteTheSameFiles)
     }
 }
 
-// Started without a runtime folder, the job still says nothing on success and leaves no folder
-// of its own behind.
+// The command that runs the job on `path` without XDG_RUNTIME_DIR and with TMPDIR at `temporary`.
+std::string WithoutRuntimeFolder(const fs::path& program, const fs::path& temporary, const fs::path& path)
+{
+    return "unset XDG_RUNTIME_DIR; TMPDIR=" + velkora_test::ShellQuoted(temporary.string()) + " exec " +
+           velkora_test::ShellQuoted(program.string()) + " " + velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+           velkora_test::ShellQuoted(path.string());
+}
+
+// The entries of a folder, by name.
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Started without a runtime folder, the job still says nothing on success; the folder it takes
+// instead is the user's private one under a stable name.
 TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
     const fs::path temporary = scratch_.Path() / "tmp";
     fs::create_directories(temporary);
-    const std::string command = "unset XDG_RUNTIME_DIR; TMPDIR=" + velkora_test::ShellQuoted(temporary.string()) +
-                                " exec " + velkora_test::ShellQuoted(program_.string()) + " " +
-                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
-                                velkora_test::ShellQuoted((out_ / "chart.png").string());
-    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    const RunResult result =
+        RunProgram("/bin/sh", {"-c", WithoutRuntimeFolder(program_, temporary, out_ / "chart.png")}, scratch_.Path());
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.errors, "");
@@ -213,6 +231,26 @@ TEST_F(BitmapOutJob, StayWithoutADisplayWritesTheImageFirst)
         EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"})) << c.platform;
     }
     ExpectSettingsUnchanged();
+}
+
+TEST_F(BitmapOutJob, KilledRunsWithoutXdgRuntimeDirLeaveNoFolderOfTheirOwn)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    const fs::path temporary = scratch_.Path() / "tmp";
+    fs::create_directories(temporary);
+    for (int kill = 0; kill < 3; ++kill) {
+        // Killed once it has made its runtime folder, while it starts or draws.
+        const pid_t child = velkora_test::StartProgram(
+            "/bin/sh", {"-c", WithoutRuntimeFolder(program_, temporary, out_ / "chart.png")}, scratch_.Path());
+        ASSERT_GT(child, 0);
+        for (int wait = 0; wait < 2000 && fs::is_empty(temporary); ++wait) {
+            ::usleep(1000);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    EXPECT_EQ(Entries(temporary), std::vector<std::string>{"velkora-runtime-" + std::to_string(::geteuid())});
 }
 
 TEST_F(BitmapOutJob, ThousandPixelsCarry7142PixelsPerMetreAndTheLegendAboutAsMany)
@@ -352,6 +390,57 @@ TEST_F(BitmapOutJob, AMainFileThatCannotBeWrittenLeavesTheLegendOutToo)
     EXPECT_TRUE(fs::is_directory(out_ / "chart.png"));
 }
 
+TEST_F(BitmapOutJob, AWritePastTheFileSizeLimitFailsNamingItsCauseAndLeavesNothing)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    WriteFileBytes(out_ / "chart.png", "an older image");
+    // One 512-byte block: the image files are larger, the one line of the reason is not.
+    const std::string command = "ulimit -f 1; exec " + velkora_test::ShellQuoted(program_.string()) + " " +
+                                velkora_test::ShellQuoted(Example()) + " BMPOUT 1 " +
+                                velkora_test::ShellQuoted((out_ / "chart.png").string());
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
+    EXPECT_EQ(result.exitCode, 1) << result.errors;
+    EXPECT_EQ(result.errors, "velkora: BMPOUT: the file could not be written: " + (out_ / "chart.png").string() +
+                                 " (File too large)\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"chart.png"});
+    EXPECT_EQ(ReadFileBytes(out_ / "chart.png"), "an older image");
+}
+
+TEST_F(BitmapOutJob, AFullDiskFailsNamingItsCauseAndLeavesNothing)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    // A disk of 16 KiB, mounted for this run alone (in a mount namespace of its own): the files
+    // left in it are listed on stdout before it goes.
+    const fs::path disk = scratch_.Path() / "disk";
+    fs::create_directories(disk);
+    const std::string quotedDisk = velkora_test::ShellQuoted(disk.string());
+    const std::string inner = "mount -t tmpfs -o size=16k tmpfs " + quotedDisk + " || exit 99; " +
+                              velkora_test::ShellQuoted(program_.string()) + " " + velkora_test::ShellQuoted(Example()) +
+                              " BMPOUT 1 " + velkora_test::ShellQuoted((disk / "chart.png").string()) +
+                              "; code=$?; ls -A " + quotedDisk + "; exit $code";
+    const RunResult result = RunProgram("/usr/bin/unshare", {"-m", "/bin/sh", "-c", inner}, scratch_.Path());
+    if (result.exitCode == 99 || result.errors.rfind("unshare:", 0) == 0) {
+        GTEST_SKIP() << "mounting a small disk needs root: " << result.errors;
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, "velkora: BMPOUT: the file could not be written: " + (disk / "chart.png").string() +
+                                 " (No space left on device)\n");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST_F(BitmapOutJob, APathWithoutAFileNameIsRefused)
+{
+    Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
+    for (const std::string& path : std::vector<std::string>{"", "./", ".", "..", (out_ / "").string(),
+                                                               (out_ / "_L.png").string(), ".png"}) {
+        SCOPED_TRACE(path);
+        const RunResult result = RunProgram(program_, {Example(), "BMPOUT", "1", path}, scratch_.Path(), out_);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errors, "velkora: BMPOUT: no file name in PATH\n");
+        EXPECT_TRUE(Files().empty());
+    }
+}
+
 TEST_F(BitmapOutJob, EightRunsAtOnce)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
@@ -404,6 +493,8 @@ TEST_F(BitmapOutJob, TooLargeForTheAddressSpaceFailsWithAReason)
     const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
     EXPECT_EQ(result.exitCode, 1) << result.errors;
     EXPECT_NE(LastLine(result.errors).find("memory"), std::string::npos) << result.errors;
+    // A batch job asks nothing (no window's question of a smaller size) and says only its reason.
+    EXPECT_EQ(result.errors, LastLine(result.errors) + "\n");
     EXPECT_TRUE(Files().empty());
 }
 

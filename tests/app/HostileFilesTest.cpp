@@ -29,6 +29,11 @@ protected:
     {
         return Run({input.string(), "DT_TEXT_ST", "1", output.string(), "1"});
     }
+    // The load test of `input`, noting a failure in `output`.
+    RunResult LoadTest(const fs::path& input, const fs::path& output) const
+    {
+        return Run({input.string(), "LOAD_TEST", output.string()});
+    }
 
     // Expects a failed run whose last stderr line holds `reason`, every line printable.
     static void ExpectFailure(const RunResult& result, const std::string& reason)
@@ -100,6 +105,61 @@ TEST_F(HostileFiles, ALinkPlantedByAnotherUserIsNotFollowed)
     }
     ExpectFailure(Summary(data_, planted), "symbolic link owned by another user");
     EXPECT_EQ(ReadFile(secret), "root only");
+    std::ofstream(dir_ / "bad.vkd") << "not a data file";
+    ExpectFailure(LoadTest(dir_ / "bad.vkd", planted), "symbolic link owned by another user");
+    EXPECT_EQ(ReadFile(secret), "root only");
+}
+
+TEST_F(HostileFiles, LoadTestNotesOnlyWhereTheSummaryJobMayWrite)
+{
+    const fs::path bad = dir_ / "bad.vkd";
+    const std::string badText = "Velkora\nnot a data file\n";
+    std::ofstream(bad, std::ios::binary) << badText;
+    fs::create_symlink(bad, dir_ / "link-to-bad.txt");
+    const fs::path fifo = dir_ / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path readOnly = dir_ / "ro.txt";
+    std::ofstream(readOnly) << "kept";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct Case {
+        fs::path out;
+        const char* reason;
+    } cases[] = {
+        {bad, "it is a file this job reads"},
+        {dir_ / "link-to-bad.txt", "it is a file this job reads"},
+        {fifo, "not a regular file"},
+        {readOnly, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const RunResult result = LoadTest(bad, c.out);
+        ExpectFailure(result, c.reason);
+        EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+    }
+    EXPECT_EQ(ReadFile(bad), badText);
+    EXPECT_EQ(ReadFile(readOnly), "kept");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(HostileFiles, ANameWithLineBreaksIsOneEscapedLineInTheNoteAndTheReason)
+{
+    const std::string name = "x\n\x1b[31mforged line\r\\.vkd";
+    const std::string escaped = "x\\n\\x1B[31mforged line\\r\\\\.vkd";
+    const fs::path bad = dir_ / name;
+    std::ofstream(bad) << "not a data file";
+    const fs::path out = dir_ / "failed.txt";
+    const RunResult result = LoadTest(bad, out);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ReadFile(out), dir_.string() + "/" + escaped + "\r\n");
+    EXPECT_EQ(result.errors,
+              "velkora: LOAD_TEST: " + dir_.string() + "/" + escaped + ": This is not a Velkora-data.\n");
+    // The summary job's reasons escape its names in the same way.
+    const RunResult summary = Summary(bad, dir_ / ("out\n" + name));
+    EXPECT_EQ(summary.errors,
+              "velkora: DT_TEXT_ST: " + dir_.string() + "/" + escaped + ": This is not a Velkora-data.\n");
+    const RunResult unwritable = Summary(data_, dir_ / "missing" / name);
+    EXPECT_EQ(unwritable.errors, "velkora: DT_TEXT_ST: the summary could not be written to " + dir_.string() +
+                                     "/missing/" + escaped + ": No such file or directory\n");
 }
 
 // Expects `text` to hold no byte that could steer a terminal: only printable ASCII, line ends and
@@ -121,16 +181,17 @@ TEST_F(HostileFiles, InputsThatAreNoDataFileFailAtOnceEachWithItsReason)
         fs::path input;
         const char* reason;
     } cases[] = {
-        {fifo, "Not a regular file (a FIFO): "},
-        {dir_, "Is a directory: "},
-        {"/dev/zero", "Not a regular file (a device): "},
-        {dir_ / "missing.vkd", "A file does not exist: "},
+        {fifo, "Not a regular file (a FIFO)"},
+        {dir_, "Is a directory"},
+        {"/dev/zero", "Not a regular file (a device)"},
+        {dir_ / "missing.vkd", "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const RunResult result = Summary(c.input, out);
-        ExpectFailure(result, "could not be loaded: " + c.input.string());
-        EXPECT_NE(result.errors.find(c.reason + c.input.string() + "\n"), std::string::npos) << result.errors;
+        EXPECT_EQ(result.exitCode, 1);
+        // The reason alone, naming the cause.
+        EXPECT_EQ(result.errors, "velkora: DT_TEXT_ST: " + c.input.string() + ": " + c.reason + "\n");
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -156,8 +217,7 @@ TEST_F(HostileFiles, AnUnreadableInputSaysPermissionDenied)
     } else {
         result = Summary(secret, out);
     }
-    ExpectFailure(result, "could not be loaded: " + secret.string());
-    EXPECT_NE(result.errors.find("Permission denied: " + secret.string()), std::string::npos) << result.errors;
+    ExpectFailure(result, secret.string() + ": Permission denied");
 }
 
 // The example with its text from `from` up to the end of that line replaced by `line`.
@@ -174,6 +234,35 @@ int LineOf(const std::string& text, const std::string& what)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
+TEST_F(HostileFiles, AWritePastTheFileSizeLimitFailsNamingItsCause)
+{
+    // The measured colours as 600 points make a summary larger than the limit of one 512-byte block.
+    const std::size_t rows = original_.find("DATA\n", original_.find("POINT3D 6")) + 5;
+    const std::size_t end = original_.find("SCALE", rows);
+    std::string points;
+    for (int i = 0; i < 100; ++i) {
+        points += original_.substr(rows, end - rows);
+    }
+    const std::string text = ReplaceLine(original_.substr(0, rows) + points + original_.substr(end), "POINT3D 6",
+                                         "POINT3D 600 0 0 0");
+    const fs::path data = dir_ / "many.vkd";
+    std::ofstream(data, std::ios::binary) << text;
+    const fs::path out = dir_ / "out.csv";
+    std::ofstream(out) << "older";
+    const std::string command = "ulimit -f 1; exec " + ShellQuoted(BuiltProgram().string()) + " " +
+                                ShellQuoted(data.string()) + " DT_TEXT_ST 1 " + ShellQuoted(out.string()) + " 3";
+    const RunResult result = RunProgram("/bin/sh", {"-c", command}, dir_ / "scratch");
+    EXPECT_EQ(result.exitCode, 1) << result.errors;
+    EXPECT_EQ(result.errors,
+              "velkora: DT_TEXT_ST: the summary could not be written to " + out.string() + ": File too large\n");
+    EXPECT_EQ(ReadFile(out), "older");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 4) << "no temporary file is left beside the data, its copy and the output";
+}
+
 TEST_F(HostileFiles, ABadValueIsQuotedShortAndWithoutControlBytes)
 {
     std::string hostile;
@@ -183,7 +272,7 @@ TEST_F(HostileFiles, ABadValueIsQuotedShortAndWithoutControlBytes)
     const std::string text = ReplaceLine(original_, "AXIS_SIZE", "AXIS_SIZE\t" + hostile);
     std::ofstream(dir_ / "bad.vkd", std::ios::binary) << text;
     const RunResult result = Summary(dir_ / "bad.vkd", dir_ / "out.csv");
-    ExpectFailure(result, "could not be loaded");
+    ExpectFailure(result, "bad.vkd: Bad value");
     ExpectNoControlBytes(result.errors);
     const std::string expected = "Bad value \"\\x1B[2J\\x1B]0;owned\\x07\\x9B31m";
     EXPECT_NE(result.errors.find(expected), std::string::npos) << result.errors;
@@ -198,10 +287,8 @@ TEST_F(HostileFiles, ARowBeyondItsCountFailsTheLoadNamingItsLine)
     const std::string text = ReplaceLine(original_, "POINT3D 6", "POINT3D 5 0 0 0");
     std::ofstream(dir_ / "rows.vkd", std::ios::binary) << text;
     const RunResult result = Run({(dir_ / "rows.vkd").string(), "DT_TEXT_ST", "1", (dir_ / "out.csv").string(), "3"});
-    ExpectFailure(result, "could not be loaded");
     const int sixthRow = LineOf(text, "0 0 0 0 32.77");
-    EXPECT_NE(result.errors.find("Bad value \"0\" at line " + std::to_string(sixthRow)), std::string::npos)
-        << result.errors;
+    ExpectFailure(result, "rows.vkd: Bad value \"0\" at line " + std::to_string(sixthRow));
     EXPECT_EQ(ReadFile(dir_ / "rows.vkd"), text);
 }
 

@@ -106,7 +106,7 @@ TEST_F(ItemSummaryJob, FailuresWriteNothingAndSayWhy)
         {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1", out.string()}, "no item id was given"},
         {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "0", out.string(), "1"}, "is not between 1 and 5"},
         {{TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "6", out.string(), "1"}, "is not between 1 and 5"},
-        {{missing, "DT_TEXT_ST", "1", out.string(), "1"}, "could not be loaded: " + missing},
+        {{missing, "DT_TEXT_ST", "1", out.string(), "1"}, missing + ": No such file or directory"},
     };
     for (const Case& c : cases) {
         const RunResult result = Run(c.arguments);
@@ -120,9 +120,10 @@ TEST_F(ItemSummaryJob, UnwritableOutputFails)
 {
     const fs::path out = dir_ / "missing folder" / "out.csv";
     const RunResult result = Run({TestData("rgb-systems-first.vkd"), "DT_TEXT_ST", "1", out.string(), "1"});
-    EXPECT_NE(result.exitCode, 0);
-    EXPECT_NE(result.errors.find("Couldn't create the file!"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find("could not be written to " + out.string()), std::string::npos) << result.errors;
+    EXPECT_EQ(result.exitCode, 1);
+    // The reason alone: no window's message before it.
+    EXPECT_EQ(result.errors,
+              "velkora: DT_TEXT_ST: the summary could not be written to " + out.string() + ": No such file or directory\n");
 }
 
 TEST_F(ItemSummaryJob, CommandLinesThatAreNoKnownJobPrintUsage)

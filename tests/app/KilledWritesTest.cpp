@@ -2,10 +2,8 @@
 // whole file, and the next write into the folder removes what the kills left behind.
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 
 #include <csignal>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,12 +71,6 @@ private:
     int fd_;
 };
 
-void MakeOld(const fs::path& path)
-{
-    const timespec times[2] = {{std::time(nullptr) - 600, 0}, {std::time(nullptr) - 600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
 class KilledWrites : public VelkoraRun {
 protected:
     void SetUp() override
@@ -136,12 +128,8 @@ protected:
             ASSERT_EQ(ReadFile(out_), whole) << "after kill " << kill;
         }
 
-        // The kills' temporary files are removed by the next write once they are a minute old.
-        for (const auto& entry : fs::directory_iterator(outFolder_)) {
-            if (entry.path() != out_) {
-                MakeOld(entry.path());
-            }
-        }
+        // The kills' temporary files are removed by the next write at once, young as they are:
+        // their processes are gone.
         const RunResult last = Run(Arguments());
         ASSERT_EQ(last.exitCode, 0) << last.errors;
         EXPECT_EQ(ReadFile(out_), whole);

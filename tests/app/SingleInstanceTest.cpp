@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/state/SingleInstance.h"
 #include "app/state/VelkoraApp.h"
+#include "core/StringTable.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/ProgramRun.h"
 
@@ -235,6 +237,32 @@ TEST(SingleInstanceStart, AStaleSocketIsReplacedByTheNewInstance)
         EXPECT_NE(HandOverToRunningInstance(socket, "", std::chrono::milliseconds(100)), HandOverResult::NoInstance);
     }
     EXPECT_FALSE(fs::exists(socket));  // its own socket went at the end
+    ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(SingleInstanceStart, AnInstanceThatDoesNotAnswerIsSaidInOneLineInTheLanguageOfTheInterface)
+{
+    TempFolder scratch;
+    ::setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
+    // A socket that takes connections into its queue and never answers, as a hung instance does.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string reason;
+    std::strncpy(address.sun_path, InstanceSocketPath(reason).c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(fd, 4), 0);
+    SetUiLanguageOverride(UiLanguage::English);
+    RecordingPorts ports;
+    {
+        CVelkoraApp app(CommandLine{});
+        EXPECT_EQ(app.HandOverToRunningInstance(), std::optional<int>(1));
+    }
+    SetUiLanguageOverride(std::nullopt);
+    ::close(fd);
+    ASSERT_EQ(ports.Messages().size(), 1u);
+    EXPECT_EQ(ports.Messages()[0].text, "Velkora is already running but does not answer.");
+    EXPECT_EQ(ports.Messages()[0].caption, "Velkora");
     ::unsetenv("XDG_RUNTIME_DIR");
 }
 

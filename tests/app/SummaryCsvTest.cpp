@@ -64,12 +64,13 @@ TEST_F(SummaryCsvFile, WritesTheConvertedText)
     EXPECT_TRUE(ports_.MessageTexts().empty());
 }
 
-TEST_F(SummaryCsvFile, UnwritablePathFailsWithAMessage)
+TEST_F(SummaryCsvFile, UnwritablePathFailsWithItsReasonAlone)
 {
     const std::filesystem::path path = dir_ / "missing" / "out.csv";
     std::string reason;
     EXPECT_FALSE(WriteSummaryFile(path.string(), "a", {}, reason));
-    EXPECT_EQ(ports_.MessageTexts(), std::vector<std::string>{"Couldn't create the file!"});
+    // The caller says it: a window with its message box, a batch job with the reason alone.
+    EXPECT_TRUE(ports_.MessageTexts().empty());
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/FileUtil.h"
+#include "core/OutputTarget.h"
 #include "core/SafeFileWriter.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/TempFolder.h"
@@ -19,6 +22,8 @@ namespace fs = std::filesystem;
 using velkora_test::ReadFileBytes;
 using velkora_test::TempFolder;
 using velkora_test::WriteFileBytes;
+
+constexpr uid_t kOtherUser = 65534;  // "nobody"
 
 // Writes `text` to `path` through a SafeFileWriter with backups on.
 bool SaveWithBackup(const fs::path& path, const std::string& text)
@@ -52,15 +57,81 @@ TEST(FileUtil, PathParts)
     EXPECT_TRUE(fs::is_directory(program));
 }
 
+bool Append(const fs::path& path, std::string_view text, std::span<const FileId> inputs = {},
+            std::string* reason = nullptr)
+{
+    std::string why;
+    const bool appended = AppendLineToFile(path.string(), text, inputs, why);
+    EXPECT_EQ(appended, why.empty()) << why;
+    if (reason != nullptr) {
+        *reason = why;
+    }
+    return appended;
+}
+
 TEST(FileUtil, AppendLineToFile)
 {
     TempFolder folder;
     const fs::path log = folder.Path() / "lines.txt";
-    EXPECT_TRUE(AppendLineToFile(log.string(), "one"));
-    EXPECT_TRUE(AppendLineToFile(log.string(), "two"));
+    EXPECT_TRUE(Append(log, "one"));
+    EXPECT_TRUE(Append(log, "two"));
     EXPECT_EQ(ReadFileBytes(log), "one\r\ntwo\r\n");
-    EXPECT_FALSE(AppendLineToFile((folder.Path() / "missing" / "x.txt").string(), "lost"));
-    EXPECT_FALSE(AppendLineToFile(folder.Path().string(), "a folder"));
+    // A link of the caller's own is followed.
+    fs::create_symlink(log, folder.Path() / "own-link.txt");
+    EXPECT_TRUE(Append(folder.Path() / "own-link.txt", "three"));
+    EXPECT_EQ(ReadFileBytes(log), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST(FileUtil, AppendLineToFileKeepsToTheOutputRules)
+{
+    TempFolder folder;
+    const fs::path input = folder.Path() / "in.vkd";
+    WriteFileBytes(input, "input");
+    const FileId inputs[] = {*IdOfFile(input.string())};
+    fs::create_symlink(input, folder.Path() / "link-to-input");
+    fs::create_directory(folder.Path() / "sub");
+    const fs::path readOnly = folder.Path() / "ro.txt";
+    WriteFileBytes(readOnly, "kept");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        fs::path out;
+        const char* reason;
+    } cases[] = {
+        {input, "it is a file this job reads"},
+        {folder.Path() / "link-to-input", "it is a file this job reads"},
+        {folder.Path() / "sub" / ".." / "in.vkd", "it is a file this job reads"},
+        {readOnly, "Permission denied"},
+        {fifo, "it is not a regular file (a device, FIFO or socket)"},
+        {folder.Path(), "Is a directory"},
+        {folder.Path() / "missing" / "x.txt", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        std::string reason;
+        EXPECT_FALSE(Append(c.out, "refused", inputs, &reason));
+        EXPECT_EQ(reason, c.reason);
+    }
+    EXPECT_EQ(ReadFileBytes(input), "input");
+    EXPECT_EQ(ReadFileBytes(readOnly), "kept");
+}
+
+TEST(FileUtil, AppendLineToFileFollowsNoLinkOfAnotherUser)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "planting a link as a second user needs root";
+    }
+    TempFolder folder;
+    const fs::path secret = folder.Path() / "secret";
+    WriteFileBytes(secret, "root only");
+    const fs::path planted = folder.Path() / "out.txt";
+    fs::create_symlink(secret, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), kOtherUser, kOtherUser), 0);
+    std::string reason;
+    EXPECT_FALSE(Append(planted, "owned", {}, &reason));
+    EXPECT_EQ(reason, "it is a symbolic link owned by another user");
+    EXPECT_EQ(ReadFileBytes(secret), "root only");
 }
 
 TEST(SafeFileWriter, BackupNames)

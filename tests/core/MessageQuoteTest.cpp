@@ -29,5 +29,23 @@ TEST(MessageQuote, ControlBytesBecomeEscapesAndLongTextIsCut)
     EXPECT_EQ(QuoteForMessage("abcdef", 3), "\"abc\"...");
 }
 
+TEST(MessageQuote, AnEscapedNameIsOneLineWithItsQuotesAndWhole)
+{
+    struct Case {
+        std::string text;
+        std::string escaped;
+    } cases[] = {
+        {"plain name.vkd", "plain name.vkd"},
+        {"a\nb\r\n.vkd", "a\\nb\\r\\n.vkd"},
+        {"back\\slash", "back\\\\slash"},
+        {"\x1b[31m\"red\"", "\\x1B[31m\"red\""},
+        {"\xe8\x89\xb2\x9b", "\xe8\x89\xb2\\x9B"},
+        {std::string(200, 'n'), std::string(200, 'n')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeForMessage(c.text), c.escaped);
+    }
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -12,6 +12,7 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/SafeFileWriter.h"
@@ -238,6 +239,71 @@ TEST(SafeFileWriterSafety, AWriteRemovesOnlyItsOwnStaleTemporaries)
     EXPECT_TRUE(fs::exists(otherTarget));
     EXPECT_TRUE(fs::exists(notATemporary));
     EXPECT_EQ(fs::exists(othersStale), ::geteuid() == 0);
+}
+
+// A child process that opens a write of `out` and then, with `end`, ends at once as a kill would
+// end it (no destructor runs), or else waits until its pipe is closed. Answers the child's id and
+// the write end of its pipe (-1 for a child that ended).
+std::pair<pid_t, int> StartChildWriter(const fs::path& out, bool end)
+{
+    int hold[2];
+    int opened[2];
+    if (::pipe(hold) != 0 || ::pipe(opened) != 0) {
+        return {-1, -1};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(hold[1]);
+        ::close(opened[0]);
+        SafeFileWriter writer;
+        const bool open = writer.Open(out.string(), SafeFileWriter::Backup::None) &&
+                          std::fputs("unfinished", writer.File()) >= 0 && std::fflush(writer.File()) == 0;
+        const char mark = open ? 'o' : 'x';
+        [[maybe_unused]] const ssize_t told = ::write(opened[1], &mark, 1);
+        if (!end) {
+            char ignored = 0;
+            [[maybe_unused]] const ssize_t closed = ::read(hold[0], &ignored, 1);
+        }
+        std::_Exit(0);
+    }
+    ::close(hold[0]);
+    ::close(opened[1]);
+    char mark = 0;
+    const bool open = ::read(opened[0], &mark, 1) == 1 && mark == 'o';
+    ::close(opened[0]);
+    if (end || !open) {
+        ::close(hold[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return {open ? child : -1, -1};
+    }
+    return {child, hold[1]};
+}
+
+TEST(SafeFileWriterSafety, TemporariesOfAGoneProcessAreRemovedAtOnceAndALiveOnesKept)
+{
+    TempFolder folder;
+    const fs::path out = folder.Path() / "out.csv";
+    const auto [gone, noPipe] = StartChildWriter(out, true);
+    ASSERT_GT(gone, 0);
+    const auto [alive, pipe] = StartChildWriter(out, false);
+    ASSERT_GT(alive, 0);
+    // One of a process of an earlier boot, whose id may run again.
+    const std::string prefix = SafeFileWriter::TemporaryPrefix("out.csv");
+    const fs::path earlierBoot = folder.Path() / (prefix + "z." + std::to_string(alive) + ".0.tmp");
+    WriteFileBytes(earlierBoot, "left before a reboot");
+    ASSERT_EQ(CountTemporaries(folder.Path(), "out.csv"), 3);
+
+    // Young as they are, the gone process's and the earlier boot's go; the running writer's stays.
+    ASSERT_TRUE(Write(out, "new"));
+    EXPECT_EQ(CountTemporaries(folder.Path(), "out.csv"), 1);
+    EXPECT_FALSE(fs::exists(earlierBoot));
+    ::close(pipe);
+    int status = 0;
+    ASSERT_EQ(::waitpid(alive, &status, 0), alive);
+    ASSERT_TRUE(Write(out, "newer"));
+    EXPECT_EQ(CountTemporaries(folder.Path(), "out.csv"), 0);
+    EXPECT_EQ(ReadFileBytes(out), "newer");
 }
 
 // The content of write number `version`: its number, a body that depends on it, and an end mark,

@@ -268,13 +268,14 @@ TEST(DataFile, PropertySectionRules)
     RecordingPorts ports;
     ChromaticityFigure diagram;
     const std::string tail = "\nEND_PSEC\nDATA_NUMBER 0 COLOR_DATA";
-    ASSERT_TRUE(LoadFromText(diagram, "Velkora Z FONT_STYLE\n_\n1 0 1.5\nGRIDWMAG 4 odd1 odd2 odd3" + tail));
+    ASSERT_TRUE(LoadFromText(diagram, "Velkora Z FONT_STYLE\n_\n1 0 1.5\nGRIDWMAG 4 \x1b[31modd1 odd2 odd3" + tail));
     EXPECT_EQ(diagram.elementSize, 1);  // no AXIS_SIZE
     EXPECT_EQ(diagram.gridWidthFactor, 1);
     EXPECT_EQ(diagram.fontStyle.faceName, "_");
     EXPECT_TRUE(diagram.fontStyle.bold);
     EXPECT_EQ(diagram.fontStyle.sizeRatio, 1.5);
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"FORM Errorodd1", "FORM Errorodd2"}));
+    // An unknown word is shown quoted, a byte that would steer a terminal escaped.
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"FORM Error \"\\x1B[31modd1\"", "FORM Error \"odd2\""}));
 
     // Before version 16 the font has no size ratio.
     ASSERT_TRUE(LoadFromText(diagram, "Velkora F FONT_STYLE\nFace Name\n0 1 AXIS_SIZE 3" + tail));
