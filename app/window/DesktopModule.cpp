@@ -54,7 +54,7 @@ int RunDesktopModule(const CommandLine& line, int& argc, char** argv)
             std::error_code error;
             const bool present = std::filesystem::exists(path, error);
             if (failure.empty() || (present && !presentFailed)) {
-                failure = reason;
+                failure = reason != nullptr ? reason : path;
                 presentFailed = present;
             }
             continue;
