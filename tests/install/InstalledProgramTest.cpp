@@ -4,7 +4,6 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -55,26 +54,32 @@ struct Layout {
 // prefix given to the install.
 enum class Placing { DestDir, Prefix };
 
+// The folder an installation went into, and the folder in it that stands for the prefix.
+struct Installation {
+    fs::path root;
+    fs::path prefix;
+};
+
 class Installed : public ::testing::Test {
 protected:
-    // Installs the build, placed as asked, into a fresh folder; answers the folder that stands for
-    // the prefix.
-    fs::path Install(Placing placing)
+    // Installs the build, placed as asked, into a fresh folder.
+    Installation Install(Placing placing)
     {
-        const fs::path root = scratch_.Path() / (placing == Placing::DestDir ? "destdir" : "prefix");
-        std::string command = "env -u DESTDIR " + ShellQuoted(VELKORA_CMAKE_COMMAND) + " --install " +
-                              ShellQuoted(VELKORA_BINARY_DIR);
-        fs::path prefix = root;
+        const std::string install =
+            ShellQuoted(VELKORA_CMAKE_COMMAND) + " --install " + ShellQuoted(VELKORA_BINARY_DIR);
+        Installation installation;
+        std::string command;
         if (placing == Placing::DestDir) {
-            command = "DESTDIR=" + ShellQuoted(root.string()) + " " + ShellQuoted(VELKORA_CMAKE_COMMAND) +
-                      " --install " + ShellQuoted(VELKORA_BINARY_DIR);
-            prefix = root.string() + VELKORA_INSTALL_PREFIX;
+            installation.root = scratch_.Path() / "destdir";
+            installation.prefix = installation.root.string() + VELKORA_INSTALL_PREFIX;
+            command = "DESTDIR=" + ShellQuoted(installation.root.string()) + " " + install;
         } else {
-            command += " --prefix " + ShellQuoted(root.string());
+            installation.root = installation.prefix = scratch_.Path() / "prefix";
+            command = "env -u DESTDIR " + install + " --prefix " + ShellQuoted(installation.prefix.string());
         }
         const fs::path log = scratch_.Path() / "install.log";
         EXPECT_EQ(Shell(command, log), 0) << ReadFileBytes(log);
-        return prefix;
+        return installation;
     }
 
     // A working folder of its own, away from the build and the installation.
@@ -111,18 +116,19 @@ std::set<fs::path> FilesUnder(const fs::path& root)
 TEST_F(Installed, HoldsTheProgramItsModuleDesktopFilesAndExamplesAlone)
 {
     for (const Placing placing : {Placing::DestDir, Placing::Prefix}) {
-        const fs::path prefix = Install(placing);
-        std::set<fs::path> rest = FilesUnder(placing == Placing::DestDir ? scratch_.Path() / "destdir" : prefix);
-        const fs::path base = placing == Placing::DestDir ? fs::path(VELKORA_INSTALL_PREFIX).relative_path() : "";
+        const Installation installed = Install(placing);
+        std::set<fs::path> rest = FilesUnder(installed.root);
+        const fs::path base = installed.prefix.lexically_relative(installed.root);
         for (const fs::path& file :
              {layout_.program, layout_.module, layout_.entry, layout_.icon, layout_.mime, layout_.examples / kExampleName}) {
-            EXPECT_EQ(rest.erase(base / file), 1u) << file << " is missing";
+            EXPECT_EQ(rest.erase((base / file).lexically_normal()), 1u) << file << " is missing";
         }
         for (const fs::path& file : rest) {
-            const bool example = file.parent_path() == base / layout_.examples && file.extension() == ".vkd";
+            const bool example = file.parent_path() == (base / layout_.examples).lexically_normal() &&
+                                 file.extension() == ".vkd";
             EXPECT_TRUE(example) << file << " should not be installed";
         }
-        EXPECT_EQ(ReadFileBytes(prefix / layout_.examples / kExampleName),
+        EXPECT_EQ(ReadFileBytes(installed.prefix / layout_.examples / kExampleName),
                   ReadFileBytes(fs::path(VELKORA_SOURCE_DIR) / "examples" / kExampleName));
     }
 }
@@ -132,7 +138,7 @@ TEST_F(Installed, HoldsTheProgramItsModuleDesktopFilesAndExamplesAlone)
 TEST_F(Installed, BatchJobFromAnotherFolderDrawsWhatTheBuildDraws)
 {
     for (const Placing placing : {Placing::DestDir, Placing::Prefix}) {
-        const fs::path prefix = Install(placing);
+        const fs::path prefix = Install(placing).prefix;
         const std::string example = (prefix / layout_.examples / kExampleName).string();
         const fs::path built = Elsewhere("built");
         const fs::path installed = Elsewhere(placing == Placing::DestDir ? "destdir" : "prefix");
@@ -164,7 +170,7 @@ std::string MappedModule(pid_t pid)
 // The installed desktop program opens its window (offscreen) with the installed module.
 TEST_F(Installed, DesktopProgramLoadsTheInstalledModule)
 {
-    const fs::path prefix = Install(Placing::DestDir);
+    const fs::path prefix = Install(Placing::DestDir).prefix;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const pid_t pid = velkora_test::StartProgram(prefix / layout_.program, {}, scratch_.Path() / "run");
     ASSERT_GT(pid, 0);
@@ -185,7 +191,7 @@ TEST_F(Installed, DesktopProgramLoadsTheInstalledModule)
 // it gives.
 TEST_F(Installed, WithoutItsOwnModuleTheProgramSaysWhyAndEnds)
 {
-    const fs::path prefix = Install(Placing::DestDir);
+    const fs::path prefix = Install(Placing::DestDir).prefix;
     const fs::path module = prefix / layout_.module;
     // Without a display, a module that loads would say that a window needs one.
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -214,7 +220,7 @@ TEST_F(Installed, WithoutItsOwnModuleTheProgramSaysWhyAndEnds)
 // type, shows the installed icon and starts the program by its bare name.
 TEST_F(Installed, DesktopEntryAndMimeTypePassTheirCheckersAndAgree)
 {
-    const fs::path prefix = Install(Placing::DestDir);
+    const fs::path prefix = Install(Placing::DestDir).prefix;
     const fs::path log = scratch_.Path() / "check.log";
     EXPECT_EQ(Shell("desktop-file-validate " + ShellQuoted((prefix / layout_.entry).string()), log), 0)
         << ReadFileBytes(log) << "(desktop-file-validate comes with desktop-file-utils: scripts/setup.sh desktop-file-utils)";
@@ -236,7 +242,7 @@ TEST_F(Installed, DesktopEntryAndMimeTypePassTheirCheckersAndAgree)
 // any name, by its first bytes, in every version of the file.
 TEST_F(Installed, TheDataFileIsKnownByItsNameAndByItsContent)
 {
-    const fs::path prefix = Install(Placing::DestDir);
+    const fs::path prefix = Install(Placing::DestDir).prefix;
     // Only the installed types and the system's: read before the first question to the database.
     ::setenv("XDG_DATA_HOME", (scratch_.Path() / "nohome").c_str(), 1);
     ::setenv("XDG_DATA_DIRS", ((prefix / layout_.share).string() + ":/usr/share").c_str(), 1);
