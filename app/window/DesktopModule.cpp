@@ -63,7 +63,8 @@ int RunDesktopModule(const CommandLine& line, int& argc, char** argv)
         if (const auto entry = reinterpret_cast<Entry>(::dlsym(module, kEntryName))) {
             return entry(&line, &argc, argv);
         }
-        failure = ::dlerror();
+        const char* reason = ::dlerror();
+        failure = reason != nullptr ? reason : path;
         break;
     }
     if (failure.empty()) {

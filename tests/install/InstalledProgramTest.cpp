@@ -193,7 +193,7 @@ TEST_F(Installed, WithoutItsOwnModuleTheProgramSaysWhyAndEnds)
 {
     const fs::path prefix = Install(Placing::DestDir).prefix;
     const fs::path module = prefix / layout_.module;
-    // Without a display, a module that loads would say that a window needs one.
+    // No display: a module that loaded would end at once, failing to open its window.
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     const struct {
         const char* name;
