@@ -4,7 +4,8 @@
 # harness for a short time (VELKORA_FUZZ_SECONDS each, default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+# The checkers of the installed menu entry and MIME type serve the tests alone.
+"$root/scripts/setup.sh" desktop-file-utils libxml2-utils
 jobs=$(nproc)
 passed=0
 failed=0
