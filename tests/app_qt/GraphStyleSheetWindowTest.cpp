@@ -32,30 +32,16 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/app/FakeItemDialogs.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
 
+using velkora_test::OnNextModal;
+using velkora_test::Named;
+
 const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
-
-// Runs `action` on the next modal window once it is open.
-void OnNextModal(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(*modal);
-    });
-}
-
-template <typename Widget>
-Widget& Named(QWidget& window, const QString& name)
-{
-    auto* child = window.findChild<Widget*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return *child;
-}
 
 // Replaces the text of `box` as typed, leaving the focus in it.
 void Type(QLineEdit& box, const QString& text)

@@ -39,30 +39,16 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/app/FakeItemDialogs.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
 
+using velkora_test::OnNextModal;
+using velkora_test::Child;
+
 const std::string kExample = std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd";
-
-// Runs `action` on the next modal window once it is open.
-void OnNextModal(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(*modal);
-    });
-}
-
-template <typename Widget>
-Widget& Child(QWidget& window, int id)
-{
-    auto* child = window.findChild<Widget*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(child, nullptr) << id;
-    return *child;
-}
 
 class ItemDialogsWindowTest : public ::testing::Test {
 protected:

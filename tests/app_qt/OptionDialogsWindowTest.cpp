@@ -33,23 +33,18 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/dialogs/FakeNestedDialogs.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
 
+using velkora_test::Child;
+
 const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
 
 // Clicks the controls named by id (1 is OK, 2 Cancel) in the dialog that `command` opens.
 using Drive = std::function<void(QWidget& dialog)>;
-
-template <typename Widget>
-Widget& Child(QWidget& dialog, int id)
-{
-    auto* child = dialog.findChild<Widget*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(child, nullptr) << id;
-    return *child;
-}
 
 void Click(QWidget& dialog, int id) { QTest::mouseClick(&Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
 

@@ -14,26 +14,13 @@
 #include "core/StandardRgbSystem.h"
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "items/RGBW_Item.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace Brisol {
 namespace {
 
-void OnNextModal(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(*modal);
-    });
-}
-
-template <typename Widget>
-Widget& Child(QWidget& window, int id)
-{
-    auto* child = window.findChild<Widget*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(child, nullptr) << id;
-    return *child;
-}
+using velkora_test::OnNextModal;
+using velkora_test::Child;
 
 TEST(NestedDialogsWindow, PasteFormAnswersTheFormPressed)
 {

@@ -14,26 +14,13 @@
 #include <functional>
 
 #include "dialogs/qt/QtNestedDialogs.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace Brisol {
 namespace {
 
-void OnNextModal(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(*modal);
-    });
-}
-
-template <typename Widget>
-Widget& Child(QWidget& window, const QString& name)
-{
-    auto* child = window.findChild<Widget*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return *child;
-}
+using velkora_test::OnNextModal;
+using velkora_test::Named;
 
 QString Id(int id) { return QStringLiteral("c%1").arg(id); }
 
@@ -53,13 +40,13 @@ TEST(OptionDialogsWindow, ThePickedColourEndsTheSolidColourDialog)
     QtNestedDialogs dialogs;
     SolidColorAnswer answer;
     OnNextModal([](QWidget& dialog) {
-        EXPECT_EQ(Child<QLineEdit>(dialog, QStringLiteral("c1168_R")).text().trimmed(), "255");
+        EXPECT_EQ(Named<QLineEdit>(dialog, QStringLiteral("c1168_R")).text().trimmed(), "255");
         OnNextModal([](QWidget& picker) {
             auto& colours = dynamic_cast<QColorDialog&>(picker);
             colours.setCurrentColor(QColor(1, 2, 3));
             colours.accept();
         });
-        Child<QPushButton>(dialog, Id(1168)).click();
+        Named<QPushButton>(dialog, Id(1168)).click();
     });
     ASSERT_TRUE(dialogs.SolidColor({0x0000FF, false}, answer));
     EXPECT_EQ(answer.colour, 0x030201U);
@@ -70,15 +57,15 @@ TEST(OptionDialogsWindow, TheWhiteDialogGivesTheCommonWhiteAndCancelNothing)
     QtNestedDialogs dialogs;
     DominantWlWhiteAnswer answer;
     OnNextModal([](QWidget& dialog) {
-        EXPECT_EQ(Child<QWidget>(dialog, Id(1668)).property("text").toString(), " 0.3127 , 0.3290");
-        EXPECT_FALSE(Child<QPushButton>(dialog, Id(1667)).isEnabled());  // no white position dialog yet
-        Child<QRadioButton>(dialog, Id(1664)).click();
-        Child<QPushButton>(dialog, Id(1)).click();
+        EXPECT_EQ(Named<QWidget>(dialog, Id(1668)).property("text").toString(), " 0.3127 , 0.3290");
+        EXPECT_FALSE(Named<QPushButton>(dialog, Id(1667)).isEnabled());  // no white position dialog yet
+        Named<QRadioButton>(dialog, Id(1664)).click();
+        Named<QPushButton>(dialog, Id(1)).click();
     });
     ASSERT_TRUE(dialogs.DominantWlWhite({0.3127, 0.3290}, answer));
     EXPECT_EQ(answer.x, 1.0 / 3.0);
     EXPECT_EQ(answer.y, 1.0 / 3.0);
-    OnNextModal([](QWidget& dialog) { Child<QPushButton>(dialog, Id(2)).click(); });
+    OnNextModal([](QWidget& dialog) { Named<QPushButton>(dialog, Id(2)).click(); });
     EXPECT_FALSE(dialogs.DominantWlWhite({0.3127, 0.3290}, answer));
 }
 
@@ -87,12 +74,12 @@ TEST(OptionDialogsWindow, TheIntraSpaceDialogReadsItsChecksAtOk)
     QtNestedDialogs dialogs;
     IntraSpaceRecord answer;
     OnNextModal([](QWidget& dialog) {
-        Child<QRadioButton>(dialog, Id(1362)).click();
-        Child<QCheckBox>(dialog, Id(1077)).setChecked(true);
-        EXPECT_FALSE(Child<QLineEdit>(dialog, Id(1360)).isEnabled());
-        Child<QRadioButton>(dialog, Id(1359)).click();
-        EXPECT_TRUE(Child<QLineEdit>(dialog, Id(1360)).isEnabled());
-        Child<QPushButton>(dialog, Id(1)).click();
+        Named<QRadioButton>(dialog, Id(1362)).click();
+        Named<QCheckBox>(dialog, Id(1077)).setChecked(true);
+        EXPECT_FALSE(Named<QLineEdit>(dialog, Id(1360)).isEnabled());
+        Named<QRadioButton>(dialog, Id(1359)).click();
+        EXPECT_TRUE(Named<QLineEdit>(dialog, Id(1360)).isEnabled());
+        Named<QPushButton>(dialog, Id(1)).click();
     });
     ASSERT_TRUE(dialogs.IntraSpace({}, answer));
     EXPECT_EQ(answer.colourSpace, 1);
@@ -108,11 +95,11 @@ TEST(OptionDialogsWindow, TheLineStyleDialogTakesTheListsCode)
     request.line.spare = 3.0;
     gLineProp answer;
     OnNextModal([](QWidget& dialog) {
-        auto& list = Child<QListWidget>(dialog, Id(146));
+        auto& list = Named<QListWidget>(dialog, Id(146));
         EXPECT_EQ(list.count(), 9);
         EXPECT_EQ(list.currentRow(), -1);
         list.setCurrentRow(8);
-        Child<QPushButton>(dialog, Id(1)).click();
+        Named<QPushButton>(dialog, Id(1)).click();
     });
     ASSERT_TRUE(dialogs.LineStyle(request, answer));
     EXPECT_EQ(answer.style, kLineArrow);
