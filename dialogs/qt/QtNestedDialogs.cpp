@@ -11,12 +11,14 @@
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
 #include "dialogs/option/RGBpaintConditionLogic.h"
@@ -79,11 +81,11 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::IntraSpace:
     case NestedDialog::LineStyle:
     case NestedDialog::StyleFont:
+    case NestedDialog::WhitePosition:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
     case NestedDialog::MultipointMultiPaste:
-    case NestedDialog::WhitePosition:
         return false;
     }
     return false;
@@ -182,6 +184,12 @@ bool QtNestedDialogs::MultipointPasteForm(const MultipointPasteFormRequest& requ
 {
     MultiPointPasteDlgLogic logic(request);
     return RunOver<MultiPointPasteDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::WhitePosition(const WhitePositionRequest& request, WhitePositionAnswer& answer)
+{
+    WhitePosDlgLogic logic(request);
+    return RunOver<WhitePosDlg>(logic, answer);
 }
 
 }  // namespace Brisol

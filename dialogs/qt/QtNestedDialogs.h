@@ -17,7 +17,7 @@ public:
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
     bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) override;
-    bool WhitePosition(const WhitePositionRequest&, WhitePositionAnswer&) override { return false; }
+    bool WhitePosition(const WhitePositionRequest& request, WhitePositionAnswer& answer) override;
     bool ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer) override;
     bool TriangleShade(const TriangleShadeRecord& request, TriangleShadeRecord& answer) override;
     bool IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +20,9 @@
 namespace Brisol {
 namespace {
 
-using velkora_test::OnNextModal;
 using velkora_test::Child;
+using velkora_test::Named;
+using velkora_test::OnNextModal;
 
 TEST(NestedDialogsWindow, PasteFormAnswersTheFormPressed)
 {
@@ -64,6 +66,32 @@ TEST(NestedDialogsWindow, RenderingColorSpaceIsTheReducedRgbwPage)
     EXPECT_EQ(answer.item->name, presets[0].name);
     EXPECT_EQ(answer.item->pairs[0].x, presets[0].r.first);
     EXPECT_EQ(item->name, "ROMM RGB");
+}
+
+TEST(NestedDialogsWindow, WhitePositionSetsAnIlluminantOrTakesTheTyping)
+{
+    QtNestedDialogs dialogs;
+    ASSERT_TRUE(dialogs.Exists(NestedDialog::WhitePosition));
+    WhitePositionAnswer answer;
+    OnNextModal([](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("White Position"));
+        Child<QListWidget>(dialog, 1502).setCurrentRow(5);  // D65
+        Child<QPushButton>(dialog, 1501).click();
+        Child<QPushButton>(dialog, 1).click();
+    });
+    ASSERT_TRUE(dialogs.WhitePosition(WhitePointRequest(0.0, 0.0), answer));
+    EXPECT_EQ(answer.values[0], 0.312713);
+    EXPECT_EQ(answer.values[1], 0.329016);
+
+    OnNextModal([](QWidget& dialog) {
+        auto& x = Named<QLineEdit>(dialog, QStringLiteral("value0"));
+        x.setFocus();
+        x.selectAll();
+        QTest::keyClicks(&x, "0.3");
+        Child<QPushButton>(dialog, 1).click();
+    });
+    ASSERT_TRUE(dialogs.WhitePosition(WhitePointRequest(0.0, 0.0), answer));
+    EXPECT_EQ(answer.values[0], 0.3);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ TEST(OptionDialogsWindow, TheDialogsOfThisIssueExist)
     const QtNestedDialogs dialogs;
     for (const NestedDialog dialog : {NestedDialog::DominantWlWhite, NestedDialog::SolidColor,
                                       NestedDialog::ChromaticFill, NestedDialog::TriangleShade,
-                                      NestedDialog::IntraSpace, NestedDialog::LineStyle, NestedDialog::StyleFont}) {
+                                      NestedDialog::IntraSpace, NestedDialog::LineStyle, NestedDialog::StyleFont,
+                                      NestedDialog::WhitePosition}) {
         EXPECT_TRUE(dialogs.Exists(dialog)) << static_cast<int>(dialog);
     }
-    EXPECT_FALSE(dialogs.Exists(NestedDialog::WhitePosition));
 }
 
 TEST(OptionDialogsWindow, ThePickedColourEndsTheSolidColourDialog)
@@ -58,8 +58,9 @@ TEST(OptionDialogsWindow, TheWhiteDialogGivesTheCommonWhiteAndCancelNothing)
     DominantWlWhiteAnswer answer;
     OnNextModal([](QWidget& dialog) {
         EXPECT_EQ(Named<QWidget>(dialog, Id(1668)).property("text").toString(), " 0.3127 , 0.3290");
-        EXPECT_FALSE(Named<QPushButton>(dialog, Id(1667)).isEnabled());  // no white position dialog yet
+        EXPECT_TRUE(Named<QPushButton>(dialog, Id(1667)).isEnabled());  // a white of its own
         Named<QRadioButton>(dialog, Id(1664)).click();
+        EXPECT_FALSE(Named<QPushButton>(dialog, Id(1667)).isEnabled());
         Named<QPushButton>(dialog, Id(1)).click();
     });
     ASSERT_TRUE(dialogs.DominantWlWhite({0.3127, 0.3290}, answer));
