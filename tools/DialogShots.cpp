@@ -1,11 +1,12 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
 // sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
-// default-luminance dialog, the MacAdam dialogs, the paste format dialog, the option dialogs, the
-// size error dialog, the ICC import dialog on the system's sRGB profile, the question before
-// closing a modified diagram, the graph style sheet's pages, the legend format dialog and the
-// white, fill, line style and font dialogs) and saves each as a PNG in FOLDER, in the interface
-// language, for people to look at. Used by scripts/screenshot.sh under a virtual X server.
+// default-luminance dialog, the MacAdam dialogs, the paste format and white position dialogs, the
+// option dialogs, the size error dialog, the ICC import dialog on the system's sRGB profile, the
+// question before closing a modified diagram, the graph style sheet's pages, the legend format
+// dialog and the white, fill, line style and font dialogs) and saves each as a PNG in FOLDER, in
+// the interface language, for people to look at. Used by scripts/screenshot.sh under a virtual X
+// server.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -35,6 +36,7 @@
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/ChromaticityCalcDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
@@ -45,6 +47,7 @@
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
 #include "dialogs/option/LegendDlgLogic.h"
@@ -153,6 +156,9 @@ bool ShootItemCommandDialogs(const QString& folder)
     Brisol::MultiPointPasteDlgLogic pasteLogic(layout);
     Brisol::MultiPointPasteDlg paste(pasteLogic);
     saved = Shoot(paste, folder + "paste-format.png") && saved;
+    Brisol::WhitePosDlgLogic whiteLogic(Brisol::WhitePointRequest(0.3127, 0.329));
+    Brisol::WhitePosDlg white(whiteLogic);
+    saved = Shoot(white, folder + "white-position.png") && saved;
     return saved;
 }
 

@@ -81,7 +81,7 @@ WhitePosDlg::WhitePosDlg(WhitePosDlgLogic& logic, QWidget* parent) : QDialog(par
     connect(buttons, &QDialogButtonBox::accepted, this, &WhitePosDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const QSize size = buttons->sizeHint();
-    const int width = std::max(logic_.IlluminantList() ? logic_.Rect(W::kIlluminants).right : 0,
+    const int width = std::max(logic_.IlluminantList() ? logic_.Rect(W::kIlluminantCaption).right : 0,
                                logic_.ValueRect(logic_.Count() - 1).right) + 20;
     buttons->setGeometry(std::max(10, width - size.width() - 10), bottom + 16, size.width(), size.height());
     setFixedSize(std::max(width, 460), bottom + 26 + size.height());
