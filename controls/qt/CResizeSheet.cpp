@@ -1,5 +1,6 @@
 #include "controls/qt/CResizeSheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -12,6 +13,10 @@
 
 namespace Brisol {
 namespace {
+
+// The text of one of the toolkit's standard buttons, in the interface language when its
+// translations are installed.
+QString StandardButtonText(const char* text) { return QCoreApplication::translate("QPlatformTheme", text); }
 
 // Paints `widget` in `current`, first taking the wanted colour when recolouring.
 void PaintSheetColour(QWidget& widget, bool colouring, bool recolour, const QColor& wanted, QColor& current)
@@ -40,8 +45,8 @@ CResizeSheet::CResizeSheet(const std::string& caption, QWidget* parent) : QDialo
 {
     setWindowTitle(QString::fromStdString(caption));
     tabs_ = new QTabWidget(this);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    ok_ = new QPushButton(StandardButtonText("OK"), this);
+    cancel_ = new QPushButton(StandardButtonText("Cancel"), this);
     ok_->setObjectName(QStringLiteral("c1"));
     cancel_->setObjectName(QStringLiteral("c2"));
     auto* buttons = new QHBoxLayout;
@@ -91,7 +96,7 @@ void CResizeSheet::showEvent(QShowEvent* event)
     if (!prepared_) {
         prepared_ = true;
         cancel_->setText(customCancel && !cancelText.empty() ? QString::fromStdString(cancelText)
-                                                             : QStringLiteral("Cancel"));
+                                                             : StandardButtonText("Cancel"));
         if (customCancel) {
             cancel_->setMinimumWidth(300);
         }

@@ -27,6 +27,7 @@
 #include "app/window/StartupTask.h"
 #include "app/window/qt/MainFrame.h"
 #include "app/window/qt/QtTranslation.h"
+#include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
@@ -308,6 +309,11 @@ TEST(QtTranslation, TheJapaneseInterfaceGetsQtsOwnButtonsInJapanese)
     EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
     EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
     EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    // The property sheets' own buttons too.
+    CResizeSheet sheet("t");
+    sheet.show();
+    EXPECT_TRUE(sheet.CancelButton()->text().contains(QStringLiteral("キャンセル")));
+    sheet.hide();
     for (QTranslator* translator : application.findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
