@@ -81,6 +81,9 @@ public:
     bool IntraSpace(const IntraSpaceRecord&, IntraSpaceRecord&) override { return true; }
     bool LineStyle(const LineStyleRequest&, gLineProp&) override { return true; }
     bool StyleFont(const StyleFontRecord&, StyleFontRecord&) override { return true; }
+    bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return true; }
+    bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return true; }
+    bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

@@ -12,15 +12,32 @@ namespace Brisol {
 namespace {
 
 constexpr const char* kNoClipboardText = "No text data on the Clipboard";
+constexpr const char* kTooManyRows = "The table cannot hold that many rows.";
 
-// The clipboard as a table of the data columns (all but the row number); null when it holds no
-// row or the table has no data column.
-std::unique_ptr<S2d_fmap> ReadDataColumns(const S2d_fmap& table)
+int DataColumns(const S2d_fmap& table, int wanted)
+{
+    const int all = table.Columns() - 1;
+    return wanted > 0 && wanted < all ? wanted : all;
+}
+
+// Whether `rows` more rows keep the table within S2d_fmap::kMaxCells; a message when not.
+bool RoomForRows(const S2d_fmap& table, std::size_t rows)
+{
+    if (static_cast<std::size_t>(table.Rows()) + rows > S2d_fmap::kMaxCells / static_cast<std::size_t>(table.Columns())) {
+        ShowMessageBox(kTooManyRows);
+        return false;
+    }
+    return true;
+}
+
+// The clipboard as a table of `dataColumns` data columns (all but the row number when 0); null
+// when it holds no row or the table has no data column.
+std::unique_ptr<S2d_fmap> ReadDataColumns(const S2d_fmap& table, int dataColumns)
 {
     if (table.Columns() < 2) {
         return nullptr;
     }
-    std::unique_ptr<S2d_fmap> rows = ReadClipboardTable(table.Columns() - 1, 0.0);
+    std::unique_ptr<S2d_fmap> rows = ReadClipboardTable(DataColumns(table, dataColumns), 0.0);
     if (!rows || rows->Rows() == 0 || rows->Columns() == 0) {
         return nullptr;
     }
@@ -74,7 +91,7 @@ void RenumberRows(S2d_fmap& table)
     }
 }
 
-bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& selection)
+bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns)
 {
     if (!selection.AnyDataRowSelected()) {
         return false;
@@ -84,14 +101,18 @@ bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& se
         return false;
     }
     if (rows->Columns() > 1) {
+        const int kept = DataColumns(table, dataColumns);
         rows->RemoveColumn(0);
+        while (rows->Columns() > kept) {
+            rows->RemoveColumn(rows->Columns() - 1);
+        }
     }
     return rows->CopyToClipboard();
 }
 
-bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection)
+bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns)
 {
-    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table);
+    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table, dataColumns);
     if (!rows) {
         return false;
     }
@@ -101,7 +122,7 @@ bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& sel
             continue;
         }
         table.Cell(r, 0) = r;
-        for (int k = 1; k < table.Columns(); ++k) {
+        for (int k = 1; k <= rows->Columns(); ++k) {
             table.Cell(r, k) = rows->Cell(next, k - 1);
         }
         ++next;
@@ -109,23 +130,18 @@ bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& sel
     return next > 0;
 }
 
-int InsertClipboardRows(S2d_fmap& table, int position)
+int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns)
 {
-    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table);
-    if (!rows) {
+    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table, dataColumns);
+    if (!rows || !RoomForRows(table, static_cast<std::size_t>(rows->Rows()))) {
         return 0;
     }
     position = std::clamp(position, 0, table.Rows());
     S2d_fmap shifted(table.Columns(), rows->Rows());
     for (int r = 0; r < rows->Rows(); ++r) {
-        for (int k = 1; k < table.Columns(); ++k) {
+        for (int k = 1; k <= rows->Columns(); ++k) {
             shifted.Cell(r, k) = rows->Cell(r, k - 1);
         }
-    }
-    if (static_cast<std::size_t>(table.Rows()) + static_cast<std::size_t>(shifted.Rows()) >
-        S2d_fmap::kMaxCells / static_cast<std::size_t>(table.Columns())) {
-        ShowMessageBox("The table cannot hold that many rows.");
-        return 0;
     }
     table.InsertRowsFrom(shifted, position);
     RenumberRows(table);
@@ -148,10 +164,16 @@ int DeleteSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selecti
     return first;
 }
 
-int InsertBlankRow(S2d_fmap& table, int position)
+int InsertBlankRow(S2d_fmap& table, int position, std::span<const double> leadingCells)
 {
+    if (table.Columns() > 0 && !RoomForRows(table, 1)) {
+        return -1;
+    }
     position = std::clamp(position, 0, table.Rows());
     table.InsertRow(position);
+    for (std::size_t k = 0; k < leadingCells.size() && static_cast<int>(k) + 1 < table.Columns(); ++k) {
+        table.Cell(position, static_cast<int>(k) + 1) = leadingCells[k];
+    }
     RenumberRows(table);
     return position;
 }

@@ -4,6 +4,7 @@
 // the row index, the table-wide pastes set it to 0. Text goes through the clipboard port, questions
 // and messages through the prompt port.
 #include <array>
+#include <span>
 #include <string>
 
 #include "controls/TableLineSelectNumberList.h"
@@ -38,17 +39,21 @@ int InsertionPointAfterSelection(const TableLineSelectNumberList& selection, int
 // Sets column 0 of every row to its row index.
 void RenumberRows(S2d_fmap& table);
 
-// The selected rows without column 0, as clipboard text (no line end after the last row); false
-// when no row is selected or the clipboard refuses it.
-bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& selection);
-// Each selected row, in order, takes the next clipboard row; false when nothing was pasted.
-bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection);
-// Inserts the clipboard rows before row `position`; answers how many.
-int InsertClipboardRows(S2d_fmap& table, int position);
+// The selected rows without column 0, as clipboard text (no line end after the last row), of the
+// first `dataColumns` data columns (0: all); false when no row is selected or the clipboard
+// refuses it.
+bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns = 0);
+// Each selected row, in order, takes the next clipboard row; false when nothing was pasted. The
+// clipboard fills the first `dataColumns` data columns (0: all of them), the others stay.
+bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns = 0);
+// Inserts the clipboard rows, read as `dataColumns` data columns (0: all), before row `position`;
+// answers how many. A table that would pass S2d_fmap::kMaxCells shows a message and stays.
+int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns = 0);
 // Removes the selected rows; answers the first removed row, -1 when none was.
 int DeleteSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection);
-// A zero row before `position` (clamped to the table); answers where it went.
-int InsertBlankRow(S2d_fmap& table, int position);
+// A zero row before `position` (clamped to the table), its data columns starting with
+// `leadingCells`; answers where it went, -1 (with a message) when the table cannot grow.
+int InsertBlankRow(S2d_fmap& table, int position, std::span<const double> leadingCells = {});
 
 // The whole table, columns 1 to last, "%.15g" separated by TAB, each row ending with LF; empty
 // for a table without rows or with fewer than two columns.

@@ -39,6 +39,9 @@ enum class NestedDialog {
     IntraSpace,            // the colour space and gamma of an RGBW item's intra-space fill
     LineStyle,             // one line style record
     StyleFont,             // a face, bold and italic (no size)
+    MultiStdXyz,           // the reference white of XYZ and Lxy points and how it applies
+    RgbDataSet,            // the primaries and white of RGB-level points
+    SpectrumProp,          // the wavelength grid of spectral points
 };
 
 struct RgbwPasteFormRequest {
@@ -221,6 +224,28 @@ struct StyleFontRecord {
     bool italic = false;
 };
 
+// The reference white of XYZ or Lxy points and whether the values become L*a*b* against it.
+struct MultiStdXyzRecord {
+    std::array<double, 3> normal{};
+    int mode = 0;  // XyzStdValApply
+    bool displayWhite = false;
+};
+
+// The settings of RGB-level or spectral points, edited for the item `ownId`.
+struct PointSystemRequest {
+    RelativeSystemBase base;
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+    int ownId = -1;
+    int mode = 0;  // XyzStdValApply
+    std::string title;  // empty: the dialog's own
+};
+
+struct PointSystemAnswer {
+    RelativeSystemBase base;
+    int mode = 0;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -242,6 +267,9 @@ public:
     virtual bool IntraSpace(const IntraSpaceRecord& request, IntraSpaceRecord& answer) = 0;
     virtual bool LineStyle(const LineStyleRequest& request, gLineProp& answer) = 0;
     virtual bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) = 0;
+    virtual bool MultiStdXyz(const MultiStdXyzRecord& request, MultiStdXyzRecord& answer) = 0;
+    virtual bool RgbDataSet(const PointSystemRequest& request, PointSystemAnswer& answer) = 0;
+    virtual bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) = 0;
 };
 
 }  // namespace Brisol

@@ -86,6 +86,9 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
     case NestedDialog::MultipointMultiPaste:
+    case NestedDialog::MultiStdXyz:
+    case NestedDialog::RgbDataSet:
+    case NestedDialog::SpectrumProp:
         return false;
     }
     return false;

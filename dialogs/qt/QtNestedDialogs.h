@@ -25,6 +25,9 @@ public:
     bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) override;
     bool MacadamDivGen(MacadamDivGenAnswer& answer) override;
     bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override;
+    bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return false; }
+    bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
+    bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
 };
 
 }  // namespace Brisol

@@ -113,6 +113,25 @@ public:
         return ok;
     }
 
+    bool MultiStdXyz(const MultiStdXyzRecord& request, MultiStdXyzRecord& answer) override
+    {
+        stdXyzs.push_back(request);
+        answer = stdXyz;
+        return ok;
+    }
+    bool RgbDataSet(const PointSystemRequest& request, PointSystemAnswer& answer) override
+    {
+        rgbDataSets.push_back(request);
+        answer = pointSystem;
+        return ok;
+    }
+    bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) override
+    {
+        spectrumProps.push_back(request);
+        answer = pointSystem;
+        return ok;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -133,6 +152,8 @@ public:
     IntraSpaceRecord intraSpace;
     gLineProp lineStyle;
     StyleFontRecord styleFont;
+    MultiStdXyzRecord stdXyz;
+    PointSystemAnswer pointSystem;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -150,6 +171,9 @@ public:
     std::vector<IntraSpaceRecord> intraSpaces;
     std::vector<LineStyleRequest> lineStyles;
     std::vector<StyleFontRecord> styleFonts;
+    std::vector<MultiStdXyzRecord> stdXyzs;
+    std::vector<PointSystemRequest> rgbDataSets;
+    std::vector<PointSystemRequest> spectrumProps;
 };
 
 }  // namespace Brisol

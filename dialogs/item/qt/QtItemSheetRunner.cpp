@@ -2,8 +2,10 @@
 
 #include "controls/qt/CResizeSheet.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/CMultipointDataDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/CMultipointDataDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
 
 namespace Brisol {
@@ -18,6 +20,9 @@ CResizePage* MakePage(ItemPageLogic& logic)
     }
     if (auto* option = dynamic_cast<ItemOptionDlgLogic*>(&logic); option != nullptr) {
         return new ItemOptionDlg(*option);
+    }
+    if (auto* multipoint = dynamic_cast<CMultipointDataDlgLogic*>(&logic); multipoint != nullptr) {
+        return new CMultipointDataDlg(*multipoint);
     }
     return nullptr;
 }
