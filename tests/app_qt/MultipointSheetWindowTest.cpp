@@ -1,0 +1,230 @@
+// The Multipoint item sheet opened from the real main window on the offscreen platform, on the
+// measured patches (XYZ) of the example: the table shows the points, Copy writes them, a paste
+// through the paste form appends points as one undo step, Cut and the insert paste move rows, the
+// cell editor's colours, and Cancel leaves the item but keeps the table spacing.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app/dialogports/StyleDialogPort.h"
+#include "app/dialogports/qt/QtDialogCatalog.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/qt/ItemListCtrl.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtItemDialogs.h"
+#include "app/window/qt/StyleCommandRoutes.h"
+#include "core/StringTable.h"
+#include "dialogs/item/qt/CMultipointDataDlg.h"
+#include "items/Multipoint_PlotData.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+using velkora_test::Child;
+using velkora_test::OnNextModal;
+using L = CMultipointDataDlgLogic;
+using T = MultipointTableModel;
+
+const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
+
+class MultipointSheetWindowTest : public ::testing::Test {
+protected:
+    MultipointSheetWindowTest()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        view_ = new CVelkoraView(doc_, frame_);
+        view_->ReadSettings(store_);
+        view_->InitialUpdate();
+        frame_.SetView(view_);
+        frame_.resize(1280, 900);
+        frame_.show();
+        EXPECT_TRUE(doc_.LoadDataFile(kExample));
+        WaitForRender();
+        dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
+        routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
+        styles_ = ConnectStyleCommands(frame_, *view_, doc_, *routes_, styleDialogs_, *dialogs_, catalog_);
+    }
+    ~MultipointSheetWindowTest() override
+    {
+        styles_.reset();
+        routes_.reset();
+        SetUiLanguageOverride(std::nullopt);
+    }
+
+    void WaitForRender()
+    {
+        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+        if (view_->IsRendering()) {
+            ASSERT_TRUE(finished.wait(20000));
+        }
+    }
+
+    // The list position of the measured patches.
+    int Position()
+    {
+        const auto& items = doc_.Diagram().items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->GetKind() == ItemKind::Multipoint) {
+                return static_cast<int>(i);
+            }
+        }
+        ADD_FAILURE() << "no Multipoint item";
+        return 0;
+    }
+
+    Multipoint_PlotData& Patches() { return dynamic_cast<Multipoint_PlotData&>(*doc_.Diagram().items[static_cast<std::size_t>(Position())]); }
+
+    void EditPatches()
+    {
+        const std::vector<ItemListRow>& rows = view_->ItemList()->Model().Rows();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].itemIndex == Position()) {
+                view_->ItemList()->SelectRow(static_cast<int>(row));
+            }
+        }
+        routes_->Commands().OnEditItem(false);
+        WaitForRender();
+    }
+
+    static CMultipointDataDlg& Page(QWidget& sheet)
+    {
+        auto* page = sheet.findChild<CMultipointDataDlg*>();
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+
+    // Selects data rows `first` to `last` of the page's table.
+    static void SelectRows(CMultipointDataDlg& page, int first, int last)
+    {
+        ColFixListCtrl& list = page.List();
+        list.clearSelection();
+        const auto mode = list.selectionMode();
+        list.setSelectionMode(QAbstractItemView::MultiSelection);
+        for (int row = first; row <= last; ++row) {
+            list.selectRow(row * page.Table().Editor().LinesPerRow());
+        }
+        list.setSelectionMode(mode);
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    CVelkoraDoc doc_{store_, folder_.Folder()};
+    CMainFrame frame_{doc_};
+    CVelkoraView* view_ = nullptr;
+    std::unique_ptr<QtItemDialogs> dialogs_;
+    QtDialogCatalog catalog_;
+    std::unique_ptr<ItemListRoutes> routes_;
+    AbsentStyleDialogs styleDialogs_;
+    std::unique_ptr<StyleCommandRoutes> styles_;
+};
+
+TEST_F(MultipointSheetWindowTest, TheTableShowsThePatchesAndCopyWritesThem)
+{
+    ASSERT_TRUE(catalog_.ItemEditorExists(ItemKind::Multipoint));
+    int rows = 0;
+    QString first;
+    QColor editorText;
+    OnNextModal([&](QWidget& sheet) {
+        CMultipointDataDlg& page = Page(sheet);
+        rows = page.Table().Editor().Rows();
+        first = page.List().model()->index(0, 1).data().toString();
+        editorText = Child<QLineEdit>(sheet, L::kCellEditor).palette().color(QPalette::Text);
+        Child<QPushButton>(sheet, L::kCopy).click();
+        Child<QPushButton>(sheet, 2).click();
+    });
+    EditPatches();
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(first, "11.54");
+    EXPECT_EQ(editorText, QColor(255, 0, 0));
+    EXPECT_EQ(ports_.Clipboard(), "11.54\t10.1\t7.19\n39.2\t35.8\t28.89\n18.96\t19.3\t38.51\n10.63\t13.3\t7.59\n"
+                                  "26.84\t24.3\t50.11\n32.77\t43.1\t49.78\n");
+}
+
+TEST_F(MultipointSheetWindowTest, APasteAppendsPointsAsOneUndoStep)
+{
+    ports_.SetClipboard("1 2 3 4 5 6");
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& sheet) {
+        OnNextModal([](QWidget& form) {
+            Child<QRadioButton>(form, 1442).click();  // adding continuously
+            Child<QPushButton>(form, 1085).click();   // B: one component a line
+        });
+        Child<QPushButton>(sheet, L::kPaste).click();
+        EXPECT_EQ(Page(sheet).Table().Editor().Rows(), 8);
+        Child<QPushButton>(sheet, 1).click();
+    });
+    EditPatches();
+    const auto& points = Patches().points;
+    ASSERT_EQ(points.size(), 8U);
+    EXPECT_EQ(points[0].s[5], 10.1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(points[6].s[static_cast<std::size_t>(4 + k)], 1 + 2 * k);
+        EXPECT_EQ(points[7].s[static_cast<std::size_t>(4 + k)], 2 + 2 * k);
+    }
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, LoadResString(224));
+    QTRY_VERIFY(!view_->IsRendering());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
+    EXPECT_EQ(Patches().points.size(), 6U);
+}
+
+TEST_F(MultipointSheetWindowTest, CutRowsInsertedAtTheTop)
+{
+    OnNextModal([](QWidget& sheet) {
+        CMultipointDataDlg& page = Page(sheet);
+        SelectRows(page, 1, 2);
+        QMenu& menu = page.PrepareMenu();
+        EXPECT_EQ(menu.actions().size(), 13);
+        page.RunMenuCommand(T::kCut);
+        EXPECT_EQ(page.Table().Editor().Rows(), 4);
+        SelectRows(page, 0, 0);
+        page.PrepareMenu();
+        page.RunMenuCommand(T::kPasteAbove);
+        Child<QPushButton>(sheet, 1).click();
+    });
+    EditPatches();
+    const auto& points = Patches().points;
+    ASSERT_EQ(points.size(), 6U);
+    const double ys[] = {35.8, 19.3, 10.1, 13.3, 24.3, 43.1};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].s[5], ys[i]) << i;
+    }
+}
+
+TEST_F(MultipointSheetWindowTest, CancelKeepsTheItemButTheSpacing)
+{
+    const bool spacing = view_->Settings().doubleSpace;
+    const auto before = Patches().points;
+    int lines = 0;
+    OnNextModal([&lines](QWidget& sheet) {
+        Child<QCheckBox>(sheet, L::kDoubleSpace).click();
+        lines = Page(sheet).Table().Editor().LinesPerRow();
+        SelectRows(Page(sheet), 0, 5);
+        Page(sheet).PrepareMenu();
+        Page(sheet).RunMenuCommand(T::kDelete);
+        Child<QPushButton>(sheet, 2).click();
+    });
+    EditPatches();
+    EXPECT_EQ(lines, spacing ? 1 : 2);
+    EXPECT_EQ(view_->Settings().doubleSpace, !spacing);
+    EXPECT_EQ(Patches().points, before);
+}
+
+}  // namespace
+}  // namespace Brisol
