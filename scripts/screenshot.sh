@@ -5,7 +5,8 @@
 # Japanese user interface (LANG=ja_JP.UTF-8) into shots/area-1-ja.png, and the image-making windows
 # (the Bitmap condition dialog, the progress window, the legend attach-position dialog) into
 # shots/bitmap-dialog.png, progress-window.png and legend-attach.png, the RGBW item sheet's two
-# pages into rgbw-sheet.png and rgbw-sheet-etc.png, the RGBW paste form into rgbw-paste-form.png,
+# pages into rgbw-sheet.png and rgbw-sheet-etc.png, the Multipoint data page and its table menu
+# into multipoint-sheet.png and multipoint-menu.png, the RGBW paste form into rgbw-paste-form.png,
 # the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and
 # rgbw-generate.png, the default-luminance dialog, the MacAdam dialogs and the paste format dialog
 # into default-luminance.png, macadam-*.png and paste-format.png and the question before closing

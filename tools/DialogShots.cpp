@@ -1,6 +1,6 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
-// sheet's pages, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
+// sheet's pages, the Multipoint data page with its table menu open, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
 // default-luminance dialog, the MacAdam dialogs, the paste format and white position dialogs, the
 // option dialogs, the size error dialog, the ICC import dialog on the system's sRGB profile, the
 // question before closing a modified diagram, the graph style sheet's pages, the legend format
@@ -8,6 +8,7 @@
 // the interface language, for people to look at. Used by scripts/screenshot.sh under a virtual X
 // server.
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
@@ -27,6 +28,7 @@
 #include "core/StandardRgbSystem.h"
 #include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/CMultipointDataDlgLogic.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
@@ -38,6 +40,7 @@
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/CMultipointDataDlg.h"
 #include "dialogs/item/qt/ChromaticityCalcDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
 #include "dialogs/item/qt/MacAdamGen.h"
@@ -131,6 +134,48 @@ bool ShootRgbwSheet(const QString& folder)
     bool saved = Shoot(sheet, folder + "rgbw-sheet.png");
     sheet.Tabs()->setCurrentIndex(1);
     saved = Shoot(sheet, folder + "rgbw-sheet-etc.png") && saved;
+    return saved;
+}
+
+// The Multipoint data page on six XYZ patches, compact as the program opens it by default, and the
+// table's context menu with two rows selected.
+bool ShootMultipointSheet(const QString& folder)
+{
+    Brisol::Multipoint_PlotData item;
+    item.staticId = 5;
+    item.name = "Measured patches";
+    item.scaleType = Brisol::kScaleXyz;
+    item.dataForm = Brisol::MultipointDataForm::Point3D;
+    item.ResetNullValues();
+    const double patches[][3] = {{11.54, 10.1, 7.19},  {39.2, 35.8, 28.89},  {18.96, 19.3, 38.51},
+                                 {10.63, 13.3, 7.59},  {26.84, 24.3, 50.11}, {32.77, 43.1, 49.78}};
+    for (const auto& patch : patches) {
+        Brisol::MultipointPoint point;
+        std::copy(std::begin(patch), std::end(patch), point.s.begin() + 4);
+        item.points.push_back(point);
+    }
+    Brisol::ChromaticityFigure diagram;
+    Brisol::QtNestedDialogs nested;
+    Brisol::ItemSheetShared shared;
+    shared.diagram = &diagram;
+    Brisol::CMultipointDataDlgLogic data(item, shared, nested);
+    data.compact = true;
+    data.sheetCaption = "Multipoint Item Data No.5";
+    Brisol::CResizeSheet sheet(data.sheetCaption);
+    auto* page = new Brisol::CMultipointDataDlg(data);
+    page->SetPageTitle(Brisol::LoadResString(223));
+    sheet.AddPage(page);
+    sheet.SetSheetFont("MS UI Gothic", 9);
+    sheet.SetSheetSize(720, 570);
+    bool saved = Shoot(sheet, folder + "multipoint-sheet.png");
+    sheet.show();
+    QApplication::processEvents();
+    page->List().selectRow(1);
+    page->List().selectRow(2);
+    QMenu& menu = page->PrepareMenu();
+    menu.popup(page->List().viewport()->mapToGlobal(QPoint(60, 60)));
+    saved = Shoot(menu, folder + "multipoint-menu.png") && saved;
+    sheet.hide();
     return saved;
 }
 
@@ -297,6 +342,7 @@ int main(int argc, char** argv)
     saved = Shoot(attach, folder + "legend-attach.png") && saved;
 
     saved = ShootRgbwSheet(folder) && saved;
+    saved = ShootMultipointSheet(folder) && saved;
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
     saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;

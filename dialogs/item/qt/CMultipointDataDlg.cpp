@@ -66,6 +66,7 @@ void CMultipointDataDlg::InitPage()
     editor->setPalette(palette);
     controls_[L::kCellEditor] = editor;
     table_.Attach(&List(), editor);
+    List().show();
     logic_.UseTableEditor(table_.Editor());
     logic_.Initialize();
     BuildMenu();
