@@ -419,7 +419,8 @@ TEST(ItemKindHasSheet, KindsWithTheirDataPageHaveASheet)
 {
     const BuiltItemPages built;
     EXPECT_TRUE(ItemKindHasSheet(ItemKind::Rgbw, built));
-    for (const ItemKind kind : {ItemKind::Multipoint, ItemKind::Overlap, ItemKind::BlackbodyLocus, ItemKind::Base}) {
+    EXPECT_TRUE(ItemKindHasSheet(ItemKind::Multipoint, built));
+    for (const ItemKind kind : {ItemKind::Overlap, ItemKind::BlackbodyLocus, ItemKind::Base}) {
         EXPECT_FALSE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
     }
 }
