@@ -1,13 +1,36 @@
 #include "dialogs/item/ItemPageFactory.h"
 
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/ColorTempPlotDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/WaveAndTempNameDlgLogic.h"
+#include "dialogs/item/WaveLengthMarkDlgLogic.h"
+#include "model/ChromaticityFigure.h"
 
 namespace Brisol {
 
+namespace {
+
+// The item's place in its diagram's list; 0 without a diagram.
+int ListPosition(const ColorPlotData& item, const ChromaticityFigure* diagram)
+{
+    if (diagram != nullptr) {
+        for (std::size_t i = 0; i < diagram->items.size(); ++i) {
+            if (diagram->items[i].get() == &item) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool BuiltItemPages::Has(ItemPageKind page) const
 {
-    return page == ItemPageKind::RgbwData || page == ItemPageKind::ItemOption;
+    return page == ItemPageKind::RgbwData || page == ItemPageKind::ItemOption || page == ItemPageKind::LocusName ||
+           page == ItemPageKind::LocusMarking || page == ItemPageKind::DuvLine || page == ItemPageKind::LocusList;
 }
 
 std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const ItemPageContext& context) const
@@ -22,6 +45,24 @@ std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const Ite
         return nullptr;
     case ItemPageKind::ItemOption:
         return std::make_unique<ItemOptionDlgLogic>(context.item, context.kind, context.shared, context.nested);
+    case ItemPageKind::LocusName:
+        return std::make_unique<WaveAndTempNameDlgLogic>(context.item, context.shared.numberByStaticId,
+                                                         ListPosition(context.item, context.shared.diagram));
+    case ItemPageKind::LocusMarking:
+        if (const auto* locus = dynamic_cast<const NumericLabelForm*>(&context.item); locus != nullptr) {
+            return std::make_unique<WaveLengthMarkDlgLogic>(*locus);
+        }
+        return nullptr;
+    case ItemPageKind::DuvLine:
+        if (const auto* blackbody = dynamic_cast<const BBLocus_PlotForm*>(&context.item); blackbody != nullptr) {
+            return std::make_unique<ColorTempPlotDlgLogic>(*blackbody, context.nested);
+        }
+        return nullptr;
+    case ItemPageKind::LocusList:
+        if (const auto* locus = dynamic_cast<const NumericLabelForm*>(&context.item); locus != nullptr) {
+            return std::make_unique<ListDataEditDlgLogic>(*locus, context.shared);
+        }
+        return nullptr;
     default:
         return nullptr;
     }
