@@ -418,8 +418,10 @@ TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)
 TEST(ItemKindHasSheet, KindsWithTheirDataPageHaveASheet)
 {
     const BuiltItemPages built;
-    EXPECT_TRUE(ItemKindHasSheet(ItemKind::Rgbw, built));
-    for (const ItemKind kind : {ItemKind::Multipoint, ItemKind::Overlap, ItemKind::BlackbodyLocus, ItemKind::Base}) {
+    for (const ItemKind kind : {ItemKind::Rgbw, ItemKind::SpectrumLocus, ItemKind::BlackbodyLocus}) {
+        EXPECT_TRUE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
+    }
+    for (const ItemKind kind : {ItemKind::Multipoint, ItemKind::Overlap, ItemKind::Base}) {
         EXPECT_FALSE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
     }
 }

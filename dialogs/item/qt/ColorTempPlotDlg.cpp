@@ -38,9 +38,10 @@ CCREntEdit* ColorTempPlotDlg::NumberBox(int id, void (L::*handler)(std::string_v
     edit->setObjectName(QStringLiteral("c%1").arg(id));
     edit->wantsReturn = true;
     controls_[id] = edit;
-    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, handler] {
+    // Only this box shows its value again: the others may hold typing not yet committed.
+    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, id, handler] {
         (logic_.*handler)(edit->text().toStdString());
-        Refresh();
+        edit->setText(QString::fromStdString(ShownText(id)));
     });
     return edit;
 }
@@ -108,17 +109,19 @@ void ColorTempPlotDlg::InitPage()
     page->addWidget(plot);
     page->addLayout(columns);
     page->addStretch(1);
+    for (const int id : {L::kFirstDuv, L::kStep, L::kCount}) {
+        static_cast<CCREntEdit*>(controls_[id])->setText(QString::fromStdString(ShownText(id)));
+    }
     Refresh();
+}
+
+const std::string& ColorTempPlotDlg::ShownText(int id) const
+{
+    return id == L::kFirstDuv ? logic_.FirstDuvText() : id == L::kStep ? logic_.StepText() : logic_.CountText();
 }
 
 void ColorTempPlotDlg::Refresh()
 {
-    const auto text = [this](int id, const std::string& shown) {
-        static_cast<CCREntEdit*>(controls_[id])->setText(QString::fromStdString(shown));
-    };
-    text(L::kFirstDuv, logic_.FirstDuvText());
-    text(L::kStep, logic_.StepText());
-    text(L::kCount, logic_.CountText());
     for (const int id : {L::kFirstDuv, L::kStep, L::kCount, L::kSubLines}) {
         controls_[id]->setEnabled(logic_.BoxesEnabled());
     }

@@ -20,6 +20,9 @@ protected:
 
 private:
     CCREntEdit* NumberBox(int id, void (ColorTempPlotDlgLogic::*handler)(std::string_view));
+    // The text that box `id` shows for its value.
+    const std::string& ShownText(int id) const;
+    // Enabling after the drawn flag or a style's check changed.
     void Refresh();
 
     ColorTempPlotDlgLogic& logic_;

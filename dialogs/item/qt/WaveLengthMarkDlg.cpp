@@ -50,6 +50,8 @@ void WaveLengthMarkDlg::InitPage()
     auto* page = new QVBoxLayout(this);
     page->addLayout(columns);
     page->addStretch(1);
+    ShowSize(L::kWidthBar, L::kWidthEdit, false);
+    ShowSize(L::kFontBar, L::kFontEdit, true);
     Refresh();
 }
 
@@ -173,15 +175,16 @@ QWidget* WaveLengthMarkDlg::SizeColumn(QWidget* parent, int barId, int editId, c
     edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 14);
     controls_[barId] = bar;
     controls_[editId] = edit;
-    bar->onScroll = [this, font](ScrollCode code, int thumb) {
+    // Only this column shows its size again: the other box may hold typing not yet committed.
+    bar->onScroll = [this, barId, editId, font](ScrollCode code, int thumb) {
         const int position = font ? logic_.OnFontScroll(code, thumb) : logic_.OnWidthScroll(code, thumb);
-        Refresh();
+        ShowSize(barId, editId, font);
         return position;
     };
-    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, font] {
+    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, barId, editId, font] {
         const std::string typed = edit->text().toStdString();
         font ? logic_.OnFontEdited(typed) : logic_.OnWidthEdited(typed);
-        Refresh();
+        ShowSize(barId, editId, font);
     });
     auto* layout = new QGridLayout(column);
     layout->addWidget(bar, 0, 0, 2, 1);
@@ -189,6 +192,13 @@ QWidget* WaveLengthMarkDlg::SizeColumn(QWidget* parent, int barId, int editId, c
     layout->addWidget(edit, 1, 1, Qt::AlignTop);
     layout->setRowStretch(1, 1);
     return column;
+}
+
+void WaveLengthMarkDlg::ShowSize(int barId, int editId, bool font)
+{
+    const SizeBar& size = font ? logic_.FontSize() : logic_.Width();
+    Control<BoundScrollBar>(barId)->ShowPosition(size.position);
+    Control<CCREntEdit>(editId)->setText(QString::fromStdString(size.text));
 }
 
 void WaveLengthMarkDlg::Refresh()
@@ -204,12 +214,6 @@ void WaveLengthMarkDlg::Refresh()
             edit->setEnabled(enabled);
         }
     }
-    const auto show = [this](int barId, int editId, const SizeBar& size) {
-        Control<BoundScrollBar>(barId)->ShowPosition(size.position);
-        Control<CCREntEdit>(editId)->setText(QString::fromStdString(size.text));
-    };
-    show(L::kWidthBar, L::kWidthEdit, logic_.Width());
-    show(L::kFontBar, L::kFontEdit, logic_.FontSize());
 }
 
 }  // namespace Brisol

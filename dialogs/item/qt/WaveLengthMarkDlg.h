@@ -31,6 +31,9 @@ private:
     void AddColourRow(QWidget* parent, QGridLayout* grid, int row, Colour colour, const char* caption);
     // A vertical size bar and its ratio box, bound to one of the logic's sizes.
     QWidget* SizeColumn(QWidget* parent, int barId, int editId, const char* caption, bool font);
+    // The bar and box of one size as the logic holds it.
+    void ShowSize(int barId, int editId, bool font);
+    // Colour channels and their enabling.
     void Refresh();
     template <class Widget>
     Widget* Control(int id) const;
