@@ -41,6 +41,7 @@ void WaveAndTempNameDlg::InitPage()
 
     auto* number = Named(new QLineEdit(QString::fromStdString(logic_.NumberText()), this), L::kNumber);
     number->setReadOnly(true);
+    number->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("No.000000")) + 12);
 
     auto* bar = Named(new BoundScrollBar(this), L::kTransmittanceBar);
     bar->setOrientation(Qt::Horizontal);

@@ -122,7 +122,8 @@ QGroupBox* WaveLengthMarkDlg::FormGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Label"), this);
     auto* layout = new QVBoxLayout(group);
-    const char* captions[] = {"duv", "temp.", "temp. & duv"};
+    // "&&" shows an ampersand rather than marking a shortcut.
+    const char* captions[] = {"duv", "temp.", "temp. && duv"};
     for (int form = 0; form < 3; ++form) {
         auto* radio = new QRadioButton(QString::fromUtf8(captions[form]), group);
         radio->setObjectName(QStringLiteral("c%1").arg(L::kFormRadio + form));
