@@ -4,6 +4,8 @@
 // edit of the example's locus takes its own undo step, and Cancel none.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"

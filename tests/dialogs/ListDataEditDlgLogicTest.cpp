@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/NonlinearGridPoint.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
@@ -16,7 +18,9 @@ namespace {
 
 using L = ListDataEditDlgLogic;
 
-void SetList(NonlinearGridPoint& list, std::vector<std::pair<double, double>> rows)
+using Pairs = std::vector<std::pair<double, double>>;
+
+void SetList(NonlinearGridPoint& list, const Pairs& rows)
 {
     list.SetCount(static_cast<int>(rows.size()));
     list.Allocate();
@@ -26,16 +30,14 @@ void SetList(NonlinearGridPoint& list, std::vector<std::pair<double, double>> ro
     }
 }
 
-std::vector<std::pair<double, double>> Rows(const NonlinearGridPoint& list)
+Pairs Rows(const NonlinearGridPoint& list)
 {
-    std::vector<std::pair<double, double>> rows;
+    Pairs rows;
     for (std::size_t i = 0; i < list.Rows(); ++i) {
         rows.emplace_back(list.marks[i], list.steps[i]);
     }
     return rows;
 }
-
-using Pairs = std::vector<std::pair<double, double>>;
 
 TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
 {

@@ -4,6 +4,7 @@
 // that is only passed through never rewrites its value; nothing reaches the item before OK.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "dialogs/item/WaveLengthMarkDlgLogic.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
-#include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 #include "tests/dialogs/FakeNestedDialogs.h"
 
@@ -62,7 +62,6 @@ TEST(LocusNamePage, TransmittanceShowsWholePercentsAndTheBarEndsAreExact)
 
 TEST(LocusNamePage, NumberFollowsTheViewsNumberingAndOkWritesTheFourValues)
 {
-    ChromaticityFigure diagram;
     BBLocus_PlotForm locus;
     locus.staticId = 7;
     locus.name = "Planck";

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "controls/qt/CResizeSheet.h"
 #include "controls/qt/TableDataEditCtrl.h"
