@@ -49,8 +49,9 @@ TEST(LocusNamePage, TransmittanceShowsWholePercentsAndTheBarEndsAreExact)
         int position;
     };
     for (const Move& m : {Move{ScrollCode::LineDown, 0, 38}, Move{ScrollCode::PageUp, 0, 28},
-                          Move{ScrollCode::Thumb, 150, 100}, Move{ScrollCode::Top, 0, 0}, Move{ScrollCode::LineUp, 0, 0},
-                          Move{ScrollCode::PageDown, 0, 10}, Move{ScrollCode::None, 0, 10}}) {
+                          Move{ScrollCode::Thumb, 150, 100}, Move{ScrollCode::Top, 0, 0},
+                          Move{ScrollCode::LineUp, 0, 0}, Move{ScrollCode::PageDown, 0, 10},
+                          Move{ScrollCode::None, 0, 10}}) {
         EXPECT_EQ(page.OnTransmittanceScroll(m.code, m.thumb), m.position);
     }
     page.OnTransmittanceScroll(ScrollCode::Top, 0);

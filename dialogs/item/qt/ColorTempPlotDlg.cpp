@@ -32,15 +32,26 @@ ColorTempPlotDlg::ColorTempPlotDlg(ColorTempPlotDlgLogic& logic, QWidget* parent
 {
 }
 
-CCREntEdit* ColorTempPlotDlg::NumberBox(int id, void (L::*handler)(std::string_view))
+void ColorTempPlotDlg::Commit(int id, std::string_view text)
+{
+    if (id == L::kFirstDuv) {
+        logic_.OnFirstDuvEdited(text);
+    } else if (id == L::kStep) {
+        logic_.OnStepEdited(text);
+    } else {
+        logic_.OnCountEdited(text);
+    }
+}
+
+CCREntEdit* ColorTempPlotDlg::NumberBox(int id)
 {
     auto* edit = new CCREntEdit(this);
     edit->setObjectName(QStringLiteral("c%1").arg(id));
     edit->wantsReturn = true;
     controls_[id] = edit;
     // Only this box shows its value again: the others may hold typing not yet committed.
-    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, id, handler] {
-        (logic_.*handler)(edit->text().toStdString());
+    connect(edit, &CCREntEdit::commitRequested, this, [this, edit, id] {
+        Commit(id, edit->text().toStdString());
         edit->setText(QString::fromStdString(ShownText(id)));
     });
     return edit;
@@ -58,11 +69,11 @@ void ColorTempPlotDlg::InitPage()
 
     auto* values = new QGridLayout;
     values->addWidget(new QLabel(QStringLiteral("InitialVal"), this), 0, 0);
-    values->addWidget(NumberBox(L::kFirstDuv, &L::OnFirstDuvEdited), 0, 1);
+    values->addWidget(NumberBox(L::kFirstDuv), 0, 1);
     values->addWidget(new QLabel(QStringLiteral("Step"), this), 1, 0);
-    values->addWidget(NumberBox(L::kStep, &L::OnStepEdited), 1, 1);
+    values->addWidget(NumberBox(L::kStep), 1, 1);
     values->addWidget(new QLabel(QStringLiteral("Number\n       > 1"), this), 2, 0);
-    values->addWidget(NumberBox(L::kCount, &L::OnCountEdited), 2, 1);
+    values->addWidget(NumberBox(L::kCount), 2, 1);
     // The sub-line count and its up-down control are one spin box.
     auto* subLines = new QSpinBox(this);
     subLines->setObjectName(QStringLiteral("c%1").arg(L::kSubLines));

@@ -19,7 +19,9 @@ protected:
     void InitPage() override;
 
 private:
-    CCREntEdit* NumberBox(int id, void (ColorTempPlotDlgLogic::*handler)(std::string_view));
+    // One of the three number boxes, committing through Commit.
+    CCREntEdit* NumberBox(int id);
+    void Commit(int id, std::string_view text);
     // The text that box `id` shows for its value.
     const std::string& ShownText(int id) const;
     // Enabling after the drawn flag or a style's check changed.

@@ -38,7 +38,8 @@ void WaveAndTempNameDlg::InitPage()
     auto* name = Named(new CCREntEdit(this), L::kName);
     name->setText(QString::fromStdString(logic_.Name()));
     name->wantsReturn = true;
-    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) { logic_.OnNameEdited(text.toStdString()); });
+    connect(name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { logic_.OnNameEdited(text.toStdString()); });
 
     auto* number = Named(new QLineEdit(QString::fromStdString(logic_.NumberText()), this), L::kNumber);
     number->setReadOnly(true);

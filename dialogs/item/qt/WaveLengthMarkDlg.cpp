@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
@@ -76,24 +77,25 @@ QGroupBox* WaveLengthMarkDlg::LabelGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("String Label"), this);
     auto* layout = new QVBoxLayout(group);
-    const auto check = [this, group, layout](int id, const char* caption, bool on, void (L::*handler)(bool)) {
+    const auto check = [this, group, layout](int id, const char* caption, bool on,
+                                             const std::function<void(bool)>& handler) {
         auto* box = new QCheckBox(QString::fromUtf8(caption), group);
         box->setObjectName(QStringLiteral("c%1").arg(id));
         box->setChecked(on);
         connect(box, &QCheckBox::toggled, this, [this, handler](bool value) {
-            (logic_.*handler)(value);
+            handler(value);
             Refresh();
         });
         layout->addWidget(box);
     };
     const NumericLabelForm& working = logic_.Working();
-    check(L::kLabelPlot, "PLOT", working.label.plot, &L::OnLabelPlot);
+    check(L::kLabelPlot, "PLOT", working.label.plot, [this](bool on) { logic_.OnLabelPlot(on); });
     auto* grid = new QGridLayout;
     AddColourRow(group, grid, 0, Colour::Font, "Font Color");
     AddColourRow(group, grid, 1, Colour::Graduation, "Graduation");
     layout->addLayout(grid);
-    check(L::kSameColour, "Color = Line Color", working.label.sameColour, &L::OnSameColour);
-    check(L::kBordering, "Font Bordering", working.label.borderWidth > 0, &L::OnBordering);
+    check(L::kSameColour, "Color = Line Color", working.label.sameColour, [this](bool on) { logic_.OnSameColour(on); });
+    check(L::kBordering, "Font Bordering", working.label.borderWidth > 0, [this](bool on) { logic_.OnBordering(on); });
     layout->addWidget(SizeColumn(group, L::kFontBar, L::kFontEdit, "Font Size", true), 1);
     return group;
 }
@@ -155,7 +157,8 @@ void WaveLengthMarkDlg::AddColourRow(QWidget* parent, QGridLayout* grid, int row
         grid->addWidget(edit, row, channel + 1);
     }
     connect(button, &QPushButton::clicked, this, [this, colour] {
-        const QColor chosen = QColorDialog::getColor(FromColorRef(static_cast<std::uint32_t>(logic_.ColourOf(colour))), this);
+        const auto current = static_cast<std::uint32_t>(logic_.ColourOf(colour));
+        const QColor chosen = QColorDialog::getColor(FromColorRef(current), this);
         if (chosen.isValid()) {
             logic_.OnColourChosen(colour, static_cast<int>(ToColorRef(chosen)));
             Refresh();
