@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <clocale>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
+#include "dialogs/item/qt/ColorTempPlotDlg.h"
+#include "dialogs/item/qt/ListDataEditDlg.h"
+#include "dialogs/item/qt/WaveAndTempNameDlg.h"
+#include "dialogs/item/qt/WaveLengthMarkDlg.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
 #include "dialogs/item/MacAdamListEditLogic.h"
@@ -73,7 +78,9 @@
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "icc/IccImportOptions.h"
+#include "items/BBLocus_PlotForm.h"
 #include "items/MacAdamEllipse.h"
+#include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/WaitMessageState.h"
 
@@ -177,6 +184,52 @@ bool ShootMultipointSheet(const QString& folder)
     saved = Shoot(menu, folder + "multipoint-menu.png") && saved;
     sheet.hide();
     return saved;
+}
+
+// The pages of a locus sheet on a new item of its kind, as the New Data command opens them:
+// locus-<name>-<page>.png.
+bool ShootLocusSheet(const QString& folder, const Brisol::NumericLabelForm& locus, const char* name,
+                     const std::string& caption, const std::vector<std::string>& titles)
+{
+    Brisol::QtNestedDialogs nested;
+    Brisol::ItemSheetShared shared;
+    Brisol::WaveAndTempNameDlgLogic nameLogic(locus, true, 0);
+    Brisol::WaveLengthMarkDlgLogic markLogic(locus);
+    Brisol::ListDataEditDlgLogic listLogic(locus, shared);
+    const auto* blackbody = dynamic_cast<const Brisol::BBLocus_PlotForm*>(&locus);
+    std::unique_ptr<Brisol::ColorTempPlotDlgLogic> duvLogic;
+    Brisol::CResizeSheet sheet(caption);
+    std::vector<Brisol::CResizePage*> pages{new Brisol::WaveAndTempNameDlg(nameLogic),
+                                            new Brisol::WaveLengthMarkDlg(markLogic)};
+    if (blackbody != nullptr) {
+        duvLogic = std::make_unique<Brisol::ColorTempPlotDlgLogic>(*blackbody, nested);
+        pages.push_back(new Brisol::ColorTempPlotDlg(*duvLogic));
+    }
+    pages.push_back(new Brisol::ListDataEditDlg(listLogic));
+    for (std::size_t i = 0; i < pages.size() && i < titles.size(); ++i) {
+        pages[i]->SetPageTitle(titles[i]);
+        sheet.AddPage(pages[i]);
+    }
+    sheet.SetSheetFont("MS UI Gothic", 9);
+    sheet.SetSheetSize(710, 570);
+    bool saved = true;
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        sheet.Tabs()->setCurrentIndex(i);
+        saved = Shoot(sheet, folder + QStringLiteral("locus-%1-%2.png").arg(name).arg(i + 1)) && saved;
+    }
+    return saved;
+}
+
+bool ShootLocusSheets(const QString& folder)
+{
+    using Brisol::LoadResString;
+    const Brisol::SglWave_PlotForm spectrum;
+    const Brisol::BBLocus_PlotForm blackbody;
+    const bool saved = ShootLocusSheet(folder, spectrum, "spectrum", LoadResString(228) + " Data No.1",
+                                       {"Item Name", LoadResString(229), LoadResString(234)});
+    return ShootLocusSheet(folder, blackbody, "blackbody", LoadResString(231) + " Data No.2",
+                           {"Item Name", LoadResString(232), "duv Line", LoadResString(235)}) &&
+           saved;
 }
 
 // The dialogs of Base Setting and of the MacAdam commands, and the paste format dialog of an x,y
@@ -343,6 +396,7 @@ int main(int argc, char** argv)
 
     saved = ShootRgbwSheet(folder) && saved;
     saved = ShootMultipointSheet(folder) && saved;
+    saved = ShootLocusSheets(folder) && saved;
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
     saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;

@@ -2,13 +2,46 @@
 
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
+#include "dialogs/item/ColorTempPlotDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/WaveAndTempNameDlgLogic.h"
+#include "dialogs/item/WaveLengthMarkDlgLogic.h"
+#include "model/ChromaticityFigure.h"
 
 namespace Brisol {
 
+namespace {
+
+// The item's place in its diagram's list; 0 without a diagram.
+int ListPosition(const ColorPlotData& item, const ChromaticityFigure* diagram)
+{
+    if (diagram != nullptr) {
+        for (std::size_t i = 0; i < diagram->items.size(); ++i) {
+            if (diagram->items[i].get() == &item) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool BuiltItemPages::Has(ItemPageKind page) const
 {
-    return page == ItemPageKind::RgbwData || page == ItemPageKind::ItemOption || page == ItemPageKind::MultipointData;
+    switch (page) {
+    case ItemPageKind::RgbwData:
+    case ItemPageKind::ItemOption:
+    case ItemPageKind::MultipointData:
+    case ItemPageKind::LocusName:
+    case ItemPageKind::LocusMarking:
+    case ItemPageKind::DuvLine:
+    case ItemPageKind::LocusList:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const ItemPageContext& context) const
@@ -26,6 +59,24 @@ std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const Ite
     case ItemPageKind::MultipointData:
         if (const auto* multipoint = dynamic_cast<const Multipoint_PlotData*>(&context.item); multipoint != nullptr) {
             return std::make_unique<CMultipointDataDlgLogic>(*multipoint, context.shared, context.nested);
+        }
+        return nullptr;
+    case ItemPageKind::LocusName:
+        return std::make_unique<WaveAndTempNameDlgLogic>(context.item, context.shared.numberByStaticId,
+                                                         ListPosition(context.item, context.shared.diagram));
+    case ItemPageKind::LocusMarking:
+        if (const auto* locus = dynamic_cast<const NumericLabelForm*>(&context.item); locus != nullptr) {
+            return std::make_unique<WaveLengthMarkDlgLogic>(*locus);
+        }
+        return nullptr;
+    case ItemPageKind::DuvLine:
+        if (const auto* blackbody = dynamic_cast<const BBLocus_PlotForm*>(&context.item); blackbody != nullptr) {
+            return std::make_unique<ColorTempPlotDlgLogic>(*blackbody, context.nested);
+        }
+        return nullptr;
+    case ItemPageKind::LocusList:
+        if (const auto* locus = dynamic_cast<const NumericLabelForm*>(&context.item); locus != nullptr) {
+            return std::make_unique<ListDataEditDlgLogic>(*locus, context.shared);
         }
         return nullptr;
     default:

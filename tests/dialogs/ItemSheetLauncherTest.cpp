@@ -418,9 +418,11 @@ TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)
 TEST(ItemKindHasSheet, KindsWithTheirDataPageHaveASheet)
 {
     const BuiltItemPages built;
-    EXPECT_TRUE(ItemKindHasSheet(ItemKind::Rgbw, built));
-    EXPECT_TRUE(ItemKindHasSheet(ItemKind::Multipoint, built));
-    for (const ItemKind kind : {ItemKind::Overlap, ItemKind::BlackbodyLocus, ItemKind::Base}) {
+    for (const ItemKind kind :
+         {ItemKind::Rgbw, ItemKind::Multipoint, ItemKind::SpectrumLocus, ItemKind::BlackbodyLocus}) {
+        EXPECT_TRUE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
+    }
+    for (const ItemKind kind : {ItemKind::Overlap, ItemKind::Base}) {
         EXPECT_FALSE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
     }
 }

@@ -3,10 +3,18 @@
 #include "controls/qt/CResizeSheet.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
+#include "dialogs/item/ColorTempPlotDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/WaveAndTempNameDlgLogic.h"
+#include "dialogs/item/WaveLengthMarkDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/CMultipointDataDlg.h"
+#include "dialogs/item/qt/ColorTempPlotDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
+#include "dialogs/item/qt/ListDataEditDlg.h"
+#include "dialogs/item/qt/WaveAndTempNameDlg.h"
+#include "dialogs/item/qt/WaveLengthMarkDlg.h"
 
 namespace Brisol {
 
@@ -23,6 +31,18 @@ CResizePage* MakePage(ItemPageLogic& logic)
     }
     if (auto* multipoint = dynamic_cast<CMultipointDataDlgLogic*>(&logic); multipoint != nullptr) {
         return new CMultipointDataDlg(*multipoint);
+    }
+    if (auto* name = dynamic_cast<WaveAndTempNameDlgLogic*>(&logic); name != nullptr) {
+        return new WaveAndTempNameDlg(*name);
+    }
+    if (auto* marking = dynamic_cast<WaveLengthMarkDlgLogic*>(&logic); marking != nullptr) {
+        return new WaveLengthMarkDlg(*marking);
+    }
+    if (auto* duv = dynamic_cast<ColorTempPlotDlgLogic*>(&logic); duv != nullptr) {
+        return new ColorTempPlotDlg(*duv);
+    }
+    if (auto* list = dynamic_cast<ListDataEditDlgLogic*>(&logic); list != nullptr) {
+        return new ListDataEditDlg(*list);
     }
     return nullptr;
 }
