@@ -7,6 +7,7 @@
 #include "controls/DpiScaling.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
+#include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {
@@ -317,6 +318,9 @@ bool ItemSheetLauncher::Launch(const SheetKind& kind, int index, bool fromInsert
     if (shared.rgbwPaste) {
         PasteRgbwItems(index, *shared.rgbwPaste, generation);
     }
+    if (shared.multipointPaste) {
+        PasteMultipointItems(index, *shared.multipointPaste);
+    }
     host_.PublishDataChanged();
     return true;
 }
@@ -336,6 +340,31 @@ void ItemSheetLauncher::PasteRgbwItems(int index, const RgbwMultiPasteAnswer& la
     host_.SetWaitCursor(true);
     // Its own report ("Data paste %d items") says how it went.
     diagram.PasteRgbwItems(diagram.items[static_cast<std::size_t>(index)]->staticId, layout.form, options);
+    host_.SetWaitCursor(false);
+}
+
+void ItemSheetLauncher::PasteMultipointItems(int index, const MultipointMultiPasteChoice& choice)
+{
+    ChromaticityFigure& diagram = host_.Diagram();
+    if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
+        return;
+    }
+    host_.SetWaitCursor(true);
+    auto* item = dynamic_cast<Multipoint_PlotData*>(diagram.items[static_cast<std::size_t>(index)].get());
+    if (item != nullptr && item->GetKind() == ItemKind::Multipoint) {
+        ChromaticityFigure::PasteOptions options;
+        options.fillAllowed = choice.fillAllowed;
+        options.names = choice.names;
+        options.distinctMarkers = choice.randomMarks;
+        options.randomLines = choice.randomLines;
+        options.seed = pasteSeed;
+        // A failure has said its own message; the edit stands either way.
+        if (choice.transpose) {
+            diagram.PasteMultipointByColumns(index, *item, options);
+        } else {
+            diagram.PasteMultipointByRows(index, *item, options);
+        }
+    }
     host_.SetWaitCursor(false);
 }
 
