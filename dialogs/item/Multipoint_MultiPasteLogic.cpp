@@ -145,16 +145,17 @@ ControlRect Multipoint_MultiPasteLogic::Rect(int id)
         return ControlRect{x, y, x + scale.ScaleX(width), y + scale.ScaleY(height)};
     };
     switch (id) {
+    // Six lines of the Japanese explanation need a little more than 100.
     case kExplanation:
-        return at(10, 10, 600, 100);
+        return at(10, 10, 600, 112);
     case kDataGroup:
-        return at(20, 120, 200, 60);
+        return at(20, 124, 200, 60);
     case kNames:
-        return at(35, 145, 150, 24);
+        return at(35, 149, 150, 24);
     case kTransposeGroup:
-        return at(240, 120, 320, 60);
+        return at(240, 124, 320, 60);
     case kTranspose:
-        return at(255, 145, 200, 24);
+        return at(255, 149, 200, 24);
     case kExampleCaption:
         return at(20, 200, 400, 20);
     case kPlotCaption:
