@@ -441,6 +441,8 @@ TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsComeFromTheClipboardByLines)
     EXPECT_EQ(XyzPoints(diagram, 2), (Triples{{1, 2, 3}, {4, 5, 6}}));
     EXPECT_EQ(diagram.items[3]->name, "q");
     EXPECT_EQ(XyzPoints(diagram, 3), (Triples{{7, 8, 9}}));
+    // Random marks may be filled (the edited item's are outlined only).
+    EXPECT_EQ(dynamic_cast<const PointChromaData&>(*diagram.items[3]).marker->paintMode, MarkerPaintMode::FillAndOutline);
     EXPECT_EQ(host.undoLabels, std::vector<unsigned>{224});
     EXPECT_EQ(host.published, 1);
     EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
@@ -454,7 +456,10 @@ TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsTransposedStandInFront)
     RecordingPorts ports;
     ports.SetClipboard("p\tq\n1\t7\n2\t8\n3\t9\n");
     ItemSheetLauncher launcher = Launcher();
+    launcher.pasteSeed = 7;
     nested.multipointPaste.transpose = true;
+    nested.multipointPaste.fillAllowed = false;
+    nested.multipointPaste.randomLines = false;
     runner.onRun = [](ItemSheet& sheet) { PressPasteButton(sheet); };
     ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
     const ChromaticityFigure& diagram = host.Diagram();
@@ -464,6 +469,12 @@ TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsTransposedStandInFront)
     EXPECT_EQ(diagram.items[3]->name, "p");
     EXPECT_EQ(diagram.items[3]->staticId, 3);
     EXPECT_EQ(XyzPoints(diagram, 3), (Triples{{1, 2, 3}}));
+    // The copy's new marker is outlined only, its line the edited item's.
+    const auto& copy = dynamic_cast<const PointChromaData&>(*diagram.items[2]);
+    const auto& edited = dynamic_cast<const PointChromaData&>(*diagram.items[3]);
+    EXPECT_EQ(copy.marker->paintMode, MarkerPaintMode::Outline);
+    EXPECT_EQ(copy.lineColour, edited.lineColour);
+    EXPECT_EQ(copy.lineStyle, edited.lineStyle);
 }
 
 TEST_F(ItemSheetLauncherTest, ALineOfTooManyNumbersIsCutAndSaysSo)
