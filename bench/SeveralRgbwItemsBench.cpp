@@ -72,6 +72,10 @@ public:
         answer = request;
         return true;
     }
+    bool MultipointMultiPaste(const MultipointMultiPasteRequest&, MultipointMultiPasteChoice&) override
+    {
+        return true;
+    }
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return true; }
     bool MacadamDivGen(MacadamDivGenAnswer&) override { return true; }
     bool MultipointPasteForm(const MultipointPasteFormRequest&, MultipointPasteFormAnswer&) override { return true; }

@@ -116,6 +116,23 @@ struct MultiRgbwGenRecord {
     bool randomLines = true;
 };
 
+// Several Multipoint items from the clipboard: what the text carries and how the new items' marks
+// and lines are chosen.
+struct MultipointMultiPasteChoice {
+    bool fillAllowed = true;  // random marks may be filled
+    bool names = true;        // each line (each column when transposed) starts with the item's name
+    bool randomMarks = true;
+    bool randomLines = true;
+    bool transpose = false;   // one item per column
+};
+
+struct MultipointMultiPasteRequest {
+    // One letter per component of a point of the edited item, for the example; empty: no example.
+    std::string letters;
+    // The dialog starts with names on and transpose off, whatever this says.
+    MultipointMultiPasteChoice preset;
+};
+
 struct SolidColorRequest {
     std::uint32_t colour = 0;  // 0x00BBGGRR
     // The dialog paints its own background in the colour being edited (the options' dialog colour).
@@ -258,6 +275,8 @@ public:
     virtual bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) = 0;
     virtual bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) = 0;
     virtual bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) = 0;
+    virtual bool MultipointMultiPaste(const MultipointMultiPasteRequest& request,
+                                      MultipointMultiPasteChoice& answer) = 0;
     virtual bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) = 0;
     virtual bool MacadamDivGen(MacadamDivGenAnswer& answer) = 0;
     virtual bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) = 0;

@@ -158,8 +158,9 @@ public:
     // at `position`.
     bool PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     // One Multipoint item per line of the clipboard's text (at most kMaxPasteLineValues numbers a
-    // line, fields that are not numbers count 0): line 0 fills `templateItem`, every further line a
-    // copy; they end in line order from its list position on. Fails as PasteMultipointByColumns.
+    // line, the status text saying when a line held more; fields that are not numbers count 0): line
+    // 0 fills `templateItem`, every further line a copy; they end in line order from its list
+    // position on. Fails as PasteMultipointByColumns.
     bool PasteMultipointByRows(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     static constexpr int kMaxPasteLineValues = 3000;
 

@@ -318,6 +318,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     numbers.reserve(kMaxPasteLineValues);
     std::optional<std::string> lineName;
     int pasted = 0;
+    bool cut = false;  // a line held more numbers than an item takes
     // Makes the item of line `pasted` from the numbers and the name gathered for it.
     const auto finishLine = [&] {
         Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, false);
@@ -347,7 +348,11 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
             }
             continue;
         }
-        if (field.kind == PasteField::kEmpty || numbers.size() >= static_cast<std::size_t>(kMaxPasteLineValues)) {
+        if (field.kind == PasteField::kEmpty) {
+            continue;
+        }
+        if (numbers.size() >= static_cast<std::size_t>(kMaxPasteLineValues)) {
+            cut = true;
             continue;
         }
         double value = 0.0;
@@ -362,6 +367,9 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     }
     finishLine();
     FinishPasteBlock(position, copies.Made(), false);
+    if (cut) {
+        SetStatusMessage(CFormat("A line held more than %d numbers: the rest was not pasted", kMaxPasteLineValues));
+    }
     return true;
 }
 

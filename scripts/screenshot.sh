@@ -8,7 +8,8 @@
 # pages into rgbw-sheet.png and rgbw-sheet-etc.png, the Multipoint data page and its table menu
 # into multipoint-sheet.png and multipoint-menu.png, the RGBW paste form into rgbw-paste-form.png,
 # the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and
-# rgbw-generate.png, the default-luminance dialog, the MacAdam dialogs and the paste format dialog
+# rgbw-generate.png, that of several Multipoint items into multipoint-multi-paste.png, the
+# default-luminance dialog, the MacAdam dialogs and the paste format dialog
 # into default-luminance.png, macadam-*.png and paste-format.png and the question before closing
 # into save-question.png, the pages of new Spectrum and Blackbody Locus items' sheets into
 # locus-spectrum-n.png and locus-blackbody-n.png, and all those dialogs in Japanese into shots/ja/,

@@ -41,6 +41,7 @@
 #include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
@@ -53,6 +54,7 @@
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/Multipoint_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
@@ -406,6 +408,9 @@ int main(int argc, char** argv)
     Brisol::MultiRGBWgenLogic generationLogic({});
     Brisol::MultiRGBWgen generation(generationLogic);
     saved = Shoot(generation, folder + "rgbw-generate.png") && saved;
+    Brisol::Multipoint_MultiPasteLogic multipointLogic({"xy", {}});
+    Brisol::Multipoint_MultiPaste multipoint(multipointLogic);
+    saved = Shoot(multipoint, folder + "multipoint-multi-paste.png") && saved;
     saved = ShootItemCommandDialogs(folder) && saved;
     saved = ShootOptionDialogs(folder) && saved;
     saved = ShootIccImport(folder) && saved;

@@ -6,7 +6,9 @@
 #include "core/CFormat.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
+#include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "dialogs/item/RgbwClipboardText.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 
 namespace Brisol {
@@ -105,20 +107,34 @@ void ItemOptionDlgLogic::OnWhiteButton()
 
 bool ItemOptionDlgLogic::OnPasteButton()
 {
-    if (kind_ != ItemKind::Rgbw || shared_.dataPage == nullptr) {
-        return false;
+    const ColorPlotData* working = shared_.dataPage != nullptr ? shared_.dataPage->WorkingItem() : nullptr;
+    if (kind_ == ItemKind::Rgbw) {
+        const auto* rgbw = dynamic_cast<const RGBW_PlotData*>(working);
+        if (rgbw == nullptr) {
+            return false;
+        }
+        RgbwMultiPasteAnswer answer;
+        if (!nested_.RgbwMultiPaste({IsThreeComponentSystem(rgbw->scaleType)}, answer)) {
+            shared_.rgbwPaste.reset();
+            return false;
+        }
+        shared_.rgbwPaste = answer;
+        return true;
     }
-    const auto* rgbw = dynamic_cast<const RGBW_PlotData*>(shared_.dataPage->WorkingItem());
-    if (rgbw == nullptr) {
-        return false;
+    if (kind_ == ItemKind::Multipoint) {
+        const auto* multipoint = dynamic_cast<const Multipoint_PlotData*>(working);
+        if (multipoint == nullptr) {
+            return false;
+        }
+        MultipointMultiPasteChoice answer;
+        if (!nested_.MultipointMultiPaste({MultipointComponentLetters(*multipoint), {}}, answer)) {
+            shared_.multipointPaste.reset();
+            return false;
+        }
+        shared_.multipointPaste = answer;
+        return true;
     }
-    RgbwMultiPasteAnswer answer;
-    if (!nested_.RgbwMultiPaste({IsThreeComponentSystem(rgbw->scaleType)}, answer)) {
-        shared_.rgbwPaste.reset();
-        return false;
-    }
-    shared_.rgbwPaste = answer;
-    return true;
+    return false;
 }
 
 void ItemOptionDlgLogic::OkStep()

@@ -40,6 +40,8 @@ struct ItemSheetShared {
     const ItemPageLogic* dataPage = nullptr;  // the sheet's first page
     // The layout of the clipboard text that several RGBW items are made from, when asked for.
     std::optional<RgbwMultiPasteAnswer> rgbwPaste;
+    // What several Multipoint items from the clipboard are made of, when asked for.
+    std::optional<MultipointMultiPasteChoice> multipointPaste;
 };
 
 class ItemPageLogic {

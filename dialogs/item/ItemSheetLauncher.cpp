@@ -1,12 +1,14 @@
 #include "dialogs/item/ItemSheetLauncher.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "controls/DpiScaling.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
+#include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {
@@ -145,6 +147,18 @@ const SheetKind* SheetOf(ItemKind kind)
 std::string TextOf(unsigned id, const char* literal) { return literal != nullptr ? literal : LoadResString(id); }
 
 bool IsGamutKind(ItemKind kind) { return kind == ItemKind::Rgbw || kind == ItemKind::RgbwExtend; }
+
+// How the marks and lines of items made from the clipboard are drawn.
+ChromaticityFigure::PasteOptions NewItemsOptions(bool fillAllowed, bool randomMarks, bool randomLines,
+                                                 std::optional<int> seed)
+{
+    ChromaticityFigure::PasteOptions options;
+    options.fillAllowed = fillAllowed;
+    options.distinctMarkers = randomMarks;
+    options.randomLines = randomLines;
+    options.seed = seed;
+    return options;
+}
 
 }  // namespace
 
@@ -317,6 +331,9 @@ bool ItemSheetLauncher::Launch(const SheetKind& kind, int index, bool fromInsert
     if (shared.rgbwPaste) {
         PasteRgbwItems(index, *shared.rgbwPaste, generation);
     }
+    if (shared.multipointPaste) {
+        PasteMultipointItems(index, *shared.multipointPaste);
+    }
     host_.PublishDataChanged();
     return true;
 }
@@ -328,14 +345,33 @@ void ItemSheetLauncher::PasteRgbwItems(int index, const RgbwMultiPasteAnswer& la
     if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
         return;
     }
-    ChromaticityFigure::PasteOptions options;
-    options.fillAllowed = generation.fillAllowed;
-    options.distinctMarkers = generation.randomMarks;
-    options.randomLines = generation.randomLines;
-    options.seed = pasteSeed;
+    const ChromaticityFigure::PasteOptions options =
+        NewItemsOptions(generation.fillAllowed, generation.randomMarks, generation.randomLines, pasteSeed);
     host_.SetWaitCursor(true);
     // Its own report ("Data paste %d items") says how it went.
     diagram.PasteRgbwItems(diagram.items[static_cast<std::size_t>(index)]->staticId, layout.form, options);
+    host_.SetWaitCursor(false);
+}
+
+void ItemSheetLauncher::PasteMultipointItems(int index, const MultipointMultiPasteChoice& choice)
+{
+    ChromaticityFigure& diagram = host_.Diagram();
+    if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
+        return;
+    }
+    host_.SetWaitCursor(true);
+    auto* item = dynamic_cast<Multipoint_PlotData*>(diagram.items[static_cast<std::size_t>(index)].get());
+    if (item != nullptr && item->GetKind() == ItemKind::Multipoint) {
+        ChromaticityFigure::PasteOptions options =
+            NewItemsOptions(choice.fillAllowed, choice.randomMarks, choice.randomLines, pasteSeed);
+        options.names = choice.names;
+        // A failure has said its own message; the edit stands either way.
+        if (choice.transpose) {
+            diagram.PasteMultipointByColumns(index, *item, options);
+        } else {
+            diagram.PasteMultipointByRows(index, *item, options);
+        }
+    }
     host_.SetWaitCursor(false);
 }
 

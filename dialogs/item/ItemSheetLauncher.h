@@ -54,6 +54,9 @@ private:
     void WriteBack(const SheetKind& kind, const ItemSheet& sheet, int index, ItemSheetShared& shared);
     // Several RGBW items from the clipboard, made from the item at `index` as its sheet asked.
     void PasteRgbwItems(int index, const RgbwMultiPasteAnswer& layout, const MultiRgbwGenRecord& generation);
+    // Several Multipoint items from the clipboard, made from the item at `index` by lines or, transposed,
+    // by columns.
+    void PasteMultipointItems(int index, const MultipointMultiPasteChoice& choice);
 
     ItemSheetHost& host_;
     ItemSheetRunner& runner_;

@@ -9,6 +9,7 @@
 #include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
@@ -16,6 +17,7 @@
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/Multipoint_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
@@ -82,10 +84,10 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::LineStyle:
     case NestedDialog::StyleFont:
     case NestedDialog::WhitePosition:
+    case NestedDialog::MultipointMultiPaste:
         return true;
     case NestedDialog::ItemLabSet:
     case NestedDialog::GenericItemSelect:
-    case NestedDialog::MultipointMultiPaste:
     case NestedDialog::MultiStdXyz:
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
@@ -133,6 +135,13 @@ bool QtNestedDialogs::MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwG
 {
     MultiRGBWgenLogic logic(request);
     return RunOver<Brisol::MultiRGBWgen>(logic, answer);
+}
+
+bool QtNestedDialogs::MultipointMultiPaste(const MultipointMultiPasteRequest& request,
+                                           MultipointMultiPasteChoice& answer)
+{
+    Multipoint_MultiPasteLogic logic(request);
+    return RunOver<Multipoint_MultiPaste>(logic, answer);
 }
 
 bool QtNestedDialogs::DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer)

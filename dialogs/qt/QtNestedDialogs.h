@@ -16,6 +16,7 @@ public:
     bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) override;
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
+    bool MultipointMultiPaste(const MultipointMultiPasteRequest& request, MultipointMultiPasteChoice& answer) override;
     bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) override;
     bool WhitePosition(const WhitePositionRequest& request, WhitePositionAnswer& answer) override;
     bool ChromaticFill(const ChromaticFillRequest& request, ChromaticFillRecord& answer) override;

@@ -1,7 +1,8 @@
 // The item dialogs opened from the real main window on the offscreen platform. The RGBW item sheet:
 // a typed name reaches the item with Enter, a paste fills the grid in the chosen order, several
 // items come from the clipboard in one step, Cancel leaves no trace, and the commands of kinds
-// without an editor are greyed. Base Setting's luminance and the MacAdam set dialog.
+// without an editor are greyed. Several Multipoint items from the clipboard. Base Setting's luminance
+// and the MacAdam set dialog.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +37,7 @@
 #include "controls/qt/CCREntEdit.h"
 #include "core/StringTable.h"
 #include "items/MacAdamEllipse.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
@@ -254,6 +257,104 @@ TEST_F(ItemDialogsWindowTest, CancelInGenerateTakesAnInsertedItemOutAgain)
     routes_->Commands().OnInsertItem(ItemKind::Rgbw);
     EXPECT_EQ(doc_.Diagram().items.size(), count);
     EXPECT_EQ(frame_.PaneText(0), QStringLiteral("Cancel:Add RGBW Item"));
+}
+
+// Several Multipoint items from the clipboard, on the Multipoint item (static id 3, XYZ) at list
+// position 2: the sheet's "etc." page, its paste button and the dialog's choices.
+class MultipointPasteWindowTest : public ItemDialogsWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (!catalog_.ItemEditorExists(ItemKind::Multipoint)) {
+            GTEST_SKIP() << "this build has no Multipoint item sheet";
+        }
+        Connect();
+    }
+
+    // The X, Y, Z input of each point of the item at `position`.
+    std::vector<std::array<double, 3>> Points(int position)
+    {
+        std::vector<std::array<double, 3>> values;
+        const auto& item = dynamic_cast<const Multipoint_PlotData&>(*doc_.Diagram().items[static_cast<std::size_t>(position)]);
+        for (const MultipointPoint& point : item.points) {
+            values.push_back({point.s[4], point.s[5], point.s[6]});
+        }
+        return values;
+    }
+    std::string Name(int position) { return doc_.Diagram().items[static_cast<std::size_t>(position)]->name; }
+};
+
+using Triples = std::vector<std::array<double, 3>>;
+
+// On the sheet's "etc." page: presses the paste button and answers the dialog with `transpose`.
+void PasteSeveralMultipointItems(QWidget& sheet, bool transpose)
+{
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    OnNextModal([transpose](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Multipint paste");
+        Child<QCheckBox>(dialog, 1079).setChecked(transpose);
+        Child<QPushButton>(dialog, 1).click();
+    });
+    Child<QPushButton>(sheet, 2002).click();
+}
+
+TEST_F(MultipointPasteWindowTest, LinesWithNamesBecomeItemsInOneStep)
+{
+    ports_.SetClipboard("p\t1\t2\t3\t4\t5\t6\nq\t7\t8\t9\n");
+    const int steps = doc_.UndoRing().CurrentIndex();
+    const std::size_t count = doc_.Diagram().items.size();
+    const Triples before = Points(2);
+    OnNextModal([](QWidget& sheet) { PasteSeveralMultipointItems(sheet, false); });
+    EditItem(2);
+    ASSERT_EQ(doc_.Diagram().items.size(), count + 1);
+    EXPECT_EQ(Name(2), "p");
+    EXPECT_EQ(doc_.Diagram().items[2]->staticId, 3);
+    EXPECT_EQ(Points(2), (Triples{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(Name(3), "q");
+    EXPECT_EQ(Points(3), (Triples{{7, 8, 9}}));
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Update Multipoint Data");
+    QTRY_VERIFY(!view_->IsRendering());
+    ports_.QueueAnswer(MessageAnswer::Ok);
+    doc_.OnEditUndo();
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_EQ(Name(2), "Measured patches");
+    EXPECT_EQ(Points(2), before);
+}
+
+TEST_F(MultipointPasteWindowTest, TransposedColumnsStandInFrontOfTheItem)
+{
+    ports_.SetClipboard("p\tq\n1\t7\n2\t8\n3\t9\n");
+    OnNextModal([](QWidget& sheet) { PasteSeveralMultipointItems(sheet, true); });
+    EditItem(2);
+    EXPECT_EQ(Name(2), "q");
+    EXPECT_EQ(Points(2), (Triples{{7, 8, 9}}));
+    EXPECT_EQ(Name(3), "p");
+    EXPECT_EQ(doc_.Diagram().items[3]->staticId, 3);
+    EXPECT_EQ(Points(3), (Triples{{1, 2, 3}}));
+}
+
+TEST_F(MultipointPasteWindowTest, AnEmptyClipboardSaysSoAndKeepsThePoints)
+{
+    ports_.SetClipboard(std::nullopt);
+    const int steps = doc_.UndoRing().CurrentIndex();
+    const std::size_t count = doc_.Diagram().items.size();
+    const Triples before = Points(2);
+    ASSERT_EQ(before.size(), 6U);
+    const bool doubleSpace = view_->Settings().doubleSpace;
+    OnNextModal([](QWidget& sheet) {
+        Child<QCheckBox>(sheet, 1080).click();  // double spacing of the point table
+        PasteSeveralMultipointItems(sheet, false);
+    });
+    EditItem(2);
+    ASSERT_FALSE(ports_.MessageTexts().empty());
+    EXPECT_EQ(ports_.MessageTexts().back(), "fail in getting clipboard (NULL)");
+    EXPECT_EQ(doc_.Diagram().items.size(), count);
+    EXPECT_EQ(Points(2), before);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_NE(view_->Settings().doubleSpace, doubleSpace);
 }
 
 TEST_F(ItemDialogsWindowTest, BaseSettingChoosesTheDefaultLuminanceAsOneStep)

@@ -295,19 +295,32 @@ TEST_F(PasteFixture, RowsFollowTheTemplateInLineOrder)
     EXPECT_TRUE(PointXy(*diagram.items[4]).empty());
 }
 
-TEST_F(PasteFixture, RowsKeepTheFirst3000NumbersOfALine)
+TEST_F(PasteFixture, RowsKeepTheFirst3000NumbersOfALineAndSaySo)
 {
+    const auto numbers = [](int count) {
+        std::string line;
+        for (int i = 1; i <= count; ++i) {
+            line += std::to_string(i) + "\t";
+        }
+        return line + "\n";
+    };
     Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
-    std::string line;
-    for (int i = 1; i <= 3001; ++i) {
-        line += std::to_string(i) + "\t";
-    }
-    ports.SetClipboard(line + "\n");
+    ports.SetClipboard(numbers(3000) + numbers(6000));
     ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, {}));
     ASSERT_EQ(templateItem.StoredCount(), 1500);
     EXPECT_EQ(templateItem.points.back().s[1], 3000.0);
     EXPECT_EQ(templateItem.name, "paste 0");
-    EXPECT_EQ(diagram.items.size(), 4U);
+    ASSERT_EQ(diagram.items.size(), 5U);
+    const auto& second = static_cast<const Multipoint_PlotData&>(*diagram.items[3]);
+    ASSERT_EQ(second.StoredCount(), 1500);
+    EXPECT_EQ(second.points.back().s[1], 3000.0);
+    ASSERT_EQ(ports.StatusTexts().size(), 1U);
+    EXPECT_EQ(ports.StatusTexts()[0], "A line held more than 3000 numbers: the rest was not pasted");
+
+    // A line of exactly 3000 numbers loses nothing and says nothing.
+    ports.SetClipboard(numbers(3000));
+    ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, {}));
+    EXPECT_EQ(ports.StatusTexts().size(), 1U);
 }
 
 TEST_F(PasteFixture, MultipointPasteNeedsTextAndTheTemplateAtItsPosition)

@@ -56,6 +56,13 @@ public:
         return generationOk;
     }
 
+    bool MultipointMultiPaste(const MultipointMultiPasteRequest& request, MultipointMultiPasteChoice& answer) override
+    {
+        multipointPastes.push_back(request);
+        answer = multipointPaste;
+        return multipointPasteOk;
+    }
+
     bool SolidColor(const SolidColorRequest& request, SolidColorAnswer& answer) override
     {
         solidColors.push_back(request);
@@ -143,6 +150,8 @@ public:
     bool multiPasteOk = true;
     MultiRgbwGenRecord generation;
     bool generationOk = true;
+    MultipointMultiPasteChoice multipointPaste;
+    bool multipointPasteOk = true;
     SolidColorAnswer solidColor;
     MacadamDivGenAnswer divGen;
     MultipointPasteFormAnswer pasteLayout;
@@ -162,6 +171,7 @@ public:
     std::vector<DominantWlWhiteRequest> whites;
     std::vector<RgbwMultiPasteRequest> multiPastes;
     std::vector<MultiRgbwGenRecord> generations;
+    std::vector<MultipointMultiPasteRequest> multipointPastes;
     std::vector<SolidColorRequest> solidColors;
     int divGens = 0;
     std::vector<MultipointPasteFormRequest> pasteLayouts;

@@ -2,11 +2,13 @@
 // it opens, its caption, font, size and default button, and what OK and Cancel leave behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ScaleType.h"
 #include "core/StandardRgbSystem.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
@@ -15,6 +17,7 @@
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
@@ -67,8 +70,9 @@ public:
     std::vector<bool> waitCursor;
 };
 
-// A page of a later kind: it writes nothing back; a Data Transformation page hands its copy back as
-// a new object and may turn the item into a Multipoint one (no gamut).
+// A page of a later kind: it writes nothing back; a Multipoint data page shows its copy to the "etc."
+// page; a Data Transformation page hands its copy back as a new object and may turn the item into a
+// Multipoint one (no gamut).
 class StandInPage final : public ItemPageLogic {
 public:
     StandInPage(ItemPageKind kind, const ItemPageContext& context, int gamut)
@@ -79,6 +83,10 @@ public:
         }
     }
     void WriteBack(ColorPlotData&, ItemSheetShared&) const override {}
+    const ColorPlotData* WorkingItem() const override
+    {
+        return Kind() == ItemPageKind::MultipointData ? copy_.get() : nullptr;
+    }
     std::unique_ptr<ColorPlotData> ReplacementItem() const override
     {
         return Kind() == ItemPageKind::DataTransformation ? copy_->Clone() : nullptr;
@@ -397,6 +405,126 @@ TEST_F(ItemSheetLauncherTest, CancelOnTheRoadToSeveralItemsLeavesNoTrace)
     EXPECT_EQ(host.Diagram().items.size(), 3U);
     EXPECT_TRUE(host.undoLabels.empty());
     EXPECT_EQ(host.page.Get(), 0);
+}
+
+// The X, Y, Z input of each point of the Multipoint item at `position`.
+std::vector<std::array<double, 3>> XyzPoints(const ChromaticityFigure& diagram, int position)
+{
+    std::vector<std::array<double, 3>> values;
+    for (const MultipointPoint& point :
+         dynamic_cast<const Multipoint_PlotData&>(*diagram.items[static_cast<std::size_t>(position)]).points) {
+        values.push_back({point.s[4], point.s[5], point.s[6]});
+    }
+    return values;
+}
+
+using Triples = std::vector<std::array<double, 3>>;
+
+TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsComeFromTheClipboardByLines)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("p\t1\t2\t3\t4\t5\t6\nq\t7\t8\t9\n");
+    ItemSheetLauncher launcher = Launcher();
+    launcher.pasteSeed = 7;
+    bool ended = false;
+    runner.onRun = [&ended](ItemSheet& sheet) { ended = PressPasteButton(sheet); };
+    ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(nested.multipointPastes.size(), 1U);
+    EXPECT_EQ(nested.multipointPastes[0].letters, "XYZ");
+    // No second dialog follows.
+    EXPECT_TRUE(nested.generations.empty());
+    const ChromaticityFigure& diagram = host.Diagram();
+    ASSERT_EQ(diagram.items.size(), 4U);
+    EXPECT_EQ(diagram.items[2]->name, "p");
+    EXPECT_EQ(diagram.items[2]->staticId, 3);
+    EXPECT_EQ(XyzPoints(diagram, 2), (Triples{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(diagram.items[3]->name, "q");
+    EXPECT_EQ(XyzPoints(diagram, 3), (Triples{{7, 8, 9}}));
+    // Random marks may be filled (the edited item's are outlined only).
+    EXPECT_EQ(dynamic_cast<const PointChromaData&>(*diagram.items[3]).marker->paintMode, MarkerPaintMode::FillAndOutline);
+    EXPECT_EQ(host.undoLabels, std::vector<unsigned>{224});
+    EXPECT_EQ(host.published, 1);
+    EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
+    // The diagram before the edit is the undo step's.
+    EXPECT_EQ(host.ring.back()->items.size(), 3U);
+    EXPECT_EQ(host.ring.back()->items[2]->name, "Measured patches");
+}
+
+TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsTransposedStandInFront)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("p\tq\n1\t7\n2\t8\n3\t9\n");
+    ItemSheetLauncher launcher = Launcher();
+    launcher.pasteSeed = 7;
+    nested.multipointPaste.transpose = true;
+    nested.multipointPaste.fillAllowed = false;
+    nested.multipointPaste.randomLines = false;
+    runner.onRun = [](ItemSheet& sheet) { PressPasteButton(sheet); };
+    ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
+    const ChromaticityFigure& diagram = host.Diagram();
+    ASSERT_EQ(diagram.items.size(), 4U);
+    EXPECT_EQ(diagram.items[2]->name, "q");
+    EXPECT_EQ(XyzPoints(diagram, 2), (Triples{{7, 8, 9}}));
+    EXPECT_EQ(diagram.items[3]->name, "p");
+    EXPECT_EQ(diagram.items[3]->staticId, 3);
+    EXPECT_EQ(XyzPoints(diagram, 3), (Triples{{1, 2, 3}}));
+    // The copy's new marker is outlined only, its line the edited item's.
+    const auto& copy = dynamic_cast<const PointChromaData&>(*diagram.items[2]);
+    const auto& edited = dynamic_cast<const PointChromaData&>(*diagram.items[3]);
+    EXPECT_EQ(copy.marker->paintMode, MarkerPaintMode::Outline);
+    EXPECT_EQ(copy.lineColour, edited.lineColour);
+    EXPECT_EQ(copy.lineStyle, edited.lineStyle);
+}
+
+TEST_F(ItemSheetLauncherTest, ALineOfTooManyNumbersIsCutAndSaysSo)
+{
+    auto xy = std::make_unique<Multipoint_PlotData>();
+    xy->scaleType = kScaleXy;
+    xy->ResetNullValues();
+    const int index = Add(std::move(xy));
+    std::string line;
+    for (int i = 1; i <= 6000; ++i) {
+        line += std::to_string(i) + "\t";
+    }
+    RecordingPorts ports;
+    ports.SetClipboard(line + "\n");
+    ItemSheetLauncher launcher = Launcher();
+    nested.multipointPaste.names = false;
+    runner.onRun = [](ItemSheet& sheet) { PressPasteButton(sheet); };
+    ASSERT_TRUE(launcher.EditMultipointItem(index, false, false));
+    EXPECT_EQ(nested.multipointPastes.back().letters, "xy");
+    const auto& item = dynamic_cast<const Multipoint_PlotData&>(*host.Diagram().items[static_cast<std::size_t>(index)]);
+    ASSERT_EQ(item.StoredCount(), 1500);
+    EXPECT_EQ(item.points.back().s[1], 3000.0);
+    ASSERT_FALSE(ports.StatusTexts().empty());
+    EXPECT_EQ(ports.StatusTexts().back(), "A line held more than 3000 numbers: the rest was not pasted");
+}
+
+TEST_F(ItemSheetLauncherTest, MultipointPasteCancelledOrWithoutTextChangesNoPoint)
+{
+    RecordingPorts ports;
+    ports.SetClipboard("p\t1\t2\t3\n");
+    ItemSheetLauncher launcher = Launcher();
+    // The dialog cancelled and then the sheet: nothing asked, nothing pasted.
+    nested.multipointPasteOk = false;
+    runner.ok = false;
+    runner.onRun = [](ItemSheet& sheet) { EXPECT_FALSE(PressPasteButton(sheet)); };
+    EXPECT_FALSE(launcher.EditMultipointItem(2, false, false));
+    EXPECT_EQ(host.Diagram().items[2]->name, "Measured patches");
+    EXPECT_TRUE(host.undoLabels.empty());
+
+    // An empty clipboard: the message, the item's points as they were, the one undo step of the edit.
+    const Triples before = XyzPoints(host.Diagram(), 2);
+    ports.SetClipboard("");
+    nested.multipointPasteOk = true;
+    runner.ok = true;
+    runner.onRun = [](ItemSheet& sheet) { EXPECT_TRUE(PressPasteButton(sheet)); };
+    ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
+    EXPECT_EQ(ports.MessageTexts().back(), "fail in getting clipboard (NULL)");
+    EXPECT_EQ(XyzPoints(host.Diagram(), 2), before);
+    EXPECT_EQ(host.Diagram().items.size(), 3U);
+    EXPECT_EQ(host.undoLabels, std::vector<unsigned>{224});
 }
 
 TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)

@@ -1,8 +1,9 @@
-// The nested dialogs of this build as windows on the offscreen platform: the RGBW paste form and
-// the one-page sheet of a rendering colour space.
+// The nested dialogs of this build as windows on the offscreen platform: the RGBW paste form, the
+// dialog of several Multipoint items and the one-page sheet of a rendering colour space.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,6 +44,40 @@ TEST(NestedDialogsWindow, PasteFormAnswersTheFormPressed)
 
     OnNextModal([](QWidget& form) { Child<QPushButton>(form, 2).click(); });
     EXPECT_FALSE(dialogs.RgbwPasteForm({kScaleXy, true}, answer));
+}
+
+TEST(NestedDialogsWindow, MultipointMultiPasteHidesFillWithFixedMarks)
+{
+    QtNestedDialogs dialogs;
+    ASSERT_TRUE(dialogs.Exists(NestedDialog::MultipointMultiPaste));
+    MultipointMultiPasteChoice answer;
+    OnNextModal([](QWidget& dialog) {
+        EXPECT_TRUE(Child<QCheckBox>(dialog, 1077).isChecked());
+        EXPECT_FALSE(Child<QCheckBox>(dialog, 1079).isChecked());
+        auto& fill = Child<QCheckBox>(dialog, 1078);
+        EXPECT_TRUE(fill.isVisible());
+        fill.click();
+        Child<QRadioButton>(dialog, 1411).click();
+        EXPECT_FALSE(fill.isVisible());
+        EXPECT_FALSE(fill.isEnabled());
+        Child<QRadioButton>(dialog, 1410).click();
+        // Back with its last state.
+        EXPECT_TRUE(fill.isVisible());
+        EXPECT_FALSE(fill.isChecked());
+        Child<QCheckBox>(dialog, 1079).click();
+        Child<QCheckBox>(dialog, 1077).click();
+        Child<QRadioButton>(dialog, 1414).click();
+        Child<QPushButton>(dialog, 1).click();
+    });
+    ASSERT_TRUE(dialogs.MultipointMultiPaste({"xy", {}}, answer));
+    EXPECT_FALSE(answer.fillAllowed);
+    EXPECT_FALSE(answer.names);
+    EXPECT_TRUE(answer.randomMarks);
+    EXPECT_FALSE(answer.randomLines);
+    EXPECT_TRUE(answer.transpose);
+
+    OnNextModal([](QWidget& dialog) { Child<QPushButton>(dialog, 2).click(); });
+    EXPECT_FALSE(dialogs.MultipointMultiPaste({"xy", {}}, answer));
 }
 
 TEST(NestedDialogsWindow, RenderingColorSpaceIsTheReducedRgbwPage)
