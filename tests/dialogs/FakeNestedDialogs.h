@@ -131,6 +131,18 @@ public:
         answer = pointSystem;
         return ok;
     }
+    bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        labBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
+    bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        hsvBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
 
     // Every dialog answers OK unless this is false.
     bool ok = true;
@@ -154,6 +166,7 @@ public:
     StyleFontRecord styleFont;
     MultiStdXyzRecord stdXyz;
     PointSystemAnswer pointSystem;
+    RelativeSystemBase baseAnswer;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -174,6 +187,8 @@ public:
     std::vector<MultiStdXyzRecord> stdXyzs;
     std::vector<PointSystemRequest> rgbDataSets;
     std::vector<PointSystemRequest> spectrumProps;
+    std::vector<LabBasePropRequest> labBaseProps;
+    std::vector<HsvBasePropRequest> hsvBaseProps;
 };
 
 }  // namespace Brisol
