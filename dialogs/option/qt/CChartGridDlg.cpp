@@ -123,7 +123,10 @@ void CChartGridDlg::BuildControls()
             } else {
                 logic_.OnOriginEdited(id, text);
             }
-            Refresh();
+            // Only what the value shows in: the other boxes may hold typing not yet committed.
+            for (const int shown : {id, static_cast<int>(L::kXSubStep), static_cast<int>(L::kYSubStep)}) {
+                ShowControlState(*Control(shown), logic_.State(shown));
+            }
         });
     }
     AddAdjustRow(0);
