@@ -25,10 +25,10 @@ constexpr unsigned kRunQuestion = 131;
 constexpr unsigned kConvertQuestion = 132;
 constexpr unsigned kRotateCaption = 152;
 constexpr unsigned kPageCaption = 429;
-constexpr unsigned kYMaxCaption = 430;
-constexpr unsigned kYMinCaption = 431;
-constexpr unsigned kXMaxCaption = 432;
-constexpr unsigned kXMinCaption = 433;
+constexpr unsigned kYMaxText = 430;
+constexpr unsigned kYMinText = 431;
+constexpr unsigned kXMaxText = 432;
+constexpr unsigned kXMinText = 433;
 constexpr unsigned kObserverCaption = 501;
 constexpr unsigned kTwoDegreeCaption = 502;
 constexpr unsigned kTenDegreeCaption = 503;
@@ -244,16 +244,16 @@ PageControlState CChartAxisDlgLogic::State(int id) const
         state.text = ColorCoordutil::GetScaleDisplayName(page_.scaleType);
         break;
     case kYMaxCaption:
-        state.text = LoadResString(kYMaxCaption);
+        state.text = LoadResString(kYMaxText);
         break;
     case kYMinCaption:
-        state.text = LoadResString(kYMinCaption);
+        state.text = LoadResString(kYMinText);
         break;
     case kXMaxCaption:
-        state.text = LoadResString(kXMaxCaption);
+        state.text = LoadResString(kXMaxText);
         break;
     case kXMinCaption:
-        state.text = LoadResString(kXMinCaption);
+        state.text = LoadResString(kXMinText);
         break;
     case kSystemGroup:
         state.text = LoadResString(kPageCaption);

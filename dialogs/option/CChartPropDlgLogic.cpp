@@ -17,13 +17,13 @@ using L = CChartPropDlgLogic;
 constexpr unsigned kElementsCaption = 331;
 constexpr unsigned kSpaceCaption = 329;
 constexpr unsigned kPatternCaption = 344;
-constexpr unsigned kCommentCaption = 330;
-constexpr unsigned kGraphNameOnly = 389;
-constexpr unsigned kMinimumInfo = 390;
-constexpr unsigned kStandardInfo = 391;
-constexpr unsigned kRenderGroup = 455;
+constexpr unsigned kCommentText = 330;
+constexpr unsigned kGraphNameOnlyText = 389;
+constexpr unsigned kMinimumInfoText = 390;
+constexpr unsigned kStandardInfoText = 391;
+constexpr unsigned kRenderGroupText = 455;
 constexpr unsigned kRenderButton = 454;
-constexpr unsigned kRenderNote = 456;
+constexpr unsigned kRenderNoteText = 456;
 
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
@@ -69,29 +69,29 @@ PageControlState CChartPropDlgLogic::State(int id) const
         state.text = page_.name;
         break;
     case kCommentCaption:
-        state.text = LoadResString(kCommentCaption);
+        state.text = LoadResString(kCommentText);
         break;
     case kGraphNameOnly:
         state.checked = page_.commentMode == 0;
-        state.text = LoadResString(kGraphNameOnly);
+        state.text = LoadResString(kGraphNameOnlyText);
         break;
     case kMinimumInfo:
         state.checked = page_.commentMode == 1;
-        state.text = LoadResString(kMinimumInfo);
+        state.text = LoadResString(kMinimumInfoText);
         break;
     case kStandardInfo:
         state.checked = page_.commentMode >= 2;
-        state.text = LoadResString(kStandardInfo);
+        state.text = LoadResString(kStandardInfoText);
         break;
     case kRenderGroup:
-        state.text = LoadResString(kRenderGroup);
+        state.text = LoadResString(kRenderGroupText);
         break;
     case kRenderSpace:
         state.enabled = nested_.Exists(NestedDialog::RenderingColorSpace) && page_.renderSpace != nullptr;
         state.text = LoadResString(kRenderButton);
         break;
     case kRenderNote:
-        state.text = LoadResString(kRenderNote);
+        state.text = LoadResString(kRenderNoteText);
         break;
     default:
         break;

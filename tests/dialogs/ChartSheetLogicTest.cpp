@@ -109,6 +109,8 @@ TEST_F(AxisPageTest, LeavingLabAsksNothingAndEnteringItWithNoSetsPolarOffAndKeep
     ASSERT_EQ(ports.Messages().size(), 1u);
     EXPECT_EQ(ports.Messages()[0].text, "Set L*a*b*\n Base Space\nRun this operation. Yes/No");
     EXPECT_EQ(xy.State(A::kBaseButton).text, "Set L*a*b*\n Base Space\n");
+    EXPECT_EQ(xy.State(A::kYMaxCaption).text, "Vertical\n Maximum");
+    EXPECT_EQ(xy.State(A::kXMinCaption).text, "Hrizontal\n Minimum");
 }
 
 TEST_F(AxisPageTest, HsvTurnsPolarOnAndGreysTheNameRotation)
@@ -290,6 +292,8 @@ TEST_F(PropPageTest, CommentLevelThreeShowsStandardAndStaysUntilARadioIsClicked)
     page.commentMode = 3;
     P logic(page, request, nested);
     EXPECT_TRUE(logic.State(P::kStandardInfo).checked);
+    EXPECT_EQ(logic.State(P::kStandardInfo).text, "Standard information");
+    EXPECT_EQ(logic.State(P::kCommentCaption).text, "The comment of coordinate system on graph");
     EXPECT_FALSE(logic.State(P::kMinimumInfo).checked);
     EXPECT_EQ(page.commentMode, 3);
     logic.OnCommentRadio(P::kStandardInfo);

@@ -51,6 +51,7 @@ void CChartAxisDlg::InitPage()
 
 void CChartAxisDlg::BuildControls()
 {
+    setFont(PageFont(12));
     auto* observers = new QButtonGroup(this);
     for (const PlacedControl& placed : logic_.Layout()) {
         const int id = placed.id;
@@ -87,6 +88,10 @@ void CChartAxisDlg::BuildControls()
     }
     for (const int id : {L::kSystemGroup, L::kObserverGroup}) {
         Control(id)->lower();
+    }
+    const QFont large = PageFont(14);
+    for (const int id : {L::kXMin, L::kXMax, L::kYMin, L::kYMax, L::kZValue, L::kSystemList, L::kSystemGroup}) {
+        Control(id)->setFont(large);
     }
     auto* description = static_cast<QLabel*>(Control(L::kBaseText));
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

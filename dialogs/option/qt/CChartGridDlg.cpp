@@ -64,6 +64,7 @@ void CChartGridDlg::showEvent(QShowEvent* event)
 
 void CChartGridDlg::BuildControls()
 {
+    setFont(PageFont(12));
     for (const PlacedControl& placed : logic_.Layout()) {
         const int id = placed.id;
         QWidget* widget = nullptr;
@@ -131,6 +132,10 @@ void CChartGridDlg::BuildControls()
     }
     AddAdjustRow(0);
     AddAdjustRow(1);
+    // Made while the page may already be on screen.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->show();
+    }
 }
 
 void CChartGridDlg::AddAdjustRow(int axis)

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include "controls/qt/CCREntEdit.h"
-#include "controls/qt/UiFont.h"
 #include "dialogs/option/qt/ChartPageControls.h"
 #include "dialogs/qt/DialogPicturePainter.h"
 
@@ -41,10 +40,7 @@ void CChartPropDlg::InitPage()
 
 void CChartPropDlg::BuildControls()
 {
-    WinDPI_Scaling dpi;
-    dpi.LoadProcessScale();
-    QFont captionFont;
-    CreateUiFont(captionFont, "Arial", dpi.ScaleX(14), 400);
+    setFont(PageFont(12));
     auto* radios = new QButtonGroup(this);
     for (const PlacedControl& placed : logic_.Layout()) {
         const int id = placed.id;
@@ -77,7 +73,11 @@ void CChartPropDlg::BuildControls()
         controls_[id] = widget;
     }
     Control(L::kRenderGroup)->lower();
-    Control(L::kCommentCaption)->setFont(captionFont);
+    const QFont large = PageFont(14);
+    auto* comment = static_cast<QLabel*>(Control(L::kCommentCaption));
+    comment->setFont(large);
+    // One line, as wide as its text.
+    comment->setWordWrap(false);
     std::size_t index = 0;
     for (const L::RatioGroup& group : logic_.RatioGroups()) {
         RatioEditDlg& rows = groups_[index++];
@@ -89,12 +89,16 @@ void CChartPropDlg::BuildControls()
         rows.CreateRows(this, group.x, group.y, group.columnStep, group.captions, group.bound,
                         std::vector<double>(group.captions.size(), 1.0), group.settings, L::kRowScale);
         auto* caption = new QLabel(QString::fromStdString(group.caption), this);
-        caption->setFont(captionFont);
+        caption->setFont(large);
         caption->setAlignment(Qt::AlignCenter);
         caption->setGeometry(RectOf(group.captionRect));
         for (std::size_t i = 0; i < rows.boxes.size(); ++i) {
             rows.boxes[i]->setObjectName(QStringLiteral("box_%1").arg(QString::fromStdString(group.captions[i])));
         }
+    }
+    // Made while the page is already on screen.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->show();
     }
 }
 
@@ -103,6 +107,7 @@ void CChartPropDlg::Refresh()
     for (const auto& [id, widget] : controls_) {
         ShowControlState(*widget, logic_.State(id));
     }
+    Control(L::kCommentCaption)->adjustSize();
 }
 
 void CChartPropDlg::paintEvent(QPaintEvent* event)

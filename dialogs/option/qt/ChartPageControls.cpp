@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/DpiScaling.h"
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/UiFont.h"
 #include "dialogs/option/qt/OptionDialogParts.h"
 
 namespace Brisol {
@@ -15,6 +17,15 @@ void PlaceControl(QWidget& widget, const PlacedControl& placed)
 {
     widget.setObjectName(ControlName(placed.id));
     widget.setGeometry(RectOf(placed.rect));
+}
+
+QFont PageFont(int cellHeight)
+{
+    WinDPI_Scaling dpi;
+    dpi.LoadProcessScale();
+    QFont font;
+    CreateUiFont(font, "Arial", dpi.ScaleX(cellHeight), 400);
+    return font;
 }
 
 void ShowControlState(QWidget& widget, const PageControlState& state)
