@@ -46,7 +46,6 @@ public:
         k1964Text = 1644,
     };
     static constexpr int kPageIndex = 1;
-    static constexpr std::uint32_t kErrorColour = 0x0000FF;  // RGB(255, 0, 0) as 0x00BBGGRR
 
     CChartAxisDlgLogic(ChartAxisPage& page, const ChartSheetRequest& request, ChartSheetShared& shared,
                        NestedDialogPort& nested);

@@ -262,7 +262,7 @@ void CChartGridDlgLogic::OnStepEdited(int id, std::string_view text)
         return;
     }
     const double value = TextToDouble(text);
-    if (value == 0.0 || !std::isfinite(value)) {
+    if (value == 0.0) {
         Beep();
         return;
     }
@@ -274,7 +274,7 @@ void CChartGridDlgLogic::OnStepEdited(int id, std::string_view text)
 
 void CChartGridDlgLogic::OnOriginEdited(int id, std::string_view text)
 {
-    if (!IsNumberText(text) || !std::isfinite(TextToDouble(text))) {
+    if (!IsNumberText(text)) {
         Beep();
         return;
     }

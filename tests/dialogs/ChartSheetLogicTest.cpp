@@ -410,7 +410,7 @@ TEST_F(GridPageTest, AStepTakesItsAbsoluteValueAndRefusesZeroAndText)
     EXPECT_EQ(ports.BeepCount(), 1);
     for (const char* text : {"0", "abc"}) {
         logic.OnStepEdited(G::kXStep, text);
-        EXPECT_DOUBLE_EQ(page.xGrid.step, 0.05);
+        EXPECT_DOUBLE_EQ(page.xGrid.step, 0.05) << text;
     }
     EXPECT_EQ(ports.BeepCount(), 3);
     logic.OnOriginEdited(G::kYOrigin, "x");
