@@ -47,6 +47,10 @@ void CChartAxisDlg::InitPage()
     BuildControls();
     logic_.Initialize();
     Refresh();
+    // The rotation check is as wide as its caption, over the idle "Area Justify" button.
+    QWidget* rotate = Control(L::kNameRotate);
+    rotate->resize(std::max(rotate->width(), rotate->sizeHint().width()), rotate->height());
+    rotate->raise();
 }
 
 void CChartAxisDlg::BuildControls()
