@@ -88,6 +88,8 @@ public:
     bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return true; }
     bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return true; }
     bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return true; }
+    bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return true; }
+    bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

@@ -23,6 +23,7 @@ struct PictureDisc {
     int y = 0;
     int radius = 0;
     std::uint32_t colour = 0;
+    int ring = 0;  // 0: filled; otherwise an unfilled circle drawn with a pen this wide
 };
 
 struct PicturePoint {
@@ -35,6 +36,7 @@ struct PicturePolyline {
     std::vector<PicturePoint> points;
     int width = 1;
     std::uint32_t colour = 0;
+    bool filled = false;  // a closed polygon filled in the colour, outlined only when width > 0
 };
 
 struct DialogPicture {

@@ -42,6 +42,8 @@ enum class NestedDialog {
     MultiStdXyz,           // the reference white of XYZ and Lxy points and how it applies
     RgbDataSet,            // the primaries and white of RGB-level points
     SpectrumProp,          // the wavelength grid of spectral points
+    LabBaseProp,           // the L*a*b* base of a graph area: its white and coordinate transform
+    HsvBaseProp,           // the HSV base of a graph area: its primaries
 };
 
 struct RgbwPasteFormRequest {
@@ -263,6 +265,21 @@ struct PointSystemAnswer {
     int mode = 0;
 };
 
+// A graph area's L*a*b* base, edited on a copy; the coordinate-transform controls show or not.
+struct LabBasePropRequest {
+    RelativeSystemBase base;
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+    bool transformControls = true;
+};
+
+// A graph area's HSV base, edited on a copy.
+struct HsvBasePropRequest {
+    RelativeSystemBase base;
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -289,6 +306,8 @@ public:
     virtual bool MultiStdXyz(const MultiStdXyzRecord& request, MultiStdXyzRecord& answer) = 0;
     virtual bool RgbDataSet(const PointSystemRequest& request, PointSystemAnswer& answer) = 0;
     virtual bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) = 0;
+    virtual bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) = 0;
+    virtual bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) = 0;
 };
 
 }  // namespace Brisol

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dialogports/ChartDialogPort.h"
 #include "app/image/BmpSetSave.h"
 #include "app/image/qt/BmpSetSaveDlg.h"
 #include "app/image/qt/CWaitMessage.h"
@@ -58,6 +59,7 @@
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
+#include "dialogs/option/ChangeColumnWidthLogic.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
 #include "dialogs/option/LegendDlgLogic.h"
@@ -66,6 +68,8 @@
 #include "dialogs/option/StyleFontDlgLogic.h"
 #include "dialogs/option/TriangleShadeLogic.h"
 #include "dialogs/option/VisibleAreaPropDlgLogic.h"
+#include "dialogs/option/qt/ChangeColumnWidth.h"
+#include "dialogs/option/qt/ChartSheet.h"
 #include "dialogs/option/qt/DominantWL_White.h"
 #include "dialogs/option/qt/GLineStyleEdit.h"
 #include "dialogs/option/qt/GraphStyleSheet.h"
@@ -84,6 +88,7 @@
 #include "items/MacAdamEllipse.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
+#include "model/PlotScaleAndArea.h"
 #include "platform/WaitMessageState.h"
 
 namespace {
@@ -334,6 +339,40 @@ bool ShootStyleDialogs(const QString& folder)
     return Shoot(legend, folder + "legend-format.png") && saved;
 }
 
+// The "Graph Scale" sheet's three pages on a new diagram's first area, its coordinate-system page
+// on an L*a*b* area, and the summary table's column-width dialog.
+bool ShootChartDialogs(const QString& folder)
+{
+    Brisol::QtNestedDialogs nested;
+    Brisol::ChromaticityFigure diagram;
+    std::vector<RgbwPreset> presets;
+    Brisol::ListStandardRgbSystems(presets);
+    Brisol::ChartSheetRequest request;
+    request.diagram = &diagram;
+    request.presets = &presets;
+    Brisol::PlotScaleAndArea& area = *diagram.GetCurrentGraphArea();
+    Brisol::ChartSheetPages pages = Brisol::ChartPagesFromArea(area);
+    Brisol::ChartSheet sheet(request, pages, 0, nested, nullptr);
+    bool saved = true;
+    for (const auto& [index, name] : {std::pair{0, "graph-scale-name.png"}, std::pair{1, "graph-scale-axis.png"},
+                                      std::pair{2, "graph-scale-grid.png"}}) {
+        if (index > 0) {
+            sheet.Sheet().Tabs()->setCurrentIndex(index);
+        }
+        saved = Shoot(sheet.Sheet(), folder + name) && saved;
+    }
+    Brisol::ChartSheetPages labPages = Brisol::ChartPagesFromArea(area);
+    labPages.axis.scaleType = Brisol::kScaleLab;
+    labPages.axis.relativeBase.gainMethod = 1;
+    labPages.axis.xMin = labPages.axis.yMin = -150.0;
+    labPages.axis.xMax = labPages.axis.yMax = 150.0;
+    Brisol::ChartSheet labSheet(request, labPages, 1, nested, nullptr);
+    saved = Shoot(labSheet.Sheet(), folder + "graph-scale-axis-lab.png") && saved;
+    Brisol::ChangeColumnWidthLogic widthLogic(80);
+    Brisol::ChangeColumnWidth width(widthLogic);
+    return Shoot(width, folder + "column-width.png") && saved;
+}
+
 // The white, fill, line style and font dialogs on a new item's values.
 bool ShootItemStyleDialogs(const QString& folder)
 {
@@ -416,6 +455,7 @@ int main(int argc, char** argv)
     saved = ShootIccImport(folder) && saved;
     saved = ShootStyleDialogs(folder) && saved;
     saved = ShootItemStyleDialogs(folder) && saved;
+    saved = ShootChartDialogs(folder) && saved;
 
     // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
     QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),

@@ -31,19 +31,30 @@ void PaintDialogPicture(QPainter& painter, const DialogPicture& picture)
         painter.setPen(ColourOf(text.colour));
         painter.drawText(QPoint(text.x, text.y + QFontMetrics(font).ascent()), QString::fromStdString(text.text));
     }
-    for (const PictureDisc& disc : picture.discs) {
-        painter.setPen(ColourOf(disc.colour));
-        painter.setBrush(ColourOf(disc.colour));
-        painter.drawEllipse(QPoint(disc.x, disc.y), disc.radius, disc.radius);
-    }
-    painter.setBrush(Qt::NoBrush);
     for (const PicturePolyline& line : picture.polylines) {
-        painter.setPen(QPen(ColourOf(line.colour), line.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         QPolygon points;
         for (const PicturePoint& point : line.points) {
             points << QPoint(point.x, point.y);
         }
+        if (line.filled) {
+            painter.setBrush(ColourOf(line.colour));
+            painter.setPen(line.width > 0 ? QPen(ColourOf(line.colour), line.width) : QPen(Qt::NoPen));
+            painter.drawPolygon(points, Qt::OddEvenFill);
+            continue;
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ColourOf(line.colour), line.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPolyline(points);
+    }
+    for (const PictureDisc& disc : picture.discs) {
+        if (disc.ring > 0) {
+            painter.setPen(QPen(ColourOf(disc.colour), disc.ring));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(ColourOf(disc.colour));
+            painter.setBrush(ColourOf(disc.colour));
+        }
+        painter.drawEllipse(QPoint(disc.x, disc.y), disc.radius, disc.radius);
     }
     painter.restore();
 }

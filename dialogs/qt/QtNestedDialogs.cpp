@@ -92,6 +92,9 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
         return false;
+    case NestedDialog::LabBaseProp:
+    case NestedDialog::HsvBaseProp:
+        return false;
     }
     return false;
 }

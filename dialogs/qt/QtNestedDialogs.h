@@ -29,6 +29,8 @@ public:
     bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return false; }
     bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
     bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
+    bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return false; }
+    bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return false; }
 };
 
 }  // namespace Brisol

@@ -2,7 +2,9 @@
 // Esc, and the settings it leaves at the view's close.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -13,9 +15,13 @@
 #include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace Brisol {
 namespace {
+
+using velkora_test::Child;
+using velkora_test::OnNextModal;
 
 class SummaryWindow : public ::testing::Test {
 protected:
@@ -93,7 +99,7 @@ TEST_F(SummaryWindow, ClickAndShiftClickCopyTheRectangle)
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copy selected data"));
     EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
     items[0]->trigger();
     EXPECT_TRUE(ports_.Clipboard().has_value());
 }
@@ -131,6 +137,38 @@ TEST_F(SummaryWindow, ANarrowMainWindowGivesTheMinimumAndTheCloseKeepsThePlace)
     EXPECT_EQ(host.Window(), nullptr);
     EXPECT_EQ(LoadSummaryWindowRect(store_), (SummaryWindowRect{10, 20, 310, 270}));
     EXPECT_EQ(store_.GetInt("SUMMARY", "TABLE_CLMWIDTH", 0), 20);
+}
+
+TEST_F(SummaryWindow, TheColumnWidthEntrySetsTheColumnsAndCancelStillReappliesThem)
+{
+    host_.ShowSummaryWindow({100, 50, 1300, 950});
+    host_.SendSummaryToWindow("t", "a\tb\tc\r\n");
+    SummaryViewDlg& window = *host_.Window();
+    QAction* entry = window.ContextMenu().actions().at(2);
+    struct Case {
+        const char* typed;
+        bool ok;
+        int width;
+    };
+    for (const Case& c : {Case{"150", true, 150}, Case{"700", true, 500}, Case{"5", true, 20}, Case{"90", false, 20}}) {
+        window.Table().setColumnWidth(2, 33);
+        OnNextModal([c](QWidget& dialog) {
+            auto& box = Child<QLineEdit>(dialog, 1547);
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+            if (c.ok) {
+                static_cast<QDialog&>(dialog).accept();
+            } else {
+                static_cast<QDialog&>(dialog).reject();
+            }
+        });
+        entry->trigger();
+        EXPECT_EQ(window.StandardColumnWidth(), c.width) << c.typed;
+        EXPECT_EQ(window.Table().columnWidth(1), c.width) << c.typed;
+        EXPECT_EQ(window.Table().columnWidth(2), c.width) << c.typed;
+        EXPECT_EQ(window.Table().columnWidth(0), 40);
+    }
 }
 
 }  // namespace

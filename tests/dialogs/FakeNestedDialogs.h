@@ -138,6 +138,18 @@ public:
         answer = pointSystem;
         return ok;
     }
+    bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        labBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
+    bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        hsvBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
 
     // Every dialog answers OK unless this is false.
     bool ok = true;
@@ -163,6 +175,7 @@ public:
     StyleFontRecord styleFont;
     MultiStdXyzRecord stdXyz;
     PointSystemAnswer pointSystem;
+    RelativeSystemBase baseAnswer;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -184,6 +197,8 @@ public:
     std::vector<MultiStdXyzRecord> stdXyzs;
     std::vector<PointSystemRequest> rgbDataSets;
     std::vector<PointSystemRequest> spectrumProps;
+    std::vector<LabBasePropRequest> labBaseProps;
+    std::vector<HsvBasePropRequest> hsvBaseProps;
 };
 
 }  // namespace Brisol

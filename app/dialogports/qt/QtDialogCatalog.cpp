@@ -44,7 +44,7 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::BitmapRenderingColor:
         return true;
     case DialogKind::ChartSheet:
-        return false;
+        return true;
     case DialogKind::ChromaView:
         return false;
     case DialogKind::IccpImport:

@@ -11,6 +11,8 @@
 #include "controls/qt/UiFont.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
+#include "dialogs/option/ChangeColumnWidthLogic.h"
+#include "dialogs/option/qt/ChangeColumnWidth.h"
 #include "model/SummaryOptions.h"
 #include "platform/ClipboardPort.h"
 
@@ -60,8 +62,7 @@ SummaryViewDlg::SummaryViewDlg(int standardColumnWidth)
 
     menu_->addAction(Text(kCopyMenuText), this, &SummaryViewDlg::CopySelection);
     menu_->addSeparator();
-    // The column-width dialog comes with the option dialogs; until then the item stays greyed.
-    menu_->addAction(Text(kColumnWidthMenuText))->setEnabled(false);
+    menu_->addAction(Text(kColumnWidthMenuText), this, &SummaryViewDlg::OnColumnWidth);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(table_->viewport()->mapToGlobal(at)); });
@@ -84,6 +85,18 @@ void SummaryViewDlg::SetColumnWidths()
     for (int column = 1; column < model_.columnCount(); ++column) {
         table_->setColumnWidth(column, width);
     }
+}
+
+void SummaryViewDlg::OnColumnWidth()
+{
+    ChangeColumnWidthLogic logic(standardWidth_);
+    ChangeColumnWidth dialog(logic, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        standardWidth_ = logic.Answer();
+    }
+    // Cancel too puts every column back to the standard width.
+    SetColumnWidths();
+    table_->viewport()->update();
 }
 
 void SummaryViewDlg::CopySelection()

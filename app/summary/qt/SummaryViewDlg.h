@@ -32,6 +32,9 @@ public:
     // columns of the next text.
     void ApplyPlacement(const SummaryWindowRect& rect, int standardColumnWidth);
     SummaryWindowRect WindowRect() const;
+    // The column-width dialog on the standard width: OK takes the width typed (within 20 to 500);
+    // OK or Cancel, every column but the first is set to the standard width.
+    void OnColumnWidth();
     int StandardColumnWidth() const { return standardWidth_; }
 
     TableViewCtrl& Table() { return *table_; }

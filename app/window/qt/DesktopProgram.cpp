@@ -26,6 +26,7 @@
 #include "app/window/qt/FileCommandRoutes.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtChartDialogs.h"
 #include "app/window/qt/QtIccImport.h"
 #include "app/window/qt/QtItemDialogs.h"
 #include "app/window/qt/QtOptionDialogs.h"
@@ -105,6 +106,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
                         {.catalog = &dialogs, .options = &optionDialogs, .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     QtStyleDialogs styleDialogs(&frame);
+    QtChartDialogs chartDialogs(nestedDialogs, &frame);
+    view->SetChartDialogs(&chartDialogs, &dialogs);
     const std::unique_ptr<StyleCommandRoutes> styles =
         ConnectStyleCommands(frame, *view, document, *itemRoutes, styleDialogs, itemDialogs, dialogs);
     // The summary entries of the item list's menu and of the graph menus.
