@@ -5,6 +5,8 @@
 #include "dialogs/item/ColorTempPlotDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/PlotStyleEditLogic.h"
+#include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WaveAndTempNameDlgLogic.h"
 #include "dialogs/item/WaveLengthMarkDlgLogic.h"
 #include "model/ChromaticityFigure.h"
@@ -38,6 +40,8 @@ bool BuiltItemPages::Has(ItemPageKind page) const
     case ItemPageKind::LocusMarking:
     case ItemPageKind::DuvLine:
     case ItemPageKind::LocusList:
+    case ItemPageKind::LineMark:
+    case ItemPageKind::StringLabel:
         return true;
     default:
         return false;
@@ -79,6 +83,13 @@ std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const Ite
             return std::make_unique<ListDataEditDlgLogic>(*locus, context.shared);
         }
         return nullptr;
+    case ItemPageKind::LineMark:
+        if (const auto* point = dynamic_cast<const PointChromaData*>(&context.item); point != nullptr) {
+            return std::make_unique<PlotStyleEditLogic>(*point, context.shared, context.nested);
+        }
+        return nullptr;
+    case ItemPageKind::StringLabel:
+        return std::make_unique<StringLabelDlgLogic>(context.item.label);
     default:
         return nullptr;
     }
