@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "controls/DpiScaling.h"
 #include "core/CFormat.h"
@@ -116,14 +117,14 @@ PlotStyleEditLogic::PlotStyleEditLogic(const PointChromaData& item, ItemSheetSha
     fillPosition_ = PositionOfTransmittance(working_->fillSettings.transmittance);
     linesPosition_ = PositionOfTransmittance(working_->transmittance);
     sizes_.pageStep = kSizeBarPage;
-    BindSizeRows();
+    CreateSizeRows();
     RebuildFillKinds();
     Refresh();
 }
 
 PlotStyleEditLogic::~PlotStyleEditLogic() = default;
 
-void PlotStyleEditLogic::BindSizeRows()
+void PlotStyleEditLogic::CreateSizeRows()
 {
     PlotPointMarking& marker = *working_->marker;
     sizes_.Create({"", "", ""}, {&working_->lineWidth, &marker.size, &marker.outlineWidth},
@@ -453,7 +454,12 @@ void PlotStyleEditLogic::ReplaceMarker(std::unique_ptr<PlotPointMarking> next, b
     }
     working_->marker = std::move(next);
     // The size rows point into the marker: bind them to the new one, values as they were.
-    BindSizeRows();
+    for (const auto& [row, value] : {std::pair{kMarkSizeRow, &working_->marker->size},
+                                     std::pair{kOutlineWidthRow, &working_->marker->outlineWidth}}) {
+        RatioRow& bound = sizes_.rows[static_cast<std::size_t>(row)];
+        bound.bound = value;
+        bound.box.bound = value;
+    }
     Refresh();
     Redraw();
 }

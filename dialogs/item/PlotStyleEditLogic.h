@@ -167,9 +167,10 @@ private:
     int FillKindCount() const { return GamutItem() ? 4 : 2; }
     // The item's fill kind as this item may keep it, shown in the list.
     void RebuildFillKinds();
-    // Gives the working item `next`, taking over what `keep` says of the old marker.
+    // Gives the working item `next` with the old marker's size and widths (and its colours and
+    // paint form with `keepLook`).
     void ReplaceMarker(std::unique_ptr<PlotPointMarking> next, bool keepLook);
-    void BindSizeRows();
+    void CreateSizeRows();
     void Refresh();
     void Redraw();
     void Set(int id, bool enabled, std::optional<bool> checked = std::nullopt);

@@ -6,6 +6,8 @@
 #include "dialogs/item/ColorTempPlotDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/PlotStyleEditLogic.h"
+#include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WaveAndTempNameDlgLogic.h"
 #include "dialogs/item/WaveLengthMarkDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
@@ -13,6 +15,8 @@
 #include "dialogs/item/qt/ColorTempPlotDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
 #include "dialogs/item/qt/ListDataEditDlg.h"
+#include "dialogs/item/qt/PlotStyleEdit.h"
+#include "dialogs/item/qt/StringLabelDlg.h"
 #include "dialogs/item/qt/WaveAndTempNameDlg.h"
 #include "dialogs/item/qt/WaveLengthMarkDlg.h"
 
@@ -43,6 +47,12 @@ CResizePage* MakePage(ItemPageLogic& logic)
     }
     if (auto* list = dynamic_cast<ListDataEditDlgLogic*>(&logic); list != nullptr) {
         return new ListDataEditDlg(*list);
+    }
+    if (auto* style = dynamic_cast<PlotStyleEditLogic*>(&logic); style != nullptr) {
+        return new PlotStyleEdit(*style);
+    }
+    if (auto* label = dynamic_cast<StringLabelDlgLogic*>(&logic); label != nullptr) {
+        return new StringLabelDlg(*label);
     }
     return nullptr;
 }
