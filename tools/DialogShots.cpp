@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,10 @@
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/Multipoint_MultiPasteLogic.h"
+#include "dialogs/item/PlotStyleEditLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/CMultipointDataDlg.h"
@@ -56,8 +59,10 @@
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/Multipoint_MultiPaste.h"
+#include "dialogs/item/qt/PlotStyleEdit.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/item/qt/StringLabelDlg.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/ChangeColumnWidthLogic.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
@@ -89,6 +94,8 @@
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
+#include "model/PointChromaData.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/WaitMessageState.h"
 
 namespace {
@@ -237,6 +244,56 @@ bool ShootLocusSheets(const QString& folder)
     return ShootLocusSheet(folder, blackbody, "blackbody", LoadResString(231) + " Data No.2",
                            {"Item Name", LoadResString(232), "duv Line", LoadResString(235)}) &&
            saved;
+}
+
+// The Line & Mark and String Label pages on the example's items, as their sheets show them: an
+// RGBW gamut (four fill kinds, "Plot only white point") and the measured Multipoint patches.
+bool ShootPointStylePages(const QString& folder)
+{
+    Brisol::ChromaticityFigure diagram;
+    std::string failure;
+    if (!diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true, &failure)) {
+        std::fprintf(stderr, "velkora_dialog_shots: the example could not be read: %s\n", failure.c_str());
+        return false;
+    }
+    Brisol::InstallCanvasFactory(&Brisol::QtCanvasFactory());
+    Brisol::QtNestedDialogs nested;
+    bool saved = true;
+    for (const auto& [name, shot, gamut] : {std::tuple{"sRGB", "line-mark-rgbw", 1},
+                                            std::tuple{"Measured patches", "line-mark-multipoint", 0}}) {
+        const Brisol::PointChromaData* item = nullptr;
+        for (const auto& candidate : diagram.items) {
+            if (candidate->name == name) {
+                item = dynamic_cast<const Brisol::PointChromaData*>(candidate.get());
+            }
+        }
+        if (item == nullptr) {
+            std::fprintf(stderr, "velkora_dialog_shots: the example has no item %s\n", name);
+            saved = false;
+            continue;
+        }
+        Brisol::ItemSheetShared shared;
+        shared.diagram = &diagram;
+        shared.gamutItem = gamut;
+        Brisol::PlotStyleEditLogic style(*item, shared, nested);
+        Brisol::StringLabelDlgLogic label(item->label);
+        Brisol::CResizeSheet sheet(std::string(name) + " Data No.1");
+        auto* stylePage = new Brisol::PlotStyleEdit(style);
+        stylePage->SetPageTitle(Brisol::LoadResString(219));
+        sheet.AddPage(stylePage);
+        auto* labelPage = new Brisol::StringLabelDlg(label);
+        labelPage->SetPageTitle(Brisol::LoadResString(220));
+        sheet.AddPage(labelPage);
+        sheet.SetSheetFont("MS UI Gothic", 9);
+        sheet.SetSheetSize(710, 670);
+        saved = Shoot(sheet, folder + shot + ".png") && saved;
+        if (gamut == 0) {
+            sheet.Tabs()->setCurrentIndex(1);
+            saved = Shoot(sheet, folder + "string-label.png") && saved;
+        }
+    }
+    Brisol::InstallCanvasFactory(nullptr);
+    return saved;
 }
 
 // The dialogs of Base Setting and of the MacAdam commands, and the paste format dialog of an x,y
@@ -438,6 +495,8 @@ int main(int argc, char** argv)
     saved = ShootRgbwSheet(folder) && saved;
     saved = ShootMultipointSheet(folder) && saved;
     saved = ShootLocusSheets(folder) && saved;
+    }
+    saved = ShootPointStylePages(folder) && saved;
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
     saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;

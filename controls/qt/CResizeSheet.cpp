@@ -69,7 +69,8 @@ void CResizeSheet::AddPage(CResizePage* page)
     pageWidgets_.push_back(page);
     pages_.Add();
     const QSignalBlocker blocker(tabs_);  // pages are created when shown, not when added
-    tabs_->addTab(page, QString::fromStdString(page->PageTitle()));
+    // A title is plain text ("Line & Mark"), never a mnemonic.
+    tabs_->addTab(page, QString::fromStdString(page->PageTitle()).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void CResizeSheet::SetSheetSize(int width, int height)

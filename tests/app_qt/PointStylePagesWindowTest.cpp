@@ -137,7 +137,7 @@ QWidget& ShowTab(QWidget& sheet, const std::string& title)
 {
     auto* tabs = sheet.findChild<QTabWidget*>();
     for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
-        if (tabs->tabText(i).toStdString() == title) {
+        if (tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString() == title) {
             tabs->setCurrentIndex(i);
             return *tabs->widget(i);
         }
