@@ -1,6 +1,7 @@
 #include "dialogs/item/PlotStyleEditLogic.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -59,10 +60,14 @@ int ScrollTransmittance(int current, ScrollCode code, int thumb)
     return static_cast<int>(std::clamp<long long>(target, -kTransmittanceEnd, kTransmittanceEnd));
 }
 
+// An edging width's magnitude (its sign says whether edging is on); a width read from a file may
+// be any int.
+int Magnitude(int width) { return width == INT_MIN ? INT_MAX : std::abs(width); }
+
 // The edging width that a trio's radio shows: fine below 10, medium at 10, broad above.
 int EdgingRadio(int width)
 {
-    const int w = std::abs(width);
+    const int w = Magnitude(width);
     return w < 10 ? 0 : (w == 10 ? 1 : 2);
 }
 
@@ -348,7 +353,7 @@ void PlotStyleEditLogic::OnAutoWidth(bool on)
 void PlotStyleEditLogic::OnLineEdging(bool on)
 {
     int& width = working_->shadow1;
-    width = on ? std::abs(width) : -std::abs(width);
+    width = on ? Magnitude(width) : -Magnitude(width);
     if (on && width < 1) {
         width = kEdgingWidths[0];
     }
@@ -359,7 +364,7 @@ void PlotStyleEditLogic::OnLineEdging(bool on)
 void PlotStyleEditLogic::OnMarkEdging(bool on)
 {
     int& width = working_->shadow2;
-    width = on ? std::abs(width) : -std::abs(width);
+    width = on ? Magnitude(width) : -Magnitude(width);
     if (on && width <= kEdgingWidths[0]) {
         width = kEdgingWidths[0];
     }

@@ -3,6 +3,7 @@
 // their dialogs, the previews and what OK writes back.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 #include <string>
 
@@ -151,7 +152,9 @@ TEST_F(PlotStylePage, EdgingWidthsAndTheComplementaryBox)
         int width;
         int radio;
     };
-    const Case cases[] = {{false, -50, 50, 2}, {false, 0, 3, 0}, {true, 2, 3, 0}, {true, -10, 10, 1}};
+    // A width from a file may be any int, the most negative one included.
+    const Case cases[] = {{false, -50, 50, 2}, {false, 0, 3, 0}, {true, 2, 3, 0}, {true, -10, 10, 1},
+                          {false, INT_MIN, INT_MAX, 2}};
     for (const Case& c : cases) {
         Multipoint_PlotData item;
         (c.mark ? item.shadow2 : item.shadow1) = c.stored;
