@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "controls/DpiScaling.h"
 #include "core/CFormat.h"
+#include "core/FloatRandomGen.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
 #include "dialogs/item/ItemSheetLauncher.h"
@@ -497,17 +499,20 @@ void PlotStyleEditLogic::OnLineStyle(int position)
 
 void PlotStyleEditLogic::OnRandomReset()
 {
+    // A new outline-only marker that differs from the diagram's others, from a reseeded generator
+    // without the six fixed markers first.
     constexpr int kOutlineOnly = 1;
     std::unique_ptr<PlotPointMarking> next;
-    if (random_ != nullptr || shared_.diagram == nullptr) {
-        ChromaticityFigure empty;
-        const ChromaticityFigure& diagram = shared_.diagram != nullptr ? *shared_.diagram : empty;
+    if (random_ == nullptr && shared_.diagram != nullptr) {
+        next = shared_.diagram->MakeDistinctMarker(kOutlineOnly, true, false);
+    } else {
         FloatRandomGen generator;
         GeneratorRandomSource own(generator);
-        MarkerRandomSource& source = random_ != nullptr ? *random_ : own;
-        next = MakeDistinctMarker(diagram.items, source, kOutlineOnly, true, false);
-    } else {
-        next = shared_.diagram->MakeDistinctMarker(kOutlineOnly, true, false);
+        std::span<const std::unique_ptr<ColorPlotData>> items;
+        if (shared_.diagram != nullptr) {
+            items = shared_.diagram->items;
+        }
+        next = MakeDistinctMarker(items, random_ != nullptr ? *random_ : own, kOutlineOnly, true, false);
     }
     if (next != nullptr) {
         ReplaceMarker(std::move(next), false);
