@@ -1,3 +1,4 @@
+// The Line & Mark page's decisions on its working copy of a point item.
 #include "dialogs/item/PlotStyleEditLogic.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The String Label page's decisions on its copy of an item's label settings.
 #include "dialogs/item/StringLabelDlgLogic.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A colour editor as one widget that paints its own swatch.
 #include "dialogs/item/qt/ColorEditPanel.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The Line & Mark page's widgets in three framed columns, and its previews.
 #include "dialogs/item/qt/PlotStyleEdit.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// The String Label page's widgets in three columns.
 #include "dialogs/item/qt/StringLabelDlg.h"
 
 #include <QButtonGroup>

@@ -3,6 +3,7 @@
 // text place and angle, the size rows, bordering, lead line and frame box, the two colours).
 // Every control is named "c<id>"; after each handler the page shows what the logic answers.
 #include <map>
+#include <vector>
 
 #include "controls/qt/CResizeSheet.h"
 #include "dialogs/item/StringLabelDlgLogic.h"
