@@ -185,9 +185,8 @@ TEST_P(MarkSizeTest, TypedMarkSizeIsOneStepAndSaved)
     const std::string saved = Saved();
     const std::string sizeLine =
         "\t10 " + std::to_string(item.marker->fillColour) + " " + std::to_string(item.marker->outlineColour) + "\n";
-    EXPECT_NE(saved.find("MARK\n" + std::string(item.marker->GetShapeId() == MarkerShape::Circle ? "circle" : "triangle") +
-                         "\n" + sizeLine),
-              std::string::npos);
+    const std::string shape = item.marker->GetShapeId() == MarkerShape::Circle ? "circle" : "triangle";
+    EXPECT_NE(saved.find("MARK\n" + shape + "\n" + sizeLine), std::string::npos);
     Undo();
     EXPECT_DOUBLE_EQ(Point(position).marker->size, before);
 }

@@ -127,10 +127,12 @@ void PlotStyleEdit::AddEdging(QBoxLayout& column, int checkId, const std::array<
     auto* line = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
     for (std::size_t i = 0; i < radios.size(); ++i) {
-        auto* radio = static_cast<QRadioButton*>(Add(radios[i], new QRadioButton(Text(425 + static_cast<unsigned>(i)), this)));
+        auto* radio = new QRadioButton(Text(425 + static_cast<unsigned>(i)), this);
+        Add(radios[i], radio);
         group->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, mark, i] {
-            Run([&] { mark ? logic_.OnMarkEdgingRadio(static_cast<int>(i)) : logic_.OnLineEdgingRadio(static_cast<int>(i)); });
+            const int index = static_cast<int>(i);
+            Run([&] { mark ? logic_.OnMarkEdgingRadio(index) : logic_.OnLineEdgingRadio(index); });
         });
         line->addWidget(radio);
     }
@@ -155,7 +157,8 @@ void PlotStyleEdit::BuildLineColumn(QVBoxLayout& column)
         }
     });
     column.addWidget(styles);
-    auto* follows = static_cast<QCheckBox*>(Add(L::kLineFollowsMarks, new QCheckBox(QStringLiteral("LineColor\n = Mark"), this)));
+    auto* follows = new QCheckBox(QStringLiteral("LineColor\n = Mark"), this);
+    Add(L::kLineFollowsMarks, follows);
     connect(follows, &QCheckBox::toggled, this, [this](bool on) { Run([&] { logic_.OnLineFollowsMarks(on); }); });
     column.addWidget(follows);
     colours_[0] = new ColorEditPanel("LineColor", L::kLineColour, logic_.LineColour(), logic_.SizeFactor(), this);
@@ -209,7 +212,8 @@ void PlotStyleEdit::BuildMarkColumn(QVBoxLayout& column)
     editors->addStretch();
     column.addLayout(editors);
     AddEdging(column, L::kMarkEdging, L::kMarkEdgingRadios, true);
-    auto* reset = static_cast<QPushButton*>(Add(L::kRandomReset, new QPushButton(QStringLiteral("Random Reset"), this)));
+    auto* reset = new QPushButton(QStringLiteral("Random Reset"), this);
+    Add(L::kRandomReset, reset);
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, [this] { Run([this] { logic_.OnRandomReset(); }); });
     column.addWidget(reset);
@@ -342,8 +346,9 @@ void PlotStyleEdit::Refresh()
     select(L::kPaintFormList, logic_.PaintForms());
     select(L::kFillKindList, logic_.FillKinds());
     select(L::kLineStyleList, logic_.LineStyles());
-    const std::array<std::pair<int, int>, 3> sizes{
-        {{L::kLineWidthBox, L::kLineWidthBar}, {L::kMarkSizeBox, L::kMarkSizeBar}, {L::kOutlineWidthBox, L::kOutlineWidthBar}}};
+    const std::array<std::pair<int, int>, 3> sizes{{{L::kLineWidthBox, L::kLineWidthBar},
+                                                    {L::kMarkSizeBox, L::kMarkSizeBar},
+                                                    {L::kOutlineWidthBox, L::kOutlineWidthBar}}};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const RatioRow& row = logic_.Sizes().rows[i];
         static_cast<QLineEdit*>(Control(sizes[i].first))->setText(QString::fromStdString(row.box.Text()));

@@ -92,7 +92,8 @@ void StringLabelDlg::BuildSourceColumn(QBoxLayout& column)
     auto* index = static_cast<CCREntEdit*>(Add(S::kIndexBox, new CCREntEdit(this)));
     index->wantsReturn = true;
     index->setText(QString::fromStdString(logic_.IndexText()));
-    connect(index, &CCREntEdit::commitRequested, this, [this, index] { logic_.OnIndexText(index->text().toStdString()); });
+    connect(index, &CCREntEdit::commitRequested, this,
+            [this, index] { logic_.OnIndexText(index->text().toStdString()); });
     column.addWidget(index);
     column.addStretch();
 }
@@ -103,7 +104,8 @@ void StringLabelDlg::BuildPlaceColumn(QBoxLayout& column)
     auto* grid = new QGridLayout;
     auto* group = new QButtonGroup(this);
     for (std::size_t i = 0; i < S::kAngleRadios.size(); ++i) {
-        auto* radio = static_cast<QRadioButton*>(Add(S::kAngleRadios[i], new QRadioButton(QString::fromLatin1(kAngleCaptions[i]), this)));
+        auto* radio = new QRadioButton(QString::fromLatin1(kAngleCaptions[i]), this);
+        Add(S::kAngleRadios[i], radio);
         group->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, i] { Run([&] { logic_.OnAngle(static_cast<int>(i)); }); });
         grid->addWidget(radio, static_cast<int>(i % 4), static_cast<int>(i / 4));
@@ -159,7 +161,8 @@ void StringLabelDlg::BuildLookColumn(QBoxLayout& column)
         auto* radio = static_cast<QRadioButton*>(
             Add(S::kBorderingRadios[i], new QRadioButton(QString::fromLatin1(kBorderingCaptions[i]), this)));
         borderGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, i] { Run([&] { logic_.OnBorderingRadio(static_cast<int>(i)); }); });
+        connect(radio, &QRadioButton::clicked, this,
+                [this, i] { Run([&] { logic_.OnBorderingRadio(static_cast<int>(i)); }); });
         bordering->addWidget(radio);
     }
     borderGroup->setExclusive(false);
@@ -168,10 +171,12 @@ void StringLabelDlg::BuildLookColumn(QBoxLayout& column)
     auto* frame = new QHBoxLayout;
     AddCheck(*frame, S::kFrameBox, "Frame Box", &S::OnFrameBox);
     auto* frameGroup = new QButtonGroup(this);
-    for (const auto& [id, caption, filled] : {std::tuple{S::kFrameLine, "line", false}, std::tuple{S::kFrameFill, "Fill", true}}) {
+    for (const auto& [id, caption, filled] :
+         {std::tuple{S::kFrameLine, "line", false}, std::tuple{S::kFrameFill, "Fill", true}}) {
         auto* radio = static_cast<QRadioButton*>(Add(id, new QRadioButton(QString::fromLatin1(caption), this)));
         frameGroup->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, filled = filled] { Run([&] { logic_.OnFrameFilled(filled); }); });
+        connect(radio, &QRadioButton::clicked, this,
+                [this, filled = filled] { Run([&] { logic_.OnFrameFilled(filled); }); });
         frame->addWidget(radio);
     }
     frameGroup->setExclusive(false);
