@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
@@ -194,7 +195,12 @@ TEST_P(MarkSizeTest, TypedMarkSizeIsOneStepAndSaved)
 INSTANTIATE_TEST_SUITE_P(PointItems, MarkSizeTest,
                          ::testing::Values(MarkSizeCase{"sRGB", ItemKind::Rgbw, "Edit RGBW Item"},
                                            MarkSizeCase{"Measured patches", ItemKind::Multipoint,
-                                                        "Update Multipoint Data"}));
+                                                        "Update Multipoint Data"}),
+                         [](const ::testing::TestParamInfo<MarkSizeCase>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(PointStylePagesWindowTest, CancelAfterEditsLeavesNoStep)
 {
