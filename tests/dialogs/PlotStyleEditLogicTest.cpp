@@ -434,8 +434,8 @@ TEST_F(PlotStylePage, PreviewsShowTheLineOnARampAndTheMarkOnTwoGrounds)
     EXPECT_EQ(Pixel(*dark, 0, 0), 0x808080U);
     // The default mark is a blue outline (0xFF0000 is blue in 0x00BBGGRR).
     int blue = 0;
-    for (int y = 0; y < 72; ++y) {
-        for (int x = 0; x < 72; ++x) {
+    for (int y = 0; y < dark->Height(); ++y) {
+        for (int x = 0; x < dark->Width(); ++x) {
             blue += Pixel(*dark, x, y) == 0x0000FFU ? 1 : 0;
         }
     }

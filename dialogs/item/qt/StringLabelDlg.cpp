@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
@@ -55,9 +56,9 @@ void StringLabelDlg::AddList(QBoxLayout& column, int id, const char* caption, co
         list->addItem(QString::fromStdString(entry));
     }
     list->setFixedHeight(list->sizeHintForRow(0) * static_cast<int>(content.entries.size()) + 6);
-    connect(list, &QListWidget::currentRowChanged, this, [this, handler](int row) {
+    connect(list, &QListWidget::currentRowChanged, this, [this, call = std::bind_front(handler, &logic_)](int row) {
         if (row >= 0) {
-            Run([&] { (logic_.*handler)(row); });
+            Run([&] { call(row); });
         }
     });
     column.addWidget(list);
@@ -66,7 +67,8 @@ void StringLabelDlg::AddList(QBoxLayout& column, int id, const char* caption, co
 void StringLabelDlg::AddCheck(QBoxLayout& column, int id, const char* caption, void (S::*handler)(bool))
 {
     auto* check = static_cast<QCheckBox*>(Add(id, new QCheckBox(QString::fromLatin1(caption), this)));
-    connect(check, &QCheckBox::toggled, this, [this, handler](bool on) { Run([&] { (logic_.*handler)(on); }); });
+    connect(check, &QCheckBox::toggled, this,
+            [this, call = std::bind_front(handler, &logic_)](bool on) { Run([&] { call(on); }); });
     column.addWidget(check);
 }
 
