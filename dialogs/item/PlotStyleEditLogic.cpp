@@ -562,7 +562,13 @@ void PlotStyleEditLogic::WriteBack(ColorPlotData& item, ItemSheetShared&) const
     if (point == nullptr) {
         return;
     }
+    // The data page, written back first, owns the number of digits and whether the outline is
+    // closed: the style copy leaves them as that page left them.
+    const int digits = point->digitsValue;
+    const bool closed = point->closedOutline;
     point->CopyStyle(*working_);
+    point->digitsValue = digits;
+    point->closedOutline = closed;
     if (auto* rgbw = dynamic_cast<RGBW_PlotData*>(&item); rgbw != nullptr) {
         rgbw->whiteOnlyMarking = whiteOnly_;
         const auto* working = dynamic_cast<const RGBW_PlotData*>(working_.get());

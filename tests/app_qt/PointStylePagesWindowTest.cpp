@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +219,21 @@ TEST_F(PointStylePagesWindowTest, CancelAfterEditsLeavesNoStep)
     EXPECT_TRUE(Point(position).marker->visible);
     EXPECT_FALSE(Point(position).label.plot);
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+}
+
+TEST_F(PointStylePagesWindowTest, DigitsSetOnTheDataPageSurviveTheLineAndMarkPage)
+{
+    const int position = PositionOf("sRGB");
+    const int digits = Point(position).digitsValue;
+    OnNextModal([digits](QWidget& sheet) {
+        QWidget& data = ShowTab(sheet, "Chromaticity Coordinates ");
+        Child<QSpinBox>(data, 1345).setValue(digits + 2);
+        Child<QCheckBox>(ShowTab(sheet, "Line & Mark"), 1074).click();
+        static_cast<CResizeSheet&>(sheet).OkButton()->click();
+    });
+    EditItem(position);
+    EXPECT_EQ(Point(position).digitsValue, digits + 2);
+    EXPECT_FALSE(Point(position).lineShown);
 }
 
 TEST_F(PointStylePagesWindowTest, LabelsOnAtNinetyDegrees)

@@ -379,7 +379,7 @@ TEST_F(PlotStylePage, TransmittanceBars)
     EXPECT_DOUBLE_EQ(page->Working().transmittance, -1.0);
 }
 
-TEST_F(PlotStylePage, NothingReachesTheItemBeforeWriteBack)
+TEST_F(PlotStylePage, NothingReachesTheItemBeforeWriteBackAndTheDataPagesFieldsStay)
 {
     Multipoint_PlotData item;
     const auto page = Open(item);
@@ -390,10 +390,15 @@ TEST_F(PlotStylePage, NothingReachesTheItemBeforeWriteBack)
     EXPECT_EQ(item.marker->GetShapeId(), MarkerShape::Circle);
     EXPECT_FALSE(item.areaPainted);
     Multipoint_PlotData target;
+    // What the data page wrote back before this page.
+    target.digitsValue = 7;
+    target.closedOutline = !item.closedOutline;
     page->WriteBack(target, shared);
     EXPECT_DOUBLE_EQ(target.lineWidth, 7.7);
     EXPECT_EQ(target.marker->GetShapeId(), MarkerShape::X);
     EXPECT_TRUE(target.areaPainted);
+    EXPECT_EQ(target.digitsValue, 7);
+    EXPECT_EQ(target.closedOutline, !item.closedOutline);
 }
 
 std::uint32_t Pixel(const Bitmap24& image, int x, int y)
