@@ -495,7 +495,6 @@ int main(int argc, char** argv)
     saved = ShootRgbwSheet(folder) && saved;
     saved = ShootMultipointSheet(folder) && saved;
     saved = ShootLocusSheets(folder) && saved;
-    }
     saved = ShootPointStylePages(folder) && saved;
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
