@@ -14,11 +14,11 @@
 
 #include "app/document/VelkoraDoc.h"
 #include "app/view/ItemListMenu.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
 #include "core/StringTable.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/app/FakeItemDialogs.h"

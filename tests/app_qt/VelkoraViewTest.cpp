@@ -15,9 +15,9 @@
 #include <QApplication>
 
 #include "app/state/AppSharedValues.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/PreUpdateCBox.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"
 #include "tests/app_qt/ViewFixture.h"

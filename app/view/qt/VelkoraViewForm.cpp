@@ -16,7 +16,6 @@
 #include "app/state/DefaultLuminance.h"
 #include "app/view/qt/ButtonImages.h"
 #include "app/view/qt/FormButtonFit.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/PreUpdateCBox.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/view/qt/ViewForm.h"
@@ -26,6 +25,7 @@
 #include "controls/qt/ColorRefQt.h"
 #include "controls/qt/UiFont.h"
 #include "core/StringTable.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

@@ -9,12 +9,12 @@
 #include "app/view/RenderProgressThrottle.h"
 #include "app/view/StatusSink.h"
 #include "app/view/qt/ButtonImages.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/PreUpdateCBox.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/view/qt/ViewForm.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {

@@ -3,10 +3,10 @@
 #include "app/dialogports/DialogCatalog.h"
 #include "app/state/CommandIds.h"
 #include "app/view/ItemListMenu.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/window/qt/ItemListRoutes.h"
 #include "app/window/qt/MainFrame.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 
 namespace Brisol {
 

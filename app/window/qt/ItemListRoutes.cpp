@@ -8,10 +8,10 @@
 #include "app/document/VelkoraDoc.h"
 #include "app/state/CommandIds.h"
 #include "app/view/ItemListMenu.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/window/qt/MainFrame.h"
 #include "core/StringTable.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/ItemListTable.h"
 
 namespace Brisol {

@@ -7,9 +7,9 @@
 #include "app/image/ImageCopy.h"
 #include "app/state/CommandIds.h"
 #include "app/summary/ItemSummaryCommand.h"
-#include "app/view/qt/ItemListCtrl.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/window/qt/MainFrame.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {

@@ -1,4 +1,4 @@
-#include "app/view/qt/ItemListCtrl.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

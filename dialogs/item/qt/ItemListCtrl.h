@@ -1,6 +1,7 @@
 #pragma once
-// The form's item list: a table over the rows that the model's item table gives (number, kind
-// image, name, scale, points, line and marker), one row per plot item in list order.
+// The item list of the main window, the Item Bundler page and the item selection dialog: a table over
+// the rows that the model's item table gives (number, kind image, name, scale, points, line and
+// marker), one row per item in list order.
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <QTimer>
