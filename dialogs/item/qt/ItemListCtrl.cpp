@@ -10,13 +10,12 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <optional>
+
+#include "dialogs/item/qt/ItemListDelegate.h"
 
 namespace Brisol {
 namespace {
-
-// Column 0 shows the plot flag, column 2 the kind image.
-constexpr int kCheckColumn = 0;
-constexpr int kKindColumn = 2;
 
 // Distance from the list's top and bottom edge within which a resting drag scrolls the list, and
 // the scroll's period.
@@ -50,6 +49,16 @@ void ItemListModel::SetRows(std::vector<ItemListRow> rows)
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
+}
+
+void ItemListModel::SetAllChecked(bool checked)
+{
+    for (ItemListRow& row : rows_) {
+        row.checked = checked;
+    }
+    if (!rows_.empty()) {
+        emit dataChanged(index(0, kCheckColumn), index(rowCount() - 1, columnCount() - 1));
+    }
 }
 
 int ItemListModel::rowCount(const QModelIndex& parent) const
@@ -115,6 +124,7 @@ bool ItemListModel::setData(const QModelIndex& index, const QVariant& value, int
 ItemListCtrl::ItemListCtrl(QWidget* parent) : QTableView(parent), model_(this)
 {
     setModel(&model_);
+    setItemDelegate(new ItemListDelegate(logic_, model_, *this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,9 +136,9 @@ ItemListCtrl::ItemListCtrl(QWidget* parent) : QTableView(parent), model_(this)
     connect(scrollTimer_, &QTimer::timeout, this, &ItemListCtrl::AutoScroll);
 }
 
-void ItemListCtrl::SetupColumns(double dpiScale, int widthMode)
+void ItemListCtrl::SetupColumns(double dpiScale, int widthMode, bool selectionMode)
 {
-    const ItemListLayout layout = SetupItemListColumns(false, dpiScale, widthMode);
+    const ItemListLayout layout = SetupItemListColumns(selectionMode, dpiScale, widthMode);
     model_.SetColumns(layout);
     for (std::size_t i = 0; i < leastWidths_.size(); ++i) {
         leastWidths_[i] = layout.columns[i].width;
@@ -175,6 +185,23 @@ void ItemListCtrl::SelectRow(int row)
         return;
     }
     selectRow(row);
+}
+
+void ItemListCtrl::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    const int row = SelectedRow();
+    if (const std::optional<int> former = logic_.OnSelect(row)) {
+        UpdateRow(*former);
+    }
+    UpdateRow(row);
+}
+
+void ItemListCtrl::UpdateRow(int row)
+{
+    if (row >= 0 && row < model_.rowCount()) {
+        viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+    }
 }
 
 // --- Keys and menu -------------------------------------------------------------------------------

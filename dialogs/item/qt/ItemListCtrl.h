@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/item/ItemListCtrlLogic.h"
 #include "model/ItemListTable.h"
 
 namespace Brisol {
@@ -16,10 +17,17 @@ namespace Brisol {
 class ItemListModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Column 0 holds the check box, column 2 the kind image.
+    static constexpr int kCheckColumn = 0;
+    static constexpr int kKindColumn = 2;
+
     using QAbstractTableModel::QAbstractTableModel;
     void SetColumns(const ItemListLayout& layout);
+    const ListColumn& Column(int column) const { return layout_.columns[static_cast<std::size_t>(column)]; }
     void SetRows(std::vector<ItemListRow> rows);
     const std::vector<ItemListRow>& Rows() const { return rows_; }
+    // Sets or clears every row's check at once (no `checkChanged`).
+    void SetAllChecked(bool checked);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,9 +48,10 @@ class ItemListCtrl : public QTableView {
 public:
     explicit ItemListCtrl(QWidget* parent = nullptr);
     ItemListModel& Model() { return model_; }
+    ItemListCtrlLogic& Logic() { return logic_; }
     // The columns for the width mode ("ITEMLISTWIDTH") at the DPI scale: the mode's widths are the
-    // columns' least widths.
-    void SetupColumns(double dpiScale, int widthMode);
+    // columns' least widths. The item dialogs ask for the selection variant.
+    void SetupColumns(double dpiScale, int widthMode, bool selectionMode = false);
     // Shows `rows`; a column grows to its widest text or header, and never below its least width.
     void SetRows(std::vector<ItemListRow> rows);
     // The selected row, or -1.
@@ -77,14 +86,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The selected row becomes the current row; the former one is drawn again.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void FitColumns();
     void MoveDragImage(int y);
     // While the pointer rests beyond the list's top or bottom band, the list scrolls a row.
     void AutoScroll();
+    void UpdateRow(int row);
 
     ItemListModel model_;
+    ItemListCtrlLogic logic_;
     std::array<int, kItemListColumnCount> leastWidths_{};
     QPoint pressPoint_;
     bool pressed_ = false;
