@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/CFormat.h"
 
@@ -44,6 +45,37 @@ bool ParseClampedInt(int& value, std::string_view text, int minimum)
     return true;
 }
 
+namespace {
+
+// For a number text that lies beyond double's range: true when it is too large in magnitude, false
+// when it is too small (the decimal place of its first non-zero digit, moved by the exponent, is
+// far above or far below the units).
+bool OverflowsDouble(std::string_view number)
+{
+    long long place = 0;
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    std::size_t i = number.empty() || number[0] != '-' ? 0 : 1;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+        } else if (!seenNonZero && number[i] != '0') {
+            seenNonZero = true;
+            place = afterPoint ? place : 1;
+        } else if (!seenNonZero && afterPoint) {
+            --place;
+        } else if (seenNonZero && !afterPoint) {
+            ++place;
+        }
+    }
+    if (i < number.size()) {
+        place += TextToInt(number.substr(i + 1));
+    }
+    return place > 0;
+}
+
+}  // namespace
+
 double TextToDouble(std::string_view text)
 {
     if (!HasDigit(text)) {
@@ -58,7 +90,12 @@ double TextToDouble(std::string_view text)
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data() + first, text.data() + text.size(), value);
-    static_cast<void>(end);
+    if (error == std::errc::result_out_of_range) {
+        // Saturates: beyond the largest double the largest, below the smallest zero, signed.
+        const std::string_view number = text.substr(first, static_cast<std::size_t>(end - (text.data() + first)));
+        const double magnitude = OverflowsDouble(number) ? std::numeric_limits<double>::max() : 0.0;
+        return number[0] == '-' ? -magnitude : magnitude;
+    }
     return error == std::errc() ? value : 0.0;
 }
 

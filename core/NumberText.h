@@ -17,7 +17,8 @@ int TextToInt(std::string_view text);
 // clamped to [minimum, 10000].
 bool ParseClampedInt(int& value, std::string_view text, int minimum);
 // The number the text starts with (leading blanks skipped, read in the "C" locale); 0 when the text
-// has no digit or starts with no number.
+// has no digit or starts with no number. A number beyond double's range saturates to the largest
+// double of its sign, one too small to hold becomes zero.
 double TextToDouble(std::string_view text);
 // True when the text is empty or holds only spaces and TABs.
 bool IsBlankText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/CharBuffer.h"
@@ -80,6 +81,17 @@ TEST(NumberText, Conversions)
     EXPECT_EQ(TextToDouble("-0.5"), -0.5);
     EXPECT_EQ(TextToDouble("x1"), 0.0);
     EXPECT_EQ(TextToDouble(""), 0.0);
+    // Beyond double's range: the largest double of the sign, or zero below the smallest.
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* text;
+        double value;
+    } outOfRange[] = {{"1e400", largest},       {"-1e400", -largest},  {" 123456.7e305", largest},
+                      {"0.00001e314", largest}, {"1e-400", 0.0},       {"-0.001e-330", 0.0},
+                      {"100000e-330", 0.0},     {"1.7976931348623157e308", largest}};
+    for (const auto& c : outOfRange) {
+        EXPECT_EQ(TextToDouble(c.text), c.value) << c.text;
+    }
     double parsed = 0.0;
     EXPECT_TRUE(QoTextFile::ParseNumber("1.5", parsed));
     EXPECT_EQ(parsed, 1.5);

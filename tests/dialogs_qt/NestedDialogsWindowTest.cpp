@@ -16,6 +16,7 @@
 #include "core/StandardRgbSystem.h"
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "items/RGBW_Item.h"
+#include "platform/RecordingPorts.h"
 #include "tests/support/ModalDialogs.h"
 
 namespace Brisol {
@@ -127,6 +128,19 @@ TEST(NestedDialogsWindow, WhitePositionSetsAnIlluminantOrTakesTheTyping)
     });
     ASSERT_TRUE(dialogs.WhitePosition(WhitePointRequest(0.0, 0.0), answer));
     EXPECT_EQ(answer.values[0], 0.3);
+
+    // A number beyond double's range stops at the box's limit with a beep, never at 0.
+    RecordingPorts ports;
+    OnNextModal([](QWidget& dialog) {
+        auto& x = Named<QLineEdit>(dialog, QStringLiteral("value0"));
+        x.setFocus();
+        x.selectAll();
+        QTest::keyClicks(&x, "1e400");
+        Child<QPushButton>(dialog, 1).click();
+    });
+    ASSERT_TRUE(dialogs.WhitePosition(WhitePointRequest(0.0, 0.0), answer));
+    EXPECT_EQ(answer.values[0], 1e305);
+    EXPECT_EQ(ports.BeepCount(), 1);
 }
 
 }  // namespace
