@@ -73,7 +73,7 @@ public:
 
     // The first item with the source id when it is an RGBW item or another RGBW transformation;
     // otherwise null and the error text says why.
-    RGBW_PlotData* FindSourceItem(ChromaticityFigure& diagram);
+    RGBW_PlotData* FindSourceItem(const ChromaticityFigure& diagram);
     // The white the source is seen under, in the white form (x, y, z for chromaticity); builds the
     // adaptation matrix to the target white. `failed` is set when no white was found or the
     // matrix was refused (the white is still answered).

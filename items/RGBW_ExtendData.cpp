@@ -74,7 +74,7 @@ void RGBW_ExtendData::ClearTransformedInputs()
     whiteSum = false;
 }
 
-RGBW_PlotData* RGBW_ExtendData::FindSourceItem(ChromaticityFigure& diagram)
+RGBW_PlotData* RGBW_ExtendData::FindSourceItem(const ChromaticityFigure& diagram)
 {
     ColorPlotData* item = diagram.FindItemById(sourceId);
     if (item == nullptr) {

@@ -113,8 +113,10 @@ bool WhiteChromaticity(const Tristimulus& white, WhiteForm form, double& x, doub
 // Builds the cells of one row.
 class RowBuilder {
 public:
-    RowBuilder(ChromaticityFigure& diagram, const ItemListFill& fill, std::array<std::string, kItemListColumnCount>& cells)
-        : diagram_(diagram), fill_(fill), cells_(cells)
+    // `preparing`: the diagram again, writable, when the fill has a renderer that prepares items.
+    RowBuilder(const ChromaticityFigure& diagram, ChromaticityFigure* preparing, const ItemListFill& fill,
+               std::array<std::string, kItemListColumnCount>& cells)
+        : diagram_(diagram), preparing_(preparing), fill_(fill), cells_(cells)
     {
     }
 
@@ -253,11 +255,11 @@ private:
             Set(5, (target >= 0 ? CFormat(" %d,", target) : std::string(kNoValue)) +
                        (baseNumber >= 0 ? CFormat(" %d", baseNumber) : std::string(kNoValue)));
         }
-        if (fill_.renderer == nullptr) {
+        if (fill_.renderer == nullptr || preparing_ == nullptr) {
             SetValues(6, kLastValueColumn, kNoValue);
             return true;
         }
-        item->Prepare(*fill_.renderer, diagram_, 0, true);
+        item->Prepare(*fill_.renderer, *preparing_, 0, true);
         bool overlapValid = false;
         const double overlap = item->GetTotalArea(overlapValid);
         bool baseValid = false;
@@ -402,7 +404,8 @@ private:
         std::copy(std::begin(style), std::end(style), cells_.begin() + kFirstStyleColumn);
     }
 
-    ChromaticityFigure& diagram_;
+    const ChromaticityFigure& diagram_;
+    ChromaticityFigure* preparing_;
     const ItemListFill& fill_;
     std::array<std::string, kItemListColumnCount>& cells_;
     RowNumberForm form_ = RowNumberForm::General;
@@ -461,24 +464,16 @@ int ItemListImage(ItemKind kind)
     return found != kImageKinds.end() && *found != 0 ? static_cast<int>(found - kImageKinds.begin()) : 0;
 }
 
-std::vector<ItemListRow> FillItemList(ChromaticityFigure& diagram, const ItemListFill& fill)
+namespace {
+
+// The rows of `diagram`; `preparing` is the same diagram, writable, when the fill prepares items.
+std::vector<ItemListRow> BuildRows(const ChromaticityFigure& diagram, ChromaticityFigure* preparing,
+                                   const ItemListFill& fill, int observerField)
 {
-    int observerField = 0;
-    if (fill.renderer != nullptr) {
-        diagram.geometryStale = true;
-        for (const auto& item : diagram.items) {
-            item->geometryKept = false;
-        }
-        if (fill.prepare) {
-            fill.prepare(*fill.renderer, diagram);
-        }
-        if (const PlotScaleAndArea* area = diagram.GetCurrentGraphArea(); area != nullptr) {
-            observerField = area->background.observerField;
-        }
-    }
     const std::vector<std::uint8_t> hidden =
         fill.hideBundlerMembers ? diagram.MarkBundlerMembers(true) : std::vector<std::uint8_t>();
     std::vector<ItemListRow> rows;
+    rows.reserve(diagram.items.size());
     for (std::size_t i = 0; i < diagram.items.size(); ++i) {
         ColorPlotData& item = *diagram.items[i];
         const ItemKind kind = item.GetKind();
@@ -499,10 +494,34 @@ std::vector<ItemListRow> FillItemList(ChromaticityFigure& diagram, const ItemLis
         const int number = fill.numberByStaticId ? item.staticId : item.orderIndex;
         row.cells[1] = CFormat(notDrawn ? "! %3d" : "  %3d", number);
         row.cells[3] = item.name;
-        RowBuilder(diagram, fill, row.cells).Fill(item, observerField);
+        RowBuilder(diagram, preparing, fill, row.cells).Fill(item, observerField);
     }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<ItemListRow> FillItemList(ChromaticityFigure& diagram, const ItemListFill& fill)
+{
+    if (fill.renderer == nullptr) {
+        return FillItemList(std::as_const(diagram), fill);
+    }
+    diagram.geometryStale = true;
+    for (const auto& item : diagram.items) {
+        item->geometryKept = false;
+    }
+    if (fill.prepare) {
+        fill.prepare(*fill.renderer, diagram);
+    }
+    const PlotScaleAndArea* area = diagram.GetCurrentGraphArea();
+    std::vector<ItemListRow> rows = BuildRows(diagram, &diagram, fill, area != nullptr ? area->background.observerField : 0);
     diagram.preparingRenderer = nullptr;
     return rows;
+}
+
+std::vector<ItemListRow> FillItemList(const ChromaticityFigure& diagram, const ItemListFill& fill)
+{
+    return BuildRows(diagram, nullptr, fill, 0);
 }
 
 }  // namespace Brisol

@@ -67,5 +67,7 @@ struct ItemListFill {
 
 // The rows of the item table in list order; each row carries its item's index and static id.
 std::vector<ItemListRow> FillItemList(ChromaticityFigure& diagram, const ItemListFill& fill);
+// The same without a renderer (`fill.renderer` is not used): the diagram is only read.
+std::vector<ItemListRow> FillItemList(const ChromaticityFigure& diagram, const ItemListFill& fill);
 
 }  // namespace Brisol

@@ -26,7 +26,7 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
         }
         return false;
     case DialogKind::ItemSelect:
-        return false;
+        return true;
     case DialogKind::MacAdamGen:
         return true;
     case DialogKind::MacAdamListEdit:

@@ -29,6 +29,7 @@
 #include "app/window/qt/QtChartDialogs.h"
 #include "app/window/qt/QtIccImport.h"
 #include "app/window/qt/QtItemDialogs.h"
+#include "app/window/qt/QtItemSelect.h"
 #include "app/window/qt/QtOptionDialogs.h"
 #include "app/window/qt/QtStyleDialogs.h"
 #include "app/window/qt/QtTranslation.h"
@@ -95,7 +96,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->InitialUpdate();
     frame.SetView(view);
     QtIccImport iccImport(&frame);
-    ConnectFileCommands(frame, *view, document, dialogs, {.icc = &iccImport});
+    QtItemSelect itemSelect(&frame);
+    ConnectFileCommands(frame, *view, document, dialogs, {.itemSelect = &itemSelect, .icc = &iccImport});
     frame.ConnectCommand(Command::kMakeBitmapImage, [view] { view->OnBitmapFile(); });
     const std::unique_ptr<SummaryCommandRoutes> summaries = ConnectSummaryCommands(frame, *view, document, settings.Store());
     QtItemDialogs itemDialogs(document, *view, &frame);
@@ -103,7 +105,10 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     QtNestedDialogs nestedDialogs;
     QtOptionDialogs optionDialogs(nestedDialogs, &frame);
     ConnectEditCommands(frame, *view, document, *itemRoutes,
-                        {.catalog = &dialogs, .options = &optionDialogs, .registryInUse = settings.RegistryInUse()});
+                        {.catalog = &dialogs,
+                         .itemSelect = &itemSelect,
+                         .options = &optionDialogs,
+                         .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     QtStyleDialogs styleDialogs(&frame);
     QtChartDialogs chartDialogs(nestedDialogs, &frame);
