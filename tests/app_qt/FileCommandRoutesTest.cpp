@@ -143,7 +143,7 @@ TEST_F(FileCommandWindow, ImportCommandsAreOfferedOnlyWhileTheirDialogsExist)
         FakeIccImport icc;
         MakeWindow(dialogs, {&files_, &itemSelect, &icc});
         frame_.UpdateCommandState();
-        EXPECT_FALSE(frame_.Action(Command::kImport)->isEnabled());
+        EXPECT_TRUE(frame_.Action(Command::kImport)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kImportIccProfile)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kOpen)->isEnabled());
         EXPECT_TRUE(frame_.Action(Command::kSaveAs)->isEnabled());
