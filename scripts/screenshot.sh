@@ -10,7 +10,8 @@
 # the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and
 # rgbw-generate.png, that of several Multipoint items into multipoint-multi-paste.png, the
 # default-luminance dialog, the MacAdam dialogs and the paste format dialog
-# into default-luminance.png, macadam-*.png and paste-format.png and the question before closing
+# into default-luminance.png, macadam-*.png and paste-format.png, the item selection dialog and the
+# item list into item-select.png and item-list.png and the question before closing
 # into save-question.png, the pages of new Spectrum and Blackbody Locus items' sheets into
 # locus-spectrum-n.png and locus-blackbody-n.png, the graph-area sheet's pages and the column-width
 # dialog into graph-scale-*.png and column-width.png, and all those dialogs in Japanese into

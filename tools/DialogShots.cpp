@@ -4,9 +4,9 @@
 // default-luminance dialog, the MacAdam dialogs, the paste format and white position dialogs, the
 // option dialogs, the size error dialog, the ICC import dialog on the system's sRGB profile, the
 // question before closing a modified diagram, the graph style sheet's pages, the legend format
-// dialog and the white, fill, line style and font dialogs) and saves each as a PNG in FOLDER, in
-// the interface language, for people to look at. Used by scripts/screenshot.sh under a virtual X
-// server.
+// dialog, the white, fill, line style and font dialogs, the item selection dialog and the item
+// list) and saves each as a PNG in FOLDER, in the interface language, for people to look at. Used
+// by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,6 +38,7 @@
 #include "dialogs/item/qt/WaveAndTempNameDlg.h"
 #include "dialogs/item/qt/WaveLengthMarkDlg.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
+#include "dialogs/item/ItemSelectDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
 #include "dialogs/item/MacAdamListEditLogic.h"
 #include "dialogs/item/MacadamDivGenLogic.h"
@@ -52,7 +53,9 @@
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/CMultipointDataDlg.h"
 #include "dialogs/item/qt/ChromaticityCalcDlg.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
+#include "dialogs/item/qt/ItemSelectDlg.h"
 #include "dialogs/item/qt/MacAdamGen.h"
 #include "dialogs/item/qt/MacAdamListEdit.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
@@ -119,22 +122,34 @@ bool Shoot(QWidget& window, const QString& path)
     return true;
 }
 
-// The RGBW item sheet on an sRGB item, compact as the program opens it by default: its data page
-// and its "etc." page.
-bool ShootRgbwSheet(const QString& folder)
+std::vector<RgbwPreset> StandardRgbSystems()
 {
     std::vector<RgbwPreset> presets(Brisol::kStandardRgbSystemCount);
     for (int i = 0; i < Brisol::kStandardRgbSystemCount; ++i) {
         Brisol::GetStandardRgbSystem(i, presets[static_cast<std::size_t>(i)]);
     }
-    Brisol::RGBW_PlotData item;
-    item.staticId = 1;
-    item.scaleType = presets[0].scaleType;
-    item.name = presets[0].name;
-    const ColorTriple points[] = {presets[0].r, presets[0].g, presets[0].b, presets[0].w};
+    return presets;
+}
+
+// An RGBW item with the primaries and white of `preset`.
+void SetRgbwItem(Brisol::RGBW_PlotData& item, const RgbwPreset& preset)
+{
+    item.scaleType = preset.scaleType;
+    item.name = preset.name;
+    const ColorTriple points[] = {preset.r, preset.g, preset.b, preset.w};
     for (std::size_t i = 0; i < 4; ++i) {
         item.pairs[i] = {points[i].first, points[i].second};
     }
+}
+
+// The RGBW item sheet on an sRGB item, compact as the program opens it by default: its data page
+// and its "etc." page.
+bool ShootRgbwSheet(const QString& folder)
+{
+    const std::vector<RgbwPreset> presets = StandardRgbSystems();
+    Brisol::RGBW_PlotData item;
+    item.staticId = 1;
+    SetRgbwItem(item, presets[0]);
     Brisol::ChromaticityFigure diagram;
     Brisol::QtNestedDialogs nested;
     Brisol::CColorPlotDataEditLogic data(item, &diagram, true, presets, nested);
@@ -324,6 +339,45 @@ bool ShootItemCommandDialogs(const QString& folder)
     return saved;
 }
 
+// The item selection dialog of Import over five standard RGB systems and two user graph areas, the
+// second item ticked; and the item list as the main window shows it, its second row current, the
+// third plotted but not drawn, the fourth not plotted and the last with a name too long for its
+// column.
+bool ShootItemLists(const QString& folder)
+{
+    const std::vector<RgbwPreset> presets = StandardRgbSystems();
+    Brisol::ChromaticityFigure diagram;
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto item = std::make_unique<Brisol::RGBW_PlotData>();
+        SetRgbwItem(*item, presets[i]);
+        diagram.AppendItem(std::move(item), true);
+    }
+    diagram.items.back()->name += " as measured on the second display of the studio, after calibration";
+    diagram.InsertGraphArea();
+    diagram.InsertGraphArea();
+    Brisol::ItemSelectRequest request;
+    request.diagram = &diagram;
+    request.title = "Import Item Selection";
+    Brisol::ItemSelectDlgLogic selectLogic(request);
+    selectLogic.OnItemCheck(1, true);
+    Brisol::ItemSelectDlg select(selectLogic);
+    bool saved = Shoot(select, folder + "item-select.png");
+
+    // As after a render that drew every item.
+    diagram.drawnItems = Brisol::SelectNumberList::FromFlags(std::vector<bool>(diagram.items.size(), true));
+    std::vector<Brisol::ItemListRow> rows = Brisol::FillItemList(std::as_const(diagram), Brisol::ItemListFill{});
+    rows[2].cells[1][0] = '!';
+    rows[3].checked = false;
+    Brisol::ItemListCtrl list;
+    list.SetupColumns(1.0, 1);
+    list.SetRows(std::move(rows));
+    list.setColumnWidth(3, 160);
+    list.resize(900, 150);
+    list.SelectRow(1);
+    saved = Shoot(list, folder + "item-list.png") && saved;
+    return saved;
+}
+
 // Each option dialog on the values the program starts with, and the size error dialog.
 bool ShootOptionDialogs(const QString& folder)
 {
@@ -509,6 +563,7 @@ int main(int argc, char** argv)
     Brisol::Multipoint_MultiPaste multipoint(multipointLogic);
     saved = Shoot(multipoint, folder + "multipoint-multi-paste.png") && saved;
     saved = ShootItemCommandDialogs(folder) && saved;
+    saved = ShootItemLists(folder) && saved;
     saved = ShootOptionDialogs(folder) && saved;
     saved = ShootIccImport(folder) && saved;
     saved = ShootStyleDialogs(folder) && saved;
