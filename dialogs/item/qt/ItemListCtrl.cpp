@@ -11,6 +11,8 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "dialogs/item/qt/ItemListDelegate.h"
 
@@ -24,15 +26,22 @@ constexpr int kAutoScrollMs = 20;
 // A drag may not scroll the top row beyond the item count less this.
 constexpr int kAutoScrollLastRows = 5;
 
-// The kind images: small SVG pictures in the resources, by image number.
+// The kind images: small SVG pictures in the resources, by image number, each read once.
 QIcon KindIcon(int image)
 {
     static const char* const kNames[] = {"", "", "", "rgbw", "multipoint", "overlap", "difference", "rgbw-transform",
                                          "multipoint-transform", "wavelength-locus", "blackbody-locus", "bundler"};
-    if (image < 3 || image >= static_cast<int>(std::size(kNames))) {
+    static const std::vector<QIcon> icons = [] {
+        std::vector<QIcon> made(std::size(kNames));
+        for (std::size_t i = 3; i < made.size(); ++i) {
+            made[i] = QIcon(QStringLiteral(":/velkora/items/%1.svg").arg(QLatin1String(kNames[i])));
+        }
+        return made;
+    }();
+    if (image < 3 || image >= static_cast<int>(icons.size())) {
         return {};
     }
-    return QIcon(QStringLiteral(":/velkora/items/%1.svg").arg(QLatin1String(kNames[image])));
+    return icons[static_cast<std::size_t>(image)];
 }
 
 }  // namespace
@@ -155,17 +164,25 @@ void ItemListCtrl::SetRows(std::vector<ItemListRow> rows)
 
 void ItemListCtrl::FitColumns()
 {
-    // Every row counts, not only those in sight, so that scrolling finds no cut text.
+    // Every row counts, not only those in sight, so that scrolling finds no cut text. A cell's size
+    // depends on its text or image alone, so each different one is measured once.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int grid = showGrid() ? 1 : 0;
+    const std::vector<ItemListRow>& rows = model_.Rows();
     for (int column = 0; column < kItemListColumnCount; ++column) {
         int width = leastWidths_[static_cast<std::size_t>(column)];
         if (!model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty()) {
             width = std::max(width, horizontalHeader()->sectionSizeHint(column));
         }
-        for (int row = 0; row < model_.rowCount(); ++row) {
-            const QModelIndex index = model_.index(row, column);
+        const bool kindImage = column == ItemListModel::kKindColumn;
+        std::unordered_set<std::string> measured;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::string& text = rows[row].cells[static_cast<std::size_t>(column)];
+            if (!measured.insert(kindImage ? std::to_string(rows[row].image) : text).second) {
+                continue;
+            }
+            const QModelIndex index = model_.index(static_cast<int>(row), column);
             width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() + grid);
         }
         setColumnWidth(column, width);
