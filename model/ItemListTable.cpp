@@ -514,7 +514,8 @@ std::vector<ItemListRow> FillItemList(ChromaticityFigure& diagram, const ItemLis
         fill.prepare(*fill.renderer, diagram);
     }
     const PlotScaleAndArea* area = diagram.GetCurrentGraphArea();
-    std::vector<ItemListRow> rows = BuildRows(diagram, &diagram, fill, area != nullptr ? area->background.observerField : 0);
+    const int observerField = area != nullptr ? area->background.observerField : 0;
+    std::vector<ItemListRow> rows = BuildRows(diagram, &diagram, fill, observerField);
     diagram.preparingRenderer = nullptr;
     return rows;
 }

@@ -184,6 +184,7 @@ TEST_F(ItemSelectWindowTest, AClickedMainListRowIsDrawnInTheCurrentRowColours)
     WaitForRender();
     const int row = RowNamed(list, "sRGB");
     ASSERT_FALSE(list.Model().Rows()[static_cast<std::size_t>(row)].checked);
+    EXPECT_EQ(list.Logic().CurrentRow(), list.SelectedRow());  // the refill leaves no stale current row
     const int other = RowNamed(list, "DCI-P3");
     ClickCell(list, other, 3);
     ClickCell(list, row, 3);

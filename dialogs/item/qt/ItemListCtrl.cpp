@@ -159,6 +159,8 @@ void ItemListCtrl::SetupColumns(double dpiScale, int widthMode, bool selectionMo
 void ItemListCtrl::SetRows(std::vector<ItemListRow> rows)
 {
     model_.SetRows(std::move(rows));
+    // A refill clears the selection, and with it the current row: the list repaints whole.
+    logic_.OnSelect(SelectedRow());
     FitColumns();
 }
 

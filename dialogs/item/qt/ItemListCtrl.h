@@ -52,7 +52,8 @@ public:
     // The columns for the width mode ("ITEMLISTWIDTH") at the DPI scale: the mode's widths are the
     // columns' least widths. The item dialogs ask for the selection variant.
     void SetupColumns(double dpiScale, int widthMode, bool selectionMode = false);
-    // Shows `rows`; a column grows to its widest text or header, and never below its least width.
+    // Shows `rows` with no row selected or current; a column grows to its widest text or header, and
+    // never below its least width.
     void SetRows(std::vector<ItemListRow> rows);
     // The selected row, or -1.
     int SelectedRow() const;

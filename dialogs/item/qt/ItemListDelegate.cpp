@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "controls/qt/ColorRefQt.h"
 #include "dialogs/item/qt/ItemListCtrl.h"

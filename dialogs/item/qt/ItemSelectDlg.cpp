@@ -95,7 +95,8 @@ QWidget* ItemSelectDlg::MakeAreaGroup()
     const GraphAreaLayout layout = SetupGraphAreaListColumns(1.0);
     areas_ = new QStandardItemModel(static_cast<int>(logic_.AreaRows().size()), kGraphAreaColumnCount, this);
     for (int c = 0; c < kGraphAreaColumnCount; ++c) {
-        areas_->setHorizontalHeaderItem(c, new QStandardItem(QString::fromStdString(layout.columns[static_cast<std::size_t>(c)].header)));
+        const ListColumn& column = layout.columns[static_cast<std::size_t>(c)];
+        areas_->setHorizontalHeaderItem(c, new QStandardItem(QString::fromStdString(column.header)));
     }
     fillingAreas_ = true;
     for (std::size_t r = 0; r < logic_.AreaRows().size(); ++r) {
@@ -148,7 +149,8 @@ void ItemSelectDlg::ShowAreaChecks()
 {
     fillingAreas_ = true;
     for (std::size_t r = 0; r < logic_.AreaRows().size(); ++r) {
-        areas_->item(static_cast<int>(r), 0)->setCheckState(logic_.AreaRows()[r].checked ? Qt::Checked : Qt::Unchecked);
+        const bool checked = logic_.AreaRows()[r].checked;
+        areas_->item(static_cast<int>(r), 0)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     fillingAreas_ = false;
 }
