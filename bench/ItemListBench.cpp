@@ -1,7 +1,7 @@
 // The item lists on large diagrams: the item selection dialog over 9,999 items (open with both
 // lists as models, Select All, OK), and one repaint of the item list with 40 rows in sight whose
 // names are 300 characters long, each fitted to its cell.
-//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_ItemListBench
+//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ItemListBench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
