@@ -489,8 +489,8 @@ std::vector<ItemListRow> BuildRows(const ChromaticityFigure& diagram, Chromatici
         row.staticId = item.staticId;
         row.image = ItemListImage(kind);
         row.checked = item.plot;
-        const bool notDrawn =
-            item.plot && kind != ItemKind::MultiBundle && !diagram.drawnItems.IsSelected(static_cast<int>(i));
+        const bool notDrawn = fill.markUndrawn && item.plot && kind != ItemKind::MultiBundle &&
+                              !diagram.drawnItems.IsSelected(static_cast<int>(i));
         const int number = fill.numberByStaticId ? item.staticId : item.orderIndex;
         row.cells[1] = CFormat(notDrawn ? "! %3d" : "  %3d", number);
         row.cells[3] = item.name;

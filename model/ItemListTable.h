@@ -63,6 +63,9 @@ struct ItemListFill {
     const std::vector<ItemKind>* acceptedKinds = nullptr;
     // Members of Item Bundlers that hide their members get no row.
     bool hideBundlerMembers = false;
+    // Plotted items the last drawing left out are marked "!"; off for a diagram that was never drawn
+    // (a file read for import), where every plotted item would look left out.
+    bool markUndrawn = true;
 };
 
 // The rows of the item table in list order; each row carries its item's index and static id.

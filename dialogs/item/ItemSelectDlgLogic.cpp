@@ -44,6 +44,7 @@ ItemSelectDlgLogic::ItemSelectDlgLogic(const ItemSelectRequest& request)
         const ChromaticityFigure& diagram = *request.diagram;
         ItemListFill fill;
         fill.numberByStaticId = request.idealNumbers;
+        fill.markUndrawn = !request.importMode;
         itemRows_ = FillItemList(diagram, fill);
         areaRows_ = FillGraphAreaList(diagram.areas);
         answer_.items.assign(diagram.items.size(), false);

@@ -1,5 +1,6 @@
 // The item selection dialog on the example diagram: rows and clear checks, Select All and Select
-// Non of both lists, flags by the item or area a row shows, and the auto-import check.
+// Non of both lists, flags by the item or area a row shows, the auto-import check, and the "!" mark of
+// plotted items the last drawing left out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,6 +102,19 @@ TEST_F(ItemSelectDlgLogicTest, TheDeleteModeHasNoAutoImportCheck)
     EXPECT_EQ(L::ControlText(L::kAllItems), LoadResString(467));
     EXPECT_EQ(L::ControlText(L::kNoAreas), LoadResString(468));
     EXPECT_EQ(L::ControlText(L::kAutoOverlap), "Auto Import - Overlap Item Object");
+}
+
+TEST_F(ItemSelectDlgLogicTest, OnlyADrawnDiagramMarksItsLeftOutItems)
+{
+    // The file was read, never drawn: no plotted item was drawn yet.
+    for (const bool importMode : {true, false}) {
+        const L logic(Request(importMode));
+        ASSERT_EQ(logic.ItemRows().size(), 5U);
+        for (const ItemListRow& row : logic.ItemRows()) {
+            const bool plotted = diagram.items[static_cast<std::size_t>(row.itemIndex)]->plot;
+            EXPECT_EQ(row.cells[1].rfind('!', 0) == 0, plotted && !importMode) << importMode << " " << row.cells[3];
+        }
+    }
 }
 
 }  // namespace
