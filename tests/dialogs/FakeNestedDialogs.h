@@ -132,6 +132,24 @@ public:
         answer = pointSystem;
         return ok;
     }
+    bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        labBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
+    bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override
+    {
+        hsvBaseProps.push_back(request);
+        answer = baseAnswer;
+        return ok;
+    }
+    bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override
+    {
+        lightFactors.push_back(request);
+        answer = lightFactor;
+        return ok;
+    }
     bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) override
     {
         spectrumProps.push_back(request);
@@ -176,6 +194,7 @@ public:
     MultiStdXyzRecord stdXyz;
     PointSystemAnswer pointSystem;
     RelativeSystemBase baseAnswer;
+    LabLightFactorRecord lightFactor;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -199,6 +218,7 @@ public:
     std::vector<PointSystemRequest> spectrumProps;
     std::vector<LabBasePropRequest> labBaseProps;
     std::vector<HsvBasePropRequest> hsvBaseProps;
+    std::vector<LabLightFactorRequest> lightFactors;
 };
 
 }  // namespace Brisol
