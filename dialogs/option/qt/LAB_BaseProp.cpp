@@ -118,7 +118,10 @@ LAB_BaseProp::LAB_BaseProp(LAB_BasePropLogic& logic, QWidget* parent) : BGColorF
     rules_->setCurrentRow(logic_.RulePosition());
     rules_->setMaximumHeight(100);
     rules->addWidget(rules_, 0, 1, 2, 1);
-    rules->addWidget(Add(new QLabel(this), L::kRuleText), 1, 0);
+    auto* ruleText = Add(new QLabel(this), L::kRuleText);
+    ruleText->setWordWrap(true);
+    ruleText->setMinimumWidth(260);
+    rules->addWidget(ruleText, 1, 0);
     rules->addWidget(Add(new QPushButton(this), L::kFactorSet), 2, 1, Qt::AlignRight);
     layout->addLayout(rules);
     layout->addWidget(BaseOkCancel(*this));
