@@ -132,24 +132,6 @@ public:
         answer = pointSystem;
         return ok;
     }
-    bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override
-    {
-        labBaseProps.push_back(request);
-        answer = baseAnswer;
-        return ok;
-    }
-    bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override
-    {
-        hsvBaseProps.push_back(request);
-        answer = baseAnswer;
-        return ok;
-    }
-    bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override
-    {
-        lightFactors.push_back(request);
-        answer = lightFactor;
-        return ok;
-    }
     bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) override
     {
         spectrumProps.push_back(request);
@@ -166,6 +148,12 @@ public:
     {
         hsvBaseProps.push_back(request);
         answer = baseAnswer;
+        return ok;
+    }
+    bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override
+    {
+        lightFactors.push_back(request);
+        answer = lightFactor;
         return ok;
     }
 
