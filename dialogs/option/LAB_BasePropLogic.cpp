@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "core/CFormat.h"
 #include "core/ScaleType.h"
 #include "core/StringTable.h"
 #include "dialogs/item/ReferenceWhiteEdit.h"
@@ -327,9 +326,9 @@ void LAB_BasePropLogic::ShowItemInfo()
 
 void LAB_BasePropLogic::ShowRuleText()
 {
-    rgbwItemUsed_ = base_.labBaseKind == RelativeSystemBase::kLabRgbOnRgbw ||
-                    base_.labBaseKind == RelativeSystemBase::kLabWhiteOnRgbw;
-    noRgbCondition_ = rulePosition_ >= 2 && rulePosition_ <= 4 && !rgbwItemUsed_;
+    const bool rgbwItemUsed = base_.labBaseKind == RelativeSystemBase::kLabRgbOnRgbw ||
+                              base_.labBaseKind == RelativeSystemBase::kLabWhiteOnRgbw;
+    noRgbCondition_ = rulePosition_ >= 2 && rulePosition_ <= 4 && !rgbwItemUsed;
     ruleText_ = noRgbCondition_ ? "No RGB condition( virtual RGB only )" : RuleDescription(rulePosition_);
 }
 

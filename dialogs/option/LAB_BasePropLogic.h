@@ -87,7 +87,6 @@ private:
     int levelRadio_ = 0;  // none checked
     bool parametersOk_ = false;
     bool itemOk_ = false;
-    bool rgbwItemUsed_ = false;
     bool noRgbCondition_ = false;
     int rulePosition_ = 0;
     std::string itemText_;
