@@ -90,6 +90,7 @@ public:
     bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return true; }
     bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return true; }
     bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return true; }
+    bool LabLightFactor(const LabLightFactorRequest&, LabLightFactorRecord&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

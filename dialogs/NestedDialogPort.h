@@ -44,6 +44,7 @@ enum class NestedDialog {
     SpectrumProp,          // the wavelength grid of spectral points
     LabBaseProp,           // the L*a*b* base of a graph area: its white and coordinate transform
     HsvBaseProp,           // the HSV base of a graph area: its primaries
+    LabLightFactor,        // the factors of the lightness L* = f(a*, b*) of an L*a*b* base
 };
 
 struct RgbwPasteFormRequest {
@@ -271,11 +272,27 @@ struct LabBasePropRequest {
     ChromaticityFigure* diagram = nullptr;
     bool numberByStaticId = true;
     bool transformControls = true;
+    int ownId = -1;  // an item's own static id, left out of the item list; -1 for a graph area
 };
 
 // A graph area's HSV base, edited on a copy.
 struct HsvBasePropRequest {
     RelativeSystemBase base;
+    ChromaticityFigure* diagram = nullptr;
+    bool numberByStaticId = true;
+    int ownId = -1;  // an item's own static id, left out of the item list; -1 for a graph area
+};
+
+// The lightness factors of an L*a*b* base: a0, b0 and c1 to c6 of
+// L* = c1 da^2 + c2 da db + c3 db^2 + c4 da + c5 db + c6, typed in or following a Multipoint item.
+struct LabLightFactorRecord {
+    std::array<double, 8> factors{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 100.0};
+    bool fromItem = false;
+    int itemId = 0;  // the Multipoint item's static id
+};
+
+struct LabLightFactorRequest {
+    LabLightFactorRecord factors;
     ChromaticityFigure* diagram = nullptr;
     bool numberByStaticId = true;
 };
@@ -308,6 +325,7 @@ public:
     virtual bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) = 0;
     virtual bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) = 0;
     virtual bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) = 0;
+    virtual bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) = 0;
 };
 
 }  // namespace Brisol

@@ -14,8 +14,9 @@
 # item list into item-select.png and item-list.png and the question before closing
 # into save-question.png, the pages of new Spectrum and Blackbody Locus items' sheets into
 # locus-spectrum-n.png and locus-blackbody-n.png, the graph-area sheet's pages and the column-width
-# dialog into graph-scale-*.png and column-width.png, and all those dialogs in Japanese into
-# shots/ja/, for people to look at.
+# dialog into graph-scale-*.png and column-width.png, the L*a*b* and HSV base dialogs, the lightness
+# factors and the item-level L*a*b* choice into lab-base.png, hsv-base.png, lab-light-factor.png and
+# item-lab-set.png, and all those dialogs in Japanese into shots/ja/, for people to look at.
 # Runs with settings, state and runtime folders of its own, so the user's are never touched.
 # VELKORA_BUILD_DIR names a build to use instead of build/release; VELKORA_WM=none leaves the
 # window manager out.

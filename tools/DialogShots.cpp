@@ -70,6 +70,10 @@
 #include "dialogs/option/ChangeColumnWidthLogic.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
+#include "dialogs/option/HSV_BasePropLogic.h"
+#include "dialogs/option/ItemLabSetLogic.h"
+#include "dialogs/option/LAB_BasePropLogic.h"
+#include "dialogs/option/LabLightFactorDlgLogic.h"
 #include "dialogs/option/LegendDlgLogic.h"
 #include "dialogs/option/RGBpaintConditionLogic.h"
 #include "dialogs/option/SolidColorDlgLogic.h"
@@ -81,6 +85,10 @@
 #include "dialogs/option/qt/DominantWL_White.h"
 #include "dialogs/option/qt/GLineStyleEdit.h"
 #include "dialogs/option/qt/GraphStyleSheet.h"
+#include "dialogs/option/qt/HSV_BaseProp.h"
+#include "dialogs/option/qt/ItemLabSet.h"
+#include "dialogs/option/qt/LAB_BaseProp.h"
+#include "dialogs/option/qt/LabLightFactorDlg.h"
 #include "dialogs/option/qt/IccpImportDlg.h"
 #include "dialogs/option/qt/LegendDlg.h"
 #include "dialogs/option/qt/OptionDialogs.h"
@@ -512,6 +520,42 @@ bool ShootItemStyleDialogs(const QString& folder)
     return Shoot(font, folder + "style-font.png") && saved;
 }
 
+// The L*a*b* and HSV base dialogs of a graph area (D65 white, rule 3) over a diagram with one
+// sRGB RGBW item, the lightness factors and the item-level L*a*b* choice.
+bool ShootBaseDialogs(const QString& folder)
+{
+    Brisol::ChromaticityFigure diagram;
+    auto item = std::make_unique<Brisol::RGBW_PlotData>();
+    item->staticId = 1;
+    item->name = "sRGB";
+    diagram.AppendItem(std::move(item), false);
+    Brisol::QtNestedDialogs nested;
+    Brisol::LabBasePropRequest lab;
+    lab.base.whiteX = 95.047;
+    lab.base.whiteY = 100.0;
+    lab.base.whiteZ = 108.883;
+    lab.diagram = &diagram;
+    Brisol::LAB_BasePropLogic labLogic(lab, nested);
+    Brisol::LAB_BaseProp labDialog(labLogic);
+    bool saved = Shoot(labDialog, folder + "lab-base.png");
+    Brisol::HsvBasePropRequest hsv;
+    hsv.base.primaries = {0.4124, 0.2126, 0.0193, 0.3576, 0.7152, 0.1192, 0.1805, 0.0722, 0.9505, 0, 0, 0};
+    hsv.diagram = &diagram;
+    Brisol::HSV_BasePropLogic hsvLogic(hsv);
+    Brisol::HSV_BaseProp hsvDialog(hsvLogic);
+    saved = Shoot(hsvDialog, folder + "hsv-base.png") && saved;
+    Brisol::LabLightFactorRequest factors;
+    factors.diagram = &diagram;
+    Brisol::LabLightFactorDlgLogic factorLogic(factors);
+    Brisol::LabLightFactorDlg factorDialog(factorLogic);
+    saved = Shoot(factorDialog, folder + "lab-light-factor.png") && saved;
+    Brisol::ItemLabSetRequest itemSet;
+    itemSet.diagram = &diagram;
+    Brisol::ItemLabSetLogic itemLogic(itemSet, nested);
+    Brisol::ItemLabSet itemDialog(itemLogic);
+    return Shoot(itemDialog, folder + "item-lab-set.png") && saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -569,6 +613,7 @@ int main(int argc, char** argv)
     saved = ShootStyleDialogs(folder) && saved;
     saved = ShootItemStyleDialogs(folder) && saved;
     saved = ShootChartDialogs(folder) && saved;
+    saved = ShootBaseDialogs(folder) && saved;
 
     // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
     QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),

@@ -23,6 +23,10 @@
 #include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
+#include "dialogs/option/HSV_BasePropLogic.h"
+#include "dialogs/option/ItemLabSetLogic.h"
+#include "dialogs/option/LAB_BasePropLogic.h"
+#include "dialogs/option/LabLightFactorDlgLogic.h"
 #include "dialogs/option/RGBpaintConditionLogic.h"
 #include "dialogs/option/SolidColorDlgLogic.h"
 #include "dialogs/option/StyleFontDlgLogic.h"
@@ -30,6 +34,10 @@
 #include "dialogs/option/VisibleAreaPropDlgLogic.h"
 #include "dialogs/option/qt/DominantWL_White.h"
 #include "dialogs/option/qt/GLineStyleEdit.h"
+#include "dialogs/option/qt/HSV_BaseProp.h"
+#include "dialogs/option/qt/ItemLabSet.h"
+#include "dialogs/option/qt/LAB_BaseProp.h"
+#include "dialogs/option/qt/LabLightFactorDlg.h"
 #include "dialogs/option/qt/RGBpaintCondition.h"
 #include "dialogs/option/qt/SolidColorDlg.h"
 #include "dialogs/option/qt/StyleFontDlg.h"
@@ -85,15 +93,15 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::StyleFont:
     case NestedDialog::WhitePosition:
     case NestedDialog::MultipointMultiPaste:
-        return true;
     case NestedDialog::ItemLabSet:
+    case NestedDialog::LabBaseProp:
+    case NestedDialog::HsvBaseProp:
+    case NestedDialog::LabLightFactor:
+        return true;
     case NestedDialog::GenericItemSelect:
     case NestedDialog::MultiStdXyz:
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
-        return false;
-    case NestedDialog::LabBaseProp:
-    case NestedDialog::HsvBaseProp:
         return false;
     }
     return false;
@@ -205,6 +213,30 @@ bool QtNestedDialogs::WhitePosition(const WhitePositionRequest& request, WhitePo
 {
     WhitePosDlgLogic logic(request);
     return RunOver<WhitePosDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer)
+{
+    ItemLabSetLogic logic(request, *this);
+    return RunOver<Brisol::ItemLabSet>(logic, answer);
+}
+
+bool QtNestedDialogs::LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer)
+{
+    LAB_BasePropLogic logic(request, *this);
+    return RunOver<LAB_BaseProp>(logic, answer);
+}
+
+bool QtNestedDialogs::HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer)
+{
+    HSV_BasePropLogic logic(request);
+    return RunOver<HSV_BaseProp>(logic, answer);
+}
+
+bool QtNestedDialogs::LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer)
+{
+    LabLightFactorDlgLogic logic(request);
+    return RunOver<LabLightFactorDlg>(logic, answer);
 }
 
 }  // namespace Brisol

@@ -11,7 +11,7 @@ public:
 
     bool RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer) override;
     bool RenderingColorSpace(const RenderingColorSpaceRequest& request, RenderingColorSpaceAnswer& answer) override;
-    bool ItemLabSet(const ItemLabSetRequest&, ItemLabSetAnswer&) override { return false; }
+    bool ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer) override;
     bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return false; }
     bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) override;
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
@@ -29,8 +29,9 @@ public:
     bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return false; }
     bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
     bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
-    bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return false; }
-    bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return false; }
+    bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override;
+    bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override;
+    bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override;
 };
 
 }  // namespace Brisol

@@ -1,6 +1,7 @@
 // The "Graph Scale" sheet opened from the real main window on the offscreen platform: a change of
 // coordinate system with the default range reaches the area in one undo step, a grid step typed
-// just before OK is kept, and Cancel leaves the area as it was.
+// just before OK is kept, Cancel leaves the area as it was, and the axis page's base button edits
+// the white of an L*a*b* area and the gamma of an HSV area.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -166,6 +167,62 @@ TEST_F(ChartSheetWindowTest, CancelLeavesTheArea)
     EditArea();
     EXPECT_EQ(Current().name, "CIELAB D65");
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+}
+
+// The axis page's base button opens the L*a*b* base of a CIELAB area: D65 at level 1 reaches the
+// area on the sheet's OK as one step; the base dialog's Cancel changes nothing.
+TEST_F(ChartSheetWindowTest, TheAxisPageSetsTheLabAreasWhite)
+{
+    MakeCurrent("CIELAB D65");
+    const RelativeSystemBase before = Current().relativeBase;
+    const int steps = doc_.UndoRing().CurrentIndex();
+    for (const bool ok : {false, true}) {
+        OnNextModal([ok](QWidget& sheet) {
+            QWidget& axis = *Sheet(sheet).Tabs()->widget(1);
+            auto& base = Child<QPushButton>(axis, 1277);
+            ASSERT_TRUE(base.isEnabled());
+            OnNextModal([ok](QWidget& lab) {
+                EXPECT_EQ(lab.windowTitle(), QStringLiteral("CIE1976L*a*b*  Base TristimulusValue"));
+                Child<QListWidget>(lab, 1502).setCurrentRow(5);  // D65
+                Child<QAbstractButton>(lab, 1481).click();
+                Child<QPushButton>(lab, 1501).click();
+                Child<QPushButton>(lab, ok ? 1 : 2).click();
+            });
+            base.click();
+            (ok ? Sheet(sheet).OkButton() : Sheet(sheet).CancelButton())->click();
+        });
+        EditArea();
+        if (!ok) {
+            EXPECT_EQ(Current().relativeBase.whiteX, before.whiteX);
+            EXPECT_EQ(Current().relativeBase.whiteZ, before.whiteZ);
+            EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps);
+        }
+    }
+    EXPECT_NEAR(Current().relativeBase.whiteX, 0.95044922, 1e-8);
+    EXPECT_EQ(Current().relativeBase.whiteY, 1.0);
+    EXPECT_NEAR(Current().relativeBase.whiteZ, 1.08891665, 1e-8);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Area Edit");
+}
+
+// On an HSV area the same button opens the HSV base: "2.2" reaches the area's gamma form.
+TEST_F(ChartSheetWindowTest, TheAxisPageSetsTheHsvAreasGamma)
+{
+    MakeCurrent("HSV of sRGB");
+    ASSERT_EQ(Current().relativeBase.hsvTransferForm, 0);
+    OnNextModal([](QWidget& sheet) {
+        QWidget& axis = *Sheet(sheet).Tabs()->widget(1);
+        OnNextModal([](QWidget& hsv) {
+            EXPECT_EQ(hsv.windowTitle(), QStringLiteral("HSV Base RGB Tristimulus Value"));
+            Child<QAbstractButton>(hsv, 1362).click();
+            Child<QPushButton>(hsv, 1).click();
+        });
+        Child<QPushButton>(axis, 1277).click();
+        Sheet(sheet).OkButton()->click();
+    });
+    EditArea();
+    EXPECT_EQ(Current().relativeBase.hsvTransferForm, 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Area Edit");
 }
 
 }  // namespace

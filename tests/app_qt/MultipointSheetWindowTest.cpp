@@ -1,12 +1,14 @@
 // The Multipoint item sheet opened from the real main window on the offscreen platform, on the
 // measured patches (XYZ) of the example: the table shows the points, Copy writes them, a paste
 // through the paste form appends points as one undo step, Cut and the insert paste move rows, the
-// cell editor's colours, and Cancel leaves the item but keeps the table spacing.
+// cell editor's colours, Cancel leaves the item but keeps the table spacing, and the L*a*b* setting
+// gives the item its white.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,8 @@
 #include "dialogs/item/qt/CMultipointDataDlg.h"
 #include "dialogs/item/qt/ItemListCtrl.h"
 #include "items/Multipoint_PlotData.h"
+#include "items/StandardLuminance.h"
+#include "model/ColorCoordutil.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/ModalDialogs.h"
@@ -224,6 +228,45 @@ TEST_F(MultipointSheetWindowTest, CancelKeepsTheItemButTheSpacing)
     EXPECT_EQ(lines, spacing ? 1 : 2);
     EXPECT_EQ(view_->Settings().doubleSpace, !spacing);
     EXPECT_EQ(Patches().points, before);
+}
+
+
+// The patches switched to L*a*b* have no white yet (the title warns); "L*a*b* setting" opens the
+// item-level choice, whose base button opens the L*a*b* base: D65 at level 1 clears the warning and
+// reaches the item on the sheet's OK as one undo step.
+TEST_F(MultipointSheetWindowTest, TheLabSettingSetsTheItemsWhite)
+{
+    SetStandardLuminance(1.0);
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& sheet) {
+        auto& systems = Child<QListWidget>(sheet, L::kSystemList);
+        systems.setCurrentRow(ColorCoordutil().ScaleTypeToComboIndex(kScaleLab));
+        EXPECT_TRUE(sheet.windowTitle().contains(QString::fromStdString(LoadResString(153))));
+        auto& settings = Child<QPushButton>(sheet, L::kScaleEdit);
+        ASSERT_TRUE(settings.isEnabled());
+        EXPECT_EQ(settings.text(), QStringLiteral("L*a*b* setting"));
+        OnNextModal([](QWidget& choice) {
+            EXPECT_EQ(choice.windowTitle(), QStringLiteral("L*a*b* form"));
+            OnNextModal([](QWidget& base) {
+                Child<QListWidget>(base, 1502).setCurrentRow(5);  // D65
+                Child<QRadioButton>(base, 1481).click();
+                Child<QPushButton>(base, 1501).click();
+                Child<QPushButton>(base, 1).click();
+            });
+            Child<QPushButton>(choice, 1260).click();
+            Child<QPushButton>(choice, 1).click();
+        });
+        settings.click();
+        EXPECT_FALSE(sheet.windowTitle().contains(QString::fromStdString(LoadResString(153))));
+        Child<QPushButton>(sheet, 1).click();
+    });
+    EditPatches();
+    const RelativeSystemBase& base = Patches().relativeBase;
+    EXPECT_EQ(Patches().scaleType, kScaleLab);
+    EXPECT_NEAR(base.whiteX, 0.95044922, 1e-8);
+    EXPECT_EQ(base.whiteY, 1.0);
+    EXPECT_NEAR(base.whiteZ, 1.08891665, 1e-8);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
 }
 
 }  // namespace

@@ -150,6 +150,12 @@ public:
         answer = baseAnswer;
         return ok;
     }
+    bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override
+    {
+        lightFactors.push_back(request);
+        answer = lightFactor;
+        return ok;
+    }
 
     // Every dialog answers OK unless this is false.
     bool ok = true;
@@ -176,6 +182,7 @@ public:
     MultiStdXyzRecord stdXyz;
     PointSystemAnswer pointSystem;
     RelativeSystemBase baseAnswer;
+    LabLightFactorRecord lightFactor;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -199,6 +206,7 @@ public:
     std::vector<PointSystemRequest> spectrumProps;
     std::vector<LabBasePropRequest> labBaseProps;
     std::vector<HsvBasePropRequest> hsvBaseProps;
+    std::vector<LabLightFactorRequest> lightFactors;
 };
 
 }  // namespace Brisol

@@ -1,0 +1,57 @@
+#include "dialogs/item/ReferenceWhiteEdit.h"
+
+#include <algorithm>
+
+#include "core/CFormat.h"
+#include "core/ClipboardText.h"
+#include "core/StandardRgbSystem.h"
+#include "platform/UserPrompt.h"
+
+namespace Brisol {
+
+std::vector<std::string> StandardIlluminantNames()
+{
+    std::vector<std::string> names;
+    for (const StandardIlluminantWhite& white : StandardIlluminantWhites()) {
+        names.emplace_back(white.name);
+    }
+    return names;
+}
+
+bool SetIlluminantWhite(int line, double scale, WhiteXyz& xyz)
+{
+    const auto whites = StandardIlluminantWhites();
+    if (line < 0 || line >= static_cast<int>(whites.size())) {
+        return false;
+    }
+    const StandardIlluminantWhite& white = whites[static_cast<std::size_t>(line)];
+    if (white.y == 0.0) {
+        return false;
+    }
+    xyz = {scale * white.x / white.y, scale, scale * (1.0 - white.x - white.y) / white.y};
+    return true;
+}
+
+std::string WhiteCopyText(const WhiteXyz& xyz)
+{
+    return CFormat("%.15g\t%.15g\t%.15g", xyz[0], xyz[1], xyz[2]);
+}
+
+void CopyWhite(const WhiteXyz& xyz)
+{
+    SetClipboardText(WhiteCopyText(xyz));
+}
+
+int PasteWhite(WhiteXyz& xyz)
+{
+    const std::vector<double> numbers = ReadClipboardNumbers();
+    if (numbers.empty()) {
+        ShowMessageBox("No text data on the Clipboard");
+        return 0;
+    }
+    const std::size_t taken = std::min<std::size_t>(numbers.size(), xyz.size());
+    std::copy_n(numbers.begin(), taken, xyz.begin());
+    return static_cast<int>(taken);
+}
+
+}  // namespace Brisol
