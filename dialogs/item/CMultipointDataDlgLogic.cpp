@@ -34,7 +34,7 @@ const std::vector<PlacedControl>& LayoutTable()
         {L::kNumber, {7, 11, 58, 34}},           {L::kPlot, {65, 6, 132, 34}},
         {L::kLegend, {240, 6, 310, 34}},         {L::kNameCaption, {5, 39, 56, 60}},
         {L::kClosed, {366, 41, 497, 65}},        {L::kDoubleSpace, {516, 33, 637, 67}},
-        {L::kName, {70, 38, 357, 61}},           {L::kNameAsLegend, {14, 64, 201, 83}},
+        {L::kName, {70, 38, 357, 61}},           {L::kNameAsLegend, {14, 64, 270, 83}},
         {L::kLegendCaption, {7, 90, 72, 105}},   {L::kLegendText, {77, 88, 270, 111}},
         {L::kTable, {273, 71, 676, 528}},        {L::kSystemCaption, {11, 118, 232, 135}},
         {L::kSystemList, {12, 141, 126, 312}},   {L::kScaleInfo, {137, 144, 246, 272}},

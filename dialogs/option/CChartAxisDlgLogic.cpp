@@ -55,7 +55,7 @@ constexpr Placed kPlaces[] = {
     {L::kYMax, {235, 62, 326, 90}},          {L::kYMin, {235, 174, 326, 202}},
     {L::kXMax, {520, 276, 611, 304}},        {L::kXMin, {368, 276, 459, 304}},
     {L::kZValue, {228, 278, 319, 306}},      {L::kPolar, {117, 203, 208, 237}},
-    {L::kSystemList, {23, 32, 188, 160}},    {L::kNameRotate, {284, 330, 459, 364}},
+    {L::kSystemList, {23, 32, 188, 160}},    {L::kNameRotate, {232, 330, 449, 364}},
     {L::k1931Text, {11, 426, 155, 464}},     {L::k1964Text, {152, 426, 324, 465}},
     {L::kObserverGroup, {5, 381, 331, 473}}, {L::kTwoDegree, {26, 396, 159, 422}},
     {L::kTenDegree, {165, 396, 298, 422}},

@@ -47,7 +47,7 @@ void CChartAxisDlg::InitPage()
     BuildControls();
     logic_.Initialize();
     Refresh();
-    // The rotation check is as wide as its caption, over the idle "Area Justify" button.
+    // The rotation check is at least as wide as its caption.
     QWidget* rotate = Control(L::kNameRotate);
     rotate->resize(std::max(rotate->width(), rotate->sizeHint().width()), rotate->height());
     rotate->raise();
