@@ -75,6 +75,7 @@ struct ItemLabSetRequest {
     ChromaticityFigure* diagram = nullptr;
     bool numberByStaticId = true;
     int ownId = -1;  // the edited item's static id
+    std::string caption;  // empty: the dialog's own
 };
 
 struct ItemLabSetAnswer {

@@ -8,6 +8,7 @@
 #include "core/ObserverTables.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
+#include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorCoordutil.h"
 #include "platform/UserPrompt.h"
@@ -386,8 +387,7 @@ std::string CMultipointDataDlgLogic::ShowScaleInfo() const
     const int type = item_.scaleType;
     const RelativeSystemBase& base = item_.relativeBase;
     const int mode = static_cast<int>(item_.xyzStdValApply);
-    const ColorTriple& normal = item_.standardWhite;
-    const std::string normalText = CFormat("\n \nNormal=\n%g %g %g\n", normal.first, normal.second, normal.third);
+    const std::string normalText = CFormat("\n \nNormal=\n%g %g %g\n", base.whiteX, base.whiteY, base.whiteZ);
     std::string text = ColorCoordutil::GetScaleDisplayName(type);
     if (type == kScaleXyz || type == kScaleLxy) {
         text += mode == 2 ? normalText : mode != 0 ? "xyz ?" : "";
@@ -607,17 +607,9 @@ void CMultipointDataDlgLogic::OnScaleEdit()
         return;
     }
     if (type == kScaleXyz || type == kScaleLxy) {
-        const ColorTriple& normal = item_.standardWhite;
-        MultiStdXyzRecord request;
-        request.normal = {normal.first, normal.second, normal.third};
-        request.mode = static_cast<int>(item_.xyzStdValApply);
-        MultiStdXyzRecord answer;
-        if (nested_.MultiStdXyz(request, answer)) {
-            item_.standardWhite = {answer.normal[0], answer.normal[1], answer.normal[2]};
-            item_.xyzStdValApply = static_cast<XyzStdValApply>(std::clamp(answer.mode, 0, 3));
-            if (answer.mode != 0) {
-                item_.relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
-            }
+        int mode = static_cast<int>(item_.xyzStdValApply);
+        if (EditReferenceXyz(nested_, false, RelativeSystemBase::kLabExclude, item_.relativeBase, mode)) {
+            item_.xyzStdValApply = static_cast<XyzStdValApply>(std::clamp(mode, 0, 3));
         }
     } else if (IsLabSystem(type) || IsHsvSystem(type)) {
         ItemLabSetRequest request;

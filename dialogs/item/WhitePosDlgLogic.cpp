@@ -5,6 +5,7 @@
 #include "controls/DpiScaling.h"
 #include "core/StandardRgbSystem.h"
 #include "core/StringTable.h"
+#include "dialogs/item/ReferenceWhiteEdit.h"
 
 namespace Brisol {
 
@@ -35,11 +36,7 @@ std::string WhitePosDlgLogic::Caption() const
 
 std::vector<std::string> WhitePosDlgLogic::IlluminantNames()
 {
-    std::vector<std::string> names;
-    for (const StandardIlluminantWhite& white : StandardIlluminantWhites()) {
-        names.emplace_back(white.name);
-    }
-    return names;
+    return StandardIlluminantNames();
 }
 
 std::string WhitePosDlgLogic::ControlText(int id)

@@ -9,17 +9,23 @@
 #include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/RGB_DataSetDlgLogic.h"
+#include "dialogs/item/SpactrumPropDlgLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/Multi_StdXYZ_Dlg.h"
 #include "dialogs/item/qt/Multipoint_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/item/qt/RGB_DataSetDlg.h"
+#include "dialogs/item/qt/SpactrumPropDlg.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
 #include "dialogs/option/GLineStyleEditLogic.h"
@@ -97,11 +103,11 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::LabBaseProp:
     case NestedDialog::HsvBaseProp:
     case NestedDialog::LabLightFactor:
-        return true;
-    case NestedDialog::GenericItemSelect:
     case NestedDialog::MultiStdXyz:
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
+        return true;
+    case NestedDialog::GenericItemSelect:
         return false;
     }
     return false;
@@ -237,6 +243,24 @@ bool QtNestedDialogs::LabLightFactor(const LabLightFactorRequest& request, LabLi
 {
     LabLightFactorDlgLogic logic(request);
     return RunOver<LabLightFactorDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::MultiStdXyz(const MultiStdXyzRecord& request, MultiStdXyzRecord& answer)
+{
+    Multi_StdXYZ_DlgLogic logic(request);
+    return RunOver<Multi_StdXYZ_Dlg>(logic, answer);
+}
+
+bool QtNestedDialogs::RgbDataSet(const PointSystemRequest& request, PointSystemAnswer& answer)
+{
+    RGB_DataSetDlgLogic logic(request, *this);
+    return RunOver<RGB_DataSetDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer)
+{
+    SpactrumPropDlgLogic logic(request, *this);
+    return RunOver<SpactrumPropDlg>(logic, answer);
 }
 
 }  // namespace Brisol

@@ -26,9 +26,9 @@ public:
     bool StyleFont(const StyleFontRecord& request, StyleFontRecord& answer) override;
     bool MacadamDivGen(MacadamDivGenAnswer& answer) override;
     bool MultipointPasteForm(const MultipointPasteFormRequest& request, MultipointPasteFormAnswer& answer) override;
-    bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return false; }
-    bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
-    bool SpectrumProp(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
+    bool MultiStdXyz(const MultiStdXyzRecord& request, MultiStdXyzRecord& answer) override;
+    bool RgbDataSet(const PointSystemRequest& request, PointSystemAnswer& answer) override;
+    bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) override;
     bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override;
     bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override;
     bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override;
