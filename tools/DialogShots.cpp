@@ -1,6 +1,7 @@
 // velkora_dialog_shots FOLDER: shows windows of the desktop program (the Bitmap condition dialog,
 // the progress window part-way through a job, the legend attach-position dialog, the RGBW item
-// sheet's pages, the Multipoint data page with its table menu open, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
+// sheet's pages, the Multipoint data page with its table menu open and the settings dialogs of its
+// input systems, the RGBW paste form, the two dialogs of several RGBW items from the clipboard, the
 // default-luminance dialog, the MacAdam dialogs, the paste format and white position dialogs, the
 // option dialogs, the size error dialog, the ICC import dialog on the system's sRGB profile, the
 // question before closing a modified diagram, the graph style sheet's pages, the legend format
@@ -44,10 +45,13 @@
 #include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
+#include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "dialogs/item/PlotStyleEditLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
+#include "dialogs/item/RGB_DataSetDlgLogic.h"
+#include "dialogs/item/SpactrumPropDlgLogic.h"
 #include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
@@ -61,10 +65,13 @@
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
+#include "dialogs/item/qt/Multi_StdXYZ_Dlg.h"
 #include "dialogs/item/qt/Multipoint_MultiPaste.h"
 #include "dialogs/item/qt/PlotStyleEdit.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
+#include "dialogs/item/qt/RGB_DataSetDlg.h"
+#include "dialogs/item/qt/SpactrumPropDlg.h"
 #include "dialogs/item/qt/StringLabelDlg.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/ChangeColumnWidthLogic.h"
@@ -316,6 +323,37 @@ bool ShootPointStylePages(const QString& folder)
         }
     }
     Brisol::InstallCanvasFactory(nullptr);
+    return saved;
+}
+
+// The settings dialogs of the Multipoint page's input systems for the example's measured patches
+// (item 5): the reference XYZ in mode 2 at D65, the RGB data dialog, and the spectral form with two
+// other spectra to combine with.
+bool ShootPointSystemDialogs(const QString& folder)
+{
+    Brisol::QtNestedDialogs nested;
+    Brisol::Multi_StdXYZ_DlgLogic xyzLogic({{95.047, 100, 108.883}, 2, false});
+    Brisol::Multi_StdXYZ_Dlg xyz(xyzLogic);
+    bool saved = Shoot(xyz, folder + "reference-xyz.png");
+    Brisol::ChromaticityFigure diagram;
+    for (const int id : {6, 7}) {
+        auto spectrum = std::make_unique<Brisol::Multipoint_PlotData>();
+        spectrum->staticId = id;
+        spectrum->name = id == 6 ? "Illuminant" : "Filter";
+        spectrum->scaleType = Brisol::kScaleSpectrum;
+        diagram.AppendItem(std::move(spectrum), false);
+    }
+    Brisol::PointSystemRequest request;
+    request.diagram = &diagram;
+    request.ownId = 5;
+    Brisol::RGB_DataSetDlgLogic rgbLogic(request, nested);
+    Brisol::RGB_DataSetDlg rgb(rgbLogic);
+    saved = Shoot(rgb, folder + "rgb-data.png") && saved;
+    request.title = "Spectral Intensity";
+    request.base.spectrumItem = 6;
+    Brisol::SpactrumPropDlgLogic spectrumLogic(request, nested);
+    Brisol::SpactrumPropDlg spectrum(spectrumLogic);
+    saved = Shoot(spectrum, folder + "spectral-form.png") && saved;
     return saved;
 }
 
@@ -594,6 +632,7 @@ int main(int argc, char** argv)
     saved = ShootMultipointSheet(folder) && saved;
     saved = ShootLocusSheets(folder) && saved;
     saved = ShootPointStylePages(folder) && saved;
+    saved = ShootPointSystemDialogs(folder) && saved;
     Brisol::RGBW_PasteFormLogic pasteLogic({Brisol::kScaleXy, true});
     Brisol::RGBW_PasteForm paste(pasteLogic);
     saved = Shoot(paste, folder + "rgbw-paste-form.png") && saved;
