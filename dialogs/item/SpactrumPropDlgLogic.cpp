@@ -59,7 +59,8 @@ bool CombinationReaches(const ChromaticityFigure& diagram, const Multipoint_Plot
 int ItemPosition(const ChromaticityFigure& diagram, int id)
 {
     const auto& items = diagram.items;
-    const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item->staticId == id; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [id](const auto& item) { return item->staticId == id; });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
@@ -71,7 +72,8 @@ SpactrumPropDlgLogic::SpactrumPropDlgLogic(const PointSystemRequest& request, Ne
     answer_.base = request.base;
     answer_.mode = request.mode;
     answer_.base.wavelengthPairs = false;
-    answer_.base.sampleCount = std::clamp(answer_.base.sampleCount, kMinimumCount, Multipoint_PlotData::kMaxSpectrumSamples);
+    answer_.base.sampleCount =
+        std::clamp(answer_.base.sampleCount, kMinimumCount, Multipoint_PlotData::kMaxSpectrumSamples);
     FillItems();
     ShowCombineItem();
 }
@@ -148,7 +150,8 @@ void SpactrumPropDlgLogic::FillItems()
     // A combination that leads back here would be a loop no spectrum can be built from.
     const int ownId = request_.ownId;
     std::erase_if(rows_, [&](const ItemSelectRow& row) {
-        const auto* item = dynamic_cast<const Multipoint_PlotData*>(diagram.items[static_cast<std::size_t>(row.itemIndex)].get());
+        const ColorPlotData* listed = diagram.items[static_cast<std::size_t>(row.itemIndex)].get();
+        const auto* item = dynamic_cast<const Multipoint_PlotData*>(listed);
         return item == nullptr || CombinationReaches(diagram, *item, ownId);
     });
 }
@@ -160,8 +163,8 @@ void SpactrumPropDlgLogic::OnItemSelect(int row)
     }
     const auto& items = request_.diagram->items;
     const int position = rows_[static_cast<std::size_t>(row)].itemIndex;
-    answer_.base.spectrumItem =
-        position < 0 || position >= static_cast<int>(items.size()) ? -1 : items[static_cast<std::size_t>(position)]->staticId;
+    const bool present = position >= 0 && position < static_cast<int>(items.size());
+    answer_.base.spectrumItem = present ? items[static_cast<std::size_t>(position)]->staticId : -1;
     ShowCombineItem();
 }
 

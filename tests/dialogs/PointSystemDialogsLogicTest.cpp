@@ -53,7 +53,8 @@ TEST(StdXyzDialogTest, SetGivesTheIlluminantsWhiteAtTheChosenScale)
         const char* name;
         double x, z;
     };
-    const Case cases[] = {{"D65", 0.950449218, 1.088916648}, {"D50", 0.964211994, 0.825188285}, {"A", 1.098466069, 0.355822800}};
+    const Case cases[] = {
+        {"D65", 0.950449218, 1.088916648}, {"D50", 0.964211994, 0.825188285}, {"A", 1.098466069, 0.355822800}};
     for (const Case& c : cases) {
         dialog.OnScale(X::kScale1);
         dialog.OnSet(IlluminantLine(c.name));

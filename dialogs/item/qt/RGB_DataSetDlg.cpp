@@ -39,16 +39,18 @@ RGB_DataSetDlg::RGB_DataSetDlg(RGB_DataSetDlgLogic& logic, QWidget* parent) : BG
         boxes.push_back(box);
     }
     ChainBoxes(boxes);
-    const auto addButton = [&](int textId, int buttonId, int line, bool (L::*handler)()) {
+    const auto addButton = [&](int textId, int buttonId, int line) {
         grid->addWidget(Named(new QLabel(Text(textId), this), textId), line, 2);
         auto* button = Named(new QPushButton(Text(buttonId), this), buttonId);
         button->setAutoDefault(false);
         button->setEnabled(logic_.Enabled(buttonId));
-        connect(button, &QPushButton::clicked, this, [this, handler] { (logic_.*handler)(); });
         grid->addWidget(button, line + 1, 2);
+        return button;
     };
-    addButton(L::kPrimariesText, L::kRgbSystem, 0, &L::OnRgbSystem);
-    addButton(L::kNormalText, L::kLabXyz, 2, &L::OnLabXyz);
+    QPushButton* rgbSystem = addButton(L::kPrimariesText, L::kRgbSystem, 0);
+    connect(rgbSystem, &QPushButton::clicked, this, [this] { logic_.OnRgbSystem(); });
+    QPushButton* labXyz = addButton(L::kNormalText, L::kLabXyz, 2);
+    connect(labXyz, &QPushButton::clicked, this, [this] { logic_.OnLabXyz(); });
     grid->setColumnMinimumWidth(2, 200);
     grid->setHorizontalSpacing(16);
     layout->addLayout(grid);
