@@ -83,7 +83,7 @@ Multi_StdXYZ_Dlg::Multi_StdXYZ_Dlg(Multi_StdXYZ_DlgLogic& logic, QWidget* parent
     }
     list->setCurrentRow(0);
     list->setFixedWidth(list->sizeHintForColumn(0) + 40);
-    list->setFixedHeight(list->sizeHintForRow(0) * 6 + 6);
+    list->setFixedHeight(list->sizeHintForRow(0) * 6 + 2 * list->frameWidth());
     illuminants->addWidget(list, 1, 0, 3, 1);
     auto* set = Named(new QPushButton(Text(L::kSet), this), L::kSet);
     set->setAutoDefault(false);
