@@ -46,6 +46,10 @@ public:
     bool DominantWlWhite(const DominantWlWhiteRequest&, DominantWlWhiteAnswer&) override { return false; }
     bool RgbwMultiPaste(const RgbwMultiPasteRequest&, RgbwMultiPasteAnswer&) override { return false; }
     bool MultiRgbwGen(const MultiRgbwGenRecord&, MultiRgbwGenRecord&) override { return false; }
+    bool MultipointMultiPaste(const MultipointMultiPasteRequest&, MultipointMultiPasteChoice&) override
+    {
+        return false;
+    }
     bool SolidColor(const SolidColorRequest&, SolidColorAnswer&) override { return false; }
     bool MacadamDivGen(MacadamDivGenAnswer&) override { return false; }
     bool MultipointPasteForm(const MultipointPasteFormRequest&, MultipointPasteFormAnswer&) override { return false; }
@@ -57,6 +61,8 @@ public:
     bool StyleFont(const StyleFontRecord&, StyleFontRecord&) override { return false; }
     bool MultiStdXyz(const MultiStdXyzRecord&, MultiStdXyzRecord&) override { return false; }
     bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
+    bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return false; }
+    bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return false; }
 
     std::string count;
 };
