@@ -63,6 +63,7 @@ public:
     bool RgbDataSet(const PointSystemRequest&, PointSystemAnswer&) override { return false; }
     bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return false; }
     bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return false; }
+    bool LabLightFactor(const LabLightFactorRequest&, LabLightFactorRecord&) override { return false; }
 
     std::string count;
 };

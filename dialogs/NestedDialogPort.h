@@ -75,7 +75,6 @@ struct ItemLabSetRequest {
     ChromaticityFigure* diagram = nullptr;
     bool numberByStaticId = true;
     int ownId = -1;  // the edited item's static id
-    std::string caption;  // empty: the dialog's own
 };
 
 struct ItemLabSetAnswer {
@@ -282,6 +281,7 @@ struct HsvBasePropRequest {
     ChromaticityFigure* diagram = nullptr;
     bool numberByStaticId = true;
     int ownId = -1;  // an item's own static id, left out of the item list; -1 for a graph area
+    std::string caption{};  // empty: the dialog's own
 };
 
 // The lightness factors of an L*a*b* base: a0, b0 and c1 to c6 of

@@ -10,7 +10,6 @@ namespace {
 constexpr unsigned kPrimariesString = 496;
 constexpr unsigned kNormalString = 497;
 constexpr unsigned kMaxString = 504;
-constexpr int kHsvScaleType = 8;
 
 }  // namespace
 
@@ -54,7 +53,7 @@ bool RGB_DataSetDlgLogic::Enabled(int id) const
 {
     switch (id) {
     case kRgbSystem:
-        return nested_.Exists(NestedDialog::ItemLabSet);
+        return nested_.Exists(NestedDialog::HsvBaseProp);
     case kLabXyz:
         return nested_.Exists(NestedDialog::MultiStdXyz);
     default:
@@ -67,18 +66,17 @@ bool RGB_DataSetDlgLogic::OnRgbSystem()
     if (!Enabled(kRgbSystem)) {
         return false;
     }
-    ItemLabSetRequest request;
-    request.scaleType = kHsvScaleType;
+    HsvBasePropRequest request;
     request.base = answer_.base;
     request.diagram = request_.diagram;
     request.numberByStaticId = request_.numberByStaticId;
     request.ownId = request_.ownId;
     request.caption = "Display Color system";
-    ItemLabSetAnswer answer;
-    if (!nested_.ItemLabSet(request, answer)) {
+    RelativeSystemBase edited;
+    if (!nested_.HsvBaseProp(request, edited)) {
         return false;
     }
-    answer_.base = answer.base;
+    answer_.base = edited;
     return true;
 }
 

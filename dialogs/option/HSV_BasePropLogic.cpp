@@ -32,7 +32,10 @@ bool IsItemControl(int id) { return id == H::kItemText || id == H::kItemSelect |
 }  // namespace
 
 HSV_BasePropLogic::HSV_BasePropLogic(const HsvBasePropRequest& request)
-    : base_(request.base), diagram_(request.diagram), numberByStaticId_(request.numberByStaticId)
+    : base_(request.base),
+      caption_(request.caption),
+      diagram_(request.diagram),
+      numberByStaticId_(request.numberByStaticId)
 {
     CheckParameters();
     position_ = ItemPositionOf(diagram_, base_.hsvBaseItem);

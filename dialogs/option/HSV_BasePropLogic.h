@@ -31,7 +31,7 @@ public:
 
     explicit HSV_BasePropLogic(const HsvBasePropRequest& request);
 
-    static std::string Caption() { return "HSV Base RGB Tristimulus Value"; }
+    std::string Caption() const { return caption_.empty() ? "HSV Base RGB Tristimulus Value" : caption_; }
     BaseControlState State(int id) const;
     // The nine primaries (0 to 8) and the gamma value, bound to the number boxes.
     double& Primary(int index) { return base_.primaries[static_cast<std::size_t>(index)]; }
@@ -61,6 +61,7 @@ private:
     void UpdateControls();
 
     RelativeSystemBase base_;
+    std::string caption_;
     ChromaticityFigure* diagram_;
     bool numberByStaticId_;
     BaseItemList items_;

@@ -121,7 +121,7 @@ TEST_F(PointSystemDialogsWindowTest, TheSpectralGridAndTheRgbMaximaReachTheTable
         ChooseSystem(sheet, "RGB Level");
         EXPECT_EQ(edit.text(), "PrimaryColor");
         OnNextModal([](QWidget& dialog) {
-            EXPECT_FALSE(Child<QPushButton>(dialog, R::kRgbSystem).isEnabled());
+            EXPECT_TRUE(Child<QPushButton>(dialog, R::kRgbSystem).isEnabled());
             Type(dialog, R::kRmax, "1023");
             Child<QPushButton>(dialog, 1).click();
         });

@@ -183,23 +183,23 @@ TEST(RgbDataSetDialogTest, TheReferenceXyzTurnsTheLightnessModeToTheStoredWhite)
 TEST(RgbDataSetDialogTest, TheRgbSystemDialogEditsACopyAndIsGreyedWhenMissing)
 {
     FakeNestedDialogs nested;
-    nested.labSetAnswer = Request().base;
-    nested.labSetAnswer.primaries[0] = 41.24;
+    nested.baseAnswer = Request().base;
+    nested.baseAnswer.primaries[0] = 41.24;
     RGB_DataSetDlgLogic dialog(Request(), nested);
     dialog.Maximum(0) = 1023;
     EXPECT_TRUE(dialog.Enabled(RGB_DataSetDlgLogic::kRgbSystem));
     EXPECT_TRUE(dialog.OnRgbSystem());
-    ASSERT_EQ(nested.labSets.size(), 1U);
-    EXPECT_EQ(nested.labSets[0].caption, "Display Color system");
-    EXPECT_EQ(nested.labSets[0].ownId, 5);
-    EXPECT_EQ(nested.labSets[0].base.rgbLevelMax[0], 1023);
+    ASSERT_EQ(nested.hsvBaseProps.size(), 1U);
+    EXPECT_EQ(nested.hsvBaseProps[0].caption, "Display Color system");
+    EXPECT_EQ(nested.hsvBaseProps[0].ownId, 5);
+    EXPECT_EQ(nested.hsvBaseProps[0].base.rgbLevelMax[0], 1023);
     EXPECT_EQ(dialog.Answer().base.primaries[0], 41.24);
 
-    nested.missing.insert(NestedDialog::ItemLabSet);
+    nested.missing.insert(NestedDialog::HsvBaseProp);
     RGB_DataSetDlgLogic greyed(Request(), nested);
     EXPECT_FALSE(greyed.Enabled(RGB_DataSetDlgLogic::kRgbSystem));
     EXPECT_FALSE(greyed.OnRgbSystem());
-    EXPECT_EQ(nested.labSets.size(), 1U);
+    EXPECT_EQ(nested.hsvBaseProps.size(), 1U);
 }
 
 // A diagram of spectral items 5 and 6 (6 combined with 5 when asked), an XYZ item 7 and a spectral

@@ -25,7 +25,7 @@ using H = HSV_BasePropLogic;
 
 HSV_BaseProp::HSV_BaseProp(HSV_BasePropLogic& logic, QWidget* parent) : BGColorFixDlg(parent), logic_(logic)
 {
-    SetCaption(H::Caption());
+    SetCaption(logic_.Caption());
     const auto add = [this](auto* widget, int id) {
         controls_[id] = NamedControl(widget, id);
         return widget;
