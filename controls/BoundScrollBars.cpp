@@ -77,6 +77,12 @@ int BdVScrollBar::OnScroll(ScrollCode code, int thumb)
     return ValueAt(position);
 }
 
+void BdVScrollBar::PlaceOn(int value)
+{
+    const long long target = static_cast<long long>(value) * direction + offset;
+    position = static_cast<int>(std::clamp<long long>(target, minimumPosition, maximumPosition));
+}
+
 bool BindGainBar(BdVScrollBar& bar, int start, int end)
 {
     if (std::llabs(static_cast<long long>(end) - start) > kMaxGainRange || !bar.SetValueRange(start, end)) {

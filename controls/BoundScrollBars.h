@@ -53,6 +53,8 @@ public:
     // Moves the bar as the user asked and answers the bound value of the new position.
     int OnScroll(ScrollCode code, int thumb);
     int ValueAt(int barPosition) const { return (barPosition - offset) / direction; }
+    // Places the bar on `value`, or on the nearer end for a value outside the range.
+    void PlaceOn(int value);
 
     int endValue = 0;
     int startValue = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The graph-area dialogs the view opens: the chart property sheet with its three pages (name and
-// magnitudes, coordinate system, graduations and grid) and the modeless visible-area colour window.
+// The chart property sheet the view opens, with its three pages (name and magnitudes, coordinate
+// system, graduations and grid); the visible-area colour window is reached through ChromaViewPort.
 // The pages work on copies of the current area's values; on OK the view writes them back.
 #include "dialogs/option/ChartSheetRecords.h"
 
@@ -20,15 +20,6 @@ public:
     // The chart property sheet opened on `page` (0, 1 or 2); each page the user visits writes its
     // index into `page`. True on OK with `pages` edited; false on Cancel.
     virtual bool RunChartSheet(const ChartSheetRequest& request, ChartSheetPages& pages, int& page) = 0;
-
-    // The visible-area colour window. It edits the process-wide shared background property.
-    virtual bool ChromaViewExists() const = 0;
-    // Shows the open window again without activating it, restored from a minimised state.
-    virtual void RestoreChromaView() = 0;
-    // Creates the window modeless and shows it without activating it.
-    virtual void CreateChromaView() = 0;
-    // Tells an open window that a new area's background was copied into the shared property.
-    virtual void NotifyAreaBackground() = 0;
 };
 
 }  // namespace Brisol

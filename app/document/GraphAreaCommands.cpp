@@ -1,6 +1,7 @@
 #include "app/document/GraphAreaCommands.h"
 
 #include "app/dialogports/ChartDialogPort.h"
+#include "app/dialogports/ChromaViewPort.h"
 #include "app/dialogports/DialogCatalog.h"
 #include "app/document/AreaCombo.h"
 #include "app/document/VelkoraDoc.h"
@@ -72,7 +73,8 @@ void GraphAreaCommands::SetDialogs(ChartDialogPort* dialogs, const DialogCatalog
 
 bool GraphAreaCommands::HasDialog(DialogKind kind) const
 {
-    return dialogs_ != nullptr && catalog_ != nullptr && catalog_->Exists(kind);
+    const bool port = kind == DialogKind::ChromaView ? chromaView_ != nullptr : dialogs_ != nullptr;
+    return port && catalog_ != nullptr && catalog_->Exists(kind);
 }
 
 bool GraphAreaCommands::DefaultAreaCurrent() const
@@ -336,20 +338,20 @@ void GraphAreaCommands::OpenVisibleAreaPaint()
     if (!HasDialog(DialogKind::ChromaView)) {
         return;
     }
-    if (dialogs_->ChromaViewExists()) {
-        dialogs_->RestoreChromaView();
+    if (chromaView_->ChromaViewExists()) {
+        chromaView_->RestoreChromaView();
         return;
     }
     if (const PlotScaleAndArea* area = document_.Diagram().GetCurrentGraphArea()) {
         SharedChromaDiagramProperty().Set(area->background);
     }
-    dialogs_->CreateChromaView();
+    chromaView_->CreateChromaView();
 }
 
 void GraphAreaCommands::NotifyAreaBackground()
 {
-    if (dialogs_ != nullptr && dialogs_->ChromaViewExists()) {
-        dialogs_->NotifyAreaBackground();
+    if (chromaView_ != nullptr && chromaView_->ChromaViewExists()) {
+        chromaView_->NotifyAreaBackground();
     }
 }
 

@@ -15,6 +15,7 @@ namespace Brisol {
 
 class CVelkoraDoc;
 class ChartDialogPort;
+class ChromaViewPort;
 class DialogCatalog;
 class GraphBitmap;
 enum class DialogKind;
@@ -98,6 +99,8 @@ public:
     // The dialogs and which of them this build has; without them the commands that open one are
     // greyed.
     void SetDialogs(ChartDialogPort* dialogs, const DialogCatalog* catalog);
+    // The visible-area colour window (the view keeps it).
+    void SetChromaView(ChromaViewPort* chromaView) { chromaView_ = chromaView; }
     // Whether the menu entries carried out elsewhere (the style sheet, legend format and legend item
     // entries) are offered; unset: greyed.
     void SetOthersEnabled(std::function<bool(unsigned command)> enabled) { othersEnabled_ = std::move(enabled); }
@@ -146,6 +149,7 @@ private:
     CVelkoraDoc& document_;
     GraphAreaView& view_;
     ChartDialogPort* dialogs_ = nullptr;
+    ChromaViewPort* chromaView_ = nullptr;
     const DialogCatalog* catalog_ = nullptr;
     std::function<bool(unsigned)> othersEnabled_;
     // The page the chart sheet opens on, kept for the whole run.

@@ -137,17 +137,21 @@ bool CVelkoraDoc::PushUndo(unsigned id) { return PushUndoLabel(LoadResString(id)
 
 bool CVelkoraDoc::PushUndoCoalesced(unsigned id)
 {
+    const bool deselect = id != kUndoGraphAreaZoom && id != kUndoGraphAreaMove && id != kUndoGraphAreaCut;
+    return PushUndoCoalesced(LoadResString(id), deselect);
+}
+
+bool CVelkoraDoc::PushUndoCoalesced(std::string_view label, bool deselect)
+{
     if (!undoEnabled_) {
         return false;
     }
-    const std::string label = LoadResString(id);
     // A repeat merges into the newest step only: after an Undo it would change a state that Redo
     // leaves behind.
     if (ring_.Current().state == DataResumeManage<ChromaticityFigure>::kNewest && ring_.Current().label == label) {
         diagram_->modified = true;
         return true;
     }
-    const bool deselect = id != kUndoGraphAreaZoom && id != kUndoGraphAreaMove && id != kUndoGraphAreaCut;
     AfterSnapshot(label, deselect);
     return true;
 }

@@ -68,6 +68,8 @@ public:
     // The snapshot of graph-area zoom, move and cut (303 to 305): a repeat of the newest step's
     // label goes into that step.
     bool PushUndoCoalesced(unsigned id);
+    // The same merge for a step labelled `label` (a drag of the visible-area window's bars).
+    bool PushUndoCoalesced(std::string_view label, bool deselect);
     // Discards the snapshot just taken (the edit was cancelled or changed nothing).
     void DropUndoStep();
     // Publishes whether Undo and Redo can act.

@@ -8,16 +8,12 @@
 // library (worker count and priority, the shared background property, the dialog colour and DPI
 // scale) live in core/ProcessSharedValues.h and model/ChromaDiagramProperty.h.
 #include <atomic>
-#include <string>
 
 #include "core/MThreadAccData.h"
 #include "items/StandardLuminance.h"
 
 namespace Brisol {
 
-// Undo label of the last change made in the visible-area colour window. Not constinit: clang's
-// libstdc++ string is not constant-initialisable; an empty string depends on no other static.
-inline MThreadAccData<std::string> BackgroundChangeLabel{};
 // True only while the view refreshes after a data file was loaded.
 inline constinit MThreadAccData<bool> NewDataLoadedFlag{false};
 // Standard observer in use: 2 (CIE 1931) or 10 (CIE 1964); 0 until the view sets it.

@@ -10,7 +10,7 @@ namespace Brisol {
 namespace {
 
 // "Velkora is already running but does not answer.", one line in the language of the interface.
-constexpr unsigned kNoAnswerText = 104;
+constexpr unsigned kNoAnswerText = 14001;
 
 }  // namespace
 

@@ -13,13 +13,6 @@ namespace {
 constexpr unsigned kMonoColourCaption = 469;
 constexpr double kDensityStep = 0.25;
 
-// Places `bar` on `value` within its range.
-void PlaceOn(BdVScrollBar& bar, int value)
-{
-    const long long position = static_cast<long long>(value) * bar.direction + bar.offset;
-    bar.position = static_cast<int>(std::clamp<long long>(position, bar.minimumPosition, bar.maximumPosition));
-}
-
 }  // namespace
 
 VisibleAreaPropDlgLogic::VisibleAreaPropDlgLogic(const ChromaticFillRequest& request, NestedDialogPort& nested)
@@ -27,14 +20,14 @@ VisibleAreaPropDlgLogic::VisibleAreaPropDlgLogic(const ChromaticFillRequest& req
 {
     gainBound_ = BindGainBar(gainBar_, fill_.gainMaximum, fill_.gainMinimum);
     if (gainBound_) {
-        PlaceOn(gainBar_, fill_.paintGain);
+        gainBar_.PlaceOn(fill_.paintGain);
     }
     densityBar_.SetValueRange(kDensityLevels, 1);
     densityBar_.lineStep = 1;
     densityBar_.pageStep = 1;
     const double level = std::isfinite(fill_.density) ? std::round(fill_.density * kDensityLevels) : 0.0;
     densityLevel_ = static_cast<int>(std::clamp(level, 0.0, static_cast<double>(kDensityLevels)));
-    PlaceOn(densityBar_, densityLevel_);
+    densityBar_.PlaceOn(densityLevel_);
 }
 
 std::string VisibleAreaPropDlgLogic::ControlText(int id)

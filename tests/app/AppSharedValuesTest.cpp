@@ -18,7 +18,6 @@ struct InitialValues {
     int observer = ObserverField.Get();
     int workers = WorkerThreadCount.Get();
     int priority = WorkerThreadPriority.Get();
-    std::string backgroundLabel = BackgroundChangeLabel.Get();
     double luminance = ProcessDefaultLuminance.load();
 };
 const InitialValues kInitial;
@@ -33,7 +32,6 @@ TEST(AppSharedValues, StartAsTheProgramExpects)
     EXPECT_EQ(kInitial.observer, 0);
     EXPECT_EQ(kInitial.workers, 1);
     EXPECT_EQ(kInitial.priority, 0);
-    EXPECT_EQ(kInitial.backgroundLabel, "");
     EXPECT_EQ(kInitial.luminance, 1.0);
 }
 

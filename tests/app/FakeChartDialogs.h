@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "app/dialogports/ChartDialogPort.h"
+#include "app/dialogports/ChromaViewPort.h"
 #include "app/dialogports/DialogCatalog.h"
 #include "model/ChromaticityFigure.h"
 
 namespace Brisol {
 
-class FakeChartDialogs final : public ChartDialogPort, public DialogCatalog {
+class FakeChartDialogs final : public ChartDialogPort, public ChromaViewPort, public DialogCatalog {
 public:
     struct SheetCall {
         int page = 0;

@@ -88,6 +88,7 @@ protected:
     {
         SetUiLanguageOverride(UiLanguage::English);
         commands_.SetDialogs(&dialogs_, &dialogs_);
+        commands_.SetChromaView(&dialogs_);
         commands_.SetOthersEnabled([this](unsigned command) { return othersOffered_.count(command) != 0; });
         document_.AttachView(&view_);
         view_.FillAreaCombo();

@@ -428,14 +428,13 @@ namespace {
 TEST_F(ViewTest, VisibleAreaSettingsGoIntoTheCurrentOrTheDefaultAreas)
 {
     CVelkoraView& view = MakeView();
-    BackgroundChangeLabel.Set("Visible area: paint");
     ChromaDiagramProperty shared;
     shared.paint = false;
     shared.transmittance = 0.25;
     SharedChromaDiagramProperty().Set(shared);
 
     // A default area is current: the three default areas take the settings.
-    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged());
+    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged("Visible area: paint", false));
     for (const PlotScaleAndArea& area : document_.Diagram().areas) {
         EXPECT_FALSE(area.background.paint);
         EXPECT_EQ(area.background.transmittance, 0.25);
@@ -450,14 +449,13 @@ TEST_F(ViewTest, VisibleAreaSettingsGoIntoTheCurrentOrTheDefaultAreas)
     document_.Diagram().currentArea = 0;
     shared.transmittance = 0.5;
     SharedChromaDiagramProperty().Set(shared);
-    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged());
+    ASSERT_TRUE(view.OnVisibleAreaPropertyChanged("Visible area: paint", false));
     EXPECT_EQ(document_.Diagram().areas[0].background.transmittance, 0.5);
     EXPECT_EQ(document_.Diagram().areas[1].background.transmittance, 0.25);
 
     view.SetRenderHoldForTest(true);
-    EXPECT_FALSE(view.OnVisibleAreaPropertyChanged()) << "refused while busy";
+    EXPECT_FALSE(view.OnVisibleAreaPropertyChanged("Visible area: paint", false)) << "refused while busy";
     view.SetRenderHoldForTest(false);
-    BackgroundChangeLabel.Set("");
 }
 
 TEST_F(ViewTest, ItemAtListPosition)

@@ -46,7 +46,7 @@ bool QtDialogCatalog::Exists(DialogKind kind) const
     case DialogKind::ChartSheet:
         return true;
     case DialogKind::ChromaView:
-        return false;
+        return true;
     case DialogKind::IccpImport:
         return true;
     case DialogKind::GraphStyleSheet:

@@ -36,6 +36,7 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
     BuildForm();
     gate_.SetListener([this](bool busy) { OnBusyChanged(busy); });
     document_.AttachView(this);
+    areaCommands_.SetChromaView(this);
 
     monitorTimer_.setInterval(MouseMonitor::kPassInterval);
     connect(&monitorTimer_, &QTimer::timeout, this, [this] {
@@ -73,6 +74,8 @@ CVelkoraView::CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* p
 
 CVelkoraView::~CVelkoraView()
 {
+    // The visible-area colour window goes with the view, quietly.
+    delete chromaView_.data();
     // A render still asking a question must not wait for this thread, which joins it.
     if (uiPorts_) {
         uiPorts_->Abandon();

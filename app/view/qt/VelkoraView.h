@@ -6,7 +6,8 @@
 // The class is defined by concern: VelkoraView.cpp (construction, settings, the document's port),
 // VelkoraViewForm.cpp (the form's controls), VelkoraViewLayout.cpp (layout, scrolling, painting),
 // VelkoraViewRender.cpp (busy state, render thread), VelkoraViewArea.cpp (graph areas),
-// VelkoraViewMouse.cpp (mouse and monitor) and VelkoraViewMenu.cpp (menu commands).
+// VelkoraViewChroma.cpp (the visible-area colour window), VelkoraViewMouse.cpp (mouse and monitor)
+// and VelkoraViewMenu.cpp (menu commands).
 #include <QFont>
 #include <QImage>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/dialogports/ChromaViewPort.h"
 #include "app/document/DocumentPorts.h"
 #include "app/document/GraphAreaCommands.h"
 #include "app/image/BitmapMakingCondition.h"
@@ -30,6 +32,8 @@
 #include "app/view/MouseMonitor.h"
 #include "app/view/ViewRender.h"
 #include "controls/AreaSelectFrame.h"
+#include "dialogs/option/qt/ChromaViewDlg.h"
+#include "dialogs/qt/QtNestedDialogs.h"
 #include "render/BmpSlView.h"
 #include "render/GraphScreenSize.h"
 
@@ -51,7 +55,11 @@ class SettingsStore;
 class StatusSink;
 class ViewForm;
 
-class CVelkoraView : public QScrollArea, public ViewPort, public GraphAreaView, private MonitorSink {
+class CVelkoraView : public QScrollArea,
+                     public ViewPort,
+                     public GraphAreaView,
+                     public ChromaViewPort,
+                     private MonitorSink {
     Q_OBJECT
 public:
     CVelkoraView(CVelkoraDoc& document, StatusSink& status, QWidget* parent = nullptr);
@@ -143,8 +151,18 @@ public:
     ColorPlotData* GetItemAt(int index);
     // The visible-area colour window's settings (the shared background property) go into the
     // current area, or into the three default areas when one of them is current: one undo step
-    // labelled with the window's caption, the change published, nothing drawn. False while busy.
-    bool OnVisibleAreaPropertyChanged();
+    // labelled `label` (a bar's repeated changes merge into one step), the change published,
+    // nothing drawn. False (refused, with a beep) while busy.
+    bool OnVisibleAreaPropertyChanged(const std::string& label, bool fromBar);
+    // The window's redraw request: a graph update of level 2; false (a beep) while busy.
+    bool OnChromaViewGraphUpdate();
+
+    // --- ChromaViewPort: the window, kept while it stands ------------------------------------------
+    bool ChromaViewExists() const override { return !chromaView_.isNull(); }
+    void RestoreChromaView() override;
+    void CreateChromaView() override;
+    void NotifyAreaBackground() override;
+    ChromaViewDlg* ChromaView() const { return chromaView_.data(); }
 
     // --- Mouse editing --------------------------------------------------------------------------
     bool IsOverLayoutDivider(QPoint point) const;
@@ -348,6 +366,9 @@ private:
     int legendItem_ = -1;
     // Status pane 2 shows a legend item's number.
     bool itemText_ = false;
+    // The visible-area colour window and the dialogs it opens.
+    QtNestedDialogs chromaNested_;
+    QPointer<ChromaViewDlg> chromaView_;
 
     // Image making: the conditions ("BITMAPDEFAULT", "GRID_BITMAPDEFILE"), the job runner and the
     // command over this window.

@@ -114,27 +114,6 @@ ColorPlotData* CVelkoraView::GetItemAt(int index)
     return diagram.items[static_cast<std::size_t>(index)].get();
 }
 
-bool CVelkoraView::OnVisibleAreaPropertyChanged()
-{
-    if (!BeginBusy(false)) {
-        return false;
-    }
-    document_.PushUndoLabel(BackgroundChangeLabel.Get(), true);
-    ChromaticityFigure& diagram = document_.Diagram();
-    const ChromaDiagramProperty shared = SharedChromaDiagramProperty().Get();
-    if (!IsDefaultAreaCurrent()) {
-        diagram.GetCurrentGraphArea()->background.CopyFrom(shared);
-    } else {
-        for (std::size_t i = diagram.areas.size() >= 3 ? diagram.areas.size() - 3 : 0; i < diagram.areas.size(); ++i) {
-            diagram.areas[i].background.CopyFrom(shared);
-        }
-    }
-    ShowPaintState();
-    document_.PublishDataChanged();
-    EndBusy();
-    return true;
-}
-
 PixelMapping CVelkoraView::GraphMapping() const
 {
     if (!picture_) {

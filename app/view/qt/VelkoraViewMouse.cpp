@@ -23,7 +23,7 @@
 namespace Brisol {
 namespace {
 
-constexpr unsigned kNoScreenReadoutText = 61208;
+constexpr unsigned kNoScreenReadoutText = 13030;
 
 MonitorPoint ToMonitor(QPoint p)
 {

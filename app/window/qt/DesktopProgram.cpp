@@ -95,6 +95,8 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->ReadSettings(settings.Store());
     view->InitialUpdate();
     frame.SetView(view);
+    // Which graph-area dialogs exist; the visible-area colour window is the view's own.
+    view->SetChartDialogs(nullptr, &dialogs);
     QtIccImport iccImport(&frame);
     QtItemSelect itemSelect(&frame);
     ConnectFileCommands(frame, *view, document, dialogs, {.itemSelect = &itemSelect, .icc = &iccImport});
