@@ -89,6 +89,7 @@
 #include "dialogs/option/VisibleAreaPropDlgLogic.h"
 #include "dialogs/option/qt/ChangeColumnWidth.h"
 #include "dialogs/option/qt/ChartSheet.h"
+#include "dialogs/option/qt/ChromaViewDlg.h"
 #include "dialogs/option/qt/DominantWL_White.h"
 #include "dialogs/option/qt/GLineStyleEdit.h"
 #include "dialogs/option/qt/GraphStyleSheet.h"
@@ -544,6 +545,8 @@ bool ShootItemStyleDialogs(const QString& folder)
     Brisol::VisibleAreaPropDlgLogic chromaticLogic({}, nested);
     Brisol::VisibleAreaPropDlg chromatic(chromaticLogic);
     saved = Shoot(chromatic, folder + "fill-chromatic.png") && saved;
+    Brisol::ChromaViewDlg chromaView(nested);
+    saved = Shoot(chromaView, folder + "visible-area-window.png") && saved;
     Brisol::TriangleShadeLogic triangleLogic({});
     Brisol::TriangleShade triangle(triangleLogic);
     saved = Shoot(triangle, folder + "fill-triangle.png") && saved;

@@ -236,6 +236,20 @@ TEST_F(Document, GraphAreaStepsCoalesceOnlyIntoTheNewestStep)
     EXPECT_EQ(undone->Diagram().significantDigits, 1);  // the state Redo left is untouched
 }
 
+TEST_F(Document, LabelledStepsCoalesceByTheirText)
+{
+    // A drag of a window's bar is one step; another label between starts a new one.
+    auto doc = MakeDocument();
+    for (const char* label : {"Transmittance", "Transmittance", "Transmittance", "Gain", "Transmittance"}) {
+        ASSERT_TRUE(doc->PushUndoCoalesced(label, true));
+    }
+    ASSERT_TRUE(doc->PushUndoLabel("Transmittance", true));
+    ASSERT_TRUE(doc->PushUndoCoalesced("Transmittance", true));
+    EXPECT_EQ(UndoAll(*doc), 4);
+    doc->SetUndoEnabled(false);
+    EXPECT_FALSE(doc->PushUndoCoalesced("Transmittance", true));
+}
+
 TEST_F(Document, AMergedZoomAfterASaveMarksTheDiagramModified)
 {
     auto doc = MakeDocument();

@@ -105,7 +105,7 @@ ChromaViewDlg::ChromaViewDlg(NestedDialogPort& nested)
     right->addLayout(verticalBars);
     auto* paintBars = new QGridLayout;
     AddBarRow(*paintBars, 0, QStringLiteral("Transmittance"), L::kTransmittanceBar, L::kTransmittanceText);
-    AddBarRow(*paintBars, 1, QStringLiteral("Grid Visibility"), L::kGridVisibilityBar, L::kGridVisibilityText);
+    AddBarRow(*paintBars, 2, QStringLiteral("Grid Visibility"), L::kGridVisibilityBar, L::kGridVisibilityText);
     right->addLayout(paintBars);
 
     auto* presets = new QGroupBox(Text(L::kRecommended), this);

@@ -41,7 +41,7 @@ private:
     QLabel* AddText(int id);
     // The vertical bars in their groups with the captions beside them.
     QWidget* BarGroup(const QString& title, int barId, int textId, const QStringList& marks);
-    // A captioned horizontal bar with its value.
+    // A captioned horizontal bar with its value, on rows `row` and `row` + 1.
     void AddBarRow(QGridLayout& grid, int row, const QString& caption, int barId, int textId);
     // Shows the logic's state on every control.
     void Refresh();
