@@ -29,6 +29,7 @@
 #include "app/image/qt/LegendAttachPosDlg.h"
 #include "app/window/qt/QtTranslation.h"
 #include "controls/qt/CResizeSheet.h"
+#include "core/SrgbTables.h"
 #include "core/StandardRgbSystem.h"
 #include "core/StringTable.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
@@ -116,6 +117,7 @@
 #include "model/PointChromaData.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/WaitMessageState.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace {
 
@@ -608,6 +610,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     Brisol::InstallQtTranslation(application);
+    // The font page renders its sample as the program draws.
+    Brisol::InstallCanvasFactory(&Brisol::QtCanvasFactory());
+    Brisol::BuildSrgbTables();
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     bool saved = true;
 

@@ -1,5 +1,7 @@
 #include "dialogs/option/FontSelectVDlgLogic.h"
 
+#include "dialogs/option/FontSamplePreview.h"
+
 namespace Brisol {
 
 FontSelectVDlgLogic::FontSelectVDlgLogic(GraphFontStyle& font, NestedDialogPort& nested) : font_(font), nested_(nested)
@@ -12,6 +14,8 @@ FontSelectVDlgLogic::FontSelectVDlgLogic(GraphFontStyle& font, NestedDialogPort&
     sizeBox.ShowBoundValue();
 }
 
+FontSelectVDlgLogic::~FontSelectVDlgLogic() = default;
+
 bool FontSelectVDlgLogic::OnFontChange()
 {
     StyleFontRecord chosen;
@@ -21,7 +25,25 @@ bool FontSelectVDlgLogic::OnFontChange()
     font_.faceName = chosen.faceName;
     font_.bold = chosen.bold;
     font_.italic = chosen.italic;
+    RenderSample();
     return true;
 }
+
+void FontSelectVDlgLogic::StartSample()
+{
+    if (!sample_) {
+        sample_ = std::make_unique<FontSamplePreview>();
+        RenderSample();
+    }
+}
+
+void FontSelectVDlgLogic::RenderSample()
+{
+    if (sample_ && sample_->Render(font_)) {
+        sampleDrawn_ = true;
+    }
+}
+
+const Bitmap24* FontSelectVDlgLogic::SampleImage() const { return sampleDrawn_ ? &sample_->Image() : nullptr; }
 
 }  // namespace Brisol

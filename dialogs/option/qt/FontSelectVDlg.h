@@ -1,6 +1,8 @@
 #pragma once
-// The font page of the graph style sheet: "Font change", the face and the size ratio, over
-// FontSelectVDlgLogic.
+// The font page of the graph style sheet: "Font change", the face, the size ratio and the live
+// sample beside them, over FontSelectVDlgLogic.
+#include <QImage>
+
 #include "controls/qt/CResizeSheet.h"
 #include "dialogs/option/FontSelectVDlgLogic.h"
 
@@ -15,10 +17,17 @@ public:
 
 protected:
     void InitPage() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Repaints the sample as last rendered.
+    void ShowSample();
+
     FontSelectVDlgLogic& logic_;
     QLabel* face_ = nullptr;
+    // The sample as the page paints it, and where.
+    QImage sample_;
+    QPoint sampleAt_;
 };
 
 }  // namespace Brisol
