@@ -385,7 +385,7 @@ TEST_F(ViewTest, ReadoutShowsOwnPixelsAndWhyTheScreenCannotBeRead)
 
     mouse.move = {view.Control(1259)->geometry().center().x(), view.Control(1259)->geometry().center().y()};
     view.Monitor().Pass(MouseMonitor::Clock::now());
-    EXPECT_EQ(status_.readout, LoadResString(61208));
+    EXPECT_EQ(status_.readout, LoadResString(13030));
     mouse.leftDown = false;
 }
 
