@@ -22,7 +22,7 @@ enum class DialogKind {
     EditNewdata,
     DataSaveOption,
     BitmapRenderingColor,
-    // Graph-area dialogs (ChartDialogPort.h)
+    // Graph-area dialogs (ChartDialogPort.h, ChromaViewPort.h)
     ChartSheet,
     ChromaView,
     // ICC import (IccImportPort.h)

@@ -251,11 +251,11 @@ std::string ChromaViewDlgLogic::Text(int id) const
     case kWhiteText:
         return CFormat(" %6.4f , %6.4f", working_.paintWhiteX, working_.paintWhiteY);
     case kTransmittanceText:
+        return CFormat("%d %%", HorizontalPosition(kTransmittanceBar));
     case kGridTransparencyText:
+        return CFormat("%d %%", HorizontalPosition(kGridTransparencyBar));
     case kGridVisibilityText:
-        return CFormat("%d %%", HorizontalPosition(id == kTransmittanceText      ? kTransmittanceBar
-                                                   : id == kGridTransparencyText ? kGridTransparencyBar
-                                                                                 : kGridVisibilityBar));
+        return CFormat("%d %%", HorizontalPosition(kGridVisibilityBar));
     default:
         return ControlText(id);
     }
@@ -298,10 +298,10 @@ void ChromaViewDlgLogic::OnHorizontalScroll(int id, ScrollCode code, int thumb)
 
 void ChromaViewDlgLogic::OnGainScroll(ScrollCode code, int thumb)
 {
-    const int before = gainBar_.position;
     if (!gainBound_) {
         return;
     }
+    const int before = gainBar_.position;
     const int gain = gainBar_.OnScroll(code, thumb);
     if (gainBar_.position == before) {
         return;
