@@ -95,8 +95,6 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
     view->ReadSettings(settings.Store());
     view->InitialUpdate();
     frame.SetView(view);
-    // Which graph-area dialogs exist; the visible-area colour window is the view's own.
-    view->SetChartDialogs(nullptr, &dialogs);
     QtIccImport iccImport(&frame);
     QtItemSelect itemSelect(&frame);
     ConnectFileCommands(frame, *view, document, dialogs, {.itemSelect = &itemSelect, .icc = &iccImport});
@@ -113,6 +111,7 @@ int RunDesktopProgram(const CommandLine& line, int& argc, char** argv)
                          .registryInUse = settings.RegistryInUse()});
     ConnectDisplayCommands(frame, *view, document, imageMode ? nullptr : &application);
     QtStyleDialogs styleDialogs(&frame);
+    // The "Graph Scale" sheet; the visible-area colour window is the view's own.
     QtChartDialogs chartDialogs(nestedDialogs, &frame);
     view->SetChartDialogs(&chartDialogs, &dialogs);
     const std::unique_ptr<StyleCommandRoutes> styles =

@@ -15,12 +15,6 @@ public:
 
     bool RunChartSheet(const ChartSheetRequest& request, ChartSheetPages& pages, int& page) override;
 
-    // The visible-area colour window is not built yet: its command stays greyed.
-    bool ChromaViewExists() const override { return false; }
-    void RestoreChromaView() override {}
-    void CreateChromaView() override {}
-    void NotifyAreaBackground() override {}
-
 private:
     NestedDialogPort& nested_;
     QWidget* parent_;
