@@ -91,6 +91,8 @@ public:
     bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return true; }
     bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return true; }
     bool LabLightFactor(const LabLightFactorRequest&, LabLightFactorRecord&) override { return true; }
+    bool Adaptation(const AdaptationRecord&, AdaptationRecord&) override { return true; }
+    bool BlackPoint(const BlackPointRecord&, BlackPointRecord&) override { return true; }
 };
 
 // The sheet: the paste button pressed on its "etc." page.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorTriple.h"
+#include "model/ChromaticAdaptation.h"
 #include "model/GraphFontStyle.h"
 #include "model/RelativeSystemBase.h"
 #include "model/RgbwPasteTable.h"
@@ -45,6 +47,8 @@ enum class NestedDialog {
     LabBaseProp,           // the L*a*b* base of a graph area: its white and coordinate transform
     HsvBaseProp,           // the HSV base of a graph area: its primaries
     LabLightFactor,        // the factors of the lightness L* = f(a*, b*) of an L*a*b* base
+    Adaptation,            // the two whites of a Data Transformation's chromatic adaptation
+    BlackPoint,            // the black point an RGBW Data Transformation adds
 };
 
 struct RgbwPasteFormRequest {
@@ -298,6 +302,21 @@ struct LabLightFactorRequest {
     bool numberByStaticId = true;
 };
 
+// The whites of a chromatic adaptation; `rgbw` (request only) offers the source item's own white.
+struct AdaptationRecord {
+    bool rgbw = false;
+    bool whiteFromSource = false;
+    WhiteForm whiteForm = WhiteForm::Chromaticity;
+    Tristimulus sourceWhite{};
+    Tristimulus targetWhite{};
+};
+
+// A black point as X, Y, Z and the way it is added (`BlackCorrectionMode`).
+struct BlackPointRecord {
+    ColorTriple blackXyz;
+    int blackMode = 0;
+};
+
 class NestedDialogPort {
 public:
     virtual ~NestedDialogPort() = default;
@@ -327,6 +346,8 @@ public:
     virtual bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) = 0;
     virtual bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) = 0;
     virtual bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) = 0;
+    virtual bool Adaptation(const AdaptationRecord& request, AdaptationRecord& answer) = 0;
+    virtual bool BlackPoint(const BlackPointRecord& request, BlackPointRecord& answer) = 0;
 };
 
 }  // namespace Brisol

@@ -16,7 +16,10 @@
 # locus-spectrum-n.png and locus-blackbody-n.png, the graph-area sheet's pages and the column-width
 # dialog into graph-scale-*.png and column-width.png, the L*a*b* and HSV base dialogs, the lightness
 # factors and the item-level L*a*b* choice into lab-base.png, hsv-base.png, lab-light-factor.png and
-# item-lab-set.png, and all those dialogs in Japanese into shots/ja/, for people to look at.
+# item-lab-set.png, the item-pair, formula, Data Transformation and Item Bundler pages with their
+# dialogs into overlap-page.png, color-difference-*.png, transformation-page.png, item-bundler.png,
+# adaptation.png, black-point.png and generic-item-select.png, and all those dialogs in Japanese
+# into shots/ja/, for people to look at.
 # Runs with settings, state and runtime folders of its own, so the user's are never touched.
 # VELKORA_BUILD_DIR names a build to use instead of build/release; VELKORA_WM=none leaves the
 # window manager out.

@@ -6,8 +6,9 @@
 // option dialogs, the size error dialog, the ICC import dialog on the system's sRGB profile, the
 // question before closing a modified diagram, the graph style sheet's pages, the legend format
 // dialog, the white, fill, line style and font dialogs, the item selection dialog and the item
-// list) and saves each as a PNG in FOLDER, in the interface language, for people to look at. Used
-// by scripts/screenshot.sh under a virtual X server.
+// list, the item-pair, formula, Data Transformation and Item Bundler pages with the adaptation,
+// black-point and item-selection dialogs) and saves each as a PNG in FOLDER, in the interface
+// language, for people to look at. Used by scripts/screenshot.sh under a virtual X server.
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,22 +33,25 @@
 #include "core/SrgbTables.h"
 #include "core/StandardRgbSystem.h"
 #include "core/StringTable.h"
+#include "dialogs/item/AdaptationDlgLogic.h"
+#include "dialogs/item/BlackColorEffectDlgLogic.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
-#include "dialogs/item/qt/ColorTempPlotDlg.h"
-#include "dialogs/item/qt/ListDataEditDlg.h"
-#include "dialogs/item/qt/WaveAndTempNameDlg.h"
-#include "dialogs/item/qt/WaveLengthMarkDlg.h"
+#include "dialogs/item/ColorDiffDlg2Logic.h"
+#include "dialogs/item/GenericItemSelectDlgLogic.h"
+#include "dialogs/item/ItemExtensionDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ItemSelectDlgLogic.h"
 #include "dialogs/item/MacAdamGenLogic.h"
 #include "dialogs/item/MacAdamListEditLogic.h"
 #include "dialogs/item/MacadamDivGenLogic.h"
+#include "dialogs/item/MultiBundleDlgLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
 #include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "dialogs/item/Multipoint_MultiPasteLogic.h"
+#include "dialogs/item/OverlapAreaEditLogic.h"
 #include "dialogs/item/PlotStyleEditLogic.h"
 #include "dialogs/item/RGBW_MultiPasteLogic.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
@@ -55,25 +59,36 @@
 #include "dialogs/item/SpactrumPropDlgLogic.h"
 #include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
+#include "dialogs/item/qt/AdaptationDlg.h"
+#include "dialogs/item/qt/BlackColorEffectDlg.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/CMultipointDataDlg.h"
 #include "dialogs/item/qt/ChromaticityCalcDlg.h"
+#include "dialogs/item/qt/ColorDiffDlg2.h"
+#include "dialogs/item/qt/ColorTempPlotDlg.h"
+#include "dialogs/item/qt/GenericItemSelectDlg.h"
+#include "dialogs/item/qt/ItemExtensionDlg.h"
 #include "dialogs/item/qt/ItemListCtrl.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
 #include "dialogs/item/qt/ItemSelectDlg.h"
+#include "dialogs/item/qt/ListDataEditDlg.h"
 #include "dialogs/item/qt/MacAdamGen.h"
 #include "dialogs/item/qt/MacAdamListEdit.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
+#include "dialogs/item/qt/MultiBundleDlg.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
 #include "dialogs/item/qt/Multi_StdXYZ_Dlg.h"
 #include "dialogs/item/qt/Multipoint_MultiPaste.h"
+#include "dialogs/item/qt/OverlapAreaEdit.h"
 #include "dialogs/item/qt/PlotStyleEdit.h"
 #include "dialogs/item/qt/RGBW_MultiPaste.h"
 #include "dialogs/item/qt/RGBW_PasteForm.h"
 #include "dialogs/item/qt/RGB_DataSetDlg.h"
 #include "dialogs/item/qt/SpactrumPropDlg.h"
 #include "dialogs/item/qt/StringLabelDlg.h"
+#include "dialogs/item/qt/WaveAndTempNameDlg.h"
+#include "dialogs/item/qt/WaveLengthMarkDlg.h"
 #include "dialogs/item/qt/WhitePosDlg.h"
 #include "dialogs/option/ChangeColumnWidthLogic.h"
 #include "dialogs/option/DominantWL_WhiteLogic.h"
@@ -110,12 +125,13 @@
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "icc/IccImportOptions.h"
 #include "items/BBLocus_PlotForm.h"
+#include "items/DifferencePlotData.h"
 #include "items/MacAdamEllipse.h"
+#include "items/OverlapPlotData.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "model/PointChromaData.h"
-#include "platform/qt/QtCanvas.h"
 #include "platform/WaitMessageState.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -597,6 +613,90 @@ bool ShootBaseDialogs(const QString& folder)
     Brisol::ItemLabSetLogic itemLogic(itemSet, nested);
     Brisol::ItemLabSet itemDialog(itemLogic);
     return Shoot(itemDialog, folder + "item-lab-set.png") && saved;
+    }
+// A diagram of two RGBW items and a Multipoint item for the pages that choose items.
+void FillChoiceDiagram(Brisol::ChromaticityFigure& diagram)
+{
+    for (const char* name : {"sRGB", "DCI-P3"}) {
+        auto item = std::make_unique<Brisol::RGBW_PlotData>();
+        item->name = name;
+        diagram.AppendItem(std::move(item), true);
+    }
+    auto patches = std::make_unique<Brisol::Multipoint_PlotData>();
+    patches->name = "Measured patches";
+    diagram.AppendItem(std::move(patches), true);
+}
+
+// One page of a one-page sheet at the item sheets' size.
+bool ShootPage(Brisol::CResizePage* page, const std::string& caption, const std::string& title, const QString& path)
+{
+    Brisol::CResizeSheet sheet(caption);
+    page->SetPageTitle(title);
+    sheet.AddPage(page);
+    sheet.SetSheetFont("MS UI Gothic", 9);
+    sheet.SetSheetSize(710, 570);
+    return Shoot(sheet, path);
+}
+
+// The Overlap and Color Difference item-pair pages, the formula page on dE94, the Data
+// Transformation page on an RGBW source, its two dialogs and the item-selection dialog.
+bool ShootPairAndTransformDialogs(const QString& folder)
+{
+    Brisol::ChromaticityFigure diagram;
+    FillChoiceDiagram(diagram);
+    Brisol::QtNestedDialogs nested;
+    Brisol::ItemSheetShared shared;
+    shared.diagram = &diagram;
+    Brisol::Overlap_PlotData overlap;
+    overlap.staticId = 4;
+    overlap.baseId = 1;
+    overlap.targetId = 2;
+    Brisol::OverlapAreaEditLogic overlapLogic(overlap, shared);
+    overlapLogic.compact = true;
+    bool saved = ShootPage(new Brisol::OverlapAreaEdit(overlapLogic), "Overlap Item Data No.4", "Overlap Area",
+                           folder + "overlap-page.png");
+    Brisol::Difference_PlotData difference;
+    difference.staticId = 4;
+    difference.referenceId = 1;
+    difference.oneItem = true;
+    Brisol::OverlapAreaEditLogic pairLogic(difference, shared);
+    pairLogic.compact = true;
+    saved = ShootPage(new Brisol::OverlapAreaEdit(pairLogic), "Color Difference Item Data No.4", "Select Item",
+                      folder + "color-difference-pair.png") && saved;
+    Brisol::ColorDiffDlg2Logic formulaLogic(difference, true);
+    formulaLogic.OnSelect(2);
+    saved = ShootPage(new Brisol::ColorDiffDlg2(formulaLogic), "Color Difference Item Data No.4", "CIELAB",
+                      folder + "color-difference-formulas.png") && saved;
+    Brisol::RGBW_ExtendData transformed;
+    transformed.staticId = 4;
+    transformed.sourceId = 1;
+    Brisol::ItemExtensionDlgLogic transformLogic(transformed, shared, nested);
+    transformLogic.compact = true;
+    saved = ShootPage(new Brisol::ItemExtensionDlg(transformLogic), "ext item Data No.4", "Extension Item of RGBW",
+                      folder + "transformation-page.png") && saved;
+    Brisol::AdaptationRecord whites;
+    whites.rgbw = true;
+    whites.sourceWhite = {0.3127, 0.329, 0.0};
+    whites.targetWhite = {0.3457, 0.3585, 0.0};
+    Brisol::AdaptationDlgLogic adaptationLogic(whites);
+    Brisol::AdaptationDlg adaptation(adaptationLogic);
+    saved = Shoot(adaptation, folder + "adaptation.png") && saved;
+    Brisol::BlackColorEffectDlgLogic blackLogic({{0.5, 0.5, 0.5}, 1});
+    Brisol::BlackColorEffectDlg black(blackLogic);
+    saved = Shoot(black, folder + "black-point.png") && saved;
+    Brisol::MultipointBundle bundle;
+    bundle.staticId = 5;
+    bundle.memberIds = {3};
+    Brisol::MultiBundleDlgLogic bundlerLogic(bundle, shared);
+    bundlerLogic.compact = true;
+    saved = ShootPage(new Brisol::MultiBundleDlg(bundlerLogic), "Item Bundler Data No.5", "Item Bundler",
+                      folder + "item-bundler.png") && saved;
+    Brisol::GenericItemSelectRequest select;
+    select.diagram = &diagram;
+    select.chosenId = 2;
+    Brisol::GenericItemSelectDlgLogic selectLogic(select);
+    Brisol::GenericItemSelectDlg selection(selectLogic);
+    return Shoot(selection, folder + "generic-item-select.png") && saved;
 }
 
 }  // namespace
@@ -661,6 +761,7 @@ int main(int argc, char** argv)
     saved = ShootItemStyleDialogs(folder) && saved;
     saved = ShootChartDialogs(folder) && saved;
     saved = ShootBaseDialogs(folder) && saved;
+    saved = ShootPairAndTransformDialogs(folder) && saved;
 
     // The question before closing a modified diagram, with Qt's own Yes, No and Cancel.
     QMessageBox question(QMessageBox::Question, QString::fromStdString(Brisol::LoadResString(kSaveQuestionCaption)),

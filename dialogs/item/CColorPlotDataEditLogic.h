@@ -11,6 +11,7 @@
 
 #include "controls/ViewControlPositionGroup.h"
 #include "dialogs/item/ItemPageLogic.h"
+#include "dialogs/item/PageControlState.h"
 #include "items/RGBW_Item.h"
 
 struct RgbwPreset;
@@ -18,20 +19,6 @@ struct RgbwPreset;
 namespace Brisol {
 
 class NestedDialogPort;
-
-// How a control is shown: visible, enabled, its text and, for check boxes and radios, its state.
-struct PageControlState {
-    bool visible = true;
-    bool enabled = true;
-    std::string text;
-    bool checked = false;
-};
-
-// A control put at its place on the page, in logical pixels.
-struct PlacedControl {
-    int id = 0;
-    ControlRect rect;
-};
 
 class CColorPlotDataEditLogic final : public ItemPageLogic {
 public:

@@ -2,9 +2,13 @@
 
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
+#include "dialogs/item/ColorDiffDlg2Logic.h"
 #include "dialogs/item/ColorTempPlotDlgLogic.h"
+#include "dialogs/item/ItemExtensionDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/MultiBundleDlgLogic.h"
+#include "dialogs/item/OverlapAreaEditLogic.h"
 #include "dialogs/item/PlotStyleEditLogic.h"
 #include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WaveAndTempNameDlgLogic.h"
@@ -42,6 +46,10 @@ bool BuiltItemPages::Has(ItemPageKind page) const
     case ItemPageKind::LocusList:
     case ItemPageKind::LineMark:
     case ItemPageKind::StringLabel:
+    case ItemPageKind::Overlap:
+    case ItemPageKind::ColorDiffFormula:
+    case ItemPageKind::DataTransformation:
+    case ItemPageKind::ItemBundler:
         return true;
     default:
         return false;
@@ -90,6 +98,26 @@ std::unique_ptr<ItemPageLogic> BuiltItemPages::Make(ItemPageKind page, const Ite
         return nullptr;
     case ItemPageKind::StringLabel:
         return std::make_unique<StringLabelDlgLogic>(context.item.label);
+    case ItemPageKind::Overlap:
+        if (const auto* overlap = dynamic_cast<const Overlap_PlotData*>(&context.item); overlap != nullptr) {
+            return std::make_unique<OverlapAreaEditLogic>(*overlap, context.shared);
+        }
+        if (const auto* difference = dynamic_cast<const Difference_PlotData*>(&context.item); difference != nullptr) {
+            return std::make_unique<OverlapAreaEditLogic>(*difference, context.shared);
+        }
+        return nullptr;
+    case ItemPageKind::ColorDiffFormula:
+        if (const auto* difference = dynamic_cast<const Difference_PlotData*>(&context.item); difference != nullptr) {
+            return std::make_unique<ColorDiffDlg2Logic>(*difference, context.shared.compact);
+        }
+        return nullptr;
+    case ItemPageKind::DataTransformation:
+        return std::make_unique<ItemExtensionDlgLogic>(context.item, context.shared, context.nested);
+    case ItemPageKind::ItemBundler:
+        if (const auto* bundle = dynamic_cast<const MultipointBundle*>(&context.item); bundle != nullptr) {
+            return std::make_unique<MultiBundleDlgLogic>(*bundle, context.shared);
+        }
+        return nullptr;
     default:
         return nullptr;
     }

@@ -5,7 +5,10 @@
 #include "controls/DpiScaling.h"
 #include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
+#include "dialogs/item/AdaptationDlgLogic.h"
+#include "dialogs/item/BlackColorEffectDlgLogic.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
+#include "dialogs/item/GenericItemSelectDlgLogic.h"
 #include "dialogs/item/MacadamDivGenLogic.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 #include "dialogs/item/MultiRGBWgenLogic.h"
@@ -16,7 +19,10 @@
 #include "dialogs/item/RGB_DataSetDlgLogic.h"
 #include "dialogs/item/SpactrumPropDlgLogic.h"
 #include "dialogs/item/WhitePosDlgLogic.h"
+#include "dialogs/item/qt/AdaptationDlg.h"
+#include "dialogs/item/qt/BlackColorEffectDlg.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
+#include "dialogs/item/qt/GenericItemSelectDlg.h"
 #include "dialogs/item/qt/MacadamDivGen.h"
 #include "dialogs/item/qt/MultiPointPasteDlg.h"
 #include "dialogs/item/qt/MultiRGBWgen.h"
@@ -103,12 +109,14 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::LabBaseProp:
     case NestedDialog::HsvBaseProp:
     case NestedDialog::LabLightFactor:
+    case NestedDialog::GenericItemSelect:
+    case NestedDialog::Adaptation:
+    case NestedDialog::BlackPoint:
+        return true;
     case NestedDialog::MultiStdXyz:
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
         return true;
-    case NestedDialog::GenericItemSelect:
-        return false;
     }
     return false;
 }
@@ -261,6 +269,23 @@ bool QtNestedDialogs::SpectrumProp(const PointSystemRequest& request, PointSyste
 {
     SpactrumPropDlgLogic logic(request, *this);
     return RunOver<SpactrumPropDlg>(logic, answer);
+
+bool QtNestedDialogs::GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer)
+{
+    GenericItemSelectDlgLogic logic(request);
+    return RunOver<GenericItemSelectDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::Adaptation(const AdaptationRecord& request, AdaptationRecord& answer)
+{
+    AdaptationDlgLogic logic(request);
+    return RunOver<AdaptationDlg>(logic, answer);
+}
+
+bool QtNestedDialogs::BlackPoint(const BlackPointRecord& request, BlackPointRecord& answer)
+{
+    BlackColorEffectDlgLogic logic(request);
+    return RunOver<BlackColorEffectDlg>(logic, answer);
 }
 
 }  // namespace Brisol

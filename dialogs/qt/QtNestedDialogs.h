@@ -12,7 +12,7 @@ public:
     bool RgbwPasteForm(const RgbwPasteFormRequest& request, RgbwPasteFormAnswer& answer) override;
     bool RenderingColorSpace(const RenderingColorSpaceRequest& request, RenderingColorSpaceAnswer& answer) override;
     bool ItemLabSet(const ItemLabSetRequest& request, ItemLabSetAnswer& answer) override;
-    bool GenericItemSelect(const GenericItemSelectRequest&, GenericItemSelectAnswer&) override { return false; }
+    bool GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer) override;
     bool DominantWlWhite(const DominantWlWhiteRequest& request, DominantWlWhiteAnswer& answer) override;
     bool RgbwMultiPaste(const RgbwMultiPasteRequest& request, RgbwMultiPasteAnswer& answer) override;
     bool MultiRgbwGen(const MultiRgbwGenRecord& request, MultiRgbwGenRecord& answer) override;
@@ -32,6 +32,8 @@ public:
     bool LabBaseProp(const LabBasePropRequest& request, RelativeSystemBase& answer) override;
     bool HsvBaseProp(const HsvBasePropRequest& request, RelativeSystemBase& answer) override;
     bool LabLightFactor(const LabLightFactorRequest& request, LabLightFactorRecord& answer) override;
+    bool Adaptation(const AdaptationRecord& request, AdaptationRecord& answer) override;
+    bool BlackPoint(const BlackPointRecord& request, BlackPointRecord& answer) override;
 };
 
 }  // namespace Brisol

@@ -157,6 +157,19 @@ public:
         return ok;
     }
 
+    bool Adaptation(const AdaptationRecord& request, AdaptationRecord& answer) override
+    {
+        adaptations.push_back(request);
+        answer = adaptation;
+        return ok;
+    }
+    bool BlackPoint(const BlackPointRecord& request, BlackPointRecord& answer) override
+    {
+        blackPoints.push_back(request);
+        answer = blackPoint;
+        return ok;
+    }
+
     // Every dialog answers OK unless this is false.
     bool ok = true;
     std::set<NestedDialog> missing;
@@ -183,6 +196,8 @@ public:
     PointSystemAnswer pointSystem;
     RelativeSystemBase baseAnswer;
     LabLightFactorRecord lightFactor;
+    AdaptationRecord adaptation;
+    BlackPointRecord blackPoint;
 
     std::vector<RgbwPasteFormRequest> pasteForms;
     int renderingSpaces = 0;
@@ -207,6 +222,8 @@ public:
     std::vector<LabBasePropRequest> labBaseProps;
     std::vector<HsvBasePropRequest> hsvBaseProps;
     std::vector<LabLightFactorRequest> lightFactors;
+    std::vector<AdaptationRecord> adaptations;
+    std::vector<BlackPointRecord> blackPoints;
 };
 
 }  // namespace Brisol

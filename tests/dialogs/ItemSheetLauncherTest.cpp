@@ -546,13 +546,12 @@ TEST(FillKindForItem, GamutFillsStayOnGamutItemsOnly)
 TEST(ItemKindHasSheet, KindsWithTheirDataPageHaveASheet)
 {
     const BuiltItemPages built;
-    for (const ItemKind kind :
-         {ItemKind::Rgbw, ItemKind::Multipoint, ItemKind::SpectrumLocus, ItemKind::BlackbodyLocus}) {
+    for (const ItemKind kind : {ItemKind::Rgbw, ItemKind::Multipoint, ItemKind::SpectrumLocus, ItemKind::BlackbodyLocus,
+                                ItemKind::Overlap, ItemKind::ColorDifference, ItemKind::RgbwExtend, ItemKind::MultiExtend,
+                                ItemKind::MultiBundle}) {
         EXPECT_TRUE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
     }
-    for (const ItemKind kind : {ItemKind::Overlap, ItemKind::Base}) {
-        EXPECT_FALSE(ItemKindHasSheet(kind, built)) << static_cast<int>(kind);
-    }
+    EXPECT_FALSE(ItemKindHasSheet(ItemKind::Base, built));
 }
 
 }  // namespace

@@ -3,18 +3,26 @@
 #include "controls/qt/CResizeSheet.h"
 #include "dialogs/item/CColorPlotDataEditLogic.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
+#include "dialogs/item/ColorDiffDlg2Logic.h"
 #include "dialogs/item/ColorTempPlotDlgLogic.h"
+#include "dialogs/item/ItemExtensionDlgLogic.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
+#include "dialogs/item/MultiBundleDlgLogic.h"
+#include "dialogs/item/OverlapAreaEditLogic.h"
 #include "dialogs/item/PlotStyleEditLogic.h"
 #include "dialogs/item/StringLabelDlgLogic.h"
 #include "dialogs/item/WaveAndTempNameDlgLogic.h"
 #include "dialogs/item/WaveLengthMarkDlgLogic.h"
 #include "dialogs/item/qt/CColorPlotDataEdit.h"
 #include "dialogs/item/qt/CMultipointDataDlg.h"
+#include "dialogs/item/qt/ColorDiffDlg2.h"
 #include "dialogs/item/qt/ColorTempPlotDlg.h"
+#include "dialogs/item/qt/ItemExtensionDlg.h"
 #include "dialogs/item/qt/ItemOptionDlg.h"
 #include "dialogs/item/qt/ListDataEditDlg.h"
+#include "dialogs/item/qt/MultiBundleDlg.h"
+#include "dialogs/item/qt/OverlapAreaEdit.h"
 #include "dialogs/item/qt/PlotStyleEdit.h"
 #include "dialogs/item/qt/StringLabelDlg.h"
 #include "dialogs/item/qt/WaveAndTempNameDlg.h"
@@ -53,6 +61,18 @@ CResizePage* MakePage(ItemPageLogic& logic)
     }
     if (auto* label = dynamic_cast<StringLabelDlgLogic*>(&logic); label != nullptr) {
         return new StringLabelDlg(*label);
+    }
+    if (auto* pair = dynamic_cast<OverlapAreaEditLogic*>(&logic); pair != nullptr) {
+        return new OverlapAreaEdit(*pair);
+    }
+    if (auto* formulas = dynamic_cast<ColorDiffDlg2Logic*>(&logic); formulas != nullptr) {
+        return new ColorDiffDlg2(*formulas);
+    }
+    if (auto* bundler = dynamic_cast<MultiBundleDlgLogic*>(&logic); bundler != nullptr) {
+        return new MultiBundleDlg(*bundler);
+    }
+    if (auto* transformation = dynamic_cast<ItemExtensionDlgLogic*>(&logic); transformation != nullptr) {
+        return new ItemExtensionDlg(*transformation);
     }
     return nullptr;
 }

@@ -1,0 +1,261 @@
+// The Overlap, Color Difference and Data Transformation sheets opened from the real main window on
+// the offscreen platform, on the example (sRGB 1, DCI-P3 2, Measured patches 3): the items chosen,
+// the formulas set, the transformation and its dialogs, what a save keeps, and a source of the
+// other kind making the item a Multipoint Data Transformation in place.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/dialogports/StyleDialogPort.h"
+#include "app/dialogports/qt/QtDialogCatalog.h"
+#include "app/document/VelkoraDoc.h"
+#include "app/view/qt/VelkoraView.h"
+#include "app/window/qt/ItemListRoutes.h"
+#include "app/window/qt/MainFrame.h"
+#include "app/window/qt/QtItemDialogs.h"
+#include "core/StringTable.h"
+#include "dialogs/item/qt/ItemListCtrl.h"
+#include "items/DifferencePlotData.h"
+#include "items/ExtendPlotItem.h"
+#include "items/MultipointBundling.h"
+#include "items/OverlapPlotData.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingPorts.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/TempFolder.h"
+
+namespace Brisol {
+namespace {
+
+using velkora_test::Child;
+using velkora_test::OnNextModal;
+
+const std::string kExample = std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd";
+
+class PairAndTransformSheetsTest : public ::testing::Test {
+protected:
+    PairAndTransformSheetsTest()
+    {
+        SetUiLanguageOverride(UiLanguage::English);
+        view_ = new CVelkoraView(doc_, frame_);
+        view_->ReadSettings(store_);
+        view_->InitialUpdate();
+        frame_.SetView(view_);
+        frame_.resize(1280, 900);
+        frame_.show();
+        EXPECT_TRUE(doc_.LoadDataFile(kExample));
+        WaitForRender();
+        dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
+        routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
+    }
+    ~PairAndTransformSheetsTest() override
+    {
+        routes_.reset();
+        SetUiLanguageOverride(std::nullopt);
+    }
+
+    void WaitForRender()
+    {
+        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
+        if (view_->IsRendering()) {
+            ASSERT_TRUE(finished.wait(20000));
+        }
+    }
+
+    void Insert(ItemKind kind)
+    {
+        routes_->Commands().OnInsertItem(kind);
+        WaitForRender();
+    }
+
+    // Edits the item at list position 0 (where insertions go).
+    void EditFirst()
+    {
+        const std::vector<ItemListRow>& rows = view_->ItemList()->Model().Rows();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].itemIndex == 0) {
+                view_->ItemList()->SelectRow(static_cast<int>(row));
+            }
+        }
+        routes_->Commands().OnEditItem(false);
+        WaitForRender();
+    }
+
+    template <typename Item>
+    Item& First()
+    {
+        return dynamic_cast<Item&>(*doc_.Diagram().items.front());
+    }
+
+    // Selects `row` of the item-selection list on `page`.
+    static void SelectRow(QWidget& page, int row)
+    {
+        auto& list = Child<QAbstractItemView>(page, 1022);
+        list.setCurrentIndex(list.model()->index(row, 0));
+    }
+
+    static QWidget& Page(QWidget& sheet, int index)
+    {
+        auto* tabs = sheet.findChild<QTabWidget*>();
+        tabs->setCurrentIndex(index);
+        return *tabs->widget(index);
+    }
+
+    velkora_test::TempFolder folder_;
+    MemorySettingsStore store_;
+    RecordingPorts ports_;
+    CVelkoraDoc doc_{store_, folder_.Folder()};
+    CMainFrame frame_{doc_};
+    CVelkoraView* view_ = nullptr;
+    std::unique_ptr<QtItemDialogs> dialogs_;
+    QtDialogCatalog catalog_;
+    std::unique_ptr<ItemListRoutes> routes_;
+};
+
+TEST_F(PairAndTransformSheetsTest, AnOverlapItemTakesItsBaseAndTargetInTheInsertionsStep)
+{
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 0);
+        SelectRow(page, 1);  // DCI-P3
+        Child<QPushButton>(page, 1103).click();
+        SelectRow(page, 0);  // sRGB
+        Child<QPushButton>(page, 1102).click();
+        Child<QPushButton>(sheet, 1).click();
+    });
+    Insert(ItemKind::Overlap);
+    EXPECT_EQ(First<Overlap_PlotData>().baseId, 2);
+    EXPECT_EQ(First<Overlap_PlotData>().targetId, 1);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Add Overlap Item");
+}
+
+TEST_F(PairAndTransformSheetsTest, TheFormulaPageSetsParametersAndEnabledFlags)
+{
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 1);
+        EXPECT_EQ(sheet.findChild<QTabWidget*>()->tabText(1), QStringLiteral("CIELAB"));
+        auto& list = Child<QListWidget>(page, 1022);
+        list.setCurrentRow(2);
+        Child<QPushButton>(page, 1637).click();  // "Set Param. Textiles"
+        EXPECT_EQ(Child<QLineEdit>(page, 1496).text().trimmed(), QStringLiteral("0.0480"));
+        list.item(0)->setCheckState(Qt::Unchecked);
+        Child<QPushButton>(sheet, 1).click();
+    });
+    Insert(ItemKind::ColorDifference);
+    const std::vector<ColorDiffEquation>& equations = First<Difference_PlotData>().equations;
+    ASSERT_EQ(equations.size(), 4U);
+    EXPECT_FALSE(equations[0].enabled);
+    EXPECT_TRUE(equations[2].enabled);
+    EXPECT_EQ(equations[2].p, (std::array<double, 5>{2.0, 1.0, 1.0, 0.048, 0.014}));
+}
+
+TEST_F(PairAndTransformSheetsTest, ATransformationsBlackPointAdaptationAndSourceKind)
+{
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 0);
+        EXPECT_EQ(sheet.findChild<QTabWidget*>()->tabText(0), QStringLiteral("void data"));
+        SelectRow(page, 0);  // sRGB
+        Child<QPushButton>(page, 1102).click();
+        EXPECT_EQ(sheet.findChild<QTabWidget*>()->tabText(0), QString::fromStdString(LoadResString(405)));
+        Child<QRadioButton>(page, 1611).click();
+        OnNextModal([](QWidget& black) {
+            for (const int id : {1595, 1596, 1597}) {
+                auto& box = Child<QLineEdit>(black, id);
+                box.setFocus();
+                box.selectAll();
+                QTest::keyClicks(&box, "0.5");
+                QTest::keyClick(&box, Qt::Key_Tab);
+            }
+            Child<QRadioButton>(black, 1610).click();  // "2. White of the original data is maintained"
+            Child<QPushButton>(black, 1).click();
+        });
+        Child<QPushButton>(page, 1104).click();
+        Child<QPushButton>(sheet, 1).click();
+    });
+    Insert(ItemKind::RgbwExtend);
+    auto check = [](const RGBW_ExtendData& item) {
+        EXPECT_EQ(item.GetKind(), ItemKind::RgbwExtend);
+        EXPECT_EQ(item.sourceId, 1);
+        EXPECT_TRUE(item.blackCorrectionOn);
+        EXPECT_FALSE(item.adaptationOn);
+        EXPECT_EQ(item.blackMode, 1);
+        EXPECT_EQ(item.blackXyz.first, 0.5);
+        EXPECT_EQ(item.blackXyz.second, 0.5);
+        EXPECT_EQ(item.blackXyz.third, 0.5);
+    };
+    check(First<RGBW_ExtendData>());
+    const int id = First<RGBW_ExtendData>().staticId;
+    const std::string saved = folder_.Folder() + "transformed.vkd";
+    ASSERT_TRUE(doc_.SaveDataFile(saved));
+    ASSERT_TRUE(doc_.LoadDataFile(saved));
+    WaitForRender();
+    check(First<RGBW_ExtendData>());
+
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 0);
+        Child<QRadioButton>(page, 1610).click();
+        OnNextModal([](QWidget& adaptation) {
+            const QList<QListWidgetItem*> d65 = Child<QListWidget>(adaptation, 1502).findItems("D65", Qt::MatchExactly);
+            ASSERT_EQ(d65.size(), 1);
+            Child<QListWidget>(adaptation, 1502).setCurrentItem(d65.front());
+            Child<QPushButton>(adaptation, 1503).click();
+            Child<QPushButton>(adaptation, 1).click();
+        });
+        Child<QPushButton>(page, 1103).click();
+        Child<QPushButton>(sheet, 1).click();
+    });
+    EditFirst();
+    const RGBW_ExtendData& adapted = First<RGBW_ExtendData>();
+    EXPECT_TRUE(adapted.adaptationOn);
+    EXPECT_FALSE(adapted.blackCorrectionOn);
+    EXPECT_EQ(adapted.targetWhite[0], 0.312713);
+    EXPECT_EQ(adapted.targetWhite[1], 0.329016);
+
+    const std::string name = adapted.name;
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 0);
+        SelectRow(page, 2);  // Measured patches
+        Child<QPushButton>(page, 1102).click();
+        EXPECT_FALSE(Child<QRadioButton>(page, 1611).isVisible());
+        Child<QPushButton>(sheet, 1).click();
+    });
+    EditFirst();
+    const auto& multi = First<Multi_ExtendData>();
+    EXPECT_EQ(multi.GetKind(), ItemKind::MultiExtend);
+    EXPECT_EQ(multi.staticId, id);
+    EXPECT_EQ(multi.sourceId, 3);
+    EXPECT_EQ(multi.name, name);
+}
+
+TEST_F(PairAndTransformSheetsTest, SelectAllInANewItemBundlerHidesItsMembers)
+{
+    OnNextModal([](QWidget& sheet) {
+        QWidget& page = Page(sheet, 0);
+        Child<QPushButton>(page, 1260).click();  // "Select All"
+        Child<QPushButton>(sheet, 1).click();
+    });
+    Insert(ItemKind::MultiBundle);
+    EXPECT_EQ(First<MultipointBundle>().memberIds, std::vector<int>{3});
+    const auto listed = [this] {
+        for (const ItemListRow& row : view_->ItemList()->Model().Rows()) {
+            if (row.staticId == 3) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY(!listed());
+}
+
+}  // namespace
+}  // namespace Brisol
