@@ -64,6 +64,8 @@ public:
     bool LabBaseProp(const LabBasePropRequest&, RelativeSystemBase&) override { return false; }
     bool HsvBaseProp(const HsvBasePropRequest&, RelativeSystemBase&) override { return false; }
     bool LabLightFactor(const LabLightFactorRequest&, LabLightFactorRecord&) override { return false; }
+    bool Adaptation(const AdaptationRecord&, AdaptationRecord&) override { return false; }
+    bool BlackPoint(const BlackPointRecord&, BlackPointRecord&) override { return false; }
 
     std::string count;
 };

@@ -269,6 +269,7 @@ bool QtNestedDialogs::SpectrumProp(const PointSystemRequest& request, PointSyste
 {
     SpactrumPropDlgLogic logic(request, *this);
     return RunOver<SpactrumPropDlg>(logic, answer);
+}
 
 bool QtNestedDialogs::GenericItemSelect(const GenericItemSelectRequest& request, GenericItemSelectAnswer& answer)
 {
