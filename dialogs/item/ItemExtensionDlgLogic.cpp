@@ -8,6 +8,7 @@
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
 #include "dialogs/item/ItemNumberText.h"
+#include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "model/ChromaticityFigure.h"
 #include "model/RelativeSystemBase.h"
 
@@ -186,18 +187,11 @@ void ItemExtensionDlgLogic::OnStdXyz()
     if (rgbwMode_) {
         return;
     }
-    const ColorTriple& normal = multi_.standardWhite;
-    MultiStdXyzRecord request;
-    request.normal = {normal.first, normal.second, normal.third};
-    request.mode = static_cast<int>(multi_.xyzStdValApply);
-    MultiStdXyzRecord answer;
-    if (!nested_.MultiStdXyz(request, answer)) {
-        return;
-    }
-    multi_.standardWhite = {answer.normal[0], answer.normal[1], answer.normal[2]};
-    multi_.xyzStdValApply = static_cast<XyzStdValApply>(std::clamp(answer.mode, 0, 3));
-    if (answer.mode != 0) {
-        multi_.relativeBase.labBaseKind = RelativeSystemBase::kLabExclude;
+    // The white is the item's reference white, which is saved with it (`standardWhite` is only
+    // worked out again from it when the item is prepared).
+    int mode = static_cast<int>(multi_.xyzStdValApply);
+    if (EditReferenceXyz(nested_, false, RelativeSystemBase::kLabExclude, multi_.relativeBase, mode)) {
+        multi_.xyzStdValApply = static_cast<XyzStdValApply>(std::clamp(mode, 0, 3));
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(TransformationPageTest, SourceLabelByPositionAndTheXyzNormalDialog)
         nested.stdXyz = {{90.0, 100.0, 110.0}, c.mode};
         page.OnStdXyz();
         EXPECT_EQ(static_cast<int>(page.MultipointItem().xyzStdValApply), c.mode);
-        EXPECT_EQ(page.MultipointItem().standardWhite.third, 110.0);
+        EXPECT_EQ(page.MultipointItem().relativeBase.whiteZ, 110.0);
         EXPECT_EQ(page.MultipointItem().relativeBase.labBaseKind, c.labBaseKind) << c.mode;
     }
 }
