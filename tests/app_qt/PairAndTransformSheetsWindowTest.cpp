@@ -1,7 +1,7 @@
 // The Overlap, Color Difference and Data Transformation sheets opened from the real main window on
 // the offscreen platform, on the example (sRGB 1, DCI-P3 2, Measured patches 3): the items chosen,
 // the formulas set, the transformation and its dialogs, what a save keeps, and a source of the
-// other kind making the item a Multipoint Data Transformation in place.
+// other kind making the item a Multipoint Data Transformation in place, and such an item's reference XYZ.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "app/dialogports/StyleDialogPort.h"
 #include "app/dialogports/qt/QtDialogCatalog.h"
@@ -27,7 +28,10 @@
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
+#include "items/MultipointPoint.h"
 #include "items/OverlapPlotData.h"
+#include "model/PointChromaData.h"
+#include "model/RelativeSystemBase.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "tests/support/ModalDialogs.h"
@@ -235,6 +239,52 @@ TEST_F(PairAndTransformSheetsTest, ATransformationsBlackPointAdaptationAndSource
     EXPECT_EQ(multi.staticId, id);
     EXPECT_EQ(multi.sourceId, 3);
     EXPECT_EQ(multi.name, name);
+}
+
+TEST_F(PairAndTransformSheetsTest, AMultipointTransformationTakesItsReferenceXyzAndASolidFill)
+{
+    const int steps = doc_.UndoRing().CurrentIndex();
+    OnNextModal([](QWidget& sheet) {
+        auto* tabs = sheet.findChild<QTabWidget*>();
+        QWidget& page = Page(sheet, 0);
+        SelectRow(page, 0);  // sRGB: an RGBW working item, whose fills include the triangle shade
+        Child<QPushButton>(page, 1102).click();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->tabText(tab) == QStringLiteral("Line & Mark")) {
+                QWidget& style = Page(sheet, tab);
+                Child<QCheckBox>(style, 1077).setChecked(true);
+                Child<QListWidget>(style, 1033).setCurrentRow(static_cast<int>(ItemFillKind::TriangleShade));
+            }
+        }
+        QWidget& again = Page(sheet, 0);
+        SelectRow(again, 2);  // Measured patches
+        Child<QPushButton>(again, 1102).click();
+        OnNextModal([](QWidget& reference) {
+            Child<QRadioButton>(reference, 1636).click();
+            const std::pair<int, const char*> values[] = {{1284, "96.422"}, {1069, "100"}, {1070, "82.521"}};
+            for (const auto& [id, text] : values) {
+                auto& box = Child<QLineEdit>(reference, id);
+                box.setFocus();
+                box.selectAll();
+                QTest::keyClicks(&box, text);
+                QTest::keyClick(&box, Qt::Key_Tab);
+            }
+            Child<QPushButton>(reference, 1).click();
+        });
+        Child<QPushButton>(again, 1332).click();
+        Child<QPushButton>(sheet, 1).click();
+    });
+    Insert(ItemKind::RgbwExtend);
+    const auto& item = First<Multi_ExtendData>();
+    EXPECT_EQ(item.sourceId, 3);
+    EXPECT_EQ(item.relativeBase.whiteX, 96.422);
+    EXPECT_EQ(item.relativeBase.whiteY, 100.0);
+    EXPECT_EQ(item.relativeBase.whiteZ, 82.521);
+    EXPECT_EQ(item.xyzStdValApply, static_cast<XyzStdValApply>(2));
+    EXPECT_EQ(item.relativeBase.labBaseKind, RelativeSystemBase::kLabExclude);
+    EXPECT_EQ(item.fillKind, ItemFillKind::Solid);
+    EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
+    EXPECT_EQ(doc_.UndoRing().Current().label, "Insert the extension RGBW item");
 }
 
 TEST_F(PairAndTransformSheetsTest, SelectAllInANewItemBundlerHidesItsMembers)
