@@ -88,7 +88,7 @@ bool RunOver(Logic& logic, Answer& answer)
 
 bool QtNestedDialogs::Exists(NestedDialog dialog) const
 {
-    // One case per dialog: each turns on once its window is built.
+    // One case per dialog, so a dialog added to the interface is answered here on purpose.
     switch (dialog) {
     case NestedDialog::RgbwPasteForm:
     case NestedDialog::RenderingColorSpace:
@@ -112,7 +112,6 @@ bool QtNestedDialogs::Exists(NestedDialog dialog) const
     case NestedDialog::GenericItemSelect:
     case NestedDialog::Adaptation:
     case NestedDialog::BlackPoint:
-        return true;
     case NestedDialog::MultiStdXyz:
     case NestedDialog::RgbDataSet:
     case NestedDialog::SpectrumProp:
