@@ -305,7 +305,6 @@ bool ShootPointStylePages(const QString& folder)
         std::fprintf(stderr, "velkora_dialog_shots: the example could not be read: %s\n", failure.c_str());
         return false;
     }
-    Brisol::InstallCanvasFactory(&Brisol::QtCanvasFactory());
     Brisol::QtNestedDialogs nested;
     bool saved = true;
     for (const auto& [name, shot, gamut] : {std::tuple{"sRGB", "line-mark-rgbw", 1},
@@ -341,7 +340,6 @@ bool ShootPointStylePages(const QString& folder)
             saved = Shoot(sheet, folder + "string-label.png") && saved;
         }
     }
-    Brisol::InstallCanvasFactory(nullptr);
     return saved;
 }
 
@@ -710,7 +708,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     Brisol::InstallQtTranslation(application);
-    // The font page renders its sample as the program draws.
+    // The font page's sample and the Line & Mark previews render as the program draws.
     Brisol::InstallCanvasFactory(&Brisol::QtCanvasFactory());
     Brisol::BuildSrgbTables();
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
