@@ -136,6 +136,7 @@ std::vector<ItemListRow> ViewRender::ListRows(ChromaticityFigure& diagram, const
     const std::lock_guard lock(main_.Lock());
     ItemListFill fill;
     fill.numberByStaticId = request.numberByStaticId;
+    fill.hideBundlerMembers = true;  // the main list leaves out what a bundler hides
     GraphBitmap::SizeRecord record;
     if (Layout(main_, diagram, request, 1, record)) {
         fill.renderer = &main_;

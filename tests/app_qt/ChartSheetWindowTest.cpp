@@ -122,7 +122,7 @@ TEST_F(ChartSheetWindowTest, ALabAreaTurnedIntoUvWithItsDefaultRangeIsOneUndoSte
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, "Area Edit");
 
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(Current().scaleType, kScaleLab);

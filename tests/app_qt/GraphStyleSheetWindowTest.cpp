@@ -132,7 +132,7 @@ TEST_F(GraphStyleSheetWindowTest, TypedColourAndWidthReachTheDiagramInOneStep)
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, "Graph Style Edit");
     // Undo once the redraw after the edit has given the view back.
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(doc_.Diagram().style.graphAreaColour, before.graphAreaColour);

@@ -141,7 +141,7 @@ TEST_F(ItemDialogsWindowTest, ANameTypedAndEnterReachTheItemAsOneStep)
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, "Edit RGBW Item");
     // Undo once the redraw after the edit has given the view back.
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(Rgbw(0).name, "sRGB");
@@ -211,7 +211,7 @@ TEST_F(ItemDialogsWindowTest, SeveralItemsFromTheClipboardInOneStep)
     EXPECT_FALSE(Rgbw(0).summaryFlags.IsSelected(1));
     EXPECT_FALSE(Rgbw(1).summaryFlags.IsSelected(1));
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(doc_.Diagram().items.size(), count);
@@ -316,7 +316,7 @@ TEST_F(MultipointPasteWindowTest, LinesWithNamesBecomeItemsInOneStep)
     EXPECT_EQ(Points(3), (Triples{{7, 8, 9}}));
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, "Update Multipoint Data");
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(doc_.Diagram().items.size(), count);

@@ -73,7 +73,7 @@ TEST_F(MultipointSheetWindowTest, APasteAppendsPointsAsOneUndoStep)
     }
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, LoadResString(224));
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(Patches().points.size(), 6U);

@@ -304,7 +304,7 @@ TEST_F(PairAndTransformSheetsTest, SelectAllInANewItemBundlerHidesItsMembers)
         }
         return false;
     };
-    QTRY_VERIFY(!listed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed(); }));
 }
 
 }  // namespace

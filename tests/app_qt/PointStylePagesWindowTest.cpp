@@ -105,7 +105,7 @@ protected:
 
     void Undo()
     {
-        QTRY_VERIFY(!view_->IsRendering());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
         ports_.QueueAnswer(MessageAnswer::Ok);
         doc_.OnEditUndo();
     }

@@ -80,7 +80,7 @@ TEST_F(PointSystemDialogsWindowTest, TheReferenceXyzReachesTheItemWithTheSheetsO
     EXPECT_EQ(base.labBaseKind, RelativeSystemBase::kLabExclude);
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, LoadResString(224));
-    QTRY_VERIFY(!view_->IsRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(Patches().relativeBase.whiteX, before.whiteX);

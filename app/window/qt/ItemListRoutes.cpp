@@ -211,6 +211,7 @@ void ItemListRoutes::RefillItemList()
 {
     ItemListFill fill;
     fill.numberByStaticId = view_.Settings().numberByStaticId;
+    fill.hideBundlerMembers = true;  // the main list leaves out what a bundler hides
     list_.SetRows(FillItemList(document_.Diagram(), fill));
 }
 
