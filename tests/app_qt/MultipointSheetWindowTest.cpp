@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "items/StandardLuminance.h"
@@ -77,6 +78,32 @@ TEST_F(MultipointSheetWindowTest, APasteAppendsPointsAsOneUndoStep)
     ports_.QueueAnswer(MessageAnswer::Ok);
     doc_.OnEditUndo();
     EXPECT_EQ(Patches().points.size(), 6U);
+}
+
+TEST_F(MultipointSheetWindowTest, ScrollingTheTableEndsACellEdit)
+{
+    bool editorOpen = false;
+    bool editorOpenAfter = true;
+    bool listFocused = false;
+    double stored = 0.0;
+    OnNextModal([&](QWidget& sheet) {
+        CMultipointDataDlg& page = Page(sheet);
+        ColFixListCtrl& list = page.List();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(0, 1)).center());
+        auto& editor = Child<QLineEdit>(sheet, L::kCellEditor);
+        editorOpen = editor.isVisible();
+        editor.setText("12.5");
+        list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        editorOpenAfter = editor.isVisible();
+        listFocused = list.window()->focusWidget() == &list;
+        stored = page.Table().Editor().Table().Cell(0, 1);
+        Child<QPushButton>(sheet, 2).click();
+    });
+    EditPatches();
+    EXPECT_TRUE(editorOpen);
+    EXPECT_FALSE(editorOpenAfter);
+    EXPECT_TRUE(listFocused);
+    EXPECT_EQ(stored, 12.5) << "the typed value is committed, not lost";
 }
 
 TEST_F(MultipointSheetWindowTest, CutRowsInsertedAtTheTop)

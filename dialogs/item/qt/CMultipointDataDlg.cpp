@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <functional>
 
@@ -229,6 +230,13 @@ void CMultipointDataDlg::Connect()
             table_.EditSelectedRow();
         }
     });
+    // Scrolling the table ends an open cell edit: the focus goes to the list.
+    const auto endEdit = [this] {
+        table_.FinishEdit();
+        List().setFocus();
+    };
+    connect(list.verticalScrollBar(), &QAbstractSlider::sliderPressed, this, endEdit);
+    connect(list.verticalScrollBar(), &QAbstractSlider::actionTriggered, this, endEdit);
     connect(&list, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         QMenu& menu = PrepareMenu();
         if (QAction* chosen = menu.exec(List().viewport()->mapToGlobal(position)); chosen != nullptr) {
