@@ -1,8 +1,8 @@
-// The spectral form's OK at 100,000 samples on a spectral Multipoint item of 401 samples shown in
+// The wavelength grid dialog's OK at 100,000 samples on a spectral Multipoint item of 401 samples shown in
 // its sheet: the dialog's count box committed, the page's settings button handler taking the
 // answer, the table reloaded to 100,000 rows and the sheet's events processed. Each round first
 // puts the item back to 401 samples (not timed). Aim: under 300 ms.
-//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_SpectralFormBench
+//   QT_QPA_PLATFORM=offscreen build/bench/bench/bench_WavelengthGridBench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,7 +25,7 @@ using namespace Brisol;
 constexpr int kStartSamples = 401;
 
 // Only the spectral form, run without its event loop: `count` typed into its count box, then OK.
-class SpectralFormPort final : public NestedDialogPort {
+class WavelengthGridPort final : public NestedDialogPort {
 public:
     bool Exists(NestedDialog dialog) const override { return dialog == NestedDialog::SpectrumProp; }
     bool SpectrumProp(const PointSystemRequest& request, PointSystemAnswer& answer) override
@@ -70,7 +70,7 @@ public:
     std::string count;
 };
 
-void BM_SpectralFormOkAt100000Samples(benchmark::State& state)
+void BM_WavelengthGridOkAt100000Samples(benchmark::State& state)
 {
     Multipoint_PlotData item;
     item.staticId = 1;
@@ -82,7 +82,7 @@ void BM_SpectralFormOkAt100000Samples(benchmark::State& state)
     for (int i = 0; i < kStartSamples; ++i) {
         item.points[static_cast<std::size_t>(i)].s[5] = 0.5 + i * 0.001;
     }
-    SpectralFormPort port;
+    WavelengthGridPort port;
     ItemSheetShared shared;
     CMultipointDataDlgLogic logic(item, shared, port);
     CResizeSheet sheet("Multipoint Item Data No.1");
@@ -106,7 +106,7 @@ void BM_SpectralFormOkAt100000Samples(benchmark::State& state)
     sheet.hide();
 }
 
-BENCHMARK(BM_SpectralFormOkAt100000Samples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WavelengthGridOkAt100000Samples)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
