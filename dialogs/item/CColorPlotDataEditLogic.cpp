@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "controls/DpiScaling.h"
 #include "core/CFormat.h"
 #include "core/ClipboardText.h"
 #include "core/ObserverTables.h"
 #include "core/StandardRgbSystem.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
+#include "dialogs/item/InputSystemBase.h"
 #include "dialogs/item/RgbwClipboardText.h"
 #include "items/StandardLuminance.h"
 #include "model/ChromaticityFigure.h"
@@ -31,7 +31,6 @@ constexpr unsigned kLegendCaptionText = 465;
 constexpr unsigned kCielabCaptionText = 442;
 constexpr unsigned kCielabWhiteText = 441;
 constexpr unsigned kSetLuminanceText = 129;
-constexpr unsigned kBaseWarningText = 153;
 constexpr int kPresetDigits = 5;
 constexpr int kWhiteOnlyDigits = 4;
 // The page's own rows are a little lower than the template's.
@@ -116,8 +115,6 @@ bool PresetGivesPairs(ScaleType type)
     }
 }
 
-bool IsLabSystem(ScaleType type) { return type == kScaleLab || type == kScaleLch; }
-bool IsHsvSystem(ScaleType type) { return type == kScaleHsvCone || type == kScaleHsvCylinder; }
 
 }  // namespace
 
@@ -393,35 +390,12 @@ PageControlState CColorPlotDataEditLogic::State(int id) const
 
 std::vector<PlacedControl> CColorPlotDataEditLogic::Layout() const
 {
-    const std::vector<PlacedControl>& table = LayoutTable();
-    ViewControlPositionGroup group;
-    group.SetCount(static_cast<int>(table.size()));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        group.entries[i].base = table[i].rect;
-    }
-    group.verticalFactor = kLayoutHeight * (compact ? kCompactHeight : 1.0);
-    WinDPI_Scaling scale;
-    scale.LoadProcessScale();
-    group.ScaleRects(scale.xScale, scale.yScale);
-    std::vector<PlacedControl> placed;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        placed.push_back({table[i].id, group.entries[i].scaled});
-    }
-    return placed;
+    return ScalePlacedControls(LayoutTable(), kLayoutHeight * (compact ? kCompactHeight : 1.0));
 }
 
 std::string CColorPlotDataEditLogic::SheetTitle() const
 {
-    if (baseValid_) {
-        return sheetCaption;
-    }
-    std::string title = sheetCaption + LoadResString(kBaseWarningText);
-    if (IsLabSystem(item_.scaleType)) {
-        title += " ---> L*a*b* setting";
-    } else if (IsHsvSystem(item_.scaleType)) {
-        title += " ---> HSV setting";
-    }
-    return title;
+    return BaseWarningTitle(sheetCaption, baseValid_, item_.scaleType);
 }
 
 // --- Handlers ------------------------------------------------------------------------------------

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "controls/DpiScaling.h"
-#include "controls/ViewControlPositionGroup.h"
 #include "core/CFormat.h"
 #include "core/ObserverTables.h"
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
+#include "dialogs/item/InputSystemBase.h"
 #include "dialogs/item/Multi_StdXYZ_DlgLogic.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ColorCoordutil.h"
@@ -21,7 +20,6 @@ using L = CMultipointDataDlgLogic;
 
 constexpr unsigned kLegendCheckText = 108;
 constexpr unsigned kSystemCaptionText = 109;
-constexpr unsigned kBaseWarningText = 153;
 constexpr unsigned kNameAsLegendText = 464;
 constexpr unsigned kLegendCaptionText = 465;
 constexpr unsigned kSpectrumQuestion = 518;
@@ -74,8 +72,6 @@ bool IsCctOrDominant(int type)
            type == kScaleDominantWavelength;
 }
 
-bool IsLabSystem(int type) { return type == kScaleLab || type == kScaleLch; }
-bool IsHsvSystem(int type) { return type == kScaleHsvCone || type == kScaleHsvCylinder; }
 
 bool EllipseAllowed(int type)
 {
@@ -430,35 +426,12 @@ std::string CMultipointDataDlgLogic::ShowScaleInfo() const
 
 std::vector<PlacedControl> CMultipointDataDlgLogic::Layout() const
 {
-    const std::vector<PlacedControl>& table = LayoutTable();
-    ViewControlPositionGroup group;
-    group.SetCount(static_cast<int>(table.size()));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        group.entries[i].base = table[i].rect;
-    }
-    group.verticalFactor = compact ? kCompactHeight : 1.0;
-    WinDPI_Scaling scale;
-    scale.LoadProcessScale();
-    group.ScaleRects(scale.xScale, scale.yScale);
-    std::vector<PlacedControl> placed;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        placed.push_back({table[i].id, group.entries[i].scaled});
-    }
-    return placed;
+    return ScalePlacedControls(LayoutTable(), compact ? kCompactHeight : 1.0);
 }
 
 std::string CMultipointDataDlgLogic::SheetTitle() const
 {
-    if (settingsValid_) {
-        return sheetCaption;
-    }
-    std::string title = sheetCaption + LoadResString(kBaseWarningText);
-    if (IsLabSystem(item_.scaleType)) {
-        title += " ---> L*a*b* setting";
-    } else if (IsHsvSystem(item_.scaleType)) {
-        title += " ---> HSV setting";
-    }
-    return title;
+    return BaseWarningTitle(sheetCaption, settingsValid_, item_.scaleType);
 }
 
 // --- The page's operations -----------------------------------------------------------------------

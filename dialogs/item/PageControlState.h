@@ -2,6 +2,7 @@
 // How a page's controls are shown, as the pages' logic decides it: visible, enabled, their texts
 // and states, and where a control stands.
 #include <string>
+#include <vector>
 
 #include "controls/ViewControlPositionGroup.h"
 
@@ -20,5 +21,9 @@ struct PlacedControl {
     int id = 0;
     ControlRect rect;
 };
+
+// The controls of `table` (rectangles at 96 dpi) at the process's DPI, their heights also times
+// `verticalFactor`.
+std::vector<PlacedControl> ScalePlacedControls(const std::vector<PlacedControl>& table, double verticalFactor);
 
 }  // namespace Brisol
