@@ -17,21 +17,6 @@ using L = AdaptationDlgLogic;
 constexpr unsigned kRgbwTitle = 405;
 constexpr unsigned kMultipointTitle = 406;
 
-PageControlState Shown(bool shown)
-{
-    PageControlState state;
-    state.visible = shown;
-    state.enabled = shown;
-    return state;
-}
-
-PageControlState Text(std::string text)
-{
-    PageControlState state;
-    state.text = std::move(text);
-    return state;
-}
-
 }  // namespace
 
 AdaptationDlgLogic::AdaptationDlgLogic(const AdaptationRecord& request)

@@ -34,21 +34,6 @@ constexpr unsigned kItemCaptionText = 373;
 constexpr unsigned kButtonCaptionText = 374;
 constexpr unsigned kListCaptionText = 375;
 
-PageControlState Shown(bool shown)
-{
-    PageControlState state;
-    state.visible = shown;
-    state.enabled = shown;
-    return state;
-}
-
-PageControlState Text(std::string text)
-{
-    PageControlState state;
-    state.text = std::move(text);
-    return state;
-}
-
 }  // namespace
 
 ItemExtensionDlgLogic::ItemExtensionDlgLogic(const ColorPlotData& item, ItemSheetShared& shared,

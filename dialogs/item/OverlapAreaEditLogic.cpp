@@ -27,25 +27,10 @@ constexpr unsigned kItemCaptionText = 373;
 constexpr unsigned kButtonCaptionText = 374;
 constexpr unsigned kListCaptionText = 375;
 
-PageControlState Shown(bool shown)
-{
-    PageControlState state;
-    state.visible = shown;
-    state.enabled = shown;
-    return state;
-}
-
 PageControlState Checked(bool on)
 {
     PageControlState state;
     state.checked = on;
-    return state;
-}
-
-PageControlState Text(std::string text)
-{
-    PageControlState state;
-    state.text = std::move(text);
     return state;
 }
 

@@ -2,6 +2,7 @@
 // How a page's controls are shown, as the pages' logic decides it: visible, enabled, their texts
 // and states, and where a control stands.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/ViewControlPositionGroup.h"
@@ -15,6 +16,23 @@ struct PageControlState {
     std::string text;
     bool checked = false;
 };
+
+// A control shown and enabled, or hidden and disabled.
+inline PageControlState Shown(bool shown)
+{
+    PageControlState state;
+    state.visible = shown;
+    state.enabled = shown;
+    return state;
+}
+
+// A control with a text.
+inline PageControlState Text(std::string text)
+{
+    PageControlState state;
+    state.text = std::move(text);
+    return state;
+}
 
 // A control put at its place on the page, in logical pixels.
 struct PlacedControl {
