@@ -10,21 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 #include <utility>
 
-#include "app/dialogports/StyleDialogPort.h"
-#include "app/dialogports/qt/QtDialogCatalog.h"
-#include "app/document/VelkoraDoc.h"
-#include "app/view/qt/VelkoraView.h"
-#include "app/window/qt/ItemListRoutes.h"
-#include "app/window/qt/MainFrame.h"
-#include "app/window/qt/QtItemDialogs.h"
 #include "core/StringTable.h"
-#include "dialogs/item/qt/ItemListCtrl.h"
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
@@ -32,10 +22,8 @@
 #include "items/OverlapPlotData.h"
 #include "model/PointChromaData.h"
 #include "model/RelativeSystemBase.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingPorts.h"
+#include "tests/app_qt/ItemWindowFixture.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
@@ -45,35 +33,9 @@ using velkora_test::OnNextModal;
 
 const std::string kExample = std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd";
 
-class PairAndTransformSheetsTest : public ::testing::Test {
+class PairAndTransformSheetsTest : public ItemWindowFixture {
 protected:
-    PairAndTransformSheetsTest()
-    {
-        SetUiLanguageOverride(UiLanguage::English);
-        view_ = new CVelkoraView(doc_, frame_);
-        view_->ReadSettings(store_);
-        view_->InitialUpdate();
-        frame_.SetView(view_);
-        frame_.resize(1280, 900);
-        frame_.show();
-        EXPECT_TRUE(doc_.LoadDataFile(kExample));
-        WaitForRender();
-        dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
-        routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
-    }
-    ~PairAndTransformSheetsTest() override
-    {
-        routes_.reset();
-        SetUiLanguageOverride(std::nullopt);
-    }
-
-    void WaitForRender()
-    {
-        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
-        if (view_->IsRendering()) {
-            ASSERT_TRUE(finished.wait(20000));
-        }
-    }
+    PairAndTransformSheetsTest() : ItemWindowFixture(kExample) {}
 
     void Insert(ItemKind kind)
     {
@@ -82,17 +44,7 @@ protected:
     }
 
     // Edits the item at list position 0 (where insertions go).
-    void EditFirst()
-    {
-        const std::vector<ItemListRow>& rows = view_->ItemList()->Model().Rows();
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (rows[row].itemIndex == 0) {
-                view_->ItemList()->SelectRow(static_cast<int>(row));
-            }
-        }
-        routes_->Commands().OnEditItem(false);
-        WaitForRender();
-    }
+    void EditFirst() { EditItemAt(0); }
 
     template <typename Item>
     Item& First()
@@ -113,16 +65,6 @@ protected:
         tabs->setCurrentIndex(index);
         return *tabs->widget(index);
     }
-
-    velkora_test::TempFolder folder_;
-    MemorySettingsStore store_;
-    RecordingPorts ports_;
-    CVelkoraDoc doc_{store_, folder_.Folder()};
-    CMainFrame frame_{doc_};
-    CVelkoraView* view_ = nullptr;
-    std::unique_ptr<QtItemDialogs> dialogs_;
-    QtDialogCatalog catalog_;
-    std::unique_ptr<ItemListRoutes> routes_;
 };
 
 TEST_F(PairAndTransformSheetsTest, AnOverlapItemTakesItsBaseAndTargetInTheInsertionsStep)

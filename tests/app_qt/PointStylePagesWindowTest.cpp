@@ -8,31 +8,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/dialogports/StyleDialogPort.h"
-#include "app/dialogports/qt/QtDialogCatalog.h"
-#include "app/document/VelkoraDoc.h"
-#include "app/view/qt/VelkoraView.h"
-#include "app/window/qt/ItemListRoutes.h"
-#include "app/window/qt/MainFrame.h"
-#include "app/window/qt/QtItemDialogs.h"
-#include "app/window/qt/StyleCommandRoutes.h"
 #include "controls/qt/CResizeSheet.h"
 #include "core/StringTable.h"
 #include "dialogs/item/ItemSheetLauncher.h"
-#include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/PointChromaData.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingPorts.h"
+#include "tests/app_qt/ItemWindowFixture.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/support/TempFolder.h"
 
 namespace Brisol {
 namespace {
@@ -42,37 +29,9 @@ using velkora_test::OnNextModal;
 
 const std::string kExample = std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd";
 
-class PointStylePagesWindowTest : public ::testing::Test {
+class PointStylePagesWindowTest : public ItemWindowFixture {
 protected:
-    PointStylePagesWindowTest()
-    {
-        SetUiLanguageOverride(UiLanguage::English);
-        view_ = new CVelkoraView(doc_, frame_);
-        view_->ReadSettings(store_);
-        view_->InitialUpdate();
-        frame_.SetView(view_);
-        frame_.resize(1280, 900);
-        frame_.show();
-        EXPECT_TRUE(doc_.LoadDataFile(kExample));
-        WaitForRender();
-        dialogs_ = std::make_unique<QtItemDialogs>(doc_, *view_, &frame_);
-        routes_ = ConnectItemCommands(frame_, *view_, doc_, *dialogs_, catalog_);
-        styles_ = ConnectStyleCommands(frame_, *view_, doc_, *routes_, styleDialogs_, *dialogs_, catalog_);
-    }
-    ~PointStylePagesWindowTest() override
-    {
-        styles_.reset();
-        routes_.reset();
-        SetUiLanguageOverride(std::nullopt);
-    }
-
-    void WaitForRender()
-    {
-        QSignalSpy finished(view_, &CVelkoraView::renderFinished);
-        if (view_->IsRendering()) {
-            ASSERT_TRUE(finished.wait(20000));
-        }
-    }
+    PointStylePagesWindowTest() : ItemWindowFixture(kExample) {}
 
     int PositionOf(const std::string& name)
     {
@@ -84,18 +43,6 @@ protected:
         }
         ADD_FAILURE() << name;
         return -1;
-    }
-
-    void EditItem(int position)
-    {
-        const std::vector<ItemListRow>& rows = view_->ItemList()->Model().Rows();
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            if (rows[row].itemIndex == position) {
-                view_->ItemList()->SelectRow(static_cast<int>(row));
-            }
-        }
-        routes_->Commands().OnEditItem(false);
-        WaitForRender();
     }
 
     PointChromaData& Point(int position)
@@ -120,18 +67,6 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-
-    velkora_test::TempFolder folder_;
-    MemorySettingsStore store_;
-    RecordingPorts ports_;
-    CVelkoraDoc doc_{store_, folder_.Folder()};
-    CMainFrame frame_{doc_};
-    CVelkoraView* view_ = nullptr;
-    std::unique_ptr<QtItemDialogs> dialogs_;
-    QtDialogCatalog catalog_;
-    std::unique_ptr<ItemListRoutes> routes_;
-    AbsentStyleDialogs styleDialogs_;
-    std::unique_ptr<StyleCommandRoutes> styles_;
 };
 
 // Shows the sheet's tab titled `title` and answers its page (the pages share control ids).
@@ -179,7 +114,7 @@ TEST_P(MarkSizeTest, TypedMarkSizeIsOneStepAndSaved)
         TypeInto(ShowTab(sheet, "Line & Mark"), 1041, "2");
         static_cast<CResizeSheet&>(sheet).OkButton()->click();
     });
-    EditItem(position);
+    EditItemAt(position);
     const PointChromaData& item = Point(position);
     EXPECT_DOUBLE_EQ(item.marker->size, 2 * item.GetStandardMarkSize());
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
@@ -214,7 +149,7 @@ TEST_F(PointStylePagesWindowTest, CancelAfterEditsLeavesNoStep)
         Child<QCheckBox>(ShowTab(sheet, "String Label"), 1075).click();
         static_cast<CResizeSheet&>(sheet).CancelButton()->click();
     });
-    EditItem(position);
+    EditItemAt(position);
     EXPECT_DOUBLE_EQ(Point(position).lineWidth, 7.0);
     EXPECT_TRUE(Point(position).marker->visible);
     EXPECT_FALSE(Point(position).label.plot);
@@ -231,7 +166,7 @@ TEST_F(PointStylePagesWindowTest, DigitsSetOnTheDataPageSurviveTheLineAndMarkPag
         Child<QCheckBox>(ShowTab(sheet, "Line & Mark"), 1074).click();
         static_cast<CResizeSheet&>(sheet).OkButton()->click();
     });
-    EditItem(position);
+    EditItemAt(position);
     EXPECT_EQ(Point(position).digitsValue, digits + 2);
     EXPECT_FALSE(Point(position).lineShown);
 }
@@ -248,7 +183,7 @@ TEST_F(PointStylePagesWindowTest, LabelsOnAtNinetyDegrees)
         ninety.click();
         static_cast<CResizeSheet&>(sheet).OkButton()->click();
     });
-    EditItem(position);
+    EditItemAt(position);
     const PlotPointString& label = Point(position).label;
     EXPECT_TRUE(label.plot);
     EXPECT_DOUBLE_EQ(label.angle, 90.0);
