@@ -23,19 +23,13 @@ QVariant Brush(std::int64_t colour)
 }  // namespace
 
 TableListModel::TableListModel(const TableEditorModel& editor, QObject* parent)
-    : QAbstractTableModel(parent), editor_(editor)
+    : QAbstractTableModel(parent), editor_(editor), lines_(editor.LineCount()), columns_(editor.ShownColumnCount())
 {
 }
 
-int TableListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : editor_.LineCount();
-}
+int TableListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lines_; }
 
-int TableListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : editor_.ShownColumnCount();
-}
+int TableListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant TableListModel::data(const QModelIndex& index, int role) const
 {
@@ -73,7 +67,14 @@ QVariant TableListModel::headerData(int section, Qt::Orientation orientation, in
 void TableListModel::Rebuild()
 {
     beginResetModel();
+    lines_ = editor_.LineCount();
+    columns_ = editor_.ShownColumnCount();
     endResetModel();
+}
+
+bool TableListModel::CountsChanged() const
+{
+    return lines_ != editor_.LineCount() || columns_ != editor_.ShownColumnCount();
 }
 
 void TableListModel::RefreshTexts()
@@ -89,6 +90,8 @@ ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A few wide columns: the columns follow the bar's handle pixel by pixel, not a column at a time.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }

@@ -22,6 +22,8 @@ public:
 
     // The editor's lines or columns changed in number (or everything changed).
     void Rebuild();
+    // Whether the editor's lines or columns differ in number from what the view was last told.
+    bool CountsChanged() const;
     // Only texts changed.
     void RefreshTexts();
 
@@ -29,6 +31,9 @@ public:
 
 private:
     const TableEditorModel& editor_;
+    // The counts the view knows: they change only inside a reset.
+    int lines_ = 0;
+    int columns_ = 0;
 };
 
 class ColFixListCtrl : public QTableView {

@@ -87,7 +87,7 @@ void TableEditCtrl::HideEditor()
 void TableEditCtrl::AfterEdit(bool changed)
 {
     if (changed) {
-        if (model_->rowCount() != editor_.LineCount()) {
+        if (model_->CountsChanged()) {
             RefreshList();
         } else {
             model_->RefreshTexts();

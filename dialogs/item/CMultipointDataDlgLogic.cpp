@@ -643,9 +643,12 @@ void CMultipointDataDlgLogic::OnDelimiterButton()
     const auto slots = static_cast<std::size_t>(count);
     if (answer.rewrite) {
         table_.StoreTable();
-        for (int i = 0; i < item_.StoredCount(); ++i) {
-            if (item_.IsNullPoint(i)) {
-                std::copy_n(answer.values.begin(), slots, item_.points[static_cast<std::size_t>(i)].s.begin());
+        // The delimiters are the rows that show the null point in the system the page shows, which
+        // the item is drawn in only after OK.
+        const auto& nulls = item_.defaultPoint.s;
+        for (MultipointPoint& point : item_.points) {
+            if (std::equal(nulls.begin(), nulls.begin() + count, point.s.begin())) {
+                std::copy_n(answer.values.begin(), slots, point.s.begin());
             }
         }
         table_.FillTable();

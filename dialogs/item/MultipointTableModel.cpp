@@ -270,7 +270,9 @@ int MultipointTableModel::RunCommand(int id, const TableLineSelectNumberList& se
 
 int MultipointTableModel::OnDeleteKey(const TableLineSelectNumberList& selection)
 {
-    if (!selection.AnyDataRowSelected() ||
+    // The rows of a wavelength grid are fixed: deleting one would move every later intensity to
+    // its neighbour's wavelength.
+    if (SpectralGrid() || !selection.AnyDataRowSelected() ||
         AskYesNo("Delete " + LoadResString(kRunQuestion), {}, MessageIcon::None) != MessageAnswer::Yes) {
         return -1;
     }

@@ -69,7 +69,8 @@ public:
     // Runs a command on the rows marked in `selection`; answers the row to select afterwards, -1
     // for none. Edit and Select All are the widget's.
     int RunCommand(int id, const TableLineSelectNumberList& selection);
-    // The Delete key with rows selected: asks, then deletes; answers as RunCommand.
+    // The Delete key with rows selected: asks, then deletes; answers as RunCommand. Refused on a
+    // wavelength grid.
     int OnDeleteKey(const TableLineSelectNumberList& selection);
 
     // The Copy button's text: one line per point, each ending in "\n".

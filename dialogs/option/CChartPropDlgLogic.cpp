@@ -7,6 +7,7 @@
 #include "core/StringTable.h"
 #include "dialogs/NestedDialogPort.h"
 #include "items/RGBW_Item.h"
+#include "model/PlotScaleAndArea.h"
 
 namespace Brisol {
 
@@ -145,12 +146,14 @@ std::vector<CChartPropDlgLogic::RatioGroup> CChartPropDlgLogic::RatioGroups()
     sizes.valueFormat = "%5.2f";
     sizes.pageStep = 4;
 
-    // The widths around the graph are stored left, top, right, bottom.
+    // The widths around the graph are stored by the area's sides.
+    using Side = PlotScaleAndArea::Side;
     RatioGroup& space = groups[1];
     space.caption = LoadResString(kSpaceCaption);
     space.captionRect = {x2, y0 - lift, x2 + dpi_.ScaleX(200), y0 - lift + dpi_.ScaleY(20)};
     space.captions = {"Left", "Bottom", "Right", "Top"};
-    space.bound = {&page_.extraSpace[0], &page_.extraSpace[3], &page_.extraSpace[2], &page_.extraSpace[1]};
+    space.bound = {&page_.extraSpace[Side::kLeft], &page_.extraSpace[Side::kBottom], &page_.extraSpace[Side::kRight],
+                   &page_.extraSpace[Side::kTop]};
     space.settings = {plain, plain, plain, plain};
     space.x = x2;
     space.y = y0;

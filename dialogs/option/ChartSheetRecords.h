@@ -26,7 +26,7 @@ struct ChartPropPage {
     double axisMagnification = 1.0;  // the third size factor
     int referenceSize = 530;         // handed back unchanged
     double linePattern = 1.0;
-    std::array<double, 4> extraSpace{1.0, 1.0, 1.0, 1.0};
+    std::array<double, 4> extraSpace{1.0, 1.0, 1.0, 1.0};  // by PlotScaleAndArea::Side
     int commentMode = 1;
     // A copy of the area's rendering colour space.
     std::shared_ptr<RGBW_PlotData> renderSpace;

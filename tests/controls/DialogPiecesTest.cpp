@@ -96,8 +96,10 @@ TEST(AreaSelectFrame, EdgesStartMarkerAndTheWayBack)
     EXPECT_EQ(dashed[4].colour, 0x004040U);
     EXPECT_EQ(dashed[10].x, 19);  // the right edge follows the top edge
     frame.SetPressed(true);
-    EXPECT_EQ(frame.EdgePixels()[0].colour, 0xFFBABAU);  // x = 10: 10 mod 8 is below 4
-    EXPECT_EQ(frame.EdgePixels()[2].colour, 0x800000U);  // x = 12
+    const std::vector<FramePixel> pressed = frame.EdgePixels();
+    ASSERT_EQ(pressed.size(), dashed.size());
+    EXPECT_EQ(pressed[0].colour, 0xFFBABAU);  // x = 10: 10 mod 8 is below 4
+    EXPECT_EQ(pressed[2].colour, 0x800000U);  // x = 12
 }
 
 TEST(AreaSelectFrame, StartMarkerIsAWhiteCrossWithBlackEdges)

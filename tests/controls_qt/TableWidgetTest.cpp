@@ -1,11 +1,15 @@
-// The data table editor driven by mouse and keys: cell editing, the add line, Escape, accept of
-// its dialog, the one-row dialog and the row commands.
+// The data table editor driven by mouse and keys: cell editing, the add line after every append,
+// Escape, accept of its dialog, the one-row dialog, the row commands and the horizontal bar.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
+#include <cmath>
 
 #include "controls/qt/BGColorFixDlg.h"
 #include "controls/qt/CCREntEdit.h"
@@ -74,6 +78,29 @@ TEST(TableDataEditCtrl, EnterWalksTheCellsOntoTheAddLineAndANumberAppends)
     EXPECT_EQ(d.list->Table().Cell(1, 1), 5.0);
     EXPECT_EQ(d.list->Table().Cell(1, 2), 0.0);
     EXPECT_EQ(d.list->model()->rowCount(), 3);
+}
+
+TEST(TableDataEditCtrl, EveryAppendLeavesAnAddLineUnderTheRows)
+{
+    for (const int extraLines : {0, 1}) {
+        TableDialog d(Table({{1, 2}}), extraLines);
+        const int linesPerRow = extraLines + 1;
+        for (int rows = 1; rows <= 3; ++rows) {
+            // The add line stands under the last row in the list the user sees.
+            const int addLine = rows * linesPerRow;
+            ASSERT_EQ(d.list->verticalHeader()->count(), addLine + linesPerRow) << extraLines << " " << rows;
+            EXPECT_EQ(d.list->model()->index(addLine, 0).data().toString(), QStringLiteral("new->"));
+            d.Click(addLine, 1);
+            ASSERT_TRUE(d.Editor()->isVisible()) << extraLines << " " << rows;
+            EXPECT_EQ(d.list->Edit().Editor().EditRow(), rows);
+            TypeInto(d.Editor(), QString::number(rows * 10));
+            QTest::keyClick(d.Editor(), Qt::Key_Return);
+            QTest::keyClick(d.Editor(), Qt::Key_Escape);
+            ASSERT_EQ(d.list->Table().Rows(), rows + 1);
+            EXPECT_EQ(d.list->Table().Cell(rows, 1), rows * 10.0);
+            EXPECT_EQ(d.list->model()->index(addLine, 0).data().toString(), QString::number(rows));
+        }
+    }
 }
 
 TEST(TableDataEditCtrl, ALetterKeepsTheEditorAndEscapeWritesNothing)
@@ -171,6 +198,43 @@ TEST(TableDataEditCtrl, PasteByRowsAsksBeforeOverwriting)
     d.list->PasteByRows();
     EXPECT_EQ(d.list->Table().Rows(), 3);
     EXPECT_EQ(d.list->model()->rowCount(), 4);
+}
+
+// Where a part of a scroll bar stands as the style draws it now.
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+TEST(ColFixListCtrl, DraggingTheHorizontalBarMovesTheColumnsWithItsHandle)
+{
+    // Columns 40 + 75 + 75 pixels wide in a narrower list: less than the row number's width hidden.
+    TableDialog d(Table({{1, 2}}));
+    d.list->setGeometry(0, 0, 160, 200);
+    QScrollBar* bar = d.list->horizontalScrollBar();
+    ASSERT_TRUE(WaitUntil([bar] { return bar->isVisible(); }));
+    const int overflow = 190 - d.list->viewport()->width();
+    ASSERT_GT(overflow, 0);
+    for (const double part : {0.25, 0.5, 1.0}) {
+        bar->setValue(bar->minimum());
+        const QRect handle = ScrollBarPart(*bar, QStyle::SC_ScrollBarSlider);
+        const int travel = ScrollBarPart(*bar, QStyle::SC_ScrollBarGroove).width() - handle.width();
+        const QPointF to = handle.center() + QPoint(static_cast<int>(std::lround(part * travel)), 0);
+        QTest::mousePress(bar, Qt::LeftButton, {}, handle.center());
+        QMouseEvent drag(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &drag);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to.toPoint());
+        EXPECT_NEAR(-d.list->columnViewportPosition(0), part * overflow, 2.0) << part;
+    }
 }
 
 TEST(TableEditOne, EnterInTheLastBoxFocusesOkAndOkKeepsTheTypedValues)

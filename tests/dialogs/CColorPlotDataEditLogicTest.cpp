@@ -212,6 +212,7 @@ TEST_F(RgbwPageTest, PasteOfTriplesAndOfLxyInItsOtherOrder)
     nested.pasteForm = Form(1, false);
     rgbw.OnPaste();
     EXPECT_TRUE(rgbw.Item().whiteSum);
+    ASSERT_EQ(nested.pasteForms.size(), 2U);
     EXPECT_EQ(nested.pasteForms.back().whitePresent, true);
 
     RGBW_PlotData lxy;

@@ -15,6 +15,7 @@
 #include "dialogs/option/ChangeColumnWidthLogic.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
+#include "model/PlotScaleAndArea.h"
 #include "platform/RecordingPorts.h"
 #include "tests/dialogs/FakeNestedDialogs.h"
 
@@ -240,6 +241,7 @@ TEST_F(AxisPageTest, ThePreviewDrawsTheAxesAndTheZArrowOnlyForPlanes)
     ASSERT_FALSE(flat.polylines.empty());
     const PicturePolyline& area = flat.polylines[0];
     EXPECT_TRUE(area.filled);
+    ASSERT_EQ(area.points.size(), 4u);
     EXPECT_EQ(area.points[0], (PicturePoint{340, 230}));
     EXPECT_EQ(area.points[2], (PicturePoint{620, 31}));
     EXPECT_EQ(flat.polylines.size(), 7u);
@@ -248,7 +250,7 @@ TEST_F(AxisPageTest, ThePreviewDrawsTheAxesAndTheZArrowOnlyForPlanes)
     ASSERT_EQ(plane.polylines.size(), 9u);
     const PicturePolyline& arrow = plane.polylines[7];
     EXPECT_TRUE(arrow.filled);
-    EXPECT_EQ(arrow.points.size(), 6u);
+    ASSERT_EQ(arrow.points.size(), 6u);
     EXPECT_EQ(arrow.points[0], (PicturePoint{350, 247}));
     EXPECT_EQ(arrow.points[3], (PicturePoint{326, 206}));
 }
@@ -312,7 +314,10 @@ TEST_F(PropPageTest, TheRowsBindTheEditedValuesAndLeaveTheSecondSizeAndReference
     EXPECT_EQ(groups[0].bound, (std::vector<double*>{&page.axisMagnification, &page.itemMagnification}));
     EXPECT_EQ(groups[0].settings[0].maximum, 62);
     EXPECT_EQ(groups[1].captions, (std::vector<std::string>{"Left", "Bottom", "Right", "Top"}));
-    EXPECT_EQ(groups[1].bound[1], &page.extraSpace[3]);
+    // Each width row edits the margin of its own side, as the area stores and the renderer reads it.
+    using Side = PlotScaleAndArea::Side;
+    EXPECT_EQ(groups[1].bound, (std::vector<double*>{&page.extraSpace[Side::kLeft], &page.extraSpace[Side::kBottom],
+                                                     &page.extraSpace[Side::kRight], &page.extraSpace[Side::kTop]}));
     EXPECT_EQ(groups[2].bound, (std::vector<double*>{&page.linePattern}));
     for (const P::RatioGroup& group : groups) {
         for (double* bound : group.bound) {

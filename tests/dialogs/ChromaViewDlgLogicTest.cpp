@@ -79,6 +79,7 @@ TEST_F(ChromaViewLogic, TheGainBarRunsFromPlusTwoAtTheTopToMinusTwo)
         EXPECT_EQ(logic.Working().paintGain, 3 - position);
         EXPECT_EQ(logic.Text(L::kGainText), shown[static_cast<std::size_t>(position - 1)]);
     }
+    ASSERT_FALSE(notices_.empty());
     EXPECT_EQ(notices_.front(), "bar:Change Paint Gain");
     EXPECT_EQ(notices_.size(), 5U);
     logic.OnGainScroll(ScrollCode::LineDown, 0);
@@ -174,7 +175,7 @@ TEST_F(ChromaViewLogic, ABarMoveThatStaysWherePublishesNothing)
         logic.OnHorizontalScroll(L::kTransmittanceBar, ScrollCode::Thumb, thumb);
     }
     logic.OnHorizontalScroll(L::kTransmittanceBar, ScrollCode::PageDown, 0);
-    EXPECT_EQ(notices_.size(), 6U);
+    ASSERT_EQ(notices_.size(), 6U);
     EXPECT_EQ(notices_.back(), "bar:Change Transmittance of ChromaBG");
     EXPECT_DOUBLE_EQ(published_.transmittance, 0.15);
     EXPECT_EQ(logic.Text(L::kTransmittanceText), "15 %");
@@ -277,6 +278,7 @@ TEST_F(ChromaViewLogic, ARefusedChangeWaitsUntilTheViewIsFreeUnlessAReloadComesF
     accept_ = true;
     logic.PublishPending();
     EXPECT_FALSE(logic.HasPendingChange());
+    ASSERT_EQ(notices_.size(), 4U);
     EXPECT_EQ(notices_.back(), "bar:ChromaBG Grid-Transparent");
     EXPECT_DOUBLE_EQ(published_.gridTransparency, 0.12);
     logic.PublishPending();

@@ -50,7 +50,7 @@ TEST_F(ItemBundlerPageTest, PlottedNonMembersOpenClearAndOkKeepsListOrderWithout
     bundle.memberIds = {5, 42, 3};  // 42: deleted
     L page(bundle, shared);
     // No RGBW items and no bundler.
-    EXPECT_EQ(RowIds(page), (std::vector<int>{3, 4, 5}));
+    ASSERT_EQ(RowIds(page), (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(page.Rows()[1].checked);  // the item table ticks plotted items
     EXPECT_TRUE(page.RowChecked(0));
     EXPECT_FALSE(page.RowChecked(1));

@@ -53,7 +53,7 @@ TEST_F(ItemPairPageTest, AnOverlapPageListsTheOtherOverlapButNeverItselfAndColor
     const auto& first = static_cast<const Overlap_PlotData&>(At(3));
     const L overlap(first, shared);
     EXPECT_FALSE(overlap.DifferenceMode());
-    EXPECT_EQ(ListedIds(overlap, diagram), (std::vector<int>{1, 2, 3, At(4).staticId}));
+    ASSERT_EQ(ListedIds(overlap, diagram), (std::vector<int>{1, 2, 3, At(4).staticId}));
     EXPECT_EQ(overlap.Rows()[0].cells[1], " O : sRGB");
     EXPECT_EQ(overlap.Columns()[1].header, "O/X: Name");
 

@@ -49,7 +49,7 @@ TEST_F(ItemSelectDlgLogicTest, RowsOpenClearAndTheAreaButtonsTouchTheUserAreasOn
     for (const ItemListRow& row : logic.ItemRows()) {
         EXPECT_FALSE(row.checked);
     }
-    EXPECT_EQ(logic.Answer().items, std::vector<bool>(5, false));
+    ASSERT_EQ(logic.Answer().items, std::vector<bool>(5, false));
     EXPECT_EQ(logic.Answer().areas, std::vector<bool>(5, false));
 
     logic.OnAllAreas();

@@ -376,6 +376,7 @@ TEST_F(ItemSheetLauncherTest, SeveralRgbwItemsComeFromTheClipboardInTheEditsStep
     EXPECT_EQ(items[1]->name, "B");
     EXPECT_EQ(dynamic_cast<const RGBW_PlotData&>(*items[1]).pairs[0].x, 0.68);
     EXPECT_EQ(host.undoLabels.size(), 1U);
+    ASSERT_FALSE(ports.StatusTexts().empty());
     EXPECT_EQ(ports.StatusTexts().back(), "Data paste 2 items");
     EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
 }
@@ -447,7 +448,8 @@ TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsComeFromTheClipboardByLines)
     EXPECT_EQ(host.published, 1);
     EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
     // The diagram before the edit is the undo step's.
-    EXPECT_EQ(host.ring.back()->items.size(), 3U);
+    ASSERT_EQ(host.ring.size(), 1U);
+    ASSERT_EQ(host.ring.back()->items.size(), 3U);
     EXPECT_EQ(host.ring.back()->items[2]->name, "Measured patches");
 }
 
@@ -493,6 +495,7 @@ TEST_F(ItemSheetLauncherTest, ALineOfTooManyNumbersIsCutAndSaysSo)
     nested.multipointPaste.names = false;
     runner.onRun = [](ItemSheet& sheet) { PressPasteButton(sheet); };
     ASSERT_TRUE(launcher.EditMultipointItem(index, false, false));
+    ASSERT_EQ(nested.multipointPastes.size(), 1U);
     EXPECT_EQ(nested.multipointPastes.back().letters, "xy");
     const auto& item = dynamic_cast<const Multipoint_PlotData&>(*host.Diagram().items[static_cast<std::size_t>(index)]);
     ASSERT_EQ(item.StoredCount(), 1500);
@@ -521,6 +524,7 @@ TEST_F(ItemSheetLauncherTest, MultipointPasteCancelledOrWithoutTextChangesNoPoin
     runner.ok = true;
     runner.onRun = [](ItemSheet& sheet) { EXPECT_TRUE(PressPasteButton(sheet)); };
     ASSERT_TRUE(launcher.EditMultipointItem(2, false, false));
+    ASSERT_FALSE(ports.MessageTexts().empty());
     EXPECT_EQ(ports.MessageTexts().back(), "fail in getting clipboard (NULL)");
     EXPECT_EQ(XyzPoints(host.Diagram(), 2), before);
     EXPECT_EQ(host.Diagram().items.size(), 3U);

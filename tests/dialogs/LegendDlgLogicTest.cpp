@@ -85,6 +85,7 @@ TEST(LegendDlg, CornerMarksSpanThirtyPerCentOfEachSide)
     }
     // Halves round away from zero.
     const DialogPicture odd = L::CornerMarks({0, 0, 5, 5});
+    ASSERT_EQ(odd.polylines.size(), expected.size());
     EXPECT_EQ(odd.polylines[0].points[2], (PicturePoint{2, 0}));  // 1.5 -> 2
     EXPECT_EQ(odd.polylines[1].points[0], (PicturePoint{4, 0}));  // 3.5 -> 4
 }

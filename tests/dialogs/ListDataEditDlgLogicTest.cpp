@@ -59,6 +59,7 @@ TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
         EXPECT_EQ(ports.Messages().size(), c.asked ? 1U : 0U);
         EXPECT_EQ(page.Table().Cell(2, 0), 2.0);
     }
+    ASSERT_EQ(ports.Messages().size(), 1U);
     EXPECT_EQ(ports.Messages()[0].text, "データを貼りつけると現在のデータが上書きされます");
     EXPECT_EQ(ports.Messages()[0].caption, "上書きの確認");
     EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);

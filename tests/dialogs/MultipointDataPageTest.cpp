@@ -3,6 +3,7 @@
 // question), the settings button, the scale information and the sheet title's warning.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ TEST_F(MultipointPageTest, CctPointsGetTheWhiteInTheirLastSlotsOnOk)
     cct.OkStep();
     Multipoint_PlotData target;
     cct.WriteBack(target, shared);
+    ASSERT_EQ(target.points.size(), 2U);
     for (const MultipointPoint& point : target.points) {
         EXPECT_DOUBLE_EQ(point.s[5], 1.0 / 3.0);
         EXPECT_DOUBLE_EQ(point.s[6], 1.0 / 3.0);
@@ -291,6 +293,47 @@ TEST_F(MultipointPageTest, TheDelimiterDialogRewritesTheOldNullPoints)
     EXPECT_EQ(page.Item().points.at(1).s[1], -2);
     EXPECT_EQ(page.Item().points.at(0).s[0], 0.3);
     EXPECT_EQ(page.NullPointText(), "-1 ,  -2");
+}
+
+TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointInTheSystemShown)
+{
+    // The item is drawn in its old system until OK; the rows the user sees as delimiters are those
+    // equal to the null point in the components of the system the page shows now.
+    struct Case {
+        int type;
+        F form;
+        std::vector<MultipointPoint> points;
+        int position;  // the line chosen in the system list
+        std::array<double, 3> delimiter;
+        std::vector<std::vector<double>> expected;  // slots 0 to 2 afterwards
+    };
+    const Case cases[] = {
+        // XYZ to x-y: (0, 0) with a Z left behind is a delimiter now.
+        {kScaleXyz,
+         F::Point3D,
+         {Slots({{4, 0.3}, {5, 0.4}, {6, 0.3}}), Slots({{6, 7}})},
+         0,
+         {0.5, 0.6, 0},
+         {{0.3, 0.4, 0.3}, {0.5, 0.6, 7}}},
+        // x-y to XYZ: (-1, -1) with a third value of 5 is not.
+        {kScaleXy,
+         F::Point2D,
+         {Slots({{0, 0.3}, {1, 0.4}}), Slots({{0, -1}, {1, -1}, {2, 5}})},
+         3,
+         {-2, -2, -2},
+         {{0.3, 0.4, 0}, {-1, -1, 5}}},
+    };
+    for (const Case& c : cases) {
+        L& page = Open(*MakeItem(c.type, c.form, c.points));
+        page.OnScaleSelChange(c.position);
+        nested.whitePosition = {c.delimiter, true};
+        page.OnDelimiterButton();
+        std::vector<std::vector<double>> points;
+        for (const MultipointPoint& point : page.Item().points) {
+            points.emplace_back(point.s.begin(), point.s.begin() + 3);
+        }
+        EXPECT_EQ(points, c.expected) << c.type;
+    }
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(MultipointTableTest, AppendAfterADelimiter)
     page.PasteByRowOrder(2);
     EXPECT_EQ(Points(), (PointList{{0.3, 0.4}, {0.31, 0.41}, {0, 0}, {7, 8}}));
     page.PasteByRowOrder(1);
-    EXPECT_EQ(Points().size(), 5U);
+    ASSERT_EQ(Points().size(), 5U);
     EXPECT_EQ(Points().back(), (std::vector<double>{7, 8}));
 }
 
@@ -250,6 +250,30 @@ TEST_F(MultipointTableTest, MenuEnablingBySelectionAndSystem)
     EXPECT_EQ(spectrum.Item().points.size(), 401U);
 }
 
+TEST_F(MultipointTableTest, TheDeleteKeyNeverMovesAnIntensityToAnotherWavelength)
+{
+    // On a grid of equal steps the rows are fixed: the key is refused before any question.
+    L& grid = Open(*MakeItem(kScaleSpectrum, F::Point2D));
+    ports.SetClipboard("5 6 7");
+    grid.OnPasteButton();
+    ports.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(grid.Table().OnDeleteKey(Rows(401, {1})), -1);
+    EXPECT_TRUE(ports.Messages().empty());
+    ASSERT_EQ(grid.Item().points.size(), 401U);
+    const PointList points = Points();
+    EXPECT_EQ(PointList(points.begin(), points.begin() + 3), (PointList{{380, 5}, {381, 6}, {382, 7}}));
+
+    ports.Clear();
+
+    // Spectra with their own wavelengths keep the key: nothing shifts there.
+    auto pairs = MakeItem(kScaleSpectrum, F::Point2D, {{0, 0, 0, 0, 400, 1}, {0, 0, 0, 0, 500, 2}, {0, 0, 0, 0, 600, 3}});
+    pairs->relativeBase.wavelengthPairs = true;
+    L& own = Open(*pairs);
+    ports.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(own.Table().OnDeleteKey(Rows(3, {1})), 1);
+    EXPECT_EQ(Points(), (PointList{{400, 1}, {600, 3}}));
+}
+
 TEST_F(MultipointTableTest, RowCommandsKeepPointsAndTableTogether)
 {
     L& page = Open(*MakeItem(kScaleLab, F::Point3D, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}));
@@ -270,12 +294,15 @@ TEST_F(MultipointTableTest, RowCommandsKeepPointsAndTableTogether)
     // Overwrite lays the clipboard rows onto the selected points only.
     ports.SetClipboard("7\t8\t9\n");
     page.Table().RunCommand(T::kPasteOver, Rows(5, {1, 3}));
-    EXPECT_EQ(Points(3)[1], (std::vector<double>{7, 8, 9}));
-    EXPECT_EQ(Points(3)[3], (std::vector<double>{2, 2, 2}));
+    const PointList overwritten = Points(3);
+    ASSERT_EQ(overwritten.size(), 5U);
+    EXPECT_EQ(overwritten[1], (std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(overwritten[3], (std::vector<double>{2, 2, 2}));
 
     // Delete asks first.
     ports.QueueAnswer(MessageAnswer::No);
     EXPECT_EQ(page.Table().OnDeleteKey(Rows(5, {0})), -1);
+    ASSERT_FALSE(ports.Messages().empty());
     EXPECT_EQ(ports.Messages().back().text, "Delete " + LoadResString(131));
     ports.QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(page.Table().OnDeleteKey(Rows(5, {0})), 0);
