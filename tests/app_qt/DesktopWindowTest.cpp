@@ -115,7 +115,8 @@ TEST_F(DesktopWindowTest, TheAreaCommandsOfTheMenusRunAsTheFormButtons)
     window_.Frame().Action(Command::kAddGraphArea)->trigger();
     EXPECT_EQ(doc_.Diagram().AreaCount(), areas + 1);
     EXPECT_EQ(doc_.Diagram().currentArea, 0);
-    EXPECT_FALSE(window_.View().IsBusy());
+    WaitForRender();
+    EXPECT_FALSE(window_.View().IsBusy());  // the command gave the busy state back
 }
 
 // A file handed over by a later start is loaded once the event loop turns; while the view is busy
