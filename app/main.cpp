@@ -14,6 +14,7 @@
 #include "app/window/DesktopModule.h"
 #include "core/BuiltTables.h"
 #include "core/ColorMatchingFunctions.h"
+#include "platform/qt/DisplayProbe.h"
 
 int main(int argc, char** argv)
 {
@@ -27,15 +28,19 @@ int main(int argc, char** argv)
     if (!line.invalid.empty() || (IsBatchMode(line.mode) && line.mode != RunMode::BitmapOutStay)) {
         // Batch jobs read the user's settings but never write them; each job builds the colour
         // tables it needs.
-        Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly);
+        Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly, Brisol::SettingsReader::Batch);
         return Brisol::RunCommandLine(line);
     }
     if (line.mode == RunMode::BitmapOutStay) {
-        // Its image comes first: without a display it is still written, and the window that
-        // cannot open fails the run afterwards.
-        const std::string noDisplay = Brisol::MissingDisplayReason([](const char* name) { return std::getenv(name); });
+        // Its image comes first: without a display, or with one that cannot be opened, it is still
+        // written, and the window that cannot open fails the run afterwards.
+        const Brisol::EnvironmentLookup variable = [](const char* name) { return std::getenv(name); };
+        std::string noDisplay = Brisol::MissingDisplayReason(variable);
+        if (noDisplay.empty() && !Brisol::DisplayCanBeOpened()) {
+            noDisplay = Brisol::UnreachableDisplayReason(variable);
+        }
         if (!noDisplay.empty()) {
-            Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly);
+            Brisol::ProgramSettings settings(Brisol::SettingsAccess::ReadOnly, Brisol::SettingsReader::Batch);
             Brisol::RunBatchJob(line, noDisplay);
         }
     }

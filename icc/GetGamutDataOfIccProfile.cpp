@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "core/BradfordMatrix.h"
+#include "core/CFormat.h"
 #include "core/ColorFormulas.h"
+#include "core/StringTable.h"
 #include "icc/IccSignatureNames.h"
 #include "icc/LcmsHandles.h"
 #include "icc/TripleChecks.h"
@@ -61,27 +63,37 @@ const cmsCIEXYZ* ReadXyzTag(cmsHPROFILE profile, cmsTagSignature signature)
     return static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, signature));
 }
 
+// The reasons a profile is not read, in the language of the interface.
+constexpr unsigned kNotAFileText = 14111;
+constexpr unsigned kNoSizeText = 14112;
+constexpr unsigned kTooLargeText = 14113;
+constexpr unsigned kUnreadableText = 14114;
+constexpr unsigned kTooShortText = 14115;
+constexpr unsigned kNoLibraryText = 14116;
+constexpr unsigned kRefusedText = 14117;
+constexpr unsigned kRefusedBecauseText = 14118;
+
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& reason)
 {
     std::error_code error;
     const std::filesystem::path file(reinterpret_cast<const char8_t*>(path.c_str()));
     if (!std::filesystem::is_regular_file(file, error)) {
-        reason = "The file does not exist or is not a regular file.";
+        reason = LoadResString(kNotAFileText);
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
-        reason = "The size of the file cannot be read.";
+        reason = LoadResString(kNoSizeText);
         return false;
     }
     if (size > GetGamutDataOfIccProfile::kMaxFileSize) {
-        reason = "The file is larger than 64 MiB: it is not an ICC profile that can be imported.";
+        reason = LoadResString(kTooLargeText);
         return false;
     }
     std::ifstream in(file, std::ios::binary);
     bytes.resize(static_cast<std::size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        reason = "The file cannot be read.";
+        reason = LoadResString(kUnreadableText);
         return false;
     }
     return true;
@@ -130,15 +142,19 @@ bool GetGamutDataOfIccProfile::OpenBytes(std::vector<std::uint8_t> bytes, std::s
     lcms_->profile.reset();
     bytes_.clear();
     if (bytes.size() < kMinFileSize) {
-        reason = "The file is shorter than an ICC profile header (128 bytes).";
+        reason = LoadResString(kTooShortText);
         return false;
     }
     if (bytes.size() > kMaxFileSize) {
-        reason = "The file is larger than 64 MiB: it is not an ICC profile that can be imported.";
+        reason = LoadResString(kTooLargeText);
+        return false;
+    }
+    if (std::string problem = IccTagTableProblem(bytes); !problem.empty()) {
+        reason = std::move(problem);
         return false;
     }
     if (lcms_->context.Get() == nullptr) {
-        reason = "The colour management library could not start.";
+        reason = LoadResString(kNoLibraryText);
         return false;
     }
     lcms_->context.TakeErrors();
@@ -146,7 +162,8 @@ bool GetGamutDataOfIccProfile::OpenBytes(std::vector<std::uint8_t> bytes, std::s
                                                     static_cast<cmsUInt32Number>(bytes.size())));
     const std::string errors = lcms_->context.TakeErrors();
     if (profile == nullptr) {
-        reason = "The file is not an ICC profile that can be read" + (errors.empty() ? "." : ": " + errors);
+        reason = errors.empty() ? LoadResString(kRefusedText)
+                                : CFormat(LoadResString(kRefusedBecauseText).c_str(), errors.c_str());
         return false;
     }
     ParseIccProfileHeader(bytes, header);

@@ -49,8 +49,9 @@ public:
     GetGamutDataOfIccProfile(const GetGamutDataOfIccProfile&) = delete;
     GetGamutDataOfIccProfile& operator=(const GetGamutDataOfIccProfile&) = delete;
 
-    // Reads the file at the UTF-8 path whole and opens it; false with the reason when the file
-    // cannot be read, is under 128 bytes or over 64 MiB, or the library refuses it. The header is
+    // Reads the file at the UTF-8 path whole and opens it; false with the reason (in the language
+    // of the interface) when the file cannot be read, is under 128 bytes or over 64 MiB, its tag
+    // table or a tag reaches past the profile's end, or the library refuses it. The header is
     // parsed here, so the device class and colour spaces are known at once.
     bool Open(const std::string& path, std::string& reason);
     // The same from bytes already in memory (kept by the reader).

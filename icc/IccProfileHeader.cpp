@@ -1,7 +1,10 @@
 #include "icc/IccProfileHeader.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/CFormat.h"
+#include "core/StringTable.h"
 #include "icc/IccSignatureNames.h"
 
 namespace Brisol {
@@ -47,7 +50,41 @@ std::string ProfileIdText(const std::array<std::uint8_t, 16>& id)
     return text;
 }
 
+// The reasons of IccTagTableProblem.
+constexpr unsigned kTagTableTooLongText = 14119;
+constexpr unsigned kTagPastTheEndText = 14120;
+
+// The tag table: its count after the header, then 12 bytes per tag (signature, offset, size).
+constexpr std::size_t kTagCountAt = IccProfileHeader::kSize;
+constexpr std::size_t kTagEntryBytes = 12;
+
 }  // namespace
+
+std::string IccTagTableProblem(std::span<const std::uint8_t> bytes)
+{
+    IccProfileHeader header;
+    if (bytes.size() < kTagCountAt + 4 || !ParseIccProfileHeader(bytes, header) || header.magic != FourCc("acsp")) {
+        return {};
+    }
+    const std::uint64_t end = std::min<std::uint64_t>(header.size, bytes.size());
+    const std::uint32_t count = Read32(bytes, kTagCountAt);
+    if (kTagCountAt + 4 + std::uint64_t{count} * kTagEntryBytes > bytes.size()) {
+        return CFormat(LoadResString(kTagTableTooLongText).c_str(), count,
+                       static_cast<unsigned long long>(bytes.size()));
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t entry = kTagCountAt + 4 + std::size_t{i} * kTagEntryBytes;
+        const std::uint32_t signature = Read32(bytes, entry);
+        const std::uint32_t offset = Read32(bytes, entry + 4);
+        const std::uint32_t size = Read32(bytes, entry + 8);
+        // The library skips an entry without a signature, and so does this check.
+        if (signature != 0 && std::uint64_t{offset} + size > end) {
+            return CFormat(LoadResString(kTagPastTheEndText).c_str(), SignatureText(signature).c_str(), offset, size,
+                           static_cast<unsigned long long>(end));
+        }
+    }
+    return {};
+}
 
 bool ParseIccProfileHeader(std::span<const std::uint8_t> bytes, IccProfileHeader& header)
 {

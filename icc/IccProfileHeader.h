@@ -43,6 +43,12 @@ struct IccProfileHeader {
 // Parses the first 128 bytes; false when fewer are given.
 bool ParseIccProfileHeader(std::span<const std::uint8_t> bytes, IccProfileHeader& header);
 
+// Why the tag table of the profile in `bytes` is not whole, in the language of the interface; ""
+// when it is, or when `bytes` hold no profile header (the colour library says why then). The
+// profile ends at the smaller of its declared size and the bytes there are: the library leaves a
+// tag that ends past it out without a word, and it would be told later as that tag missing.
+std::string IccTagTableProblem(std::span<const std::uint8_t> bytes);
+
 // The 17 rows in the dialog's order: "Profile Size", "Suggested CMM", "Version", "Type of
 // Profile", "Data Color Space", "PCS Color Space", "Creation Date", "magic", "Primary Platform",
 // "Flags", "Device manufactore", "Device model", "Attributes", "Rendering Intent", "illuminant",

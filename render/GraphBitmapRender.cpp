@@ -9,6 +9,7 @@
 #include "core/ColorSystemExchange.h"
 #include "core/ObserverTables.h"
 #include "core/ProcessSharedValues.h"
+#include "core/StringTable.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
 #include "items/RGBW_Item.h"
@@ -28,6 +29,8 @@ namespace {
 
 // Grid line counts above this ask the user first.
 constexpr int kMaxQuietGridLines = 1000;
+// The window's "Frame Error" is followed by why, in the language of the interface.
+constexpr unsigned kFrameNotFitText = 14101;
 
 // What an item can show in this render: its area (not in draft mode), its lines or its marks.
 bool CanShow(const ColorPlotData& item, bool draft)
@@ -292,7 +295,8 @@ bool GraphBitmap::Render(ChromaticityFigure& diagram, ProgressPort* progress, bo
         blend();
     }
     if (!DrawFrame(style.framePlot)) {
-        SayProblem("Frame Error", "the frame of the graph area does not fit in the picture");
+        SayProblem("Frame Error\n" + LoadResString(kFrameNotFitText),
+                   "the frame of the graph area does not fit in the picture");
         if (unattended_) {
             return cancel();
         }

@@ -4,10 +4,9 @@
 
 namespace Brisol {
 
-std::unique_ptr<GetGamutDataOfIccProfile> OpenIccProfileReader(const std::string& path)
+std::unique_ptr<GetGamutDataOfIccProfile> OpenIccProfileReader(const std::string& path, std::string& reason)
 {
     auto reader = std::make_unique<GetGamutDataOfIccProfile>();
-    std::string reason;
     if (!reader->Open(path, reason)) {
         return nullptr;
     }

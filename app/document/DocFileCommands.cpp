@@ -20,7 +20,6 @@ namespace Brisol {
 namespace {
 
 constexpr unsigned kIccReadFailedText = 176;
-constexpr const char* kReadingRefused = "For data in use, data file reading has been canceled.";
 constexpr const char* kSavingRefused = "For data in use, saveing data has been canceled.";
 constexpr const char* kImportRefused = "For data in use, importing has been canceled.";
 constexpr const char* kImportSelectionTitle = "Import Item Selection";
@@ -81,7 +80,7 @@ void CVelkoraDoc::OnFileOpen()
 {
     if (viewBusy_ && viewBusy_()) {
         Beep();
-        SetStatusMessage(kReadingRefused, false);
+        SetStatusMessage(kReadingRefusedText, false);
         return;
     }
     if (fileDialogs_ == nullptr) {
@@ -163,9 +162,11 @@ void CVelkoraDoc::OnImportIccProfile(bool randomMarker)
     if (!path) {
         return;
     }
-    const std::unique_ptr<GetGamutDataOfIccProfile> reader = iccImport_->OpenProfile(*path);
+    std::string reason;
+    const std::unique_ptr<GetGamutDataOfIccProfile> reader = iccImport_->OpenProfile(*path, reason);
     if (reader == nullptr) {
-        ShowMessageBox(LoadResString(kIccReadFailedText));
+        // The program's text, then the reader's own reason.
+        ShowMessageBox(LoadResString(kIccReadFailedText) + "\n" + reason);
         GiveBusyBack(view_);
         return;
     }

@@ -257,7 +257,7 @@ void CVelkoraDoc::NewData(bool interactive)
 bool CVelkoraDoc::LoadDataFile(const std::string& path, int areaFromEnd, bool addToRecent)
 {
     if (view_ != nullptr && !view_->BeginBusy()) {
-        SetStatusMessage("For data in use, data file reading has been canceled.", false);
+        SetStatusMessage(kReadingRefusedText, false);
         return false;
     }
     const auto endBusy = [this](bool result) {

@@ -80,6 +80,8 @@ public:
     bool UndoEnabled() const { return undoEnabled_; }
 
     // --- File commands ----------------------------------------------------------------------------
+    // The status text of a data file not loaded because the view is busy.
+    static constexpr const char* kReadingRefusedText = "For data in use, data file reading has been canceled.";
     // A new diagram (the new-data form when it applies and loaded, else the two loci), after the
     // question 106 when the present one is modified. Interactive: takes the busy state and an undo
     // step "Data New".

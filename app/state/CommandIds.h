@@ -25,6 +25,8 @@ inline constexpr unsigned kEditGraphColor = 32789;
 inline constexpr unsigned kEditGraphStyle = 32790;
 inline constexpr unsigned kLegendFormat = 32825;
 inline constexpr unsigned kStandardLuminance = 32852;
+inline constexpr unsigned kVisibleAreaColor = 32813;
+inline constexpr unsigned kAddGraphArea = 32796;
 inline constexpr unsigned kRenderingColorSpace = 32874;
 inline constexpr unsigned kPlaceholder = 32856;
 

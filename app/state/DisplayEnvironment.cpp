@@ -38,10 +38,10 @@ std::string MissingDisplayReason(const EnvironmentLookup& variable)
                     : "velkora: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 }
 
-std::string NoDisplayHint()
+std::string NoDisplayLine(const std::string& reason)
 {
-    return "Images and summaries need none: see \"velkora FILE BMPOUT n PATH\" and \"velkora FILE DT_TEXT_ST n PATH "
-           "ID\".";
+    return reason + "; images and summaries need none: see \"velkora FILE BMPOUT n PATH\" and \"velkora FILE "
+                    "DT_TEXT_ST n PATH ID\"";
 }
 
 std::string UnreachableDisplayReason(const EnvironmentLookup& variable)

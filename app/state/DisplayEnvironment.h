@@ -14,8 +14,9 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // (QT_QPA_PLATFORM other than X11); else the reason, one line without its newline.
 std::string MissingDisplayReason(const EnvironmentLookup& variable);
 
-// What the user can run without a display, one line, said before the reason of a window start.
-std::string NoDisplayHint();
+// The one line of a window start without a display: `reason` (of MissingDisplayReason) with what
+// the user can run without one.
+std::string NoDisplayLine(const std::string& reason);
 
 // The reason, one line without its newline, when the display that the environment names could not
 // be opened: the display of DISPLAY, else of WAYLAND_DISPLAY (only the one of the platform when

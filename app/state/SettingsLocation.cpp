@@ -22,6 +22,8 @@ constexpr std::string_view kRegistryLine = "0 // Apply the registry settings";
 constexpr std::string_view kIniLine = "1 // Apply the ini-file";
 constexpr unsigned kSettingsUnreadableText = 998;
 constexpr unsigned kSettingsNotSavedText = 999;
+constexpr unsigned kEnvlocUnreadableText = 14003;
+constexpr unsigned kSettingsInsteadText = 14004;
 
 std::string EnvironmentText(const char* name)
 {
@@ -83,15 +85,23 @@ SettingsLocation FindSettingsLocation()
     return location;
 }
 
-bool ReadEnvlocSetting(const std::string& folder)
+bool ReadEnvlocSetting(const std::string& folder, std::string& unreadable)
 {
+    unreadable.clear();
     const std::string path = folder + kEnvlocName;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
         return true;
     }
     QoTextFile file(path);
-    if (!file.IsOpen() || file.NextToken() == 0) {
+    if (!file.IsOpen()) {
+        unreadable = file.OpenError();
+        return false;
+    }
+    if (file.NextToken() == 0) {
+        if (file.ErrorCodeCount() > 0) {
+            unreadable = "its first word is longer than " + std::to_string(file.Capacity()) + " bytes";
+        }
         return false;
     }
     return TextToInt(file.Token()) != 0;
@@ -115,7 +125,7 @@ bool WriteEnvlocIni(const std::string& folder, bool registry)
 OpenedSettings OpenSettings(const SettingsLocation& location, SettingsAccess access)
 {
     OpenedSettings opened;
-    opened.registry = !location.folder.empty() && !ReadEnvlocSetting(location.folder);
+    opened.registry = !location.folder.empty() && !ReadEnvlocSetting(location.folder, opened.envlocUnreadable);
     opened.path = opened.registry ? location.nativeFile : location.iniFile;
     if (opened.path.empty()) {
         opened.store = std::make_unique<MemorySettingsStore>(true);
@@ -123,17 +133,38 @@ OpenedSettings OpenSettings(const SettingsLocation& location, SettingsAccess acc
     }
     auto store = std::make_unique<QtSettingsStore>(opened.path, access);
     opened.readable = store->IsReadable();
-    if (!opened.readable) {
-        ShowMessageBox(LoadResString(kSettingsUnreadableText) + "\n  File : " + opened.path, {}, MessageIcon::Warning);
-    }
     opened.store = std::move(store);
     return opened;
 }
 
-ProgramSettings::ProgramSettings(SettingsAccess access)
+std::string UnreadableSettingsText(const OpenedSettings& opened)
+{
+    return opened.readable ? std::string() : LoadResString(kSettingsUnreadableText) + "\n  File : " + opened.path;
+}
+
+std::string SettingsStartNotice(const SettingsLocation& location, const OpenedSettings& opened)
+{
+    std::string notice;
+    if (!opened.envlocUnreadable.empty()) {
+        notice = LoadResString(kEnvlocUnreadableText) + "\n  " + location.folder + kEnvlocName + ": " +
+                 opened.envlocUnreadable;
+        if (!opened.path.empty()) {
+            notice += "\n" + LoadResString(kSettingsInsteadText) + "\n  " + opened.path;
+        }
+    }
+    if (const std::string unreadable = UnreadableSettingsText(opened); !unreadable.empty()) {
+        notice += (notice.empty() ? "" : "\n\n") + unreadable;
+    }
+    return notice;
+}
+
+ProgramSettings::ProgramSettings(SettingsAccess access, SettingsReader reader)
     : location_(FindSettingsLocation()), opened_(OpenSettings(location_, access))
 {
     InstallSettingsStore(opened_.store.get());
+    if (reader == SettingsReader::Batch && !opened_.readable) {
+        ShowMessageBox(UnreadableSettingsText(opened_), {}, MessageIcon::Warning);
+    }
 }
 
 ProgramSettings::~ProgramSettings() { InstallSettingsStore(nullptr); }

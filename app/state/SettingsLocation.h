@@ -35,8 +35,9 @@ SettingsLocation FindSettingsLocation();
 
 // True when the settings live in the INI file: "envloc.ini" in `folder` is missing, or its first
 // token reads as a non-zero integer (automatic base). An empty or unreadable file, or a first token
-// of 0, chooses the registry.
-bool ReadEnvlocSetting(const std::string& folder);
+// of 0, chooses the registry. `unreadable` tells why a file that stands there could not be read
+// (not a regular file, no access, a first word too long for the tokenizer); "" otherwise.
+bool ReadEnvlocSetting(const std::string& folder, std::string& unreadable);
 // Replaces "envloc.ini" in `folder` (made when missing) with the one line that chooses the
 // registry or the INI file, without a line end; false when it could not be written.
 bool WriteEnvlocIni(const std::string& folder, bool registry);
@@ -46,17 +47,30 @@ struct OpenedSettings {
     bool registry = false;  // the store is the native file
     std::string path;       // its file; "" when no folder is known (an empty read-only store)
     bool readable = true;   // false when the file could not be read
+    std::string envlocUnreadable;  // why envloc.ini, which stands there, could not be read; "" else
 };
-// Opens the store that envloc.ini chooses. A file that cannot be read gives one message naming it
-// (stderr in batch runs); the store then answers defaults and is never written. Without a known
-// folder the store is an empty read-only one.
+// Opens the store that envloc.ini chooses. A file that cannot be read answers defaults and is never
+// written. Without a known folder the store is an empty read-only one. Says nothing: see
+// SettingsStartNotice.
 OpenedSettings OpenSettings(const SettingsLocation& location, SettingsAccess access);
+
+// The message naming the settings file that could not be read (the run keeps nothing of its
+// option changes there); "" when it was read.
+std::string UnreadableSettingsText(const OpenedSettings& opened);
+// What the window says once at its start about the settings, "" for nothing: an envloc.ini that
+// stands there but could not be read, named with the settings file used instead, and the text of
+// UnreadableSettingsText.
+std::string SettingsStartNotice(const SettingsLocation& location, const OpenedSettings& opened);
+
+// Who reads the settings: a batch job says an unreadable settings file at once (on stderr); the
+// window keeps what there is to say for its start (StartNotice).
+enum class SettingsReader { Batch, Window };
 
 // The program's store for one run: opened as envloc.ini chooses and installed as the current
 // store while this object lives. Batch runs open it read-only.
 class ProgramSettings {
 public:
-    explicit ProgramSettings(SettingsAccess access);
+    ProgramSettings(SettingsAccess access, SettingsReader reader);
     ~ProgramSettings();
     ProgramSettings(const ProgramSettings&) = delete;
     ProgramSettings& operator=(const ProgramSettings&) = delete;
@@ -64,6 +78,8 @@ public:
     SettingsStore& Store() { return *opened_.store; }
     bool RegistryInUse() const { return opened_.registry; }
     const SettingsLocation& Location() const { return location_; }
+    // SettingsStartNotice of this run.
+    std::string StartNotice() const { return SettingsStartNotice(location_, opened_); }
     // Writes what the owners set; a failure is shown naming the file. True when nothing failed.
     bool Save();
 

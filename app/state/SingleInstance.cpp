@@ -22,7 +22,8 @@ namespace Brisol {
 
 namespace {
 
-constexpr char kReceipt = '\x01';
+constexpr char kTaken = '\x01';
+constexpr char kRefused = '\x02';
 
 // True when nothing stands at `path`, or a socket of this user.
 bool IsOwnSocketOrAbsent(const std::string& path)
@@ -49,13 +50,14 @@ bool SendAll(int fd, std::string_view bytes)
     return true;
 }
 
-bool AwaitReceipt(int fd, std::chrono::milliseconds wait)
+// The instance's answer: kTaken, kRefused, or nothing when none came in time.
+std::optional<char> AwaitAnswer(int fd, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            return false;
+            return std::nullopt;
         }
         pollfd entry{fd, POLLIN, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
@@ -63,14 +65,17 @@ bool AwaitReceipt(int fd, std::chrono::milliseconds wait)
             continue;
         }
         if (ready <= 0) {
-            return false;
+            return std::nullopt;
         }
         char answer = 0;
         const ssize_t got = ::recv(fd, &answer, 1, 0);
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        return got == 1 && answer == kReceipt;
+        if (got == 1 && (answer == kTaken || answer == kRefused)) {
+            return answer;
+        }
+        return std::nullopt;
     }
 }
 
@@ -194,9 +199,12 @@ HandOverResult HandOverToRunningInstance(const std::string& socketPath, std::str
         return HandOverResult::NoInstance;  // no socket, or a stale one that nothing listens on
     }
     const std::optional<std::string> frame = FrameHandOver(path);
-    const bool delivered = frame && SendAll(fd, *frame) && AwaitReceipt(fd, wait);
+    const std::optional<char> answer = frame && SendAll(fd, *frame) ? AwaitAnswer(fd, wait) : std::nullopt;
     ::close(fd);
-    return delivered ? HandOverResult::Delivered : HandOverResult::NoAnswer;
+    if (!answer) {
+        return HandOverResult::NoAnswer;
+    }
+    return *answer == kTaken ? HandOverResult::Delivered : HandOverResult::Refused;
 }
 
 namespace {
@@ -291,7 +299,7 @@ struct InstanceServer::Impl {
     }
 
     // Reads what the peer has sent so far. Once its frame is complete the path goes to the
-    // handler and the peer gets its receipt; a frame too long or a peer gone before its frame is
+    // handler and the peer gets its answer; a frame too long or a peer gone before its frame is
     // complete is dropped.
     void Read(PeerIt peer)
     {
@@ -321,8 +329,8 @@ struct InstanceServer::Impl {
                 const int fd = peer->fd;
                 peer->fd = -1;
                 Drop(peer);
-                handler(*path);
-                SendAll(fd, std::string_view(&kReceipt, 1));
+                const char answer = handler(*path) ? kTaken : kRefused;
+                SendAll(fd, std::string_view(&answer, 1));
                 ::close(fd);
                 return;
             }

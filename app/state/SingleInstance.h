@@ -6,7 +6,7 @@
 // neither hand over nor listen.
 //
 // The hand-over is the path as UTF-8 after its length (4 bytes, little-endian), at most 64 KiB;
-// the instance answers one byte when it has taken it. Only a socket file of this user is ever
+// the instance answers one byte: whether it has taken the path or refused it (its window is busy). Only a socket file of this user is ever
 // connected to or replaced, and the server drops peers of another user.
 #include <chrono>
 #include <functional>
@@ -54,18 +54,20 @@ private:
 
 enum class HandOverResult {
     Delivered,   // the running instance took the path
-    NoAnswer,    // an instance is there but did not take it in time
+    Refused,     // the running instance answered that its window is busy
+    NoAnswer,    // an instance is there but did not answer in time
     NoInstance,  // nothing listens (no socket, a stale one, or one not of this user)
 };
 
-// Sends `path` to the instance at `socketPath` and waits up to `wait` for its receipt. Uses no Qt.
+// Sends `path` to the instance at `socketPath` and waits up to `wait` for its answer. Uses no Qt.
 HandOverResult HandOverToRunningInstance(const std::string& socketPath, std::string_view path,
                                          std::chrono::milliseconds wait = kHandOverWait);
 
 // The listening side, on the Qt event loop (needs the application object).
 class InstanceServer {
 public:
-    using Handler = std::function<void(const std::string& path)>;
+    // Answers whether the path was taken; the peer hears it.
+    using Handler = std::function<bool(const std::string& path)>;
     explicit InstanceServer(Handler handler);
     ~InstanceServer();
     InstanceServer(const InstanceServer&) = delete;

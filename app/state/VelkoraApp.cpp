@@ -9,8 +9,10 @@
 namespace Brisol {
 namespace {
 
-// "Velkora is already running but does not answer.", one line in the language of the interface.
+// One line each, in the language of the interface: an instance that does not answer, and one
+// whose window is busy and refused the file.
 constexpr unsigned kNoAnswerText = 14001;
+constexpr unsigned kBusyText = 14002;
 
 }  // namespace
 
@@ -41,8 +43,11 @@ std::optional<int> CVelkoraApp::HandOverToRunningInstance()
     switch (Brisol::HandOverToRunningInstance(socketPath_, path.empty() ? line_.dataPath : path)) {
     case HandOverResult::Delivered:
         return 0;
+    case HandOverResult::Refused:
+        ShowMessageBox(LoadResString(kBusyText), {}, MessageIcon::Error);
+        return 1;
     case HandOverResult::NoAnswer:
-        ShowMessageBox(LoadResString(kNoAnswerText), "Velkora", MessageIcon::Error);
+        ShowMessageBox(LoadResString(kNoAnswerText), {}, MessageIcon::Error);
         return 1;
     case HandOverResult::NoInstance:
         break;

@@ -21,13 +21,13 @@ public:
 
     // For the window modes, before any Qt object: hands the data file (made absolute; empty without
     // one) to a running instance. The exit code when this start ends here: 0 when it was taken, 1
-    // after the one-line message that the instance does not answer (in the language of the
-    // interface) when it did not answer. Nothing when this
-    // start is to become the instance; the start lock is then held until ListenAsInstance.
+    // after a one-line message (in the language of the interface) when the instance refused it
+    // because its window is busy, or did not answer. Nothing when this start is to become the
+    // instance; the start lock is then held until ListenAsInstance.
     // Without a place for the socket there is no hand-over: that is said on stderr, once.
     std::optional<int> HandOverToRunningInstance();
     // Listens as the one instance (the Qt application object exists); every path handed over goes
-    // to `handler`. Gives the start lock back. False when it cannot listen, which is said on stderr
+    // to `handler`, whose answer (taken or refused) goes back to the start that sent it. Gives the start lock back. False when it cannot listen, which is said on stderr
     // with what stands in the socket's place, once.
     bool ListenAsInstance(InstanceServer::Handler handler);
     // Asks "Exclude single activation attributes."; on OK stops listening, so that a later start

@@ -2,6 +2,7 @@
 
 #include "app/batch/CommandLineRun.h"
 #include "app/document/VelkoraDoc.h"
+#include "platform/UserPrompt.h"
 
 namespace Brisol {
 
@@ -19,20 +20,26 @@ void LoadOrNewData(CVelkoraDoc& document, const std::string& path, int areaFromE
 }  // namespace
 
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
-                   std::span<const unsigned char> storedPlacement, const ImageJob& imageJob)
+                   std::span<const unsigned char> storedPlacement, const ImageJob& imageJob,
+                   const std::string& settingsNotice)
 {
+    const bool imageMode = line.mode == RunMode::BitmapOutStay;
     int exitCode = kExitOk;
-    if (line.mode == RunMode::BitmapOutStay) {
-        std::string reason;
+    std::string reason;
+    if (imageMode) {
         exitCode = imageJob(line, reason);
-        window.ShowPlaced(ChoosePlacement(storedPlacement));
+    }
+    window.ShowPlaced(ChoosePlacement(storedPlacement));
+    if (!settingsNotice.empty()) {
+        ShowMessageBox(settingsNotice, {}, MessageIcon::Warning);
+    }
+    if (imageMode) {
         LoadOrNewData(document, line.dataPath, line.areaNumber);
         if (exitCode != kExitOk) {
             window.ShowStatus(reason);
         }
         return exitCode;
     }
-    window.ShowPlaced(ChoosePlacement(storedPlacement));
     if (line.dataPath.empty()) {
         window.ApplyFormLayout();
         document.NewData(false);

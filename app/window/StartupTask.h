@@ -34,7 +34,10 @@ public:
 using ImageJob = std::function<int(const CommandLine& line, std::string& reason)>;
 
 // OnStartupTask: runs the task; answers the exit code the program ends with when the window closes.
+// A `settingsNotice` (what could not be read of the settings) is shown once the window is shown,
+// before the data.
 int RunStartupTask(const CommandLine& line, CVelkoraDoc& document, StartupWindow& window,
-                   std::span<const unsigned char> storedPlacement, const ImageJob& imageJob);
+                   std::span<const unsigned char> storedPlacement, const ImageJob& imageJob,
+                   const std::string& settingsNotice = {});
 
 }  // namespace Brisol

@@ -204,31 +204,37 @@ TEST_F(BitmapOutJob, WithoutXdgRuntimeDirStderrStaysEmpty)
     ExpectSettingsUnchanged();
 }
 
-// BMPOUT_ST writes its image before it opens the window: without a display the image is still
-// written, and then the missing display is said, in one line, and fails the run.
+// BMPOUT_ST writes its image before it opens the window: without a display, or with one that is
+// named but cannot be opened, the image is still written, and then the display is said, in one
+// line, and fails the run.
 TEST_F(BitmapOutJob, StayWithoutADisplayWritesTheImageFirst)
 {
     Settings("[BITMAPDEFAULT]\nSIZE=-1\nWIDTH=200\n");
     const struct {
-        const char* platform;
-        const char* reason;
+        const char* environment;
+        const char* line;
     } cases[] = {
-        {"unset QT_QPA_PLATFORM", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"export QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM names X11, and DISPLAY is not set"},
+        {"unset QT_QPA_PLATFORM",
+         "velkora: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {"export QT_QPA_PLATFORM=xcb",
+         "velkora: there is no display to open the window on (QT_QPA_PLATFORM names X11, and DISPLAY is not set)"},
+        {"unset QT_QPA_PLATFORM; export DISPLAY=:55", "velkora: the display \":55\" (DISPLAY) could not be opened"},
+        {"unset QT_QPA_PLATFORM; export WAYLAND_DISPLAY=velkora-no-such-wayland",
+         "velkora: the display \"velkora-no-such-wayland\" (WAYLAND_DISPLAY) could not be opened"},
+        {"export QT_QPA_PLATFORM=nowhere", "velkora: the window system \"nowhere\" (QT_QPA_PLATFORM) could not be started"},
     };
     for (const auto& c : cases) {
         fs::remove_all(out_);
         fs::create_directories(out_);
-        const std::string command = std::string(c.platform) + "; unset WAYLAND_DISPLAY; exec " +
+        const std::string command = "unset WAYLAND_DISPLAY XDG_SESSION_TYPE; " + std::string(c.environment) + "; exec " +
                                     velkora_test::ShellQuoted(program_.string()) + " " +
                                     velkora_test::ShellQuoted(Example()) + " BMPOUT_ST 1 " +
                                     velkora_test::ShellQuoted((out_ / "chart.png").string());
         const RunResult result = RunProgram("/bin/sh", {"-c", command}, scratch_.Path());
-        EXPECT_EQ(result.exitCode, 1) << c.platform;
-        EXPECT_EQ(result.errors,
-                  std::string("velkora: there is no display to open the window on (") + c.reason + ")\n");
+        EXPECT_EQ(result.exitCode, 1) << c.environment;
+        EXPECT_EQ(result.errors, std::string(c.line) + "\n");
         EXPECT_EQ(result.output, "");
-        EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"})) << c.platform;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"chart.png", "chart_L.png"})) << c.environment;
     }
     ExpectSettingsUnchanged();
 }

@@ -67,14 +67,17 @@ TEST(DisplayEnvironment, TheReasonNamesTheDisplayThatCouldNotBeOpened)
     }
 }
 
-// A display, a platform or a Wayland socket that is named but not there ends the window's start
-// with one line that names it and exit code 1, never with the toolkit's abort and its lines.
+// No display, or a display, a platform or a Wayland socket that is named but not there, ends the
+// window's start with one line that names it and exit code 1, never with the toolkit's abort and
+// its lines.
 TEST(DisplayStart, ADisplayThatCannotBeReachedIsOneLineAndExitCodeOne)
 {
     const struct {
         const char* environment;
         const char* reason;
     } cases[] = {
+        {"", "velkora: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); images "
+             "and summaries need none: see \"velkora FILE BMPOUT n PATH\" and \"velkora FILE DT_TEXT_ST n PATH ID\"\n"},
         {"DISPLAY=:55", "velkora: the display \":55\" (DISPLAY) could not be opened\n"},
         {"QT_QPA_PLATFORM=nowhere", "velkora: the window system \"nowhere\" (QT_QPA_PLATFORM) could not be started\n"},
         {"QT_QPA_PLATFORM=xcb DISPLAY=/no/such/socket",

@@ -488,7 +488,8 @@ TEST_F(DocFileCommands, IccImportThatCreatesNothingOrCannotReadTakesNoStep)
         bool ok;
         const char* message;
     };
-    for (const Case& c : {Case{"unreadable", true, true, "I did not read correctly file"},
+    // A profile that cannot be read is said with the reader's own reason.
+    for (const Case& c : {Case{"unreadable", true, true, "I did not read correctly file\nThe reader's reason."},
                           Case{"cancel", false, false, nullptr}, Case{"nothing created", false, true, nullptr}}) {
         ports.Clear();
         view.calls.clear();
@@ -535,11 +536,14 @@ TEST(IccProfileReader, OpensAProfileAndRefusesWhatIsNone)
     if (!fs::exists(installed)) {
         GTEST_SKIP() << "no installed sRGB profile";
     }
-    const std::unique_ptr<GetGamutDataOfIccProfile> reader = OpenIccProfileReader(installed);
+    std::string reason;
+    const std::unique_ptr<GetGamutDataOfIccProfile> reader = OpenIccProfileReader(installed, reason);
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->IsOpen());
-    EXPECT_EQ(OpenIccProfileReader(kExample), nullptr);
-    EXPECT_EQ(OpenIccProfileReader("/no/such/profile.icc"), nullptr);
+    EXPECT_EQ(OpenIccProfileReader(kExample, reason), nullptr);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(OpenIccProfileReader("/no/such/profile.icc", reason), nullptr);
+    EXPECT_FALSE(reason.empty());
 }
 
 }  // namespace

@@ -52,14 +52,18 @@ public:
     std::vector<std::size_t> itemCounts;  // the listed diagram's items at each call
 };
 
-// A reader that opens every profile (or none while `unreadable`) and a dialog that runs `onOk`
+// A reader that opens every profile (or none while `unreadable`, with a reason) and a dialog that runs `onOk`
 // over the record, or answers Cancel without one.
 class FakeIccImport final : public IccImportPort {
 public:
-    std::unique_ptr<GetGamutDataOfIccProfile> OpenProfile(const std::string& path) override
+    std::unique_ptr<GetGamutDataOfIccProfile> OpenProfile(const std::string& path, std::string& reason) override
     {
         openedPaths.push_back(path);
-        return unreadable ? nullptr : std::make_unique<GetGamutDataOfIccProfile>();
+        if (unreadable) {
+            reason = "The reader's reason.";
+            return nullptr;
+        }
+        return std::make_unique<GetGamutDataOfIccProfile>();
     }
     bool RunIccpImport(IccImportOptions& options, ChromaticityFigure& /*diagram*/,
                        GetGamutDataOfIccProfile& /*reader*/) override

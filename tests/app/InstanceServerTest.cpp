@@ -60,7 +60,7 @@ bool Readable(int fd)
     return ::poll(&entry, 1, 0) == 1;
 }
 
-// The receipt byte when the server has sent it; -1 for nothing yet, 0 for a closed connection.
+// The answer byte when the server has sent it; -1 for nothing yet, 0 for a closed connection.
 int Answer(int fd)
 {
     char byte = 0;
@@ -90,7 +90,11 @@ protected:
     velkora_test::TempFolder scratch_;
     const std::string socket_ = (scratch_.Path() / kInstanceName).string();
     std::vector<std::string> paths_;
-    InstanceServer server_{[this](const std::string& path) { paths_.push_back(path); }};
+    bool refuse_ = false;  // the handler's answer: the path refused
+    InstanceServer server_{[this](const std::string& path) {
+        paths_.push_back(path);
+        return !refuse_;
+    }};
 };
 
 TEST_F(InstanceServerTest, FramesInPiecesFromClientsAtOnceAreEachTakenWhenComplete)
@@ -160,6 +164,20 @@ TEST_F(InstanceServerTest, ClientsThatLeaveEarlyOrSendTooMuchAreDroppedAndOthers
     ::close(fd);
 }
 
+// The answer byte carries the handler's word: 1 taken, 2 refused (the window is busy).
+TEST_F(InstanceServerTest, TheAnswerSaysWhetherThePathWasTaken)
+{
+    for (const bool refuse : {false, true}) {
+        refuse_ = refuse;
+        const int fd = Connect();
+        Send(fd, *FrameHandOver("/a.vkd"));
+        ASSERT_TRUE(PumpUntil([&] { return Readable(fd); }));
+        EXPECT_EQ(Answer(fd), refuse ? 2 : 1);
+        ::close(fd);
+    }
+    EXPECT_EQ(paths_, (std::vector<std::string>{"/a.vkd", "/a.vkd"}));
+}
+
 TEST(InstanceServer, TheSocketIsThisUsersAloneAndGoesWithTheServer)
 {
     velkora_test::TempFolder scratch;
@@ -167,7 +185,7 @@ TEST(InstanceServer, TheSocketIsThisUsersAloneAndGoesWithTheServer)
     const int before = OpenDescriptors();
     const mode_t mask = ::umask(0);
     {
-        InstanceServer server([](const std::string&) {});
+        InstanceServer server([](const std::string&) { return true; });
         ASSERT_TRUE(server.Listen(socket));
         ::umask(mask);
         struct stat info {};
@@ -187,7 +205,7 @@ TEST(InstanceServer, AFileThatIsNotASocketIsNeitherReplacedNorListenedOn)
     velkora_test::TempFolder scratch;
     const std::string path = (scratch.Path() / kInstanceName).string();
     std::ofstream(path) << "kept";
-    InstanceServer server([](const std::string&) {});
+    InstanceServer server([](const std::string&) { return true; });
     EXPECT_FALSE(server.Listen(path));
     EXPECT_FALSE(server.IsListening());
     std::ifstream in(path);

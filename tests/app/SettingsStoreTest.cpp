@@ -2,15 +2,18 @@
 // runs and files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 
 #include "app/state/SettingsLocation.h"
+#include "core/StringTable.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -183,7 +186,7 @@ void PrintTo(const Unreadable& kind, std::ostream* out) { *out << kind.name; }
 
 class UnreadableSettings : public ::testing::TestWithParam<Unreadable> {};
 
-TEST_P(UnreadableSettings, DefaultsOneMessageAndTheFileUnchanged)
+TEST_P(UnreadableSettings, DefaultsATextNamingTheFileAndTheFileUnchanged)
 {
     if (GetParam().readableByRoot && ::geteuid() == 0) {
         GTEST_SKIP() << "root reads every file";
@@ -199,8 +202,8 @@ TEST_P(UnreadableSettings, DefaultsOneMessageAndTheFileUnchanged)
 
         RecordingPorts ports;
         OpenedSettings opened = OpenSettings(location, access);
-        ASSERT_EQ(ports.Messages().size(), 1u);
-        EXPECT_NE(ports.Messages()[0].text.find(ini.string()), std::string::npos);
+        EXPECT_TRUE(ports.Messages().empty());  // the reader says it, when it can be heard
+        EXPECT_NE(UnreadableSettingsText(opened).find(ini.string()), std::string::npos);
         EXPECT_FALSE(opened.readable);
         EXPECT_EQ(opened.store->GetInt("FileSave", "CreateBackup", 0), 0);
         EXPECT_EQ(opened.store->GetText("FileName", "VelkoraGraph"), "");
@@ -281,11 +284,35 @@ TEST(SettingsLocation, EnvlocChoosesTheStore)
         if (c.content) {
             WriteFileBytes(folder.Path() / "envloc.ini", *c.content);
         }
-        EXPECT_EQ(ReadEnvlocSetting(folder.Folder()), c.ini) << c.content.value_or("(missing)");
+        std::string unreadable = "stale";
+        EXPECT_EQ(ReadEnvlocSetting(folder.Folder(), unreadable), c.ini) << c.content.value_or("(missing)");
+        EXPECT_EQ(unreadable, "") << c.content.value_or("(missing)");
     }
-    TempFolder folder;
-    fs::create_directory(folder.Path() / "envloc.ini");
-    EXPECT_FALSE(ReadEnvlocSetting(folder.Folder()));  // there but unreadable: the registry
+}
+
+// A file that stands there but cannot be read chooses the registry, as an empty one does, and
+// says why.
+TEST(SettingsLocation, AnEnvlocThatCannotBeReadChoosesTheRegistryAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }, "Is a directory"},
+        {"FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Not a regular file (a FIFO)"},
+        {"link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "Not a regular file"},
+        {"digits past the word limit", [](const fs::path& path) { WriteFileBytes(path, std::string(5000, '1')); },
+         "its first word is longer than 1024 bytes"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        c.make(folder.Path() / "envloc.ini");
+        std::string unreadable;
+        EXPECT_FALSE(ReadEnvlocSetting(folder.Folder(), unreadable)) << c.name;
+        EXPECT_TRUE(unreadable.starts_with(c.why)) << c.name << ": " << unreadable;
+    }
 }
 
 TEST(SettingsLocation, WriteEnvlocIniWritesExactlyOneLineThatReadsBack)
@@ -295,10 +322,11 @@ TEST(SettingsLocation, WriteEnvlocIniWritesExactlyOneLineThatReadsBack)
     ASSERT_TRUE(WriteEnvlocIni(settings, true));
     EXPECT_EQ(ReadFileBytes(settings + "envloc.ini"), "0 // Apply the registry settings");
     EXPECT_EQ(fs::file_size(settings + "envloc.ini"), 32u);
-    EXPECT_FALSE(ReadEnvlocSetting(settings));
+    std::string unreadable;
+    EXPECT_FALSE(ReadEnvlocSetting(settings, unreadable));
     ASSERT_TRUE(WriteEnvlocIni(settings, false));
     EXPECT_EQ(fs::file_size(settings + "envloc.ini"), 23u);
-    EXPECT_TRUE(ReadEnvlocSetting(settings));
+    EXPECT_TRUE(ReadEnvlocSetting(settings, unreadable));
 
     WriteFileBytes(folder.Path() / "plain", "x");
     EXPECT_FALSE(WriteEnvlocIni(folder.Folder() + "plain/", true));
@@ -321,6 +349,55 @@ TEST(SettingsLocation, TheStoreFollowsEnvloc)
     EXPECT_TRUE(opened.registry);
     EXPECT_EQ(opened.path, location.nativeFile);
     EXPECT_EQ(opened.store->GetInt("FileSave", "CreateBackup", 0), 0);
+}
+
+// What the window says at its start: the envloc.ini that could not be read with the file used
+// instead, and a settings file that could not be read; nothing when both were read.
+TEST(SettingsLocation, TheStartNoticeNamesWhatCouldNotBeReadAndWhatIsUsedInstead)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    TempFolder folder;
+    const SettingsLocation location{folder.Folder() + "velkora/", folder.Folder() + "velkora/velkora.ini",
+                                    folder.Folder() + "Orvaleth/Velkora.conf"};
+    fs::create_directories(folder.Path() / "velkora");
+    EXPECT_EQ(SettingsStartNotice(location, OpenSettings(location, SettingsAccess::ReadWrite)), "");
+
+    fs::create_directory(folder.Path() / "velkora" / "envloc.ini");
+    EXPECT_EQ(SettingsStartNotice(location, OpenSettings(location, SettingsAccess::ReadWrite)),
+              "The file that chooses where the settings live could not be read:\n  " + location.folder +
+                  "envloc.ini: Is a directory\nThe settings are read from and kept in this file instead:\n  " +
+                  location.nativeFile);
+
+    fs::create_directories(folder.Path() / "Orvaleth" / "Velkora.conf");
+    const std::string both = SettingsStartNotice(location, OpenSettings(location, SettingsAccess::ReadWrite));
+    EXPECT_TRUE(both.ends_with("\n\nThe settings file could not be read. The default settings apply, and the file "
+                               "is not written in this run.\n  File : " +
+                               location.nativeFile))
+        << both;
+    SetUiLanguageOverride(std::nullopt);
+}
+
+// A batch job says an unreadable settings file at once (on stderr); the window keeps it for its
+// start, where it is shown.
+TEST(SettingsLocation, TheBatchSaysAnUnreadableFileAtOnceTheWindowAtItsStart)
+{
+    TempFolder folder;
+    fs::create_directories(folder.Path() / "velkora" / "velkora.ini");
+    const char* kept = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = kept != nullptr ? kept : "";
+    ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    for (const SettingsReader reader : {SettingsReader::Batch, SettingsReader::Window}) {
+        RecordingPorts ports;
+        const ProgramSettings settings(SettingsAccess::ReadOnly, reader);
+        const bool window = reader == SettingsReader::Window;
+        EXPECT_EQ(ports.Messages().size(), window ? 0u : 1u);
+        EXPECT_NE(settings.StartNotice().find(folder.Folder() + "velkora/velkora.ini"), std::string::npos);
+    }
+    if (kept != nullptr) {
+        ::setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(SingleInstanceStart, WithoutARuntimeFolderTheSocketIsPrivateAndAnObstacleIs
         {
             CVelkoraApp app(CommandLine{});
             EXPECT_FALSE(app.HandOverToRunningInstance().has_value()) << c.plant;
-            EXPECT_EQ(app.ListenAsInstance([](const std::string&) {}), *c.said == '\0') << c.plant;
+            EXPECT_EQ(app.ListenAsInstance([](const std::string&) { return true; }), *c.said == '\0') << c.plant;
         }
         const std::string said = testing::internal::GetCapturedStderr();
         if (*c.said == '\0') {
@@ -150,8 +150,9 @@ TEST(SingleInstance, AnInstanceThatDoesNotAnswerIsReportedNotTakenOver)
 // A recorder started beside the test; its lines are read as it prints them.
 class Recorder {
 public:
-    Recorder(const fs::path& scratch, int count)
-        : pipe_(::popen((ProgramCommand(VELKORA_RECORDER, scratch) + " " + std::to_string(count)).c_str(), "r"))
+    Recorder(const fs::path& scratch, int count, const std::string& mode = {})
+        : pipe_(::popen((ProgramCommand(VELKORA_RECORDER, scratch) + " " + std::to_string(count) + " " + mode).c_str(),
+                        "r"))
     {
     }
     ~Recorder()
@@ -203,6 +204,21 @@ TEST_F(TwoProcesses, ASecondStartHandsOverTheAbsolutePathAndEnds)
     EXPECT_EQ(first.NextLine(), "path:");
 }
 
+// A window with a dialog open refuses the file: the second start hears it, says so in one line
+// and fails, instead of ending as if the file had been opened.
+TEST_F(TwoProcesses, AFileRefusedByABusyWindowFailsTheSecondStartWithOneLine)
+{
+    Recorder first(scratch_.Path(), 1, "busy");
+    ASSERT_EQ(first.NextLine(), "listening");
+    const velkora_test::RunResult second = Velkora({"/data/a.vkd"});
+    EXPECT_EQ(first.NextLine(), "path:/data/a.vkd");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.errors,
+              "velkora: The running Velkora window is busy (a dialog is open or a command is at work): the file was "
+              "not opened.\n");
+    EXPECT_EQ(second.output, "");
+}
+
 TEST_F(TwoProcesses, BatchJobsRunBesideTheInstance)
 {
     Recorder first(scratch_.Path(), 1);
@@ -232,7 +248,7 @@ TEST(SingleInstanceStart, AStaleSocketIsReplacedByTheNewInstance)
     {
         CVelkoraApp app(CommandLine{});
         ASSERT_FALSE(app.HandOverToRunningInstance().has_value());  // nobody answered: this start is the instance
-        ASSERT_TRUE(app.ListenAsInstance([](const std::string&) {}));
+        ASSERT_TRUE(app.ListenAsInstance([](const std::string&) { return true; }));
         EXPECT_TRUE(ports.Messages().empty());  // no "already running" message
         EXPECT_NE(HandOverToRunningInstance(socket, "", std::chrono::milliseconds(100)), HandOverResult::NoInstance);
     }
@@ -253,16 +269,16 @@ TEST(SingleInstanceStart, AnInstanceThatDoesNotAnswerIsSaidInOneLineInTheLanguag
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ASSERT_EQ(::listen(fd, 4), 0);
     SetUiLanguageOverride(UiLanguage::English);
-    RecordingPorts ports;
+    // No port installed: the start says it on stderr, as a start before any window does.
+    ::testing::internal::CaptureStderr();
     {
         CVelkoraApp app(CommandLine{});
         EXPECT_EQ(app.HandOverToRunningInstance(), std::optional<int>(1));
     }
+    const std::string said = ::testing::internal::GetCapturedStderr();
     SetUiLanguageOverride(std::nullopt);
     ::close(fd);
-    ASSERT_EQ(ports.Messages().size(), 1u);
-    EXPECT_EQ(ports.Messages()[0].text, "Velkora is already running but does not answer.");
-    EXPECT_EQ(ports.Messages()[0].caption, "Velkora");
+    EXPECT_EQ(said, "velkora: Velkora is already running but does not answer.\n");  // one prefix
     ::unsetenv("XDG_RUNTIME_DIR");
 }
 
@@ -282,7 +298,7 @@ TEST(SingleInstanceRelease, AfterReleaseAStartRunsOnItsOwn)
     ::setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
     CVelkoraApp app(CommandLine{});
     ASSERT_FALSE(app.HandOverToRunningInstance().has_value());
-    ASSERT_TRUE(app.ListenAsInstance([](const std::string&) {}));
+    ASSERT_TRUE(app.ListenAsInstance([](const std::string&) { return true; }));
     std::string reason;
     const std::string socket = InstanceSocketPath(reason);
     ASSERT_TRUE(fs::exists(socket));
@@ -309,7 +325,7 @@ TEST(SingleInstanceRelease, APeerOfAnotherUserIsRefused)
     TempFolder scratch;
     const std::string socket = (scratch.Path() / kInstanceName).string();
     int handled = 0;
-    InstanceServer server([&](const std::string&) { ++handled; });
+    InstanceServer server([&](const std::string&) { return ++handled > 0; });
     ASSERT_TRUE(server.Listen(socket));
     // Open the way through the file system, so that only the server's own check stands.
     fs::permissions(scratch.Path(), fs::perms::all);

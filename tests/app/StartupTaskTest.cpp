@@ -106,5 +106,23 @@ TEST_F(StartupTask, AFileThatCannotBeReadLeavesNewData)
     }
 }
 
+// What could not be read of the settings is said once in the window at every start, before the
+// data loads (a file that does not load says so after it).
+TEST_F(StartupTask, TheSettingsNoticeIsSaidOnceBeforeTheData)
+{
+    const std::string missing = (folder.Path() / "missing.vkd").string();
+    for (const RunMode mode : {RunMode::NewData, RunMode::OpenFile, RunMode::OpenOnly, RunMode::BitmapOutStay}) {
+        DocumentWithPorts fresh;
+        CommandLine line;
+        line.mode = mode;
+        line.dataPath = mode == RunMode::NewData ? "" : missing;
+        RunStartupTask(line, fresh.doc, window_, {}, [](const CommandLine&, std::string&) { return 0; },
+                       "settings notice");
+        const std::vector<std::string> messages = fresh.ports.MessageTexts();
+        ASSERT_EQ(messages.size(), mode == RunMode::NewData ? 1U : 2U) << static_cast<int>(mode);
+        EXPECT_EQ(messages[0], "settings notice") << static_cast<int>(mode);
+    }
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -139,6 +139,43 @@ TEST_F(SummaryWindow, ANarrowMainWindowGivesTheMinimumAndTheCloseKeepsThePlace)
     EXPECT_EQ(store_.GetInt("SUMMARY", "TABLE_CLMWIDTH", 0), 20);
 }
 
+// Option > Summary writes the standard column width into the settings: the close keeps it, whether
+// the window was never opened, or opened before the change (a window made later takes it), and
+// writes the window's own width only when it was changed there.
+TEST_F(SummaryWindow, TheCloseKeepsTheColumnWidthThatOptionSummarySet)
+{
+    enum class Window { Never, OpenedBefore, OpenedAfter, ChangedInIt };
+    const struct {
+        Window window;
+        int kept;
+    } cases[] = {{Window::Never, 150}, {Window::OpenedBefore, 150}, {Window::OpenedAfter, 150}, {Window::ChangedInIt, 60}};
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.SetInt("SUMMARY", "TABLE_CLMWIDTH", 80);
+        SummaryWindowHost host(store);
+        if (c.window == Window::OpenedBefore || c.window == Window::ChangedInIt) {
+            host.ShowSummaryWindow({100, 50, 1300, 950});
+        }
+        store.SetInt("SUMMARY", "TABLE_CLMWIDTH", 150);  // Option > Summary's OK
+        if (c.window == Window::OpenedAfter) {
+            host.ShowSummaryWindow({100, 50, 1300, 950});
+            EXPECT_EQ(host.Window()->StandardColumnWidth(), 150);
+        }
+        if (c.window == Window::ChangedInIt) {
+            OnNextModal([](QWidget& dialog) {
+                auto& box = Child<QLineEdit>(dialog, 1547);
+                box.setFocus();
+                box.selectAll();
+                QTest::keyClicks(&box, QStringLiteral("60"));
+                static_cast<QDialog&>(dialog).accept();
+            });
+            host.Window()->ContextMenu().actions().at(2)->trigger();
+        }
+        host.Close(store);
+        EXPECT_EQ(store.GetInt("SUMMARY", "TABLE_CLMWIDTH", 0), c.kept) << static_cast<int>(c.window);
+    }
+}
+
 TEST_F(SummaryWindow, TheColumnWidthEntrySetsTheColumnsAndCancelStillReappliesThem)
 {
     host_.ShowSummaryWindow({100, 50, 1300, 950});

@@ -7,6 +7,7 @@
 
 #include "core/ColorMatchingFunctions.h"
 #include "core/ObserverTables.h"
+#include "core/StringTable.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 #include "render/GraphBitmap.h"
@@ -19,6 +20,9 @@ constexpr char kDenseGridQuestion[] = "Unusually large number of graduation line
 
 class UnattendedRenderTest : public testing::Test {
 protected:
+    UnattendedRenderTest() { SetUiLanguageOverride(UiLanguage::English); }
+    ~UnattendedRenderTest() override { SetUiLanguageOverride(std::nullopt); }
+
     static void SetUpTestSuite()
     {
         if (!Spectral().tablesReady || Spectral().standardObserver != 2) {
@@ -112,7 +116,9 @@ TEST_F(UnattendedRenderTest, AnAreaThatCannotBeDrawnStopsItWithItsReason)
          "the range of the graph area (x 0 to 1, y -1e+308 to 1e+308) cannot be drawn"},
         {0.3, 0.3, 0.0, 1.0, 1.0, "Graph Axis Error x0=x1:graphbitmap", "the x range of the graph area has no width"},
         // Lines wider than the picture: the frame has no inside.
-        {0.0, 0.8, 0.0, 0.9, 1e300, "Frame Error", "the frame of the graph area does not fit in the picture"},
+        // The window keeps its text and adds why.
+        {0.0, 0.8, 0.0, 0.9, 1e300, "Frame Error\nThe frame of the graph area does not fit in the picture.",
+         "the frame of the graph area does not fit in the picture"},
     };
     for (const bool unattended : {false, true}) {
         renderer.SetUnattended(unattended);

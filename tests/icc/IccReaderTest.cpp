@@ -3,7 +3,12 @@
 
 #include <lcms2.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/BradfordMatrix.h"
+#include "core/StringTable.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "tests/icc/IccTestProfiles.h"
 
@@ -233,6 +238,62 @@ TEST(IccReader, CornersOfACmykProfileAreRefused)
     std::array<bool, kCornerCount> clipped{};
     EXPECT_FALSE(reader.EvaluateDeviceCorners(corners, clipped));
     EXPECT_EQ(corners[0].first, 5);
+}
+
+// Bytes that are no whole profile are refused with the cause: a tag that reaches past the end of
+// the profile is named, never left out to be told later as a missing media white.
+TEST(IccReader, BrokenProfilesAreRefusedWithTheirCause)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    const std::vector<std::uint8_t> good = test::MakeIccProfile(test::MatrixDisplay());
+    const auto put32 = [](std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+        }
+    };
+    // Where the white point's tag entry lies in the tag table.
+    std::size_t whiteEntry = 0;
+    for (std::size_t entry = 132; entry + 12 <= good.size() && whiteEntry == 0; entry += 12) {
+        if (std::string(good.begin() + static_cast<std::ptrdiff_t>(entry),
+                        good.begin() + static_cast<std::ptrdiff_t>(entry) + 4) == "wtpt") {
+            whiteEntry = entry;
+        }
+    }
+    ASSERT_NE(whiteEntry, 0u);
+    const std::string size = std::to_string(good.size());
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> spoil;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"100 bytes", [](std::vector<std::uint8_t>& bytes) { bytes.resize(100); },
+         "The file is shorter than an ICC profile header (128 bytes)."},
+        {"a tag count of 0xFFFFFFFF", [&](std::vector<std::uint8_t>& bytes) { put32(bytes, 128, 0xFFFFFFFF); },
+         "The tag table lists 4294967295 tags, more than the file of " + size + " bytes holds."},
+        {"the white's offset past the end", [&](std::vector<std::uint8_t>& bytes) { put32(bytes, whiteEntry + 4, 1u << 20); },
+         "The tag 'wtpt' (0x77747074) lies past the end of the profile (offset 1048576, size 20; the profile ends at "
+         "byte " + size + ")."},
+        {"the white's size past the end", [&](std::vector<std::uint8_t>& bytes) { put32(bytes, whiteEntry + 8, 0xFFFFFFF0); },
+         "The tag 'wtpt' (0x77747074) lies past the end of the profile"},
+        {"declared smaller than its tags", [&](std::vector<std::uint8_t>& bytes) { put32(bytes, 0, 200); },
+         "lies past the end of the profile"},
+        {"more than 64 MiB", [](std::vector<std::uint8_t>& bytes) { bytes.resize(GetGamutDataOfIccProfile::kMaxFileSize + 1); },
+         "The file is larger than 64 MiB: it is not an ICC profile that can be imported."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = good;
+        c.spoil(bytes);
+        GetGamutDataOfIccProfile reader;
+        std::string reason;
+        EXPECT_FALSE(reader.OpenBytes(std::move(bytes), reason)) << c.name;
+        EXPECT_FALSE(reader.IsOpen()) << c.name;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
+    }
+    GetGamutDataOfIccProfile reader;
+    std::string reason;
+    EXPECT_TRUE(reader.OpenBytes(good, reason)) << reason;
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

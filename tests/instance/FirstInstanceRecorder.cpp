@@ -1,7 +1,8 @@
 // The running first instance of the single-instance tests: starts as the program's window modes
 // start, then prints "listening" and one "path:<path>" line for every path handed to it, and ends
-// after `count` of them (or after 20 seconds). A start that hands over prints "handed-over".
-//   velkora_first_instance_recorder COUNT
+// after `count` of them (or after 20 seconds). With "busy" it refuses every path, as a window with
+// a dialog open does. A start that hands over prints "handed-over".
+//   velkora_first_instance_recorder COUNT [busy]
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool busy = argc > 2 && std::string(argv[2]) == "busy";
     CommandLine line;
     line.mode = RunMode::NewData;
     Brisol::CVelkoraApp application(line);
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
         if (++received >= count) {
             QCoreApplication::quit();
         }
+        return !busy;
     });
     std::printf("%s\n", listening ? "listening" : "not-listening");
     std::fflush(stdout);

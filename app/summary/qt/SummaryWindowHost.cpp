@@ -7,23 +7,26 @@
 
 namespace Brisol {
 
-SummaryWindowHost::SummaryWindowHost(const SettingsStore& store) : rect_(LoadSummaryWindowRect(store))
-{
-    SummaryOptions options;
-    options.Load(store);
-    columnWidth_ = options.columnWidth;
-}
+namespace {
+
+constexpr const char* kSummarySection = "SUMMARY";
+constexpr const char* kColumnWidthKey = "TABLE_CLMWIDTH";
+
+}  // namespace
+
+SummaryWindowHost::SummaryWindowHost(const SettingsStore& store) : store_(store), rect_(LoadSummaryWindowRect(store)) {}
 
 SummaryWindowHost::~SummaryWindowHost() = default;
 
 void SummaryWindowHost::ShowSummaryWindow(const SummaryWindowRect& frame)
 {
     if (window_ == nullptr) {
-        window_ = std::make_unique<SummaryViewDlg>(columnWidth_);
+        givenColumnWidth_ = store_.GetInt(kSummarySection, kColumnWidthKey, SummaryOptions().columnWidth);
+        window_ = std::make_unique<SummaryViewDlg>(givenColumnWidth_);
         // The main window's close ends the program even while this window stays open.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         rect_ = PlaceSummaryWindow(frame);
-        window_->ApplyPlacement(rect_, columnWidth_);
+        window_->ApplyPlacement(rect_, givenColumnWidth_);
     }
     window_->showNormal();
     window_->raise();
@@ -43,11 +46,12 @@ void SummaryWindowHost::Close(SettingsStore& store)
 {
     if (window_ != nullptr) {
         rect_ = window_->WindowRect();
-        columnWidth_ = window_->StandardColumnWidth();
+        if (const int width = window_->StandardColumnWidth(); width != givenColumnWidth_) {
+            store.SetInt(kSummarySection, kColumnWidthKey, width);
+        }
         window_.reset();
     }
     SaveSummaryWindowRect(store, rect_);
-    store.SetInt("SUMMARY", "TABLE_CLMWIDTH", columnWidth_);
 }
 
 }  // namespace Brisol

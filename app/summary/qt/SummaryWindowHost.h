@@ -1,7 +1,9 @@
 #pragma once
 // The one summary window of the view: made on first use at the default place beside the main
-// window, brought back with its own rectangle afterwards, and given titles and texts. At the view's
-// close its rectangle and standard column width go into the settings.
+// window, with the standard column width the settings hold then, brought back with its own
+// rectangle afterwards, and given titles and texts. At the view's close its rectangle goes into
+// the settings, and its column width when it was changed in the window (otherwise the settings keep
+// what Option > Summary set).
 #include <memory>
 #include <string_view>
 
@@ -14,7 +16,8 @@ class SummaryViewDlg;
 
 class SummaryWindowHost {
 public:
-    // The rectangle and column width of the window last closed, from the settings.
+    // The rectangle of the window last closed, from `store`, which the host reads again for the
+    // column width when it makes the window.
     explicit SummaryWindowHost(const SettingsStore& store);
     ~SummaryWindowHost();
     SummaryWindowHost(const SummaryWindowHost&) = delete;
@@ -32,9 +35,10 @@ public:
     SummaryViewDlg* Window() const { return window_.get(); }
 
 private:
+    const SettingsStore& store_;
     std::unique_ptr<SummaryViewDlg> window_;
     SummaryWindowRect rect_;
-    int columnWidth_;
+    int givenColumnWidth_ = 0;  // the stored width the window was made with
 };
 
 }  // namespace Brisol

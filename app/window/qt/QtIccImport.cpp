@@ -6,9 +6,9 @@
 
 namespace Brisol {
 
-std::unique_ptr<GetGamutDataOfIccProfile> QtIccImport::OpenProfile(const std::string& path)
+std::unique_ptr<GetGamutDataOfIccProfile> QtIccImport::OpenProfile(const std::string& path, std::string& reason)
 {
-    return OpenIccProfileReader(path);
+    return OpenIccProfileReader(path, reason);
 }
 
 bool QtIccImport::RunIccpImport(IccImportOptions& options, ChromaticityFigure& diagram, GetGamutDataOfIccProfile& reader)

@@ -11,7 +11,7 @@ class QtIccImport final : public IccImportPort {
 public:
     explicit QtIccImport(QWidget* parent) : parent_(parent) {}
 
-    std::unique_ptr<GetGamutDataOfIccProfile> OpenProfile(const std::string& path) override;
+    std::unique_ptr<GetGamutDataOfIccProfile> OpenProfile(const std::string& path, std::string& reason) override;
     bool RunIccpImport(IccImportOptions& options, ChromaticityFigure& diagram, GetGamutDataOfIccProfile& reader) override;
 
 private:
