@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "items/DifferencePlotData.h"
 #include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
@@ -200,15 +201,25 @@ TEST(ChromaticityFigure, SortFollowsTheOrderIndex)
 
 TEST(ChromaticityFigure, InitFreesTheItemsItDrops)
 {
-    RecordingPorts ports;
-    ChromaticityFigure diagram;
-    diagram.AppendItem(NewItem(), true);
-    diagram.elementSize = 3;
-    diagram.init();
-    EXPECT_TRUE(diagram.items.empty());
-    EXPECT_EQ(diagram.elementSize, 2);
-    const std::string message = "ChromaticityFigure::init() は　データ空で呼ぶ必要があります";
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{message});
+    const struct {
+        UiLanguage language;
+        const char* message;
+    } cases[] = {
+        {UiLanguage::English, "ChromaticityFigure::init() must be called with empty data"},
+        {UiLanguage::Japanese, "ChromaticityFigure::init() は　データ空で呼ぶ必要があります"},
+    };
+    for (const auto& c : cases) {
+        SetUiLanguageOverride(c.language);
+        RecordingPorts ports;
+        ChromaticityFigure diagram;
+        diagram.AppendItem(NewItem(), true);
+        diagram.elementSize = 3;
+        diagram.init();
+        EXPECT_TRUE(diagram.items.empty());
+        EXPECT_EQ(diagram.elementSize, 2);
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message});
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(ChromaticityFigure, FindsRgbwItemsAndClonesByKind)
