@@ -76,10 +76,10 @@ std::vector<FormLine> FormSeparatorLines(int mode, const ControlRect& frame, int
     constexpr int kFormEdge = 3;
     constexpr int kPanelDepth = 120;
     if (mode == 1) {
-        return {{frame.left, frame.top - kGap, frame.left, kFormEdge}};
+        return {{{frame.left, frame.top - kGap}, {frame.left, kFormEdge}}};
     }
     const int y = frame.top + kPanelDepth;
-    return {{frame.left - kGap, y, kFormEdge, y}, {frame.right + kGap, y, formWidth, y}};
+    return {{{frame.left - kGap, y}, {kFormEdge, y}}, {{frame.right + kGap, y}, {formWidth, y}}};
 }
 
 ListScrollBand ListAutoScrollBand(const ControlRect& list, double dpiScale)

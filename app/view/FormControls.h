@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/ViewControlPositionGroup.h"
+#include "platform/Canvas.h"
 #include "render/GraphScreenSize.h"
 
 namespace Brisol {
@@ -37,12 +38,10 @@ std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, i
 // (ACGraphScreenSize::GetGraphRect, unscrolled) widened by 4 pixels on every side.
 ControlRect GraphFrameBox(ACGraphScreenSize& screen);
 
-// A separator line of the form, from (x1, y1) to (x2, y2).
+// A separator line of the form.
 struct FormLine {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
+    CanvasPoint from;
+    CanvasPoint to;
     friend bool operator==(const FormLine&, const FormLine&) = default;
 };
 

@@ -35,8 +35,8 @@ inline std::vector<std::string> FormCoverings(const std::vector<Brisol::ControlR
             found.push_back(id + " covers the graph box");
         }
         for (const Brisol::FormLine& line : separators) {
-            const Brisol::ControlRect span{std::min(line.x1, line.x2), std::min(line.y1, line.y2),
-                                           std::max(line.x1, line.x2) + 1, std::max(line.y1, line.y2) + 1};
+            const Brisol::ControlRect span{std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y),
+                                           std::max(line.from.x, line.to.x) + 1, std::max(line.from.y, line.to.y) + 1};
             if (Overlap(rects[i], span)) {
                 found.push_back(id + " lies under a separator");
             }

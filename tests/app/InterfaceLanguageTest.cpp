@@ -24,21 +24,13 @@ namespace {
 using velkora_test::Joined;
 using velkora_test::SourceFile;
 
-// Texts shown in Japanese whatever the interface: the gamut search's failure and the locus list
-// page's bilingual row menu.
-const std::set<std::string> kFixedTexts = {
-    "Gamutが取得できませんでした",
-    "編集(Edit)",
-    "切取り(Cut)",
-    "コピー(Copy)",
-    "貼り付け(Paste:OverWrite)",
-    "挿入貼り付け上(Paset:Upper Insert)",
-    "挿入貼り付け下(Paset:Lower Insert)",
-    "削除(Delete)",
-    "上に１行追加(Insert a Row Upperstate)",
-    "下に１行追加(Insert a Row Lowerstate)",
-    "全て選択(Select All Data)",
-};
+// Texts shown in Japanese whatever the interface: the gamut search's failure, and the locus list
+// page's bilingual row menu, whose entries carry their English in parentheses ("編集(Edit)").
+bool IsFixedText(const std::string& text)
+{
+    static const std::regex kBilingual(R"([^(]+\([ -~]*[A-Za-z][ -~]*\))");
+    return text == "Gamutが取得できませんでした" || std::regex_match(text, kBilingual);
+}
 
 // Strings and menu commands that read the same in both languages: symbols and names.
 const std::set<unsigned> kNeutralStrings = {13207 /* "< 50000" */, 13209 /* "2x2" */, 13210 /* "3x3" */,
@@ -183,7 +175,7 @@ std::vector<std::string> JapaneseForEnglish(const std::vector<SourceFile>& files
     std::vector<std::string> found;
     for (const SourceFile& file : files) {
         for (const LiteralRun& run : LiteralRuns(file.text)) {
-            const bool shownInEnglish = !ChosenForJapanese(run.codeBefore) && !kFixedTexts.contains(run.text);
+            const bool shownInEnglish = !ChosenForJapanese(run.codeBefore) && !IsFixedText(run.text);
             if (shownInEnglish && LiteralHoldsJapanese(run.text)) {
                 found.push_back(file.path + ":" + std::to_string(run.line) + ": " + run.text);
             }
@@ -205,11 +197,13 @@ TEST(InterfaceLanguage, FindsJapaneseLiteralsThatTheEnglishInterfaceShows)
                              "auto f = \"\\u3042\"; auto g = R\"x(生\")x\";\n"
                              "char h = '\"'; auto i = \"Gamutが取得できませんでした\";\n"
                              "auto j = \"Get Error \\uFF1A%d\"; auto k = \"Exp. :　%d\" \"-Items\";\n"
-                             "auto l = notjapanese ? \"違う\" : \"other\";\n"},
+                             "auto l = notjapanese ? \"違う\" : \"other\";\n"
+                             "auto m = {\"編集(Edit)\", \"削除(削除)\", \"(Copy)コピー\"};\n"},
     };
     const std::vector<std::string> expected = {
         "dialogs/Page.cpp:4: 上書き",      "model/Figure.cpp:3: 逆", "model/Figure.cpp:4: 取り違え",
         "model/Figure.cpp:5: \\u3042",    "model/Figure.cpp:5: 生\"", "model/Figure.cpp:8: 違う",
+        "model/Figure.cpp:9: 削除(削除)", "model/Figure.cpp:9: (Copy)コピー",
     };
     EXPECT_EQ(JapaneseForEnglish(files), expected);
 }

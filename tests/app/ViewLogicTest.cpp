@@ -505,11 +505,11 @@ TEST(FormLayout, PanelsStandAtTheirAnchorsAndNothingCoversAnother)
 TEST(FormLayout, SeparatorsRunBesideTheGraphBox)
 {
     // Layout 1: up from the box's left edge, between the left panels and the list above the box.
-    EXPECT_EQ(FormSeparatorLines(1, {176, 150, 1300, 800}, 1400), (std::vector<FormLine>{{176, 145, 176, 3}}));
+    EXPECT_EQ(FormSeparatorLines(1, {176, 150, 1300, 800}, 1400), (std::vector<FormLine>{{{176, 145}, {176, 3}}}));
     // Layout 2: level, on the left between the action and area panels, on the right between the
     // insert panel and the list.
     EXPECT_EQ(FormSeparatorLines(2, {172, 8, 900, 700}, 1200),
-              (std::vector<FormLine>{{167, 128, 3, 128}, {905, 128, 1200, 128}}));
+              (std::vector<FormLine>{{{167, 128}, {3, 128}}, {{905, 128}, {1200, 128}}}));
 }
 
 // --- Area box ------------------------------------------------------------------------------------

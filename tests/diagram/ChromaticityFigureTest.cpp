@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
@@ -201,15 +202,10 @@ TEST(ChromaticityFigure, SortFollowsTheOrderIndex)
 
 TEST(ChromaticityFigure, InitFreesTheItemsItDrops)
 {
-    const struct {
-        UiLanguage language;
-        const char* message;
-    } cases[] = {
-        {UiLanguage::English, "ChromaticityFigure::init() must be called with empty data"},
-        {UiLanguage::Japanese, "ChromaticityFigure::init() は　データ空で呼ぶ必要があります"},
-    };
-    for (const auto& c : cases) {
-        SetUiLanguageOverride(c.language);
+    for (const auto& [language, message] :
+         {std::pair{UiLanguage::English, "ChromaticityFigure::init() must be called with empty data"},
+          std::pair{UiLanguage::Japanese, "ChromaticityFigure::init() は　データ空で呼ぶ必要があります"}}) {
+        SetUiLanguageOverride(language);
         RecordingPorts ports;
         ChromaticityFigure diagram;
         diagram.AppendItem(NewItem(), true);
@@ -217,7 +213,7 @@ TEST(ChromaticityFigure, InitFreesTheItemsItDrops)
         diagram.init();
         EXPECT_TRUE(diagram.items.empty());
         EXPECT_EQ(diagram.elementSize, 2);
-        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{message});
     }
     SetUiLanguageOverride(std::nullopt);
 }

@@ -250,7 +250,7 @@ void CVelkoraView::Paint(QPainter& painter)
     // The separators between the form's panels.
     painter.setPen(QPen(FromColorRef(kBorderDark), 3));
     for (const FormLine& line : SeparatorLines()) {
-        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+        painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
     }
     PaintSelection(painter);
 }
