@@ -21,7 +21,7 @@ namespace Brisol {
 namespace {
 
 // "ChromaticityFigure::init() must be called with empty data"
-constexpr unsigned kInitOnEmptyDataText = 14106;
+constexpr unsigned kInitOnEmptyDataText = 14306;
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace Brisol {
 namespace {
 
 // "A dither setting that cannot be rewritten was called"
-constexpr unsigned kReadOnlyDitherText = 14107;
+constexpr unsigned kReadOnlyDitherText = 14307;
 
 // The ordered-dither base matrix in 1/64 of a code: v + 32 = 16 p(r mod 2, c mod 2)
 // + 4 q(r/2 mod 2, c/2 mod 2) + q(r/4, c/4) with p = [[0, 2], [3, 1]], q = [[0, 3], [2, 1]].

@@ -31,7 +31,7 @@ constexpr unsigned kLegendCaptionText = 465;
 constexpr unsigned kCielabCaptionText = 442;
 constexpr unsigned kCielabWhiteText = 441;
 constexpr unsigned kSetLuminanceText = 129;
-constexpr unsigned kWhiteSumText = 14102;
+constexpr unsigned kWhiteSumText = 14302;
 constexpr int kPresetDigits = 5;
 constexpr int kWhiteOnlyDigits = 4;
 // The page's own rows are a little lower than the template's.

@@ -19,7 +19,7 @@ constexpr const char* kBlackbodyNote = "Maximum Color Temp. 100,000K \n Minimum 
 constexpr const char* kNoText = "No text data on the Clipboard";
 // "The present data will be overwritten if data is paste." under "Confirm overwrite".
 constexpr unsigned kOverwriteText = 61206;
-constexpr unsigned kOverwriteCaption = 14101;
+constexpr unsigned kOverwriteCaption = 14301;
 
 const NonlinearGridPoint& ListOf(const NumericLabelForm& locus)
 {

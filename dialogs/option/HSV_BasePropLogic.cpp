@@ -19,7 +19,7 @@ using H = HSV_BasePropLogic;
 constexpr unsigned kByValuesString = 498;
 constexpr unsigned kByItemString = 499;
 constexpr unsigned kGammaGroupString = 500;
-constexpr unsigned kValueFollowsText = 14103;
+constexpr unsigned kValueFollowsText = 14303;
 constexpr std::size_t kPrimaryCount = H::kPrimaryBoxes.size();
 
 bool IsValueControl(int id)

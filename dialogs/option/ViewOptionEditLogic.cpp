@@ -15,7 +15,7 @@ namespace {
 constexpr BarRange kShareRange{20, 100};
 constexpr BarRange kTrimRange{50, 200};
 constexpr int kMinimumFigure = 60;
-constexpr unsigned kGothicFontText = 14104;
+constexpr unsigned kGothicFontText = 14304;
 
 constexpr RadioValue kForms[] = {{ViewOptionEditLogic::kForm1, 1}, {ViewOptionEditLogic::kForm2, 2}};
 constexpr RadioValue kListWidths[] = {
