@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ClipboardText.h"
+#include "core/StringTable.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr const char* kNoClipboardText = "No text data on the Clipboard";
 constexpr const char* kTooManyRows = "The table cannot hold that many rows.";
+// "The present data will be overwritten if data is paste."
+constexpr unsigned kOverwriteText = 61206;
 
 int DataColumns(const S2d_fmap& table, int wanted)
 {
@@ -218,7 +221,7 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
         return false;
     }
     if (table.Rows() > 0 &&
-        AskOkCancel("データを貼りつけると現在のデータが上書きされます", {}, MessageIcon::Warning) != MessageAnswer::Ok) {
+        AskOkCancel(LoadResString(kOverwriteText), {}, MessageIcon::Warning) != MessageAnswer::Ok) {
         return false;
     }
     S2d_fmap pasted(table.Columns(), static_cast<int>(rows));

@@ -8,6 +8,7 @@
 #include "core/CFormat.h"
 #include "core/SaturatedInt.h"
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "items/DifferencePlotData.h"
 #include "items/MultipointBundling.h"
 #include "items/OverlapPlotData.h"
@@ -17,6 +18,12 @@
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
+namespace {
+
+// "ChromaticityFigure::init() must be called with empty data"
+constexpr unsigned kInitOnEmptyDataText = 14306;
+
+}  // namespace
 
 ChromaticityFigure::ChromaticityFigure()
 {
@@ -30,7 +37,7 @@ ChromaticityFigure::~ChromaticityFigure() = default;
 void ChromaticityFigure::init()
 {
     if (!items.empty()) {
-        ShowMessageBox("ChromaticityFigure::init() は\u3000データ空で呼ぶ必要があります");
+        ShowMessageBox(LoadResString(kInitOnEmptyDataText));
         FreeItems();
     }
     geometryStale = true;

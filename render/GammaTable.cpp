@@ -5,10 +5,14 @@
 
 #include "core/DitheredSrgbCodes.h"
 #include "core/SrgbTables.h"
+#include "core/StringTable.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
 namespace {
+
+// "A dither setting that cannot be rewritten was called"
+constexpr unsigned kReadOnlyDitherText = 14307;
 
 // The ordered-dither base matrix in 1/64 of a code: v + 32 = 16 p(r mod 2, c mod 2)
 // + 4 q(r/2 mod 2, c/2 mod 2) + q(r/4, c/4) with p = [[0, 2], [3, 1]], q = [[0, 3], [2, 1]].
@@ -49,7 +53,7 @@ void GammaTable::Initialize()
 void GammaTable::SetDither(int cell)
 {
     if (readOnly_) {
-        ShowMessageBox("書き換え不可ディザ設定が呼び出された");
+        ShowMessageBox(LoadResString(kReadOnlyDitherText));
         return;
     }
     for (int r = 0; r < 8; ++r) {

@@ -32,7 +32,7 @@ public:
     // Clears the tables and the base matrix and sets dither cell 0.
     void Initialize();
     // Builds the dither matrix for cell k, clamped to 3; below 1 no dither (period 8). A
-    // read-only table shows "書き換え不可ディザ設定が呼び出された" and keeps its matrix.
+    // read-only table says so in a message box (string 14307) and keeps its matrix.
     void SetDither(int cell);
     // Power-law curve with exponent g; false, and nothing changed, for g at or below 0. The
     // encoder is left as it was.

@@ -20,6 +20,8 @@
 # dialogs into overlap-page.png, color-difference-*.png, transformation-page.png, item-bundler.png,
 # adaptation.png, black-point.png and generic-item-select.png, and all those dialogs in Japanese
 # into shots/ja/, for people to look at.
+# Area 1 is shot in the second form layout (Option > Visible > Form 2) too, into
+# shots/area-1-form2.png and area-1-form2-ja.png.
 # Runs with settings, state and runtime folders of its own, so the user's are never touched.
 # VELKORA_BUILD_DIR names a build to use instead of build/release; VELKORA_WM=none leaves the
 # window manager out.
@@ -71,6 +73,12 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     shoot "$n" "area-$n"
   done
   LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 shoot 1 area-1-ja
+  # The second form layout, chosen in the settings file of the scratch folders.
+  mkdir -p "$XDG_CONFIG_HOME/velkora"
+  printf "[DIALOGFORM]\nFORMNUMBER=2\n" >"$XDG_CONFIG_HOME/velkora/velkora.ini"
+  shoot 1 area-1-form2
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 shoot 1 area-1-form2-ja
+  rm -f "$XDG_CONFIG_HOME/velkora/velkora.ini"
   "$DIALOGS" "$SHOTS"
   mkdir -p "$SHOTS/ja"
   LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$DIALOGS" "$SHOTS/ja"

@@ -1,16 +1,8 @@
 #include "app/view/FormControls.h"
 
-#include <algorithm>
-
 #include "core/SaturatedInt.h"
 
 namespace Brisol {
-namespace {
-
-// Pixels between two panels stacked in one column.
-constexpr int kPanelGap = 4;
-
-}  // namespace
 
 const std::array<FormControl, kFormControlCount> kFormControls = {{
     {1022, {161, 2, 688, 132}, 0},   {1044, {19, 19, 79, 42}, 1},     {1052, {19, 45, 79, 68}, 1},
@@ -39,73 +31,28 @@ int FormControlIndex(int id)
 std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, int scrollX, int scrollY)
 {
     const std::array<int, 15>& v = location.values;
-    // Each panel's anchor control, the point the layout gives it, and the panel's extent at 96 dpi.
+    // Each panel's anchor control and the layout point it goes to.
     struct Panel {
         int anchor;
         int x;
         int y;
-        ControlRect extent{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
-        int dx = 0;
-        int dy = 0;
     };
-    std::array<Panel, 3> panels = {{{FormControlIndex(1258), v[7], v[8] - 5},
-                                    {FormControlIndex(1009), v[9], v[10]},
-                                    {FormControlIndex(1259), v[11], v[12]}}};
+    const std::array<Panel, 3> panels = {{{FormControlIndex(1258), v[11], v[12] - 5},
+                                          {FormControlIndex(1009), v[7], v[8]},
+                                          {FormControlIndex(1259), v[9], v[10]}}};
     const auto panelOf = [](int group) { return group <= 2 ? 0 : group == 3 ? 1 : 2; };
-    for (const FormControl& control : kFormControls) {
-        if (control.group == 0) {
-            continue;
-        }
-        ControlRect& e = panels[static_cast<std::size_t>(panelOf(control.group))].extent;
-        e.left = std::min(e.left, control.base.left);
-        e.top = std::min(e.top, control.base.top);
-        e.right = std::max(e.right, control.base.right);
-        e.bottom = std::max(e.bottom, control.base.bottom);
-    }
-    for (Panel& panel : panels) {
-        const ControlRect& anchor = kFormControls[static_cast<std::size_t>(panel.anchor)].base;
-        panel.dx = panel.x - anchor.left;
-        panel.dy = panel.y - anchor.top;
-    }
-    // Panels that share a column are stacked from the top down, so that none covers another:
-    // a panel moves down below the one above it when its anchor point would overlap them.
-    std::array<int, 3> order = {0, 1, 2};
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return panels[static_cast<std::size_t>(a)].extent.top + panels[static_cast<std::size_t>(a)].dy <
-                                         panels[static_cast<std::size_t>(b)].extent.top + panels[static_cast<std::size_t>(b)].dy; });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        Panel& panel = panels[static_cast<std::size_t>(order[i])];
-        for (std::size_t j = 0; j < i; ++j) {
-            const Panel& above = panels[static_cast<std::size_t>(order[j])];
-            const bool sameColumn = panel.extent.left + panel.dx < above.extent.right + above.dx &&
-                                    above.extent.left + above.dx < panel.extent.right + panel.dx;
-            const int aboveBottom = above.extent.bottom + above.dy + kPanelGap;
-            if (sameColumn && panel.extent.top + panel.dy < aboveBottom) {
-                panel.dy = aboveBottom - panel.extent.top;
-            }
-        }
-    }
-    // The list starts below a panel that stands over it, keeping at least its minimum height.
-    ControlRect list{v[2], v[3], v[2] + v[4], v[3] + v[5]};
-    for (const Panel& panel : panels) {
-        const ControlRect moved{panel.extent.left + panel.dx, panel.extent.top + panel.dy, panel.extent.right + panel.dx,
-                                panel.extent.bottom + panel.dy};
-        const bool covers = moved.left < list.right && list.left < moved.right && moved.top < list.bottom &&
-                            list.top < moved.bottom;
-        if (covers) {
-            list.top = std::min(moved.bottom + kPanelGap, list.bottom - v[6]);
-        }
-    }
     std::vector<ControlRect> rects(kFormControls.size());
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const FormControl& control = kFormControls[i];
         ControlRect& r = rects[i];
         if (control.group == 0) {
-            r = list;
+            r = {v[2], v[3], v[2] + v[4], v[3] + v[5]};
         } else {
             const Panel& panel = panels[static_cast<std::size_t>(panelOf(control.group))];
-            r = {control.base.left + panel.dx, control.base.top + panel.dy, control.base.right + panel.dx,
-                 control.base.bottom + panel.dy};
+            const ControlRect& anchor = kFormControls[static_cast<std::size_t>(panel.anchor)].base;
+            const int dx = panel.x - anchor.left;
+            const int dy = panel.y - anchor.top;
+            r = {control.base.left + dx, control.base.top + dy, control.base.right + dx, control.base.bottom + dy};
         }
         r.left -= scrollX;
         r.right -= scrollX;
@@ -113,6 +60,26 @@ std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, i
         r.bottom -= scrollY;
     }
     return rects;
+}
+
+ControlRect GraphFrameBox(ACGraphScreenSize& screen)
+{
+    constexpr int kBorder = 4;
+    int topOffset = 0;
+    const CanvasRect graph = screen.GetGraphRect(0, 0, topOffset, 1.0, 1.0);
+    return {graph.left - kBorder, graph.top - kBorder, graph.right + kBorder, graph.bottom + kBorder};
+}
+
+std::vector<FormLine> FormSeparatorLines(int mode, const ControlRect& frame, int formWidth)
+{
+    constexpr int kGap = 5;
+    constexpr int kFormEdge = 3;
+    constexpr int kPanelDepth = 120;
+    if (mode == 1) {
+        return {{{frame.left, frame.top - kGap}, {frame.left, kFormEdge}}};
+    }
+    const int y = frame.top + kPanelDepth;
+    return {{{frame.left - kGap, y}, {kFormEdge, y}}, {{frame.right + kGap, y}, {formWidth, y}}};
 }
 
 ListScrollBand ListAutoScrollBand(const ControlRect& list, double dpiScale)

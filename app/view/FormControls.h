@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/ViewControlPositionGroup.h"
+#include "platform/Canvas.h"
 #include "render/GraphScreenSize.h"
 
 namespace Brisol {
@@ -25,13 +26,30 @@ extern const std::array<FormControl, kFormControlCount> kFormControls;
 int FormControlIndex(int id);
 
 // Each control's rectangle for the layout record, the form scrolled by (scrollX, scrollY): the list
-// fills the rectangle (L2, L3, L4 x L5); groups 1 and 2 follow the "Item Insert" box placed at the
-// insert-panel point (L7, L8) 5 pixels higher; group 3 follows the Draw->Screen button at the
-// action-panel point (L9, L10); group 4 the "Graph area / scale" box at the area-panel point
-// (L11, L12). Panels in one column that would cover each other are stacked downwards in the order
-// of their tops, 4 pixels apart; the list starts below a panel that stands over it (keeping its
-// minimum height L6).
+// fills the rectangle (L2, L3, L4 x L5); group 3 follows the Draw->Screen button at the first
+// anchor (L7, L8); group 4 the "Graph area / scale" box at the second (L9, L10); groups 1 and 2
+// the "Item Insert" box at the third (L11, L12) 5 pixels higher. Layout 1 stacks the three panels
+// in this order, insert, action and area, in the column left of the picture, with the list above
+// the picture; layout 2 puts the action and area panels left of the picture and the insert panel
+// above the list in the column right of it.
 std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, int scrollX, int scrollY);
+
+// The frame around the graph box, the picture and its legend: the layout's graph rectangle
+// (ACGraphScreenSize::GetGraphRect, unscrolled) widened by 4 pixels on every side.
+ControlRect GraphFrameBox(ACGraphScreenSize& screen);
+
+// A separator line of the form.
+struct FormLine {
+    CanvasPoint from;
+    CanvasPoint to;
+    friend bool operator==(const FormLine&, const FormLine&) = default;
+};
+
+// The separators between the form's panels, given the graph frame and the form's width: in layout
+// 1 a vertical line at the frame's left edge from 5 pixels above it up to y = 3; in layout 2 a
+// horizontal line 120 pixels below the frame's top, from 5 pixels left of the frame to x = 3 and
+// from 5 pixels right of it to the form's right edge.
+std::vector<FormLine> FormSeparatorLines(int mode, const ControlRect& frame, int formWidth);
 
 // The item list's auto-scroll band: its top + f and its bottom - f, f = trunc(17 x DPI + 0.5).
 struct ListScrollBand {

@@ -102,7 +102,18 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     legend_.SetScaleType(area != nullptr ? area->scaleType : 0);
     const tag_GScreenSize scaled{request.size.bitmapWidth * factor, request.size.mainWidth * factor,
                                  request.size.graphHeight * factor};
-    if (!legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr)) {
+    const int room = (request.size.bitmapWidth - kLegendGap - picture.graph.Width()) * factor;
+    bool fitted = legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr);
+    // The legend's size follows its size scale: a few tries bring it within the room.
+    constexpr int kFitTries = 4;
+    for (int tries = 0; fitted && room > 0 && tries < kFitTries; ++tries) {
+        const int width = legend_.LayerImage(GraphBitmap::Layer::Main).Width();
+        if (width <= room) {
+            break;
+        }
+        fitted = legend_.FitLegend(scaled, diagram, legend_.SizeScale() * room / width, nullptr);
+    }
+    if (!fitted) {
         if (legend_.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend:Memory error %d\n", legend_.MemoryFailureLevel()));
             Beep();

@@ -17,6 +17,9 @@ namespace Brisol {
 class ChromaticityFigure;
 class ProgressPort;
 
+// Pixels between the picture and the legend in the view.
+inline constexpr int kLegendGap = 10;
+
 struct ViewRenderRequest {
     // A quick redraw: no anti-aliasing, no progress, no item list.
     bool regionOnly = false;
@@ -99,7 +102,9 @@ private:
                        int factor, GraphBitmap::SizeRecord& record);
 
     // Fits and draws the legend of the current area (after the graph's render by `graph`, whose
-    // size scale bounds its text) into the picture.
+    // size scale bounds its text) into the picture. A legend wider than its room beside the
+    // picture (the request's bitmap width less the picture and the gap) is drawn smaller, so that
+    // its rows stand whole in the view.
     void RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
                       const GraphBitmap& graph, ViewPicture& picture);
 

@@ -31,6 +31,7 @@ constexpr unsigned kLegendCaptionText = 465;
 constexpr unsigned kCielabCaptionText = 442;
 constexpr unsigned kCielabWhiteText = 441;
 constexpr unsigned kSetLuminanceText = 129;
+constexpr unsigned kWhiteSumText = 14302;
 constexpr int kPresetDigits = 5;
 constexpr int kWhiteOnlyDigits = 4;
 // The page's own rows are a little lower than the template's.
@@ -322,7 +323,7 @@ PageControlState CColorPlotDataEditLogic::State(int id) const
         state.visible = three;
         state.enabled = three;
         state.checked = item_.whiteSum;
-        state.text = "Wの代わりにR+G+Bを適用";
+        state.text = LoadResString(kWhiteSumText);
         break;
     case kNotPlotted:
         state.text = "* Point ( 0, 0 ) is not plotted";

@@ -5,6 +5,7 @@
 #include "controls/TableCommands.h"
 #include "core/CFormat.h"
 #include "core/ClipboardText.h"
+#include "core/StringTable.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
 #include "platform/UserPrompt.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* kSpectrumNote = "Maximum effective\n wave length = 690nm";
 constexpr const char* kBlackbodyNote = "Maximum Color Temp. 100,000K \n Minimum Color Temp. 1,500K ";
 constexpr const char* kNoText = "No text data on the Clipboard";
-constexpr const char* kOverwrite = "データを貼りつけると現在のデータが上書きされます";
-constexpr const char* kOverwriteCaption = "上書きの確認";
+// "The present data will be overwritten if data is paste." under "Confirm overwrite".
+constexpr unsigned kOverwriteText = 61206;
+constexpr unsigned kOverwriteCaption = 14301;
 
 const NonlinearGridPoint& ListOf(const NumericLabelForm& locus)
 {
@@ -117,8 +119,8 @@ bool ListDataEditDlgLogic::OnPaste()
     if (!FitsList(rows)) {
         return false;
     }
-    if (table_.Rows() >= 2 &&
-        AskOkCancel(kOverwrite, kOverwriteCaption, MessageIcon::Warning) != MessageAnswer::Ok) {
+    if (table_.Rows() >= 2 && AskOkCancel(LoadResString(kOverwriteText), LoadResString(kOverwriteCaption),
+                                          MessageIcon::Warning) != MessageAnswer::Ok) {
         return false;
     }
     NonlinearGridPoint list;

@@ -57,15 +57,13 @@ RGBW_MultiPasteLogic::RGBW_MultiPasteLogic(const RgbwMultiPasteRequest& request)
 
 std::string RGBW_MultiPasteLogic::Explanation()
 {
-    if (IsJapaneseUi()) {
-        return "クリップボードの複数の３原色データから対応するRGBWアイテムを生成します。\n"
-               "Form1〜Form4から　クリップボード中のデータ形式を選びます。\n"
-               "データの座標系を選択していない場合は、一旦Cancelし、選んでから実行してください。";
-    }
-    return "To generate a multiple RGBW items from text data of clipboard.\n"
-           " Select the data format in the clipboard from Form1,2,3,4.\n"
-           " If you have not selected the coordinate system of the data, go back to Cancel once, please do it "
-           "after selecting.";
+    return IsJapaneseUi() ? "クリップボードの複数の３原色データから対応するRGBWアイテムを生成します。\n"
+                            "Form1〜Form4から　クリップボード中のデータ形式を選びます。\n"
+                            "データの座標系を選択していない場合は、一旦Cancelし、選んでから実行してください。"
+                          : "To generate a multiple RGBW items from text data of clipboard.\n"
+                            " Select the data format in the clipboard from Form1,2,3,4.\n"
+                            " If you have not selected the coordinate system of the data, go back to Cancel once, "
+                            "please do it after selecting.";
 }
 
 std::string RGBW_MultiPasteLogic::GroupCaption() { return IsJapaneseUi() ? "データ有無" : "data form"; }

@@ -28,6 +28,7 @@ constexpr unsigned kPageCaption = 429;
 constexpr unsigned kYMaxText = 430;
 constexpr unsigned kYMinText = 431;
 constexpr unsigned kXMaxText = 432;
+constexpr unsigned kTransformNotReadyText = 14305;
 constexpr unsigned kXMinText = 433;
 constexpr unsigned kObserverCaption = 501;
 constexpr unsigned kTwoDegreeCaption = 502;
@@ -121,7 +122,7 @@ bool LabDescription(const RelativeSystemBase& base, std::string& text)
         text += "\n \n Coordinate transform by sRGB";
         return true;
     case 8:
-        text += "\n \n Coordinate transform ちょっとまって";
+        text += "\n \n " + LoadResString(kTransformNotReadyText);
         return true;
     default:
         return false;

@@ -19,6 +19,7 @@ using H = HSV_BasePropLogic;
 constexpr unsigned kByValuesString = 498;
 constexpr unsigned kByItemString = 499;
 constexpr unsigned kGammaGroupString = 500;
+constexpr unsigned kValueFollowsText = 14303;
 constexpr std::size_t kPrimaryCount = H::kPrimaryBoxes.size();
 
 bool IsValueControl(int id)
@@ -99,7 +100,7 @@ BaseControlState HSV_BasePropLogic::State(int id) const
         state.enabled = base_.hsvTransferForm == 2;
         break;
     case kValueFollows:
-        state.text = "グラフエリアのV値でRGBWアイテムのV値を変更";
+        state.text = LoadResString(kValueFollowsText);
         state.enabled = false;
         break;
     default:

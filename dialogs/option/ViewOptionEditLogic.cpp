@@ -15,6 +15,7 @@ namespace {
 constexpr BarRange kShareRange{20, 100};
 constexpr BarRange kTrimRange{50, 200};
 constexpr int kMinimumFigure = 60;
+constexpr unsigned kGothicFontText = 14304;
 
 constexpr RadioValue kForms[] = {{ViewOptionEditLogic::kForm1, 1}, {ViewOptionEditLogic::kForm2, 2}};
 constexpr RadioValue kListWidths[] = {
@@ -66,7 +67,7 @@ std::vector<OptionControl> ViewOptionEditLogic::Controls() const
         {kStandard, OptionControlKind::Radio, "standard", true},
         {kWide, OptionControlKind::Radio, "wide", true},
         {kFontGroup, OptionControlKind::Group, LoadResString(522)},
-        {kGothicFont, OptionControlKind::Radio, "MS UI Gothic\n縦縮小"},
+        {kGothicFont, OptionControlKind::Radio, LoadResString(kGothicFontText)},
         {kBoldFont, OptionControlKind::Radio, "Yu Gothic Bold", true},
         {kSystemFont, OptionControlKind::Radio, "System font", true},
         {kAntiAliasGroup, OptionControlKind::Group, LoadResString(149)},

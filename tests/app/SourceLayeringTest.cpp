@@ -5,31 +5,27 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/SourceTree.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using velkora_test::Joined;
+using velkora_test::SourceFile;
 
 // app/'s rooms from the bottom up: a room may include its own headers and those of the rooms
 // before it. main.cpp and module/ stand above them all.
 const std::vector<std::string> kRoomOrder = {"state", "jobs",    "dialogports", "image", "document",
                                              "view",  "summary", "batch",       "window"};
-// The folders whose files outside a qt/ folder go into the program and so use no Qt GUI or Qt
-// Widgets header.
-const std::vector<std::string> kQtFreeFolders = {"core",  "platform", "model",    "items", "render",
-                                                 "icc",   "controls", "dialogs",  "app"};
-
-struct SourceFile {
-    std::string path;  // relative to the tree's root, with '/'
-    std::string text;
-};
+// The program's folders: their files outside a qt/ folder go into the program and so use no Qt
+// GUI or Qt Widgets header.
+const std::vector<std::string>& kQtFreeFolders = velkora_test::kProgramFolders;
 
 struct Include {
     int line = 0;
@@ -186,26 +182,6 @@ std::vector<std::string> DialogsViolations(const std::vector<SourceFile>& files)
     return violations;
 }
 
-std::vector<SourceFile> ReadTree(const fs::path& root)
-{
-    std::vector<SourceFile> files;
-    for (const std::string& folder : kQtFreeFolders) {
-        if (!fs::is_directory(root / folder)) {
-            continue;
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const fs::path& path = entry.path();
-            if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) {
-                continue;
-            }
-            std::ifstream in(path, std::ios::binary);
-            files.push_back({path.lexically_relative(root).generic_string(),
-                             std::string(std::istreambuf_iterator<char>(in), {})});
-        }
-    }
-    return files;
-}
-
 std::set<std::string> HeaderNames(const std::vector<std::string>& folders)
 {
     std::set<std::string> names;
@@ -215,15 +191,6 @@ std::set<std::string> HeaderNames(const std::vector<std::string>& folders)
         }
     }
     return names;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string joined;
-    for (const std::string& line : lines) {
-        joined += line + "\n";
-    }
-    return joined;
 }
 
 TEST(SourceLayering, FindsIncludesAgainstTheRooms)
@@ -281,7 +248,7 @@ TEST(SourceLayering, FindsDialogsIncludingApp)
 
 TEST(SourceLayering, TreeKeepsTheRoomsOrder)
 {
-    const std::vector<SourceFile> tree = ReadTree(VELKORA_SOURCE_DIR);
+    const std::vector<SourceFile> tree = velkora_test::ReadProgramSources(VELKORA_SOURCE_DIR);
     const std::vector<std::string> violations = RoomViolations(tree);
     EXPECT_TRUE(violations.empty()) << Joined(violations);
     const std::vector<std::string> dialogs = DialogsViolations(tree);
@@ -294,7 +261,8 @@ TEST(SourceLayering, TreeUsesNoQtGuiHeaderOutsideQtFolders)
     ASSERT_TRUE(gui.contains("QImage"));
     ASSERT_TRUE(gui.contains("QWidget"));
     ASSERT_FALSE(gui.contains("QObject"));
-    const std::vector<std::string> violations = QtHeaderViolations(ReadTree(VELKORA_SOURCE_DIR), gui);
+    const std::vector<std::string> violations =
+        QtHeaderViolations(velkora_test::ReadProgramSources(VELKORA_SOURCE_DIR), gui);
     EXPECT_TRUE(violations.empty()) << Joined(violations);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/document/AreaCombo.h"
@@ -25,6 +26,8 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingPorts.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/app/FormCoverings.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace Brisol {
@@ -457,43 +460,38 @@ TEST(ButtonImages, BandsByScalePercent)
 
 // --- Form layout ---------------------------------------------------------------------------------
 
-TEST(FormLayout, ControlsFollowTheLayoutWithoutCoveringEachOther)
+TEST(FormLayout, PanelsStandAtTheirAnchorsAndNothingCoversAnother)
 {
-    for (int mode : {1, 2}) {
+    struct Case {
+        int mode;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{1, 1280, 900}, Case{2, 1280, 900}, Case{1, 600, 400}, Case{2, 600, 400},
+                          Case{1, 1905, 1005}, Case{2, 1905, 1005}}) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.mode << " at " << c.width << " x " << c.height);
         ACGraphScreenSize screen;
-        screen.layoutMode = mode;
-        ASSERT_TRUE(screen.LocationUpdate({0, 0, 1280, 900}, 0.05, 1.0, 1.0));
+        screen.layoutMode = c.mode;
+        ASSERT_TRUE(screen.LocationUpdate({0, 0, c.width, c.height}, 0.05, 1.0, 1.0));
         const ViewScreenLocation location = screen.location.Get();
         const std::vector<ControlRect> rects = PlaceFormControls(location, 0, 0);
         ASSERT_EQ(rects.size(), static_cast<std::size_t>(kFormControlCount));
         const std::array<int, 15>& v = location.values;
-        const ControlRect& list = rects[0];
-        EXPECT_EQ(list.left, v[2]);
-        EXPECT_EQ(list.right, v[2] + v[4]);
-        EXPECT_EQ(list.bottom, v[3] + v[5]) << "the list fills its rectangle";
-        EXPECT_GE(list.top, v[3]) << "below any panel that stands over it";
-        // Each anchor lands on its layout point unless a panel above pushed it down.
-        const ControlRect& area = rects[static_cast<std::size_t>(FormControlIndex(1259))];
-        EXPECT_EQ(area.left, v[11]);
-        EXPECT_GE(area.top, v[12]);
-        const ControlRect& insert = rects[static_cast<std::size_t>(FormControlIndex(1258))];
-        EXPECT_EQ(insert.left, v[7]);
-        // Controls keep their size, and the three panels' boxes do not overlap.
+        const auto at = [&rects](int id) { return rects[static_cast<std::size_t>(FormControlIndex(id))]; };
+        EXPECT_EQ(rects[0], (ControlRect{v[2], v[3], v[2] + v[4], v[3] + v[5]})) << "the list fills its rectangle";
+        EXPECT_EQ(std::pair(at(1009).left, at(1009).top), std::pair(v[7], v[8]));
+        EXPECT_EQ(std::pair(at(1259).left, at(1259).top), std::pair(v[9], v[10]));
+        EXPECT_EQ(std::pair(at(1258).left, at(1258).top), std::pair(v[11], v[12] - 5));
         for (std::size_t i = 1; i < rects.size(); ++i) {
             const ControlRect& base = kFormControls[i].base;
-            EXPECT_EQ(rects[i].right - rects[i].left, base.right - base.left);
-            EXPECT_EQ(rects[i].bottom - rects[i].top, base.bottom - base.top);
+            EXPECT_EQ(rects[i].right - rects[i].left, base.right - base.left) << kFormControls[i].id;
+            EXPECT_EQ(rects[i].bottom - rects[i].top, base.bottom - base.top) << kFormControls[i].id;
+            EXPECT_GE(std::min(rects[i].left, rects[i].top), 0) << kFormControls[i].id;
         }
-        const ControlRect& action = rects[static_cast<std::size_t>(FormControlIndex(1257))];
-        const auto overlap = [](const ControlRect& a, const ControlRect& b) {
-            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        };
-        EXPECT_FALSE(overlap(insert, action)) << mode;
-        EXPECT_FALSE(overlap(area, action)) << mode;
-        EXPECT_FALSE(overlap(area, insert)) << mode;
-        for (int id : {1256, 1146, 1147, 1483}) {
-            EXPECT_FALSE(overlap(list, rects[static_cast<std::size_t>(FormControlIndex(id))])) << mode << " " << id;
-        }
+        const ControlRect frame = GraphFrameBox(screen);
+        const std::vector<std::string> coverings =
+            velkora_test::FormCoverings(rects, frame, FormSeparatorLines(c.mode, frame, std::max(v[13], 480)));
+        EXPECT_TRUE(coverings.empty()) << velkora_test::Joined(coverings);
         // Scrolling shifts everything.
         const std::vector<ControlRect> scrolled = PlaceFormControls(location, 10, 20);
         EXPECT_EQ(scrolled[5].left, rects[5].left - 10);
@@ -502,6 +500,16 @@ TEST(FormLayout, ControlsFollowTheLayoutWithoutCoveringEachOther)
     const ListScrollBand band = ListAutoScrollBand({0, 100, 50, 300}, 1.0);
     EXPECT_EQ(band.upper, 117);
     EXPECT_EQ(band.lower, 283);
+}
+
+TEST(FormLayout, SeparatorsRunBesideTheGraphBox)
+{
+    // Layout 1: up from the box's left edge, between the left panels and the list above the box.
+    EXPECT_EQ(FormSeparatorLines(1, {176, 150, 1300, 800}, 1400), (std::vector<FormLine>{{{176, 145}, {176, 3}}}));
+    // Layout 2: level, on the left between the action and area panels, on the right between the
+    // insert panel and the list.
+    EXPECT_EQ(FormSeparatorLines(2, {172, 8, 900, 700}, 1200),
+              (std::vector<FormLine>{{{167, 128}, {3, 128}}, {{905, 128}, {1200, 128}}}));
 }
 
 // --- Area box ------------------------------------------------------------------------------------
@@ -583,6 +591,31 @@ TEST(ViewRenderTest, FullRenderReducesTheOverSampledPictureAndFillsTheList)
     EXPECT_NEAR(quick->unitsPerPixelX, full->unitsPerPixelX, std::abs(full->unitsPerPixelX) * 0.02);
 
     EXPECT_TRUE(render.PrepareForSummary(diagram, request));
+    EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
+// The legend stands beside the picture within the request's bitmap width: drawn at the picture's
+// text size where there is room (a wide, low graph box), smaller where there is not (a narrow,
+// tall one).
+TEST(ViewRenderTest, TheLegendFitsItsRoomBesideThePicture)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    const auto legendOf = [&diagram](const tag_GScreenSize& size) {
+        ViewRender render(QtCanvasFactory());
+        ViewRenderRequest request;
+        request.size = size;
+        std::unique_ptr<ViewPicture> picture = render.Render(diagram, request, nullptr);
+        EXPECT_TRUE(picture->rendered);
+        EXPECT_LE(picture->legend.Width(), size.bitmapWidth - kLegendGap - picture->graph.Width());
+        return picture;
+    };
+    const std::unique_ptr<ViewPicture> roomy = legendOf({1323, 1058, 633, 0, 2});
+    const std::unique_ptr<ViewPicture> narrow = legendOf({937, 750, 797, 0, 2});
+    EXPECT_GT(narrow->graph.Width(), roomy->graph.Width()) << "the narrow box's picture fills its width";
+    EXPECT_LT(narrow->legend.Height(), roomy->legend.Height()) << "its legend is drawn smaller";
+    EXPECT_GT(narrow->legend.Width(), 100) << "yet not smaller than it needs to be";
     EXPECT_TRUE(ports.MessageTexts().empty());
 }
 

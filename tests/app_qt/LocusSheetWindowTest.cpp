@@ -166,8 +166,7 @@ TEST_F(LocusSheetWindowTest, NewSpectrumLocusTakesNameWidthAndPastedListInOneSte
     EXPECT_EQ(locus.wavelengths.marks, (std::vector<double>{450, 500}));
     EXPECT_EQ(locus.wavelengths.steps, (std::vector<double>{0, 10}));
     EXPECT_FALSE(locus.automaticList);
-    EXPECT_EQ(ports_.MessageTexts(),
-              std::vector<std::string>{"データを貼りつけると現在のデータが上書きされます"});
+    EXPECT_EQ(ports_.MessageTexts(), std::vector<std::string>{"The present data will be overwritten if data is paste."});
     // The insertion owns the one step.
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, LoadResString(247));

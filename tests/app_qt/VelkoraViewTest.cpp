@@ -20,7 +20,9 @@
 #include "dialogs/item/qt/ItemListCtrl.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"
+#include "tests/app/FormCoverings.h"
 #include "tests/app_qt/ViewFixture.h"
+#include "tests/support/SourceTree.h"
 
 namespace Brisol {
 namespace {
@@ -213,6 +215,36 @@ TEST_F(ViewTest, InvalidLayoutModeKeepsLayoutAndFormNumber)
     EXPECT_EQ(view.FormNumber(), 2);
     view.SetLayoutMode(2, false);
     EXPECT_NE(view.Control(1022)->geometry(), list) << "layout 2 places the list elsewhere";
+}
+
+TEST_F(ViewTest, BothFormsKeepPanelsListAndGraphApartAndShowTheWholeLegend)
+{
+    // The example as the screenshots show it, in the view of a window maximised on a 1600 x 1000
+    // screen.
+    ASSERT_TRUE(document_.Diagram().LoadText(VELKORA_SOURCE_DIR "/examples/rgb-systems.vkd", true));
+    CVelkoraView& view = MakeView(QSize(1600, 880));
+    for (const int form : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "form " << form);
+        view.SetLayoutMode(form, true);
+        ASSERT_TRUE(WaitForRender());
+        std::vector<ControlRect> rects;
+        for (const FormControl& control : kFormControls) {
+            const QRect g = view.Control(control.id)->geometry();
+            rects.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+        }
+        const std::vector<std::string> coverings =
+            velkora_test::FormCoverings(rects, view.GraphFrame(), view.SeparatorLines());
+        EXPECT_TRUE(coverings.empty()) << velkora_test::Joined(coverings);
+        // The legend inside the frame, whole, with no scroll bar over it.
+        const ViewPicture* picture = view.Picture();
+        ASSERT_NE(picture, nullptr);
+        const QRect legend = view.LegendRect();
+        EXPECT_EQ(legend.size(), QSize(picture->legend.Width(), picture->legend.Height()));
+        const ControlRect frame = view.GraphFrame();
+        EXPECT_TRUE(QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)).contains(legend));
+        EXPECT_FALSE(view.Control(1232)->isVisible());
+        EXPECT_FALSE(view.Control(1233)->isVisible());
+    }
 }
 
 TEST_F(ViewTest, LegendPageRightAtNinetyFiveReachesTheEnd)

@@ -43,12 +43,12 @@ protected:
         SetUiLanguageOverride(std::nullopt);
     }
 
-    // The view on the document, set up and laid out at 1280 x 900; no render yet.
-    CVelkoraView& MakeView()
+    // The view on the document, set up and laid out at `size`; no render yet.
+    CVelkoraView& MakeView(QSize size = QSize(1280, 900))
     {
         view_ = std::make_unique<CVelkoraView>(document_, status_);
         view_->ReadSettings(store_);
-        view_->resize(1280, 900);
+        view_->resize(size);
         view_->InitialUpdate();
         view_->show();
         return *view_;

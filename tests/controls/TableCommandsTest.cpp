@@ -3,6 +3,7 @@
 
 #include "controls/TableCommands.h"
 #include "controls/TableEditorModel.h"
+#include "core/StringTable.h"
 #include "platform/RecordingPorts.h"
 
 namespace Brisol {
@@ -65,17 +66,28 @@ TEST(TableCommands, PastesNumbersByRowsAndByColumns)
     EXPECT_TRUE(ports.Messages().empty());
 }
 
-TEST(TableCommands, PasteOverExistingRowsAsksAndCancelChangesNothing)
+TEST(TableCommands, PasteOverExistingRowsAsksInTheInterfaceLanguageAndCancelChangesNothing)
 {
-    RecordingPorts ports;
-    ports.SetClipboard("9\t9");
-    S2d_fmap table = Rows({{1, 2}});
-    ports.QueueAnswer(MessageAnswer::Cancel);
-    EXPECT_FALSE(PasteClipboardNumbers(table, true));
-    EXPECT_EQ(WholeTableText(table), "1\t2\n");
-    ASSERT_EQ(ports.MessageTexts().size(), 1U);
-    EXPECT_EQ(ports.MessageTexts()[0], "データを貼りつけると現在のデータが上書きされます");
-    EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);
+    const struct {
+        UiLanguage language;
+        const char* question;
+    } cases[] = {
+        {UiLanguage::English, "The present data will be overwritten if data is paste."},
+        {UiLanguage::Japanese, "データを貼りつけると現在のデータが上書きされます"},
+    };
+    for (const auto& c : cases) {
+        SetUiLanguageOverride(c.language);
+        RecordingPorts ports;
+        ports.SetClipboard("9\t9");
+        S2d_fmap table = Rows({{1, 2}});
+        ports.QueueAnswer(MessageAnswer::Cancel);
+        EXPECT_FALSE(PasteClipboardNumbers(table, true));
+        EXPECT_EQ(WholeTableText(table), "1\t2\n");
+        ASSERT_EQ(ports.MessageTexts().size(), 1U);
+        EXPECT_EQ(ports.MessageTexts()[0], c.question);
+        EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(TableCommands, PastesThatCannotWorkChangeNothing)

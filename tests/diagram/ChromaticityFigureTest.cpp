@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "items/DifferencePlotData.h"
 #include "items/OverlapPlotData.h"
 #include "items/RGBW_Item.h"
@@ -200,15 +202,20 @@ TEST(ChromaticityFigure, SortFollowsTheOrderIndex)
 
 TEST(ChromaticityFigure, InitFreesTheItemsItDrops)
 {
-    RecordingPorts ports;
-    ChromaticityFigure diagram;
-    diagram.AppendItem(NewItem(), true);
-    diagram.elementSize = 3;
-    diagram.init();
-    EXPECT_TRUE(diagram.items.empty());
-    EXPECT_EQ(diagram.elementSize, 2);
-    const std::string message = "ChromaticityFigure::init() は　データ空で呼ぶ必要があります";
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{message});
+    for (const auto& [language, message] :
+         {std::pair{UiLanguage::English, "ChromaticityFigure::init() must be called with empty data"},
+          std::pair{UiLanguage::Japanese, "ChromaticityFigure::init() は　データ空で呼ぶ必要があります"}}) {
+        SetUiLanguageOverride(language);
+        RecordingPorts ports;
+        ChromaticityFigure diagram;
+        diagram.AppendItem(NewItem(), true);
+        diagram.elementSize = 3;
+        diagram.init();
+        EXPECT_TRUE(diagram.items.empty());
+        EXPECT_EQ(diagram.elementSize, 2);
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{message});
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(ChromaticityFigure, FindsRgbwItemsAndClonesByKind)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SrgbTables.h"
+#include "core/StringTable.h"
 #include "platform/RecordingPorts.h"
 #include "render/GammaTable.h"
 
@@ -114,8 +115,13 @@ TEST(GammaTable, ProcessTableIsReadOnlyAndMatchesTheByteEncoder)
 {
     RecordingPorts ports;
     GammaTable& process = ProcessGammaTable();
+    SetUiLanguageOverride(UiLanguage::English);
     process.SetDither(2);
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"書き換え不可ディザ設定が呼び出された"});
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    process.SetDither(3);
+    SetUiLanguageOverride(std::nullopt);
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"A dither setting that cannot be rewritten was called",
+                                                              "書き換え不可ディザ設定が呼び出された"}));
     EXPECT_EQ(process.Period(), 8);
     for (double x = -0.1; x < 1.1; x += 0.0007) {
         ASSERT_EQ(process.EncodeDithered(x), EncodeLinearToByte(x)) << x;

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CFormat.h"
 #include "core/ScaleType.h"
+#include "core/StringTable.h"
 #include "dialogs/item/ReferenceWhiteEdit.h"
 #include "dialogs/option/HSV_BasePropLogic.h"
 #include "dialogs/option/ItemLabSetLogic.h"
@@ -383,6 +385,13 @@ TEST_F(BaseDialogsTest, HsvGammaBoxFollowsTheForm)
     EXPECT_EQ(dialog.Answer().hsvTransferForm, 1);
     EXPECT_EQ(dialog.Answer().gamma, 2.4);
     EXPECT_FALSE(dialog.State(H::kValueFollows).enabled);
+    for (const auto& [language, text] :
+         {std::pair{UiLanguage::English, "Change the V of RGBW items to the V of the graph area"},
+          std::pair{UiLanguage::Japanese, "グラフエリアのV値でRGBWアイテムのV値を変更"}}) {
+        SetUiLanguageOverride(language);
+        EXPECT_EQ(dialog.State(H::kValueFollows).text, text);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(BaseDialogsTest, HsvItemChecksAndTheItemWithoutLuminance)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
@@ -110,6 +111,12 @@ TEST_F(RgbwPageTest, ASystemOfTheSameClassKeepsTheBoxesAndTheOtherClassShowsItsO
     EXPECT_EQ(Grid()[1], 0.5);
     EXPECT_FALSE(rgbw.State(L::kGridBoxes[2]).visible);
     EXPECT_FALSE(rgbw.State(L::kWhiteSum).visible);
+    for (const auto& [language, text] : {std::pair{UiLanguage::English, "Use R+G+B in place of W"},
+                                         std::pair{UiLanguage::Japanese, "Wの代わりにR+G+Bを適用"}}) {
+        SetUiLanguageOverride(language);
+        EXPECT_EQ(rgbw.State(L::kWhiteSum).text, text);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(RgbwPageTest, PresetWithLuminanceGivesXyzAtTheChosenLevel)

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "dialogs/option/CChartAxisDlgLogic.h"
 #include "dialogs/option/CChartGridDlgLogic.h"
 #include "dialogs/option/CChartPropDlgLogic.h"
@@ -211,6 +213,18 @@ TEST_F(AxisPageTest, TheBaseDescriptionNamesTheWhiteAndTurnsRedWhenTheBaseCannot
     EXPECT_EQ(broken.State(A::kBaseText).text, "Set Value\n X=0\n Y=100\n Z=108.883\n Coordinate transform by L* = "
                                                 "constant\n\nThere is error in the scale condition");
     EXPECT_TRUE(broken.DescriptionRed());
+
+    // The transform that is not ready yet is named in the interface language.
+    base.whiteX = 95.047;
+    base.gainMethod = 8;
+    for (const auto& [language, transform] :
+         {std::pair{UiLanguage::English, "Coordinate transform: not ready yet"},
+          std::pair{UiLanguage::Japanese, "Coordinate transform ちょっとまって"}}) {
+        SetUiLanguageOverride(language);
+        const std::string expected = std::string("Set Value\n X=95.047\n Y=100\n Z=108.883\n \n ") + transform;
+        EXPECT_EQ(Open(kScaleLab, -150, 150, -150, 150).State(A::kBaseText).text.substr(0, expected.size()), expected);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(AxisPageTest, TheBaseButtonIsGreyedWithoutItsDialogAndItsOkAloneWritesTheCopy)

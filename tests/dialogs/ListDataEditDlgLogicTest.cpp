@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/NonlinearGridPoint.h"
+#include "core/StringTable.h"
 #include "dialogs/item/ListDataEditDlgLogic.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
@@ -60,9 +61,27 @@ TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
         EXPECT_EQ(page.Table().Cell(2, 0), 2.0);
     }
     ASSERT_EQ(ports.Messages().size(), 1U);
-    EXPECT_EQ(ports.Messages()[0].text, "データを貼りつけると現在のデータが上書きされます");
-    EXPECT_EQ(ports.Messages()[0].caption, "上書きの確認");
     EXPECT_EQ(ports.Messages()[0].buttons, MessageButtons::OkCancel);
+    const struct {
+        UiLanguage language;
+        const char* question;
+        const char* caption;
+    } questions[] = {
+        {UiLanguage::English, "The present data will be overwritten if data is paste.", "Confirm overwrite"},
+        {UiLanguage::Japanese, "データを貼りつけると現在のデータが上書きされます", "上書きの確認"},
+    };
+    for (const auto& q : questions) {
+        SetUiLanguageOverride(q.language);
+        SetList(locus.wavelengths, {{400, 1}, {410, 2}});
+        L asking(locus, shared);
+        ports.Clear();
+        ports.QueueAnswer(MessageAnswer::Ok);
+        EXPECT_TRUE(asking.OnPaste());
+        ASSERT_EQ(ports.Messages().size(), 1U);
+        EXPECT_EQ(ports.Messages()[0].text, q.question);
+        EXPECT_EQ(ports.Messages()[0].caption, q.caption);
+    }
+    SetUiLanguageOverride(std::nullopt);
 
     SetList(locus.wavelengths, {{400, 1}, {410, 2}});
     L page(locus, shared);

@@ -2,7 +2,9 @@
 // bars' ends, the font and anti-aliasing radios, and which controls each sizing mode enables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/StringTable.h"
 #include "dialogs/option/ViewOptionEditLogic.h"
@@ -111,6 +113,16 @@ TEST(ViewOptionEdit, FontRadiosShowWhatTheyCanAndKeepTheRest)
     EXPECT_EQ(logic.Values().itemDialogFont, 4);
     logic.OnClicked(V::kSystemFont);
     EXPECT_EQ(logic.Values().itemDialogFont, 5);
+    for (const auto& [language, text] : {std::pair{UiLanguage::English, "MS UI Gothic\nvertically reduced"},
+                                         std::pair{UiLanguage::Japanese, "MS UI Gothic\n縦縮小"}}) {
+        SetUiLanguageOverride(language);
+        const std::vector<OptionControl> controls = V(Stored()).Controls();
+        const auto gothic = std::find_if(controls.begin(), controls.end(),
+                                         [](const OptionControl& c) { return c.id == V::kGothicFont; });
+        ASSERT_NE(gothic, controls.end());
+        EXPECT_EQ(gothic->text, text);
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(ViewOptionEdit, RadiosSetLayoutWidthAndAntiAliasing)

@@ -28,6 +28,7 @@
 #include "app/image/qt/JobThreadPorts.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/BusyGate.h"
+#include "app/view/FormControls.h"
 #include "app/view/MouseEditing.h"
 #include "app/view/MouseMonitor.h"
 #include "app/view/ViewRender.h"
@@ -102,6 +103,10 @@ public:
     QRect GraphRect() const { return graphRect_; }
     QRect PlotRect() const { return plotRect_; }
     QRect LegendRect() const { return legendRect_; }
+    // The frame around the picture and its legend, and the separators between the form's panels,
+    // as they are painted.
+    ControlRect GraphFrame() { return GraphFrameBox(screen_); }
+    std::vector<FormLine> SeparatorLines();
     ItemListCtrl* ItemList() const { return itemList_; }
     PreUpdateCBox* AreaBox() const { return areaBox_; }
     QWidget* Control(int id) const;

@@ -19,12 +19,6 @@ constexpr std::uint32_t kBorderDark = 0xA0A0A0;
 constexpr std::uint32_t kBorderLight = 0xBEBEBE;
 constexpr std::uint32_t kBorderShadow = 0x3C3C3C;
 
-// [x] of the layout: the nearest integer.
-int Nearest(double value)
-{
-    return static_cast<int>(value + 0.5);
-}
-
 }  // namespace
 
 void CVelkoraView::SetViewLayout(int mode)
@@ -100,9 +94,8 @@ void CVelkoraView::UpdateDisplayRects()
                           QPoint(gx + picture_->plotRight, gy + picture_->plotBottom));
     }
     const tag_GScreenSize size = screen_.published.Get();
-    const int gap = Nearest(10.0);
-    legendView_.SetArea(gx + graphSize.width() + gap, gy, size.bitmapWidth - gap - graphSize.width(),
-                        size.graphHeight - 10);
+    legendView_.SetArea(gx + graphSize.width() + kLegendGap, gy,
+                        size.bitmapWidth - kLegendGap - graphSize.width(), size.graphHeight - 10);
     legendView_.SetImageSize(legendImage_.width(), legendImage_.height());
     UpdateLegendBars();
 }
@@ -241,9 +234,10 @@ void CVelkoraView::Paint(QPainter& painter)
         painter.drawImage(QPoint(part.targetX, part.targetY), legendImage_,
                           QRect(part.sourceX, part.sourceY, part.width, part.height));
     }
-    // The border around the graph box: dark above and left, light below and right, a shadow line.
-    const int s4 = Nearest(4.0);
-    const QRect box = graphRect_.adjusted(-s4, -s4, s4, s4);
+    // The border around the graph box (the picture and its legend): dark above and left, light
+    // below and right, a shadow line.
+    const ControlRect frame = GraphFrame();
+    const QRect box(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom));
     painter.setPen(QPen(FromColorRef(kBorderDark), 3));
     painter.drawLine(box.topLeft(), box.topRight());
     painter.drawLine(box.topLeft(), box.bottomLeft());
@@ -253,17 +247,17 @@ void CVelkoraView::Paint(QPainter& painter)
     painter.setPen(QPen(FromColorRef(kBorderShadow), 1));
     painter.drawLine(box.topRight() + QPoint(2, 0), box.bottomRight() + QPoint(2, 2));
     painter.drawLine(box.bottomLeft() + QPoint(0, 2), box.bottomRight() + QPoint(2, 2));
-    // The separator between the form's panels and the picture.
+    // The separators between the form's panels.
     painter.setPen(QPen(FromColorRef(kBorderDark), 3));
-    const int s5 = Nearest(5.0);
-    if (screen_.layoutMode == 1) {
-        painter.drawLine(box.left(), box.top() - s5, box.left(), Nearest(3.0));
-    } else {
-        const int y = box.top() + Nearest(120.0);
-        painter.drawLine(box.left() - s5, y, Nearest(3.0), y);
-        painter.drawLine(box.right() + s5, y, form_->width(), y);
+    for (const FormLine& line : SeparatorLines()) {
+        painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
     }
     PaintSelection(painter);
+}
+
+std::vector<FormLine> CVelkoraView::SeparatorLines()
+{
+    return FormSeparatorLines(screen_.layoutMode, GraphFrame(), form_->width());
 }
 
 void CVelkoraView::PaintSelection(QPainter& painter) const
