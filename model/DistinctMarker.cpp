@@ -125,13 +125,7 @@ std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double 
 
 namespace {
 
-// What the difference of two markers is made of: the outline colour on the HSV cone and the
-// shape's direction on the unit circle.
-struct MarkerFeatures {
-    HsvConePoint colour;
-    double shapeSin = 0.0;
-    double shapeCos = 0.0;
-};
+using MarkerFeatures = PresentMarkers::Features;
 
 MarkerFeatures FeaturesOf(const PlotPointMarking& marker)
 {
@@ -150,6 +144,23 @@ double FeatureDifference(const MarkerFeatures& first, const MarkerFeatures& seco
 
 }  // namespace
 
+PresentMarkers::PresentMarkers(std::span<const std::unique_ptr<ColorPlotData>> items)
+{
+    for (const auto& item : items) {
+        Add(*item);
+    }
+}
+
+void PresentMarkers::Add(const ColorPlotData& item)
+{
+    if (!IsPointItemKind(item.GetKind())) {
+        return;
+    }
+    if (const auto* point = dynamic_cast<const PointChromaData*>(&item)) {
+        features_.push_back(FeaturesOf(*point->marker));
+    }
+}
+
 double MarkerDifference(const PlotPointMarking& first, const PlotPointMarking& second)
 {
     return FeatureDifference(FeaturesOf(first), FeaturesOf(second));
@@ -159,17 +170,14 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
                                                     MarkerRandomSource& random, double threshold, bool& success,
                                                     int outlineMode, bool defaultsFirst)
 {
+    return TryDistinctMarker(PresentMarkers(items), random, threshold, success, outlineMode, defaultsFirst);
+}
+
+std::unique_ptr<PlotPointMarking> TryDistinctMarker(const PresentMarkers& present, MarkerRandomSource& random,
+                                                    double threshold, bool& success, int outlineMode,
+                                                    bool defaultsFirst)
+{
     constexpr int kAttempts = 1000;
-    // The markers present, taken apart once for all the attempts.
-    std::vector<MarkerFeatures> present;
-    for (const auto& item : items) {
-        if (!IsPointItemKind(item->GetKind())) {
-            continue;
-        }
-        if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {
-            present.push_back(FeaturesOf(*point->marker));
-        }
-    }
     std::unique_ptr<PlotPointMarking> candidate;
     double smallest = 1e305;
     for (int i = 0; i < kAttempts; ++i) {
@@ -184,7 +192,7 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
         candidate->paintMode = static_cast<MarkerPaintMode>(outlineMode);
         const MarkerFeatures features = FeaturesOf(*candidate);
         smallest = 1e305;
-        for (const MarkerFeatures& other : present) {
+        for (const MarkerFeatures& other : present.All()) {
             smallest = std::min(smallest, FeatureDifference(features, other));
             // One marker too close decides the attempt.
             if (smallest < threshold) {
@@ -203,6 +211,12 @@ std::unique_ptr<PlotPointMarking> MakeDistinctMarker(std::span<const std::unique
                                                      MarkerRandomSource& random, int outlineMode, bool reseed,
                                                      bool defaultsFirst)
 {
+    return MakeDistinctMarker(PresentMarkers(items), random, outlineMode, reseed, defaultsFirst);
+}
+
+std::unique_ptr<PlotPointMarking> MakeDistinctMarker(const PresentMarkers& present, MarkerRandomSource& random,
+                                                     int outlineMode, bool reseed, bool defaultsFirst)
+{
     double base = 1.0;
     if (reseed) {
         random.Reseed(SaturatedInt(std::fabs(static_cast<double>(std::time(nullptr)))));
@@ -212,7 +226,7 @@ std::unique_ptr<PlotPointMarking> MakeDistinctMarker(std::span<const std::unique
     std::unique_ptr<PlotPointMarking> candidate;
     for (const double threshold : thresholds) {
         bool success = false;
-        candidate = TryDistinctMarker(items, random, threshold, success, outlineMode, defaultsFirst);
+        candidate = TryDistinctMarker(present, random, threshold, success, outlineMode, defaultsFirst);
         if (success) {
             break;
         }
