@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/image/qt/CWaitMessage.h"
+#include "app/jobs/qt/CWaitMessage.h"
 #include "app/jobs/qt/ModalProgressJob.h"
 #include "platform/ProgressPort.h"
 #include "platform/RecordingPorts.h"

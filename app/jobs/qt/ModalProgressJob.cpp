@@ -3,8 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "app/image/qt/CWaitMessage.h"
-#include "app/image/qt/JobThreadPorts.h"
+#include "app/jobs/qt/CWaitMessage.h"
+#include "app/jobs/qt/JobThreadPorts.h"
 #include "app/jobs/BackgroundJob.h"
 #include "app/jobs/ProgressMailbox.h"
 

@@ -1,4 +1,4 @@
-#include "app/image/qt/CWaitMessage.h"
+#include "app/jobs/qt/CWaitMessage.h"
 
 #include <QCloseEvent>
 #include <QLabel>
