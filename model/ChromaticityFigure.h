@@ -27,6 +27,7 @@ class ColorSystemExchange;
 class GraphBitmap;
 class Multipoint_PlotData;
 class PlotPointMarking;
+class ProgressPort;
 class QoTextFile;
 class RelativeSystemBase;
 class RGBW_PlotData;
@@ -144,11 +145,17 @@ public:
         bool distinctMarkers = false;  // each new item gets a marker unlike those present
         bool randomLines = false;      // each new item gets a random line pattern, width and colour
         std::optional<int> seed;       // the random draws' seed; without one the clock's seconds
+        ProgressPort* progress = nullptr;  // told how far the paste has come; none: nothing is told
     };
+    // The three pastes below make a copy only for a free static id: the data sets (lines or
+    // columns) beyond them make no item. What a paste leaves out is said in one message box, with
+    // the number of items made.
+    //
     // One RGBW item per row of the clipboard text read into the RGBW paste table: row 0 fills the
     // RGBW item with `staticId`, every further row a copy of it; they end in row order from its
-    // list position on, and the status text tells how many rows were pasted. False, with nothing
-    // changed, when there is no RGBW item with that id or no row was read.
+    // list position on, and the status text tells how many rows were pasted. The rows that did not
+    // fit the table are left out too. False, with nothing changed, when there is no RGBW item with
+    // that id or no row was read.
     bool PasteRgbwItems(int staticId, const RgbwMultiPasteForm& form, const PasteOptions& options);
     // One Multipoint item per column of the clipboard's text: column 0 fills `templateItem` (the
     // item at list position `position`), every further column a copy inserted at `position`, so
@@ -158,9 +165,9 @@ public:
     // at `position`.
     bool PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     // One Multipoint item per line of the clipboard's text (at most kMaxPasteLineValues numbers a
-    // line, the status text saying when a line held more; fields that are not numbers count 0): line
-    // 0 fills `templateItem`, every further line a copy; they end in line order from its list
-    // position on. Fails as PasteMultipointByColumns.
+    // line, the rest of a longer line left out; fields that are not numbers count 0): line 0 fills
+    // `templateItem`, every further line a copy; they end in line order from its list position on.
+    // Fails as PasteMultipointByColumns.
     bool PasteMultipointByRows(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     static constexpr int kMaxPasteLineValues = 3000;
 

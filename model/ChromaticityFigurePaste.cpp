@@ -15,12 +15,14 @@
 #include "core/SaturatedInt.h"
 #include "core/ScaleType.h"
 #include "core/SelectNumberList.h"
+#include "core/StringTable.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 #include "model/DistinctMarker.h"
 #include "model/RgbwPasteTable.h"
 #include "model/StaticIdAllocator.h"
+#include "platform/ProgressPort.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 
@@ -45,8 +47,9 @@ private:
 
 // The copies of one paste, appended at the end of the list as they are made (each in time that
 // does not grow with the list) and moved next to the item pasted onto when the paste is finished.
-// Their random draws: markers from the diagram's generator, line styles from a generator of the
-// paste's own, both from the options' seed or else the clock's seconds.
+// The paste asks for a copy only while the diagram has a free static id (Room). Their random
+// draws: markers from the diagram's generator, line styles from a generator of the paste's own,
+// both from the options' seed or else the clock's seconds.
 class PasteCopies {
 public:
     PasteCopies(ChromaticityFigure& diagram, const PasteOptions& options)
@@ -58,24 +61,24 @@ public:
           ids_(diagram.items)
     {
         lineGenerator_.Seed(seed_);
+        if (options.distinctMarkers) {
+            present_ = PresentMarkers(diagram.items);
+        }
     }
     PasteCopies(const PasteCopies&) = delete;
     PasteCopies& operator=(const PasteCopies&) = delete;
 
+    // How many more copies the diagram has static ids for.
+    int Room() const { return ids_.FreeCount(); }
+
     // Appends a copy of `source` with the lowest free static id and, as the options ask, a marker
     // unlike those of the diagram's items (`reseed` restarts the marker draws) and a random line
-    // style. Null once the diagram has no static id left (after the messages of the first copy
-    // that found none).
+    // style. Null when there is no room.
     template <class Item>
     Item* Insert(const Item& source, bool reseed)
     {
-        if (!idsLeft_) {
-            return nullptr;
-        }
         const int id = ids_.Take();
         if (id == 0) {
-            ReportStaticIdsExhausted();
-            idsLeft_ = false;
             return nullptr;
         }
         std::unique_ptr<ColorPlotData> copy = source.Clone();
@@ -83,7 +86,8 @@ public:
         if (options_.distinctMarkers) {
             const MarkerPaintMode mode =
                 options_.fillAllowed ? MarkerPaintMode::FillAndOutline : MarkerPaintMode::Outline;
-            item->marker = MakeDistinctMarker(diagram_.items, markers_, static_cast<int>(mode), reseed, true);
+            item->marker = MakeDistinctMarker(present_, markers_, static_cast<int>(mode), reseed, true);
+            present_.Add(*item);
         }
         if (options_.randomLines) {
             RandomizeItemStyle(*item, item->marker->outlineColour, lines_);
@@ -104,9 +108,89 @@ private:
     FloatRandomGen lineGenerator_;
     GeneratorRandomSource lines_;
     StaticIdAllocator ids_;
-    bool idsLeft_ = true;
+    PresentMarkers present_;  // the markers of the diagram's point items, with the copies'
     int made_ = 0;
 };
+
+// The texts of a paste's progress and of what it left out.
+constexpr unsigned kProgressTitle = 14601;
+constexpr unsigned kProgressLabel = 14602;
+constexpr unsigned kLinesLeftOut = 14603;
+constexpr unsigned kColumnsLeftOut = 14604;
+constexpr unsigned kNoStaticIdLeft = 14605;
+constexpr unsigned kRgbwRowLimit = 14606;
+constexpr unsigned kNumbersCut = 14607;
+
+// Tells a paste's progress: its title and label at the start, then the share done whenever its
+// percent changes.
+class PasteProgress {
+public:
+    explicit PasteProgress(ProgressPort* port) : port_(port)
+    {
+        if (port_ != nullptr) {
+            port_->SetCaption(0, LoadResString(kProgressTitle));
+            port_->SetCaption(1, LoadResString(kProgressLabel));
+            port_->SetPercent(0);
+        }
+    }
+
+    // The paste has ended.
+    void Finish() { Done(1, 1); }
+
+    void Done(long long done, long long total)
+    {
+        if (port_ == nullptr || total <= 0) {
+            return;
+        }
+        const int percent = static_cast<int>(std::clamp(done * 100 / total, 0LL, 100LL));
+        if (percent != percent_) {
+            percent_ = percent;
+            port_->SetPercent(percent);
+        }
+    }
+
+private:
+    ProgressPort* port_;
+    int percent_ = 0;
+};
+
+// What a paste left out of the clipboard text, said in one message that stays until it is read.
+struct LeftOut {
+    enum class Cause { StaticIds, RgbwRows };
+    int made = 0;       // items made, the one pasted onto among them
+    int dataSets = 0;   // lines or columns that made no item
+    bool columns = false;
+    Cause cause = Cause::StaticIds;
+    bool numbersCut = false;  // a line held more numbers than an item takes
+};
+
+void SayWhatWasLeftOut(const LeftOut& left)
+{
+    std::string text;
+    if (left.dataSets > 0) {
+        text = CFormat(LoadResString(left.columns ? kColumnsLeftOut : kLinesLeftOut).c_str(), left.made,
+                       left.dataSets);
+        text += '\n';
+        text += left.cause == LeftOut::Cause::StaticIds
+                    ? CFormat(LoadResString(kNoStaticIdLeft).c_str(), ChromaticityFigure::kMaxStaticId)
+                    : CFormat(LoadResString(kRgbwRowLimit).c_str(), RgbwPasteTable::kMaxRows);
+    }
+    if (left.numbersCut) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += CFormat(LoadResString(kNumbersCut).c_str(), ChromaticityFigure::kMaxPasteLineValues);
+    }
+    if (!text.empty()) {
+        ShowMessageBox(text);
+    }
+}
+
+// How many lines `text` has, for the progress of a paste that reads it.
+long long LineCount(std::string_view text)
+{
+    return static_cast<long long>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
 
 std::string PasteName(int index)
 {
@@ -222,6 +306,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     }
     auto& templateItem = static_cast<RGBW_PlotData&>(*found);
 
+    PasteProgress progress(options.progress);
     ClearRgbwPasteTable();
     SelectNumberList numberColumns(1 + RgbwPasteTable::kValuesPerRow);
     for (int column = 0; column < numberColumns.Count(); ++column) {
@@ -236,25 +321,26 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == found; });
     const int position = static_cast<int>(at - items.begin());
     PasteCopies copies(*this, options);
-    int pasted = 0;
-    for (int k = 0; k < table.RowCount(); ++k) {
-        RGBW_PlotData* item = &templateItem;
-        if (k > 0) {
-            item = copies.Insert(templateItem, k == 1);
-            if (item == nullptr) {
-                break;
-            }
-        }
+    // Row 0 fills the item pasted onto; every further row needs a free static id.
+    const int pasted = std::min(table.RowCount(), copies.Room() + 1);
+    for (int k = 0; k < pasted; ++k) {
+        RGBW_PlotData* item = k == 0 ? &templateItem : copies.Insert(templateItem, k == 1);
         const RgbwPasteTable::Row& row = table.GetRow(k);
         item->name = row.name.value_or(PasteName(k));
         item->SetInputsFromPasteRow(row.values, form.form);
-        ++pasted;
+        progress.Done(k + 1, pasted);
     }
     SetStatusMessage(CFormat("Data paste %d items", pasted));
     if (pasted == 0) {
         return false;
     }
     FinishPasteBlock(position, copies.Made(), false);
+    LeftOut left;
+    left.made = pasted;
+    left.dataSets = table.RowCount() - pasted + table.LeftOut();
+    left.columns = !rowLayout;
+    left.cause = pasted < table.RowCount() ? LeftOut::Cause::StaticIds : LeftOut::Cause::RgbwRows;
+    SayWhatWasLeftOut(left);
     return true;
 }
 
@@ -265,8 +351,12 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     if (!text) {
         return false;
     }
+    PasteProgress progress(options.progress);
+    const long long lines = LineCount(*text);
     PasteCopies copies(*this, options);
-    std::vector<Multipoint_PlotData*> columnItems;  // null for a column whose copy could not be made
+    std::vector<Multipoint_PlotData*> columnItems;  // null for a column left out
+    LeftOut left;
+    left.columns = true;
     PasteFieldReader reader(*text);
     PasteField field;
     while (reader.Next(field)) {
@@ -277,8 +367,12 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
                 item->name = PasteName(field.column);
                 item->AllocatePoints(0);
                 FitToSampleCount(*item);
+            } else {
+                ++left.dataSets;
             }
             columnItems.push_back(item);
+        } else if (field.column == 0) {
+            progress.Done(field.line, lines);
         }
         const auto column = static_cast<std::size_t>(field.column);
         if (field.kind == PasteField::kEmpty || column >= columnItems.size() || columnItems[column] == nullptr) {
@@ -303,6 +397,9 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
         }
     }
     FinishPasteBlock(position, copies.Made(), true);
+    progress.Finish();
+    left.made = copies.Made() + 1;
+    SayWhatWasLeftOut(left);
     return true;
 }
 
@@ -313,16 +410,22 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     if (!text) {
         return false;
     }
+    PasteProgress progress(options.progress);
+    const long long lines = LineCount(*text);
     PasteCopies copies(*this, options);
     std::vector<double> numbers;
     numbers.reserve(kMaxPasteLineValues);
     std::optional<std::string> lineName;
     int pasted = 0;
-    bool cut = false;  // a line held more numbers than an item takes
+    LeftOut left;
+    // Every line after the first needs a free static id for its item.
+    const auto leftOut = [&] { return pasted > 0 && copies.Room() == 0; };
     // Makes the item of line `pasted` from the numbers and the name gathered for it.
     const auto finishLine = [&] {
-        Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, false);
-        if (item != nullptr) {
+        if (leftOut()) {
+            ++left.dataSets;
+        } else {
+            Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, false);
             item->name = PasteName(pasted);
             item->SetPointsFromValues(numbers.data(), static_cast<int>(numbers.size()),
                                       lineName ? &*lineName : nullptr);
@@ -339,9 +442,13 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     while (reader.Next(field)) {
         if (lineOpen && field.line != line) {
             finishLine();
+            progress.Done(field.line, lines);
         }
         line = field.line;
         lineOpen = true;
+        if (leftOut()) {
+            continue;
+        }
         if (options.names && field.column == 0) {
             if (field.kind == PasteField::kText) {
                 lineName = std::string(field.text);
@@ -352,7 +459,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
             continue;
         }
         if (numbers.size() >= static_cast<std::size_t>(kMaxPasteLineValues)) {
-            cut = true;
+            left.numbersCut = true;
             continue;
         }
         double value = 0.0;
@@ -367,9 +474,9 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     }
     finishLine();
     FinishPasteBlock(position, copies.Made(), false);
-    if (cut) {
-        SetStatusMessage(CFormat("A line held more than %d numbers: the rest was not pasted", kMaxPasteLineValues));
-    }
+    progress.Finish();
+    left.made = pasted;
+    SayWhatWasLeftOut(left);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "model/DistinctMarker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/ColorFormulas.h"
@@ -80,24 +82,28 @@ void GeneratorRandomSource::Reseed(int seed)
     generator_.Seed(seed);
 }
 
-std::unique_ptr<PlotPointMarking> MakeDefaultMarker(int index)
+namespace {
+
+// What a candidate marker looks like, before a marker is made of it.
+struct MarkerLook {
+    MarkerShape shape = MarkerShape::Circle;
+    int fillColour = 0;
+    int outlineColour = 0;
+};
+
+MarkerLook DefaultLook(int index)
 {
-    if (index < 0 || index >= static_cast<int>(std::size(kDefaultMarkers))) {
-        return nullptr;
-    }
     const DefaultMarkerRow& row = kDefaultMarkers[index];
-    auto marker = MakePlotPointMarking(row.shape);
-    marker->fillColour = Rgb(row.fill);
-    marker->outlineColour = Rgb(row.line);
-    return marker;
+    return {row.shape, Rgb(row.fill), Rgb(row.line)};
 }
 
-std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double u3)
+MarkerLook RandomLook(double u1, double u2, double u3)
 {
     static constexpr MarkerShape kShapes[] = {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
                                               MarkerShape::X,      MarkerShape::Asterisk, MarkerShape::Star5};
     const int k = SaturatedRound(u3 * 6.0);
-    auto marker = MakePlotPointMarking(k >= 1 && k <= 5 ? kShapes[k] : MarkerShape::Circle);
+    MarkerLook look;
+    look.shape = k >= 1 && k <= 5 ? kShapes[k] : MarkerShape::Circle;
 
     double hue = u2 * 360.0;
     if (hue >= 360.0) {
@@ -117,27 +123,67 @@ std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double 
     const int r = EncodeLinearToByte(rgb.first);
     const int g = EncodeLinearToByte(rgb.second);
     const int b = EncodeLinearToByte(rgb.third);
-    marker->outlineColour = r | (g << 8) | (b << 16);
-    marker->fillColour = (255 - r) | ((255 - g) << 8) | ((255 - b) << 16);
+    look.outlineColour = r | (g << 8) | (b << 16);
+    look.fillColour = (255 - r) | ((255 - g) << 8) | ((255 - b) << 16);
+    return look;
+}
+
+std::unique_ptr<PlotPointMarking> MakeMarker(const MarkerLook& look)
+{
+    auto marker = MakePlotPointMarking(look.shape);
+    marker->fillColour = look.fillColour;
+    marker->outlineColour = look.outlineColour;
+    return marker;
+}
+
+}  // namespace
+
+std::unique_ptr<PlotPointMarking> MakeDefaultMarker(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(kDefaultMarkers))) {
+        return nullptr;
+    }
+    return MakeMarker(DefaultLook(index));
+}
+
+std::unique_ptr<PlotPointMarking> MakeRandomMarker(double u1, double u2, double u3)
+{
+    auto marker = MakeMarker(RandomLook(u1, u2, u3));
     marker->paintMode = MarkerPaintMode::FillAndOutline;
     return marker;
 }
 
 namespace {
 
-// What the difference of two markers is made of: the outline colour on the HSV cone and the
-// shape's direction on the unit circle.
-struct MarkerFeatures {
-    HsvConePoint colour;
-    double shapeSin = 0.0;
-    double shapeCos = 0.0;
-};
+using MarkerFeatures = PresentMarkers::Features;
+
+// The shapes' directions on the unit circle, worked out once.
+constexpr int kShapeSlots = static_cast<int>(MarkerShape::Hexagon) + 1;
+
+std::pair<double, double> ShapeDirection(MarkerShape shape)
+{
+    static const auto directions = [] {
+        std::array<std::pair<double, double>, kShapeSlots> table{};
+        for (int slot = 0; slot < kShapeSlots; ++slot) {
+            const double angle = ShapeAngleDegrees(static_cast<MarkerShape>(slot)) * std::numbers::pi / 180.0;
+            table[static_cast<std::size_t>(slot)] = {std::sin(angle), std::cos(angle)};
+        }
+        return table;
+    }();
+    const int slot = static_cast<int>(shape);
+    return slot >= 0 && slot < kShapeSlots ? directions[static_cast<std::size_t>(slot)] : std::pair{0.0, 1.0};
+}
+
+MarkerFeatures FeaturesOf(MarkerShape shape, int outlineColour)
+{
+    const auto pixel = PixelOf(outlineColour);
+    const auto [sine, cosine] = ShapeDirection(shape);
+    return {ToHsvConePoint(RgbPixelToHsvCone(pixel.data())), sine, cosine};
+}
 
 MarkerFeatures FeaturesOf(const PlotPointMarking& marker)
 {
-    const auto pixel = PixelOf(marker.outlineColour);
-    const double angle = ShapeAngleDegrees(marker.GetShapeId()) * std::numbers::pi / 180.0;
-    return {ToHsvConePoint(RgbPixelToHsvCone(pixel.data())), std::sin(angle), std::cos(angle)};
+    return FeaturesOf(marker.GetShapeId(), marker.outlineColour);
 }
 
 double FeatureDifference(const MarkerFeatures& first, const MarkerFeatures& second)
@@ -150,6 +196,23 @@ double FeatureDifference(const MarkerFeatures& first, const MarkerFeatures& seco
 
 }  // namespace
 
+PresentMarkers::PresentMarkers(std::span<const std::unique_ptr<ColorPlotData>> items)
+{
+    for (const auto& item : items) {
+        Add(*item);
+    }
+}
+
+void PresentMarkers::Add(const ColorPlotData& item)
+{
+    if (!IsPointItemKind(item.GetKind())) {
+        return;
+    }
+    if (const auto* point = dynamic_cast<const PointChromaData*>(&item)) {
+        features_.push_back(FeaturesOf(*point->marker));
+    }
+}
+
 double MarkerDifference(const PlotPointMarking& first, const PlotPointMarking& second)
 {
     return FeatureDifference(FeaturesOf(first), FeaturesOf(second));
@@ -159,32 +222,29 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
                                                     MarkerRandomSource& random, double threshold, bool& success,
                                                     int outlineMode, bool defaultsFirst)
 {
+    return TryDistinctMarker(PresentMarkers(items), random, threshold, success, outlineMode, defaultsFirst);
+}
+
+std::unique_ptr<PlotPointMarking> TryDistinctMarker(const PresentMarkers& present, MarkerRandomSource& random,
+                                                    double threshold, bool& success, int outlineMode,
+                                                    bool defaultsFirst)
+{
     constexpr int kAttempts = 1000;
-    // The markers present, taken apart once for all the attempts.
-    std::vector<MarkerFeatures> present;
-    for (const auto& item : items) {
-        if (!IsPointItemKind(item->GetKind())) {
-            continue;
-        }
-        if (const auto* point = dynamic_cast<const PointChromaData*>(item.get())) {
-            present.push_back(FeaturesOf(*point->marker));
-        }
-    }
-    std::unique_ptr<PlotPointMarking> candidate;
+    // The candidates are compared by their looks; only the answer becomes a marker.
+    MarkerLook candidate;
     double smallest = 1e305;
     for (int i = 0; i < kAttempts; ++i) {
         if (i < 6 && defaultsFirst) {
-            candidate = MakeDefaultMarker(i);
+            candidate = DefaultLook(i);
         } else {
             const double u1 = random.Next();
             const double u2 = random.Next();
             const double u3 = random.Next();
-            candidate = MakeRandomMarker(u1, u2, u3);
+            candidate = RandomLook(u1, u2, u3);
         }
-        candidate->paintMode = static_cast<MarkerPaintMode>(outlineMode);
-        const MarkerFeatures features = FeaturesOf(*candidate);
+        const MarkerFeatures features = FeaturesOf(candidate.shape, candidate.outlineColour);
         smallest = 1e305;
-        for (const MarkerFeatures& other : present) {
+        for (const MarkerFeatures& other : present.All()) {
             smallest = std::min(smallest, FeatureDifference(features, other));
             // One marker too close decides the attempt.
             if (smallest < threshold) {
@@ -196,12 +256,20 @@ std::unique_ptr<PlotPointMarking> TryDistinctMarker(std::span<const std::unique_
         }
     }
     success = smallest > threshold;
-    return candidate;
+    auto marker = MakeMarker(candidate);
+    marker->paintMode = static_cast<MarkerPaintMode>(outlineMode);
+    return marker;
 }
 
 std::unique_ptr<PlotPointMarking> MakeDistinctMarker(std::span<const std::unique_ptr<ColorPlotData>> items,
                                                      MarkerRandomSource& random, int outlineMode, bool reseed,
                                                      bool defaultsFirst)
+{
+    return MakeDistinctMarker(PresentMarkers(items), random, outlineMode, reseed, defaultsFirst);
+}
+
+std::unique_ptr<PlotPointMarking> MakeDistinctMarker(const PresentMarkers& present, MarkerRandomSource& random,
+                                                     int outlineMode, bool reseed, bool defaultsFirst)
 {
     double base = 1.0;
     if (reseed) {
@@ -212,7 +280,7 @@ std::unique_ptr<PlotPointMarking> MakeDistinctMarker(std::span<const std::unique
     std::unique_ptr<PlotPointMarking> candidate;
     for (const double threshold : thresholds) {
         bool success = false;
-        candidate = TryDistinctMarker(items, random, threshold, success, outlineMode, defaultsFirst);
+        candidate = TryDistinctMarker(present, random, threshold, success, outlineMode, defaultsFirst);
         if (success) {
             break;
         }

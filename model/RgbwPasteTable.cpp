@@ -17,18 +17,20 @@ void RgbwPasteTable::Clear()
 {
     rows_.clear();
     valueSlot_ = 0;
+    leftOut_ = 0;
 }
 
 bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn)
 {
-    if (RowCount() >= kMaxRows || line.Count() == 0) {
+    if (line.Count() == 0 || line[0].kind == commDataContainer::kEmpty) {
         return false;
+    }
+    if (RowCount() >= kMaxRows) {
+        ++leftOut_;
+        return true;
     }
     Row row;
     int first = 0;
-    if (line[0].kind == commDataContainer::kEmpty) {
-        return false;
-    }
     if (nameColumn && line[0].kind == commDataContainer::kText) {
         row.name = line[0].text;
         first = 1;
@@ -49,7 +51,11 @@ bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
         }
         const bool names = line[0].kind == commDataContainer::kText;
         const int wanted = names ? commDataContainer::kText : commDataContainer::kNumber;
-        for (int c = 0; c < line.Count() && c < kMaxRows && line[c].kind == wanted; ++c) {
+        for (int c = 0; c < line.Count() && line[c].kind == wanted; ++c) {
+            if (c >= kMaxRows) {
+                ++leftOut_;
+                continue;
+            }
             Row& row = rows_.emplace_back();
             if (names) {
                 row.name = line[c].text;

@@ -33,25 +33,30 @@ public:
         std::vector<double> values = std::vector<double>(kValuesPerRow, 0.0);
     };
 
-    // Drops every row and restarts the value slot.
+    // Drops every row and restarts the value slot and the count of data sets left out.
     void Clear();
     // One line of the row layout becomes a new row: with `nameColumn` a text first cell is the
     // row's name, otherwise the first cell is the first value (text gives 0). At most kValuesPerRow
-    // values are taken; missing ones are 0. False (reading stops) when the table is full, the line
-    // has no cell or its first cell is empty, so an empty line ends the data.
+    // values are taken; missing ones are 0. False (reading stops) when the line has no cell or its
+    // first cell is empty, so an empty line ends the data. Once the table is full a line is only
+    // counted as left out.
     bool StoreRow(const commDataContainerList& line, bool nameColumn);
     // One line of the column layout. The first line that has cells makes the rows, one per leading
-    // text cell (their names) or per leading number cell (their first values). Each later line
-    // fills the next value of every row: the row's cell when it is a number, else 0. Lines after the
-    // last value are read and ignored. Always true.
+    // text cell (their names) or per leading number cell (their first values), those beyond
+    // kMaxRows counted as left out. Each later line fills the next value of every row: the row's
+    // cell when it is a number, else 0. Lines after the last value are read and ignored. Always
+    // true.
     bool StoreColumn(const commDataContainerList& line);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
+    // The data sets of the text that found the table full.
+    int LeftOut() const { return leftOut_; }
     const Row& GetRow(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
 
 private:
     std::vector<Row> rows_;
     int valueSlot_ = 0;
+    int leftOut_ = 0;
 };
 
 // The process-wide table.

@@ -7,11 +7,13 @@
 namespace Brisol {
 
 StaticIdAllocator::StaticIdAllocator(std::span<const std::unique_ptr<ColorPlotData>> items)
-    : taken_(ChromaticityFigure::kMaxStaticId + 1, false)
+    : taken_(ChromaticityFigure::kMaxStaticId + 1, false), free_(ChromaticityFigure::kMaxStaticId)
 {
     for (const auto& item : items) {
-        if (item->staticId >= 1 && item->staticId <= ChromaticityFigure::kMaxStaticId) {
+        if (item->staticId >= 1 && item->staticId <= ChromaticityFigure::kMaxStaticId &&
+            !taken_[static_cast<std::size_t>(item->staticId)]) {
             taken_[static_cast<std::size_t>(item->staticId)] = true;
+            --free_;
         }
     }
 }
@@ -21,6 +23,7 @@ int StaticIdAllocator::Take()
     for (; next_ <= ChromaticityFigure::kMaxStaticId; ++next_) {
         if (!taken_[static_cast<std::size_t>(next_)]) {
             taken_[static_cast<std::size_t>(next_)] = true;
+            --free_;
             return next_++;
         }
     }

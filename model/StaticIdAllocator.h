@@ -17,10 +17,13 @@ public:
     // The lowest id not taken, which is taken from now on; 0 when every id is taken. Ids are only
     // ever taken, so the search goes on from the last id given.
     int Take();
+    // How many ids are not taken.
+    int FreeCount() const { return free_; }
 
 private:
     std::vector<bool> taken_;
     int next_ = 1;
+    int free_ = 0;
 };
 
 // The two messages of an append that finds every static id taken.

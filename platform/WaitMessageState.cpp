@@ -3,20 +3,19 @@
 #include <algorithm>
 
 namespace Brisol {
-namespace {
 
-int Overall(int stage, int percent)
+WaitMessageState::WaitMessageState(int stages) : stages_(std::max(stages, 1)) {}
+
+int WaitMessageState::Overall(int percent) const
 {
-    const long long value = (static_cast<long long>(stage) * 100 + percent) / WaitMessageState::kStages;
+    const long long value = (static_cast<long long>(stage_) * 100 + percent) / stages_;
     return static_cast<int>(std::clamp(value, 0LL, 100LL));
 }
-
-}  // namespace
 
 void WaitMessageState::SetPercent(int percent)
 {
     stagePercent_ = std::clamp(percent, 0, 100);
-    overallPercent_ = Overall(stage_, stagePercent_);
+    overallPercent_ = Overall(stagePercent_);
 }
 
 void WaitMessageState::SetCaption(int slot, std::string_view text)
@@ -41,7 +40,7 @@ void WaitMessageState::NextStage()
     if (stage_ < 1000) {
         ++stage_;
     }
-    overallPercent_ = Overall(stage_, 0);
+    overallPercent_ = Overall(0);
 }
 
 }  // namespace Brisol

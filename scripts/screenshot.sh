@@ -4,7 +4,9 @@
 # areas of the example diagram and grabs the screen into shots/area-n.png, area 1 once more in the
 # Japanese user interface (LANG=ja_JP.UTF-8) into shots/area-1-ja.png, and the image-making windows
 # (the Bitmap condition dialog, the progress window, the legend attach-position dialog) into
-# shots/bitmap-dialog.png, progress-window.png and legend-attach.png, the RGBW item sheet's two
+# shots/bitmap-dialog.png, progress-window.png and legend-attach.png, the progress window and the
+# closing message of several items made from the clipboard into paste-progress.png and
+# paste-left-out.png, the RGBW item sheet's two
 # pages into rgbw-sheet.png and rgbw-sheet-etc.png, the Multipoint data page and its table menu
 # into multipoint-sheet.png and multipoint-menu.png, the RGBW paste form into rgbw-paste-form.png,
 # the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and

@@ -26,8 +26,8 @@
 #include "app/dialogports/ChartDialogPort.h"
 #include "app/image/BmpSetSave.h"
 #include "app/image/qt/BmpSetSaveDlg.h"
-#include "app/image/qt/CWaitMessage.h"
 #include "app/image/qt/LegendAttachPosDlg.h"
+#include "app/jobs/qt/CWaitMessage.h"
 #include "app/window/qt/QtTranslation.h"
 #include "controls/qt/CResizeSheet.h"
 #include "core/SrgbTables.h"
@@ -127,11 +127,14 @@
 #include "items/BBLocus_PlotForm.h"
 #include "items/DifferencePlotData.h"
 #include "items/MacAdamEllipse.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/OverlapPlotData.h"
 #include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "model/PlotScaleAndArea.h"
 #include "model/PointChromaData.h"
+#include "platform/ProgressPort.h"
+#include "platform/RecordingPorts.h"
 #include "platform/WaitMessageState.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -697,6 +700,56 @@ bool ShootPairAndTransformDialogs(const QString& folder)
     return Shoot(selection, folder + "generic-item-select.png") && saved;
 }
 
+// What the progress window keeps of a job's progress up to `lastPercent`, for a shot part-way.
+class ProgressUpTo final : public Brisol::ProgressPort {
+public:
+    explicit ProgressUpTo(int lastPercent) : last_(lastPercent) {}
+    void SetPercent(int percent) override
+    {
+        if (percent <= last_) {
+            state.SetPercent(percent);
+        }
+    }
+    void SetCaption(int slot, std::string_view text) override { state.SetCaption(slot, text); }
+    void NextStage() override { state.NextStage(); }
+
+    Brisol::WaitMessageState state{1};
+
+private:
+    int last_;
+};
+
+// Several Multipoint items from 200 clipboard lines into a diagram with room for two more items:
+// the paste's progress window part-way and its message of the lines left out.
+bool ShootSeveralItemsPaste(const QString& folder)
+{
+    Brisol::ChromaticityFigure diagram;
+    for (int id = 1; id <= Brisol::ChromaticityFigure::kMaxStaticId - 2; ++id) {
+        auto item = std::make_unique<Brisol::Multipoint_PlotData>();
+        item->staticId = id;
+        diagram.items.push_back(std::move(item));
+    }
+    Brisol::RecordingPorts ports;
+    std::string text;
+    for (int line = 0; line < 200; ++line) {
+        text += "0.3127\t0.329\n";
+    }
+    ports.SetClipboard(text);
+    ProgressUpTo progress(40);
+    Brisol::ChromaticityFigure::PasteOptions options;
+    options.progress = &progress;
+    diagram.PasteMultipointByRows(0, static_cast<Brisol::Multipoint_PlotData&>(*diagram.items.front()), options);
+
+    Brisol::CWaitMessage window;
+    window.Show(progress.state);
+    bool saved = Shoot(window, folder + "paste-progress.png");
+    window.Finish();
+    const std::vector<std::string> messages = ports.MessageTexts();
+    QMessageBox leftOut(QMessageBox::NoIcon, QApplication::applicationName(),
+                        QString::fromStdString(messages.empty() ? std::string() : messages.back()), QMessageBox::Ok);
+    return Shoot(leftOut, folder + "paste-left-out.png") && saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -730,6 +783,7 @@ int main(int argc, char** argv)
     progress.Show(state);
     saved = Shoot(progress, folder + "progress-window.png") && saved;
     progress.Finish();
+    saved = ShootSeveralItemsPaste(folder) && saved;
 
     Brisol::LegendAttachPosDlg attach;
     saved = Shoot(attach, folder + "legend-attach.png") && saved;

@@ -4,7 +4,10 @@
 
 namespace Brisol {
 
-ProgressMailbox::ProgressMailbox(std::function<void()> notify) : notify_(std::move(notify)) {}
+ProgressMailbox::ProgressMailbox(std::function<void()> notify, int stages)
+    : notify_(std::move(notify)), stages_(stages), state_(stages)
+{
+}
 
 template <class Change>
 void ProgressMailbox::Apply(Change change)
@@ -39,7 +42,7 @@ void ProgressMailbox::NextStage()
 void ProgressMailbox::Reset()
 {
     const std::lock_guard lock(mutex_);
-    state_ = WaitMessageState();
+    state_ = WaitMessageState(stages_);
     pending_ = false;
 }
 

@@ -15,7 +15,8 @@ class ProgressMailbox final : public ProgressPort {
 public:
     // `notify` is called on the sending thread, outside the mailbox's lock, for the first change
     // after the state was last taken; it hands the work over (a queued call), never shows anything.
-    explicit ProgressMailbox(std::function<void()> notify);
+    // The jobs have `stages` stages.
+    explicit ProgressMailbox(std::function<void()> notify, int stages = WaitMessageState::kStages);
 
     void SetPercent(int percent) override;
     void SetCaption(int slot, std::string_view text) override;
@@ -31,6 +32,7 @@ private:
     void Apply(Change change);
 
     std::function<void()> notify_;
+    int stages_;
     std::mutex mutex_;
     WaitMessageState state_;
     bool pending_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // What an item sheet's launcher needs of the window that opens it: the current diagram, the undo
 // step and the change publication, the page the next sheet opens on, the view's settings for item
-// dialogs, the main renderer and the RGBW presets.
+// dialogs, the main renderer, the RGBW presets and a progress window for long work.
+#include <functional>
 #include <vector>
 
 #include "core/MThreadAccData.h"
@@ -12,6 +13,7 @@ namespace Brisol {
 
 class ChromaticityFigure;
 class GraphBitmap;
+class ProgressPort;
 
 class ItemSheetHost {
 public:
@@ -34,8 +36,9 @@ public:
     virtual bool DoubleSpace() const = 0;
     virtual void SetDoubleSpace(bool on) = 0;
     virtual GraphBitmap* MainRenderer() = 0;
-    // The wait cursor while several items are made from the clipboard.
-    virtual void SetWaitCursor(bool on) = 0;
+    // Runs `work` (several items made from the clipboard) while a progress window shows what it
+    // tells the port it is given and the window stays painted; returns once `work` has returned.
+    virtual void RunWithProgress(const std::function<void(ProgressPort& progress)>& work) = 0;
     virtual const std::vector<RgbwPreset>& RgbwPresets() = 0;
 };
 

@@ -345,12 +345,14 @@ void ItemSheetLauncher::PasteRgbwItems(int index, const RgbwMultiPasteAnswer& la
     if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
         return;
     }
-    const ChromaticityFigure::PasteOptions options =
+    ChromaticityFigure::PasteOptions options =
         NewItemsOptions(generation.fillAllowed, generation.randomMarks, generation.randomLines, pasteSeed);
-    host_.SetWaitCursor(true);
-    // Its own report ("Data paste %d items") says how it went.
-    diagram.PasteRgbwItems(diagram.items[static_cast<std::size_t>(index)]->staticId, layout.form, options);
-    host_.SetWaitCursor(false);
+    const int staticId = diagram.items[static_cast<std::size_t>(index)]->staticId;
+    // Its own reports ("Data paste %d items", what it left out) say how it went.
+    host_.RunWithProgress([&](ProgressPort& progress) {
+        options.progress = &progress;
+        diagram.PasteRgbwItems(staticId, layout.form, options);
+    });
 }
 
 void ItemSheetLauncher::PasteMultipointItems(int index, const MultipointMultiPasteChoice& choice)
@@ -359,20 +361,22 @@ void ItemSheetLauncher::PasteMultipointItems(int index, const MultipointMultiPas
     if (index < 0 || index >= static_cast<int>(diagram.items.size())) {
         return;
     }
-    host_.SetWaitCursor(true);
     auto* item = dynamic_cast<Multipoint_PlotData*>(diagram.items[static_cast<std::size_t>(index)].get());
-    if (item != nullptr && item->GetKind() == ItemKind::Multipoint) {
-        ChromaticityFigure::PasteOptions options =
-            NewItemsOptions(choice.fillAllowed, choice.randomMarks, choice.randomLines, pasteSeed);
-        options.names = choice.names;
-        // A failure has said its own message; the edit stands either way.
+    if (item == nullptr || item->GetKind() != ItemKind::Multipoint) {
+        return;
+    }
+    ChromaticityFigure::PasteOptions options =
+        NewItemsOptions(choice.fillAllowed, choice.randomMarks, choice.randomLines, pasteSeed);
+    options.names = choice.names;
+    // A failure has said its own message; the edit stands either way.
+    host_.RunWithProgress([&](ProgressPort& progress) {
+        options.progress = &progress;
         if (choice.transpose) {
             diagram.PasteMultipointByColumns(index, *item, options);
         } else {
             diagram.PasteMultipointByRows(index, *item, options);
         }
-    }
-    host_.SetWaitCursor(false);
+    });
 }
 
 void ItemSheetLauncher::WriteBack(const SheetKind& kind, const ItemSheet& sheet, int index, ItemSheetShared& shared)

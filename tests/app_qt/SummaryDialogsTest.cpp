@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/dialogports/qt/QtFileDialogs.h"
-#include "app/image/qt/CWaitMessage.h"
 #include "app/image/qt/LegendAttachPosDlg.h"
+#include "app/jobs/qt/CWaitMessage.h"
 #include "app/summary/qt/SelectSumOutput.h"
 #include "app/summary/qt/SummOptionDlg.h"
 #include "app/summary/qt/SummaryDialogs.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "core/CFormat.h"
 #include "core/ScaleType.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
@@ -186,21 +188,123 @@ TEST_F(PasteFixture, RgbwPasteRefusesAMissingOrWrongTemplateAndAnEmptyClipboard)
     EXPECT_FALSE(diagram.modified);
 }
 
-TEST_F(PasteFixture, CopiesStopWhenTheStaticIdsRunOut)
+// Fills the diagram up with Multipoint items so that only the `free` highest static ids are free.
+void LeaveFreeIds(ChromaticityFigure& diagram, int free)
 {
-    RGBW_PlotData& templateItem = MakeDiagram(diagram, NewRgbw(kScaleXy));
-    for (int id = 5; id <= ChromaticityFigure::kMaxStaticId; ++id) {
-        diagram.items.push_back(NewMultipoint("full"));
-        diagram.items.back()->staticId = id;
+    std::vector<bool> taken(ChromaticityFigure::kMaxStaticId + 1, false);
+    for (const auto& item : diagram.items) {
+        taken[static_cast<std::size_t>(item->staticId)] = true;
     }
-    ports.SetClipboard("0.64 0.33\n0.68 0.32\n0.7 0.3\n");
+    for (int id = 1; id <= ChromaticityFigure::kMaxStaticId - free; ++id) {
+        if (!taken[static_cast<std::size_t>(id)]) {
+            diagram.items.push_back(NewMultipoint("full"));
+            diagram.items.back()->staticId = id;
+        }
+    }
+}
+
+TEST_F(PasteFixture, DataSetsBeyondTheFreeStaticIdsAreLeftOutAndSaidSo)
+{
+    constexpr int kMax = ChromaticityFigure::kMaxStaticId;
+    const std::string lines = "0.1 0.2\n0.3 0.4\n0.5 0.6\n0.7 0.8\n0.9 1.0\n";
+    const std::string columns = "0.1 0.3 0.5 0.7 0.9\n0.2 0.4 0.6 0.8 1.0\n";
+    const std::string noIdLeft = CFormat("A diagram holds at most %d items: there is no free item number for more.", kMax);
+    struct Case {
+        const char* what;
+        bool rgbw;
+        int form;        // RGBW paste form
+        bool transpose;  // Multipoint paste by columns
+        const std::string& text;
+        int free;
+        const char* left;  // what the message says was made and left out; none: no message
+    };
+    const Case cases[] = {
+        {"RGBW lines", true, 1, false, lines, 2, "3 items were made from the clipboard text, and 2 lines of it were left out."},
+        {"RGBW columns", true, 3, false, columns, 2, "3 items were made from the clipboard text, and 2 columns of it were left out."},
+        {"Multipoint lines", false, 0, false, lines, 2, "3 items were made from the clipboard text, and 2 lines of it were left out."},
+        {"Multipoint columns", false, 0, true, columns, 2, "3 items were made from the clipboard text, and 2 columns of it were left out."},
+        {"no id free", false, 0, false, lines, 0, "1 items were made from the clipboard text, and 4 lines of it were left out."},
+        {"ids enough", true, 1, false, lines, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChromaticityFigure target;
+        ports.Clear();
+        std::unique_ptr<Multipoint_PlotData> points = NewMultipoint("t");
+        Multipoint_PlotData* multipoint = points.get();
+        ColorPlotData& templateItem =
+            c.rgbw ? static_cast<ColorPlotData&>(MakeDiagram(target, NewRgbw(kScaleXy)))
+                   : static_cast<ColorPlotData&>(MakeDiagram(target, std::move(points)));
+        LeaveFreeIds(target, c.free);
+        ports.SetClipboard(c.text);
+        PasteOptions options;
+        options.distinctMarkers = true;
+        if (c.rgbw) {
+            ASSERT_TRUE(target.PasteRgbwItems(3, {c.form, false}, options));
+        } else if (c.transpose) {
+            ASSERT_TRUE(target.PasteMultipointByColumns(2, *multipoint, options));
+        } else {
+            ASSERT_TRUE(target.PasteMultipointByRows(2, *multipoint, options));
+        }
+        const int made = std::min(5, c.free + 1);
+        ASSERT_EQ(target.items.size(), static_cast<std::size_t>(kMax - c.free + made - 1));
+        // The copies took the free ids, next to the item pasted onto.
+        const int first = c.transpose ? 2 : 3;
+        for (int k = 0; k < made - 1; ++k) {
+            EXPECT_EQ(target.items[static_cast<std::size_t>(first + k)]->staticId,
+                      c.transpose ? kMax - k - (c.free - made + 1) : kMax - c.free + 1 + k);
+        }
+        EXPECT_EQ(target.items[static_cast<std::size_t>(c.transpose ? 2 + made - 1 : 2)].get(), &templateItem);
+        ExpectOrderIsPosition(target);
+        // One message, which stays until read: no word of an overflow.
+        const std::vector<std::string> expected =
+            c.left != nullptr ? std::vector<std::string>{std::string(c.left) + "\n" + noIdLeft} : std::vector<std::string>{};
+        EXPECT_EQ(ports.MessageTexts(), expected);
+    }
+}
+
+TEST_F(PasteFixture, RgbwRowsBeyondTheTableAreLeftOutAndSaidSo)
+{
+    MakeDiagram(diagram, NewRgbw(kScaleXy));
+    std::string text;
+    for (int row = 0; row < RgbwPasteTable::kMaxRows + 6; ++row) {
+        text += "0.64 0.33\n";
+    }
+    ports.SetClipboard(text);
     ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
-    // The first copy finds no id (its two messages); no further copy is tried.
-    EXPECT_EQ(ports.MessageTexts().size(), 2U);
-    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 1 items"}));
-    EXPECT_EQ(diagram.items[2].get(), &templateItem);
-    EXPECT_EQ(templateItem.pairs[RGBW_PlotData::kRed], (Point2D{0.64, 0.33}));
-    EXPECT_EQ(diagram.items.size(), static_cast<std::size_t>(ChromaticityFigure::kMaxStaticId));
+    EXPECT_EQ(diagram.items.size(), static_cast<std::size_t>(3 + RgbwPasteTable::kMaxRows));
+    EXPECT_EQ(ports.StatusTexts(), (std::vector<std::string>{"Data paste 999 items"}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"999 items were made from the clipboard text, and 6 lines of it were left out.\n"
+                                        "Several RGBW items are made from at most 999 data sets at a time."}));
+}
+
+TEST_F(PasteFixture, APasteTellsItsProgressUpToItsEnd)
+{
+    Multipoint_PlotData& templateItem = MakeDiagram(diagram, NewMultipoint("t"));
+    std::string text;
+    for (int line = 0; line < 400; ++line) {
+        text += "0.1 0.2\n";
+    }
+    ports.SetClipboard(text);
+    PasteOptions options;
+    options.progress = &ports;
+    ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, options));
+    const std::vector<RecordedProgress> progress = ports.Progress();
+    ASSERT_GE(progress.size(), 3U);
+    EXPECT_EQ(progress[0].text, "Items from the clipboard");
+    EXPECT_EQ(progress[1].text, "Making items from the clipboard text");
+    int last = -1;
+    int percents = 0;
+    for (const RecordedProgress& step : progress) {
+        if (step.kind == RecordedProgress::Kind::Percent) {
+            EXPECT_GT(step.value, last) << "each percent is told once, rising";
+            last = step.value;
+            ++percents;
+        }
+    }
+    EXPECT_EQ(last, 100);
+    EXPECT_GT(percents, 50) << "the percent moves as the lines are read";
 }
 
 TEST_F(PasteFixture, RandomMarkersAndLinesRepeatWithTheSeed)
@@ -314,13 +418,12 @@ TEST_F(PasteFixture, RowsKeepTheFirst3000NumbersOfALineAndSaySo)
     const auto& second = static_cast<const Multipoint_PlotData&>(*diagram.items[3]);
     ASSERT_EQ(second.StoredCount(), 1500);
     EXPECT_EQ(second.points.back().s[1], 3000.0);
-    ASSERT_EQ(ports.StatusTexts().size(), 1U);
-    EXPECT_EQ(ports.StatusTexts()[0], "A line held more than 3000 numbers: the rest was not pasted");
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"A line held more than 3000 numbers: the rest was not pasted"});
 
     // A line of exactly 3000 numbers loses nothing and says nothing.
     ports.SetClipboard(numbers(3000));
     ASSERT_TRUE(diagram.PasteMultipointByRows(2, templateItem, {}));
-    EXPECT_EQ(ports.StatusTexts().size(), 1U);
+    EXPECT_EQ(ports.MessageTexts().size(), 1U);
 }
 
 TEST_F(PasteFixture, MultipointPasteNeedsTextAndTheTemplateAtItsPosition)

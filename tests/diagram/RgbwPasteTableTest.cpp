@@ -64,16 +64,19 @@ TEST(RgbwPasteTable, RowLayoutWithoutNamesReadsAWordAsZero)
     EXPECT_EQ(table.GetRow(1).values, Padded({3, 0, 4}));
 }
 
-TEST(RgbwPasteTable, RowLayoutEndsAtAnEmptyLineOrAFullTable)
+TEST(RgbwPasteTable, RowLayoutEndsAtAnEmptyLineAndCountsTheRowsOfAFullTable)
 {
     RgbwPasteTable table;
     Read(table, "1 2\n3 4\n\n5 6\n", true, false);
     EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.LeftOut(), 0);
     Read(table, ",1 2\n", true, false);
     EXPECT_EQ(table.RowCount(), 0);
 
-    Read(table, Lines(1200, "n 0.64 0.33"), true, true);
+    // The rows beyond the table are counted up to the empty line that ends the data.
+    Read(table, Lines(1200, "n 0.64 0.33") + "\n" + Lines(5, "n 1 2"), true, true);
     EXPECT_EQ(table.RowCount(), RgbwPasteTable::kMaxRows);
+    EXPECT_EQ(table.LeftOut(), 1200 - RgbwPasteTable::kMaxRows);
     EXPECT_EQ(table.GetRow(998).values, Padded({0.64, 0.33}));
 }
 
@@ -110,7 +113,7 @@ TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
     EXPECT_EQ(table.GetRow(1).values, Padded({}));
 }
 
-TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRows)
+TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRowsAndCountsTheRest)
 {
     RgbwPasteTable table;
     std::string first;
@@ -119,8 +122,10 @@ TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRows)
     }
     Read(table, first + "\n", false, false);
     EXPECT_EQ(table.RowCount(), RgbwPasteTable::kMaxRows);
+    EXPECT_EQ(table.LeftOut(), 1500 - RgbwPasteTable::kMaxRows);
     table.Clear();
     EXPECT_EQ(table.RowCount(), 0);
+    EXPECT_EQ(table.LeftOut(), 0);
 }
 
 TEST(RgbwPasteTable, ProcessTableIsFilledByTheStoreFunctions)

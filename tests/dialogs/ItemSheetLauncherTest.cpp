@@ -53,7 +53,11 @@ public:
     bool DoubleSpace() const override { return doubleSpace; }
     void SetDoubleSpace(bool on) override { doubleSpace = on; }
     GraphBitmap* MainRenderer() override { return &renderer; }
-    void SetWaitCursor(bool on) override { waitCursor.push_back(on); }
+    void RunWithProgress(const std::function<void(ProgressPort& progress)>& work) override
+    {
+        ++progressRuns;
+        work(CurrentProgressPort());
+    }
     const std::vector<RgbwPreset>& RgbwPresets() override { return presets; }
 
     std::unique_ptr<ChromaticityFigure> current = std::make_unique<ChromaticityFigure>();
@@ -67,7 +71,7 @@ public:
     bool doubleSpace = false;
     GraphBitmap renderer;
     std::vector<RgbwPreset> presets;
-    std::vector<bool> waitCursor;
+    int progressRuns = 0;
 };
 
 // A page of a later kind: it writes nothing back; a Multipoint data page shows its copy to the "etc."
@@ -378,7 +382,14 @@ TEST_F(ItemSheetLauncherTest, SeveralRgbwItemsComeFromTheClipboardInTheEditsStep
     EXPECT_EQ(host.undoLabels.size(), 1U);
     ASSERT_FALSE(ports.StatusTexts().empty());
     EXPECT_EQ(ports.StatusTexts().back(), "Data paste 2 items");
-    EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
+    // The paste ran under the progress window, which it told its title and its end.
+    EXPECT_EQ(host.progressRuns, 1);
+    const std::vector<RecordedProgress> progress = ports.Progress();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front().kind, RecordedProgress::Kind::Caption);
+    EXPECT_EQ(progress.front().text, "Items from the clipboard");
+    EXPECT_EQ(progress.back().kind, RecordedProgress::Kind::Percent);
+    EXPECT_EQ(progress.back().value, 100);
 }
 
 TEST_F(ItemSheetLauncherTest, CancelOnTheRoadToSeveralItemsLeavesNoTrace)
@@ -446,7 +457,7 @@ TEST_F(ItemSheetLauncherTest, SeveralMultipointItemsComeFromTheClipboardByLines)
     EXPECT_EQ(dynamic_cast<const PointChromaData&>(*diagram.items[3]).marker->paintMode, MarkerPaintMode::FillAndOutline);
     EXPECT_EQ(host.undoLabels, std::vector<unsigned>{224});
     EXPECT_EQ(host.published, 1);
-    EXPECT_EQ(host.waitCursor, (std::vector<bool>{true, false}));
+    EXPECT_EQ(host.progressRuns, 1);
     // The diagram before the edit is the undo step's.
     ASSERT_EQ(host.ring.size(), 1U);
     ASSERT_EQ(host.ring.back()->items.size(), 3U);
@@ -500,8 +511,7 @@ TEST_F(ItemSheetLauncherTest, ALineOfTooManyNumbersIsCutAndSaysSo)
     const auto& item = dynamic_cast<const Multipoint_PlotData&>(*host.Diagram().items[static_cast<std::size_t>(index)]);
     ASSERT_EQ(item.StoredCount(), 1500);
     EXPECT_EQ(item.points.back().s[1], 3000.0);
-    ASSERT_FALSE(ports.StatusTexts().empty());
-    EXPECT_EQ(ports.StatusTexts().back(), "A line held more than 3000 numbers: the rest was not pasted");
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"A line held more than 3000 numbers: the rest was not pasted"});
 }
 
 TEST_F(ItemSheetLauncherTest, MultipointPasteCancelledOrWithoutTextChangesNoPoint)

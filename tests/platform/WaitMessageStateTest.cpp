@@ -29,6 +29,17 @@ TEST(WaitMessageState, StagesFillTheOverallBar)
     EXPECT_EQ(state.OverallPercent(), 100);
 }
 
+TEST(WaitMessageState, AJobOfOneStageFillsTheOverallBarWithItsPercent)
+{
+    WaitMessageState state(1);
+    EXPECT_EQ(state.Stages(), 1);
+    state.SetPercent(40);
+    EXPECT_EQ(state.OverallPercent(), 40);
+    state.SetPercent(100);
+    EXPECT_EQ(state.OverallPercent(), 100);
+    EXPECT_EQ(WaitMessageState(0).Stages(), 1) << "a job has at least one stage";
+}
+
 TEST(WaitMessageState, CaptionSlots)
 {
     WaitMessageState state;

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/image/qt/JobThreadPorts.h"
+#include "app/jobs/qt/JobThreadPorts.h"
 
 namespace Brisol {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/image/qt/CWaitMessage.h"
 #include "app/jobs/BackgroundJob.h"
 #include "app/jobs/ProgressMailbox.h"
+#include "app/jobs/qt/CWaitMessage.h"
 
 class QWidget;
 

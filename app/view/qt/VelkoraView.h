@@ -25,7 +25,7 @@
 #include "app/document/DocumentPorts.h"
 #include "app/document/GraphAreaCommands.h"
 #include "app/image/BitmapMakingCondition.h"
-#include "app/image/qt/JobThreadPorts.h"
+#include "app/jobs/qt/JobThreadPorts.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/BusyGate.h"
 #include "app/view/FormControls.h"

@@ -1,8 +1,7 @@
 #include "app/window/qt/QtItemDialogs.h"
 
-#include <QGuiApplication>
-
 #include "app/document/VelkoraDoc.h"
+#include "app/jobs/qt/ModalProgressJob.h"
 #include "app/state/ViewSettings.h"
 #include "app/view/qt/VelkoraView.h"
 #include "dialogs/item/ChromaticityCalcDlgLogic.h"
@@ -82,13 +81,9 @@ void QtItemDialogs::SetDoubleSpace(bool on) { view_.Settings().doubleSpace = on;
 
 GraphBitmap* QtItemDialogs::MainRenderer() { return view_.MainRenderer(); }
 
-void QtItemDialogs::SetWaitCursor(bool on)
+void QtItemDialogs::RunWithProgress(const std::function<void(ProgressPort& progress)>& work)
 {
-    if (on) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QGuiApplication::restoreOverrideCursor();
-    }
+    RunModalProgressJob(parent_, work);
 }
 
 const std::vector<RgbwPreset>& QtItemDialogs::RgbwPresets() { return document_.GetRgbwPresetList(); }

@@ -37,7 +37,7 @@ private:
     bool DoubleSpace() const override;
     void SetDoubleSpace(bool on) override;
     GraphBitmap* MainRenderer() override;
-    void SetWaitCursor(bool on) override;
+    void RunWithProgress(const std::function<void(ProgressPort& progress)>& work) override;
     const std::vector<RgbwPreset>& RgbwPresets() override;
 
     CVelkoraDoc& document_;

@@ -1,11 +1,18 @@
-// Several RGBW items from clipboard text, the whole road from the RGBW item's sheet without its
-// windows: 999 rows of twelve values pasted into the first item of the example, with random marks
-// and lines; the undo snapshot, the write-back, the table read from the clipboard and the 998
-// copies inserted.
+// Several RGBW or Multipoint items from clipboard text, the whole road from the item's sheet
+// without its windows: named rows of numbers pasted into an item of the example with random marks
+// and lines; the undo snapshot, the write-back, the rows read from the clipboard and the copies
+// made. The RGBW paste takes twelve values a row into the first item (at most 999 rows become
+// items), the Multipoint paste nine a row (three points) into the Multipoint item (as many rows as
+// static ids are free). `peak_MiB` is the process's peak resident memory so far: run one benchmark
+// at a time to read it.
 //   ./scripts/build.sh build/bench -DCMAKE_BUILD_TYPE=Release -DVELKORA_BENCH=ON
-//   build/bench/bench/bench_SeveralRgbwItemsBench
+//   build/bench/bench/bench_SeveralItemsBench --benchmark_filter=Rgbw/300000
+//   build/bench/bench/bench_SeveralItemsBench --benchmark_filter=Multipoint/300000
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +22,9 @@
 #include "dialogs/NestedDialogPort.h"
 #include "dialogs/item/ItemOptionDlgLogic.h"
 #include "dialogs/item/ItemSheetLauncher.h"
+#include "items/Multipoint_PlotData.h"
 #include "model/ChromaticityFigure.h"
+#include "platform/BatchPorts.h"
 #include "platform/RecordingPorts.h"
 
 namespace {
@@ -44,11 +53,12 @@ public:
     bool DoubleSpace() const override { return false; }
     void SetDoubleSpace(bool) override {}
     GraphBitmap* MainRenderer() override { return nullptr; }
-    void SetWaitCursor(bool) override {}
+    void RunWithProgress(const std::function<void(ProgressPort& progress)>& work) override { work(progress); }
     const std::vector<RgbwPreset>& RgbwPresets() override { return presets; }
 
     std::unique_ptr<ChromaticityFigure> current;
     std::unique_ptr<ChromaticityFigure> previous;
+    BatchProgressPort progress;
     MThreadAccData<int> page{0};
     std::vector<RgbwPreset> presets;
 };
@@ -109,12 +119,12 @@ public:
     }
 };
 
-std::string ClipboardRows(int rows)
+std::string ClipboardRows(int rows, int values)
 {
     std::string text;
     for (int row = 0; row < rows; ++row) {
         text += CFormat("item%d", row);
-        for (int value = 0; value < 12; ++value) {
+        for (int value = 0; value < values; ++value) {
             text += CFormat("\t%.4f", 0.1 + 0.001 * (row % 100) + 0.01 * value);
         }
         text += '\n';
@@ -122,10 +132,19 @@ std::string ClipboardRows(int rows)
     return text;
 }
 
-void BM_SeveralRgbwItems(benchmark::State& state)
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Pastes `state.range(0)` rows of `values` numbers into the item of `kind` of the example, asking
+// for `made` items in all.
+void PasteRows(benchmark::State& state, ItemKind kind, int values, std::size_t made)
 {
     RecordingPorts ports;
-    ports.SetClipboard(ClipboardRows(999));
+    ports.SetClipboard(ClipboardRows(static_cast<int>(state.range(0)), values));
     Host host;
     Answers answers;
     PasteRunner runner;
@@ -136,15 +155,33 @@ void BM_SeveralRgbwItems(benchmark::State& state)
         state.PauseTiming();
         host.current = std::make_unique<ChromaticityFigure>();
         host.current->LoadText(kExample, true);
+        const auto& items = host.current->items;
+        const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetKind() == kind; });
+        const std::size_t before = items.size();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(launcher.EditRgbwItem(0, false, false));
-        if (host.current->items.size() != 1001) {
+        benchmark::DoNotOptimize(launcher.Edit(kind, static_cast<int>(at - items.begin()), false, false));
+        if (host.current->items.size() != before - 1 + made) {
             state.SkipWithError("the items were not made");
             break;
         }
     }
+    state.counters["items"] = static_cast<double>(host.current ? host.current->items.size() : 0);
+    state.counters["peak_MiB"] = PeakMiB();
 }
-BENCHMARK(BM_SeveralRgbwItems)->Unit(benchmark::kMillisecond);
+
+void BM_SeveralRgbwItems(benchmark::State& state)
+{
+    PasteRows(state, ItemKind::Rgbw, 12, static_cast<std::size_t>(std::min<std::int64_t>(state.range(0), 999)));
+}
+BENCHMARK(BM_SeveralRgbwItems)->Arg(999)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+void BM_SeveralMultipointItems(benchmark::State& state)
+{
+    // The example's three items keep their static ids: the rest are free.
+    const std::int64_t free = ChromaticityFigure::kMaxStaticId - 3;
+    PasteRows(state, ItemKind::Multipoint, 9, static_cast<std::size_t>(std::min(state.range(0), free + 1)));
+}
+BENCHMARK(BM_SeveralMultipointItems)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

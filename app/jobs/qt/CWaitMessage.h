@@ -1,8 +1,9 @@
 #pragma once
-// The progress window of an image job: a title, two labels, the overall bar (eight stages) above
-// the stage bar, and a Cancel button that stays hidden. It has no close box, Esc does nothing, and
-// only the job's end closes it. It lives on the user-interface thread and shows what the job's
-// progress mailbox holds.
+// The progress window of a long job (an image job, several items made from the clipboard): a
+// title, two labels, the overall bar (eight stages for an image job) above the stage bar (hidden
+// for a job of one stage), and a Cancel button that stays hidden. It has no close box, Esc does
+// nothing, and only the job's end closes it. It lives on the user-interface thread and shows what
+// the job's progress mailbox holds.
 #include <QDialog>
 
 #include "platform/WaitMessageState.h"

@@ -1,4 +1,4 @@
-#include "app/image/qt/JobThreadPorts.h"
+#include "app/jobs/qt/JobThreadPorts.h"
 
 #include <QMetaObject>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "app/image/qt/CWaitMessage.h"
+#include "app/jobs/qt/CWaitMessage.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -63,6 +63,8 @@ void CWaitMessage::Show(const WaitMessageState& state)
     first_->setText(QString::fromStdString(state.FirstLabel()));
     second_->setText(QString::fromStdString(state.SecondLabel()));
     stage_->setValue(state.StagePercent());
+    // A job of one stage has one bar.
+    stage_->setVisible(state.Stages() > 1);
     overall_->setValue(state.OverallPercent());
 }
 
