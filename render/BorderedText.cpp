@@ -31,7 +31,7 @@ int BorderStepCount(int border)
     return border < 4 ? 1 : 2;
 }
 
-void GrowBorderMask(Bitmap24& mask, int border)
+std::set<std::pair<int, int>> BorderRingOffsets(int border)
 {
     const int directions = BorderDirectionCount(border);
     const int steps = BorderStepCount(border);
@@ -43,6 +43,12 @@ void GrowBorderMask(Bitmap24& mask, int border)
             offsets.insert({SaturatedRound((std::cos(t) + std::sin(t)) * r), SaturatedRound((std::cos(t) - std::sin(t)) * r)});
         }
     }
+    return offsets;
+}
+
+void GrowBorderMask(Bitmap24& mask, int border)
+{
+    const std::set<std::pair<int, int>> offsets = BorderRingOffsets(border);
     const int width = mask.Width();
     const int height = mask.Height();
     const auto columns = static_cast<std::size_t>(std::max(width, 0));

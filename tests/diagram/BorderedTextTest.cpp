@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <random>
 #include <set>
 #include <string>
@@ -55,17 +53,7 @@ TEST(BorderedText, GrowBorderMarksTheRingAroundBluePixels)
 // The ring as it was first grown: every text pixel marks the pixel at every offset of the ring.
 void GrowBorderPixelByPixel(Bitmap24& mask, int border)
 {
-    const int directions = BorderDirectionCount(border);
-    const int steps = BorderStepCount(border);
-    std::set<std::pair<int, int>> offsets;
-    for (int i = 0; i < directions; ++i) {
-        const double t = 2.0 * std::numbers::pi * i / directions;
-        for (int j = 0; j < steps; ++j) {
-            const double r = static_cast<double>(j + 1) * border / steps;
-            offsets.insert({static_cast<int>(std::lround((std::cos(t) + std::sin(t)) * r)),
-                            static_cast<int>(std::lround((std::cos(t) - std::sin(t)) * r))});
-        }
-    }
+    const std::set<std::pair<int, int>> offsets = BorderRingOffsets(border);
     for (int y = 0; y < mask.Height(); ++y) {
         for (int x = 0; x < mask.Width(); ++x) {
             if (mask.Row(y)[3 * x] == 0) {
