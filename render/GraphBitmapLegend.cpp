@@ -352,7 +352,7 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
             if (!shown(j)) {
                 continue;
             }
-            if (next >= rows.size()) {
+            if (next >= rows.size() || rows[next].item != j) {
                 // Preparing an earlier item put this one in the legend: it has no row.
                 ShowMessageBox("Count overflow :graphbitmap");
                 continue;
