@@ -1,8 +1,8 @@
-// BMPOUT on large diagrams as the user runs it (the example's area 1, 1000 pixels wide, 3x3
-// over-sampling, PNG with the legend): the peak memory with 1,000 RGBW items, and the points a
-// second of one Multipoint item with 300,000 measured colours drawn as the example draws its six
-// (circle markers, no line), against the same item of six points. Three whole-process runs each;
-// the medians of wall and processor time, and the largest peak.
+// BMPOUT on large diagrams as the user runs it (the first example's area 1, 1000 pixels wide, 3x3
+// over-sampling, PNG with the legend): the peak memory and time with 1,000 and 5,000 RGBW items,
+// and the points a second of one Multipoint item with 300,000 measured colours drawn as the
+// example draws its six (circle markers, no line), against the same item of six points. Three
+// whole-process runs each; the medians of wall and processor time, and the largest peak.
 //
 //   build/bench/bench/bench_BatchScaleBench
 #include <spawn.h>
@@ -80,14 +80,15 @@ std::string Edited(std::string text, const std::string& after, const std::string
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// The example with its sRGB item 1,000 times (static ids 1 to 1000) and nothing else.
-std::string ThousandRgbwItems(const std::string& example)
+// The example with its sRGB item `count` times (static ids 1 to count) and nothing else.
+std::string RgbwItems(const std::string& example, int count)
 {
     const std::size_t first = example.find("PLOT\nRGBW\n\t1\nSTATIC_ID  1\n");
     const std::size_t second = example.find("PLOT\nRGBW\n\t1\nSTATIC_ID  2\n");
     const std::string item = example.substr(first, second - first);
-    std::string text = Edited(example.substr(0, first), "", "DATA_NUMBER\t3", "DATA_NUMBER\t1000");
-    for (int i = 1; i <= 1000; ++i) {
+    std::string text =
+        Edited(example.substr(0, first), "", "DATA_NUMBER\t3", "DATA_NUMBER\t" + std::to_string(count));
+    for (int i = 1; i <= count; ++i) {
         text += Edited(item, "", "STATIC_ID  1\n", "STATIC_ID  " + std::to_string(i) + "\n");
     }
     return text;
@@ -120,7 +121,7 @@ int main()
     fs::create_hard_link(fs::path(VELKORA_BINARY_DIR) / "velkora", program);
     std::ofstream(folder / "program" / "velkora.ini") << kSettings;
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    std::ifstream in(fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd", std::ios::binary);
+    std::ifstream in(fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd", std::ios::binary);
     const std::string example{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string out = (folder / "chart.png").string();
     const auto write = [&folder](const char* name, const std::string& text) {
@@ -130,14 +131,21 @@ int main()
 
     int failed = 0;
     Figures example1;
-    Figures rgbw;
-    if (Measure(program.string(), write("example.vkd", example), out, example1) &&
-        Measure(program.string(), write("rgbw.vkd", ThousandRgbwItems(example)), out, rgbw)) {
-        std::printf("the example: peak %.1f MiB; 1,000 RGBW items: peak %.1f MiB, %.2f s\n", example1.peakMib,
-                    rgbw.peakMib, rgbw.wall);
+    if (Measure(program.string(), write("example.vkd", example), out, example1)) {
+        std::printf("the example: peak %.1f MiB, %.2f s\n", example1.peakMib, example1.wall);
     } else {
-        std::fprintf(stderr, "an RGBW run failed\n");
+        std::fprintf(stderr, "the example's run failed\n");
         ++failed;
+    }
+    for (const int count : {1000, 5000}) {
+        Figures rgbw;
+        if (Measure(program.string(), write("rgbw.vkd", RgbwItems(example, count)), out, rgbw)) {
+            std::printf("%d RGBW items: peak %.1f MiB, %.2f s (%.2f s of processor time)\n", count, rgbw.peakMib,
+                        rgbw.wall, rgbw.cpu);
+        } else {
+            std::fprintf(stderr, "the run of %d RGBW items failed\n", count);
+            ++failed;
+        }
     }
 
     constexpr int kPoints = 300000;

@@ -113,6 +113,11 @@ int ColorPlotData::GetMarkMargin(const GraphBitmap& /*renderer*/) const
     return 0;
 }
 
+int ColorPlotData::SampleReach(const GraphBitmap& /*renderer*/) const
+{
+    return 0;
+}
+
 int ColorPlotData::GetSummaryItemNames(std::vector<std::string>& /*names*/) const
 {
     return -1;

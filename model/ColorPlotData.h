@@ -68,6 +68,10 @@ public:
     virtual bool ClearInput();
     virtual void SetDefaults();
 
+    // How far, in pixels, what DrawSegment and DrawPoint paint may reach from the segment's line
+    // and from the point (a kind that overrides either says so here): 0 for kinds that draw neither.
+    virtual int SampleReach(const GraphBitmap& renderer) const;
+
     // --- References ------------------------------------------------------------------------------
     // The fields that name other items of the diagram by static id (an Overlap's base and target,
     // a Data Transformation's source, a bundler's members, ...); an id below 1 names none. Import

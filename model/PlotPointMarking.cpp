@@ -198,18 +198,11 @@ bool PlotPointMarking::Draw(GraphBitmap& renderer, const ColorSystemExchange& ex
     const CanvasBrush previousBrush = canvas.Brush();
     canvas.SetBrush(CanvasBrush{BrushKind::Solid, static_cast<ColorRef>(fillColour)});
 
-    const double sizeScale = renderer.SizeScale();
     const double limit = MarkerPixelLimit(renderer);
+    point.penWidth = OutlinePenWidth(renderer);
     if (paintMode == MarkerPaintMode::Fill) {
-        point.penWidth = 0;
         canvas.SetPen(CanvasPen{PenKind::Null, 0, 0, {}});
     } else {
-        if (automaticOutlineWidth) {
-            const double divisor = paintMode == MarkerPaintMode::FillAndOutline ? 6.0 : 4.0;
-            point.penWidth = std::max(1, SaturatedInt(std::floor(std::min(size / divisor * sizeScale, limit) + 0.5)));
-        } else {
-            point.penWidth = std::max(1, OutlinePixelWidth(outlineWidth, sizeScale));
-        }
         canvas.SetPen(CanvasPen{PenKind::Solid, point.penWidth, static_cast<ColorRef>(outlineColour), {}});
     }
 
@@ -223,7 +216,7 @@ bool PlotPointMarking::Draw(GraphBitmap& renderer, const ColorSystemExchange& ex
         point.top = (point.y - extent) * point.yScale + point.yOffset;
         point.bottom = (point.y + extent) * point.yScale + point.yOffset;
     } else {
-        const double t = std::min(std::max(1.0, std::floor(size * sizeScale + 0.5)), limit);
+        const double t = HalfExtentPixels(renderer);
         point.halfExtent = t;
         point.left = point.px - t;
         point.right = point.px + t;
@@ -234,6 +227,32 @@ bool PlotPointMarking::Draw(GraphBitmap& renderer, const ColorSystemExchange& ex
     canvas.SetPen(previousPen);
     canvas.SetBrush(previousBrush);
     return true;
+}
+
+int PlotPointMarking::OutlinePenWidth(const GraphBitmap& renderer) const
+{
+    if (paintMode == MarkerPaintMode::Fill) {
+        return 0;
+    }
+    const double sizeScale = renderer.SizeScale();
+    if (automaticOutlineWidth) {
+        const double divisor = paintMode == MarkerPaintMode::FillAndOutline ? 6.0 : 4.0;
+        return std::max(
+            1, SaturatedInt(std::floor(std::min(size / divisor * sizeScale, MarkerPixelLimit(renderer)) + 0.5)));
+    }
+    return std::max(1, OutlinePixelWidth(outlineWidth, sizeScale));
+}
+
+double PlotPointMarking::HalfExtentPixels(const GraphBitmap& renderer) const
+{
+    return std::min(std::max(1.0, std::floor(size * renderer.SizeScale() + 0.5)), MarkerPixelLimit(renderer));
+}
+
+int PlotPointMarking::PixelReach(const GraphBitmap& renderer) const
+{
+    // The vertices lie within 1.5 half extents of the point (the three-pointed star's tips), each
+    // cut to a whole pixel; the outline's round ends reach half its width beyond them.
+    return SaturatedInt(std::ceil(2.0 * HalfExtentPixels(renderer)) + OutlinePenWidth(renderer) + 2.0);
 }
 
 bool PlotPointMarking::DrawWithSize(GraphBitmap& renderer, const ColorSystemExchange& exchange, double c1,

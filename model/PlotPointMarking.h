@@ -73,6 +73,9 @@ public:
     // outside the renderer's clip box).
     virtual bool Draw(GraphBitmap& renderer, const ColorSystemExchange& exchange, double c1, double c2,
                       double c3);
+    // How far from its point, in pixels and in any direction, what Draw paints may reach (the
+    // shape with its outline), for a size in pixels.
+    int PixelReach(const GraphBitmap& renderer) const;
     // Draw with a size in diagram units; size and unit flag are restored afterwards.
     virtual bool DrawWithSize(GraphBitmap& renderer, const ColorSystemExchange& exchange, double c1, double c2,
                               double c3, double size);
@@ -94,6 +97,11 @@ public:
 protected:
     PlotPointMarking() = default;
     PlotPointMarking(const PlotPointMarking&) = default;
+
+    // The outline's pen width in pixels (0 for fill only) and half the marker's side in pixels,
+    // for a size in pixels.
+    int OutlinePenWidth(const GraphBitmap& renderer) const;
+    double HalfExtentPixels(const GraphBitmap& renderer) const;
 
     // The class's vertices, filled and outlined on the renderer's current canvas with the pen and
     // brush that Draw selected.

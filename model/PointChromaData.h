@@ -46,6 +46,7 @@ public:
     const char* GetKindName() const override;
     ItemKind GetKind() const override;
     int GetMarkMargin(const GraphBitmap& renderer) const override;
+    int SampleReach(const GraphBitmap& renderer) const override;
     void SetDefaults() override;
 
     // --- The ten operations of point items ----------------------------------------------------------

@@ -1,5 +1,10 @@
 // Drawing of single segments and points for the renderer, and the outline mask of area fills.
 #include "model/PointChromaData.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "model/LineStyle.h"
 #include "render/GraphBitmap.h"
 #include "render/ItemLinePen.h"
 
@@ -23,6 +28,21 @@ void PointChromaData::DrawPoint(GraphBitmap& renderer, int x, int y)
     if (marker->visible && marker->size > 0.0) {
         marker->Draw(renderer, engine, renderer.DiagramX(x), renderer.DiagramY(y), 0.0);
     }
+}
+
+int PointChromaData::SampleReach(const GraphBitmap& renderer) const
+{
+    long long reach = 0;
+    if (lineShown && lineWidth != 0.0) {
+        // The pen's round ends, and the arrow styles' wings: 2.5 pen widths across the line.
+        const long long pen = std::max(1, renderer.LineWidthPixels(lineWidth));
+        const bool arrow = lineStyle == kLineArrow || lineStyle == kLineFigArrow1;
+        reach = (arrow ? 4 : 1) * pen + 2;
+    }
+    if (marker->visible && marker->size > 0.0) {
+        reach = std::max<long long>(reach, marker->PixelReach(renderer));
+    }
+    return static_cast<int>(std::min<long long>(reach, INT_MAX));
 }
 
 void PointChromaData::DrawToMask(GraphBitmap& renderer, bool clear)

@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 
 #include "platform/RecordingCanvas.h"
 
@@ -11,6 +13,13 @@ void Canvas::LineTo(int x, int y)
     const CanvasPoint points[2] = {position_, {x, y}};
     Polyline(points);
     position_ = {x, y};
+}
+
+CanvasRect Canvas::TextInkBounds(std::string_view text)
+{
+    const CanvasSize extent = TextExtent(text);
+    const int reach = static_cast<int>(std::min<long long>(2LL * extent.cy, INT_MAX));
+    return {0, -reach, extent.cx, reach};
 }
 
 namespace {

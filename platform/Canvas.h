@@ -139,6 +139,12 @@ public:
     ColorRef BackgroundColor() const { return backgroundColor_; }
     void SetTextAlign(unsigned align) { textAlign_ = align; }
     unsigned TextAlignment() const { return textAlign_; }
+    // The point of the picture that the surface's top-left pixel shows: (0, 0) unless the surface
+    // holds a window of a larger picture. Drawing calls and the clip rectangle take the picture's
+    // coordinates, and a shape within the window comes out on its pixels as it would on the whole
+    // picture's (most that cross its edges do too; a dashed line one pixel wide may not).
+    void SetOrigin(CanvasPoint origin) { origin_ = origin; }
+    CanvasPoint Origin() const { return origin_; }
     // Nothing: no clipping (the whole surface).
     void SetClipRect(std::optional<CanvasRect> clip) { clip_ = clip; }
     const std::optional<CanvasRect>& ClipRect() const { return clip_; }
@@ -168,6 +174,11 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Width and height of the unrotated text box in the current font; the height is the cell height.
     virtual CanvasSize TextExtent(std::string_view text) = 0;
+    // A box, from the left end of the baseline, that holds every pixel of the text drawn unrotated
+    // in the current font: glyphs may reach beyond the text box (marks stacked on a letter, a
+    // face that stands in for missing glyphs). Here the text box stretched by its height above and
+    // below.
+    virtual CanvasRect TextInkBounds(std::string_view text);
 
 protected:
     explicit Canvas(const PixelSurface& surface) : surface_(surface) {}
@@ -183,6 +194,7 @@ private:
     unsigned textAlign_ = kAlignLeft | kAlignTop;
     std::optional<CanvasRect> clip_;
     CanvasPoint position_;
+    CanvasPoint origin_;
 };
 
 // Makes canvases; the program installs the Qt one.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/SaturatedInt.h"
 
@@ -29,7 +31,7 @@ int BorderStepCount(int border)
     return border < 4 ? 1 : 2;
 }
 
-void GrowBorderMask(Bitmap24& mask, int border)
+std::set<std::pair<int, int>> BorderRingOffsets(int border)
 {
     const int directions = BorderDirectionCount(border);
     const int steps = BorderStepCount(border);
@@ -41,19 +43,54 @@ void GrowBorderMask(Bitmap24& mask, int border)
             offsets.insert({SaturatedRound((std::cos(t) + std::sin(t)) * r), SaturatedRound((std::cos(t) - std::sin(t)) * r)});
         }
     }
+    return offsets;
+}
+
+void GrowBorderMask(Bitmap24& mask, int border)
+{
+    const std::set<std::pair<int, int>> offsets = BorderRingOffsets(border);
     const int width = mask.Width();
     const int height = mask.Height();
+    const auto columns = static_cast<std::size_t>(std::max(width, 0));
+    // The text as one byte per pixel (1 where the blue byte is set), and the rows that hold any.
+    std::vector<std::uint8_t> text(columns * static_cast<std::size_t>(std::max(height, 0)));
+    std::vector<int> textRows;
     for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = mask.Row(y);
+        std::uint8_t* bits = text.data() + static_cast<std::size_t>(y) * columns;
+        std::uint8_t any = 0;
         for (int x = 0; x < width; ++x) {
-            if (mask.Row(y)[3 * x] == 0) {
+            bits[x] = row[3 * x] != 0 ? 1 : 0;
+            any |= bits[x];
+        }
+        if (any != 0) {
+            textRows.push_back(y);
+        }
+    }
+    // The ring: the text rows shifted by each offset, laid over one another.
+    std::vector<std::uint8_t> ring(text.size());
+    for (const auto& [dx, dy] : offsets) {
+        // The columns whose shifted place lies on the mask.
+        const int from = static_cast<int>(std::clamp(-static_cast<long long>(dx), 0LL, static_cast<long long>(width)));
+        const int to = static_cast<int>(std::clamp(static_cast<long long>(width) - dx, 0LL, static_cast<long long>(width)));
+        for (const int y : textRows) {
+            const long long ty = static_cast<long long>(y) + dy;
+            if (from >= to || ty < 0 || ty >= height) {
                 continue;
             }
-            for (const auto& [dx, dy] : offsets) {
-                const int tx = x + dx;
-                const int ty = y + dy;
-                if (tx >= 0 && tx < width && ty >= 0 && ty < height) {
-                    mask.Row(ty)[3 * tx + 1] = 255;
-                }
+            const std::uint8_t* in = text.data() + static_cast<std::size_t>(y) * columns;
+            std::uint8_t* out = ring.data() + static_cast<std::size_t>(ty) * columns;
+            for (int x = from; x < to; ++x) {
+                out[x + dx] |= in[x];
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = mask.Row(y);
+        const std::uint8_t* marks = ring.data() + static_cast<std::size_t>(y) * columns;
+        for (int x = 0; x < width; ++x) {
+            if (marks[x] != 0) {
+                row[3 * x + 1] = 255;
             }
         }
     }

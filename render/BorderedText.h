@@ -4,7 +4,9 @@
 // The mask is a 24-bit image whose blue channel marks the text and whose green channel marks the
 // border ring around it; a label then writes its text colour and border colour into the picture
 // where those channels are set.
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "core/Point2D.h"
 #include "platform/Canvas.h"
@@ -22,8 +24,13 @@ int BorderDirectionCount(int border);
 // Radius steps of the ring: 1 below 4, else 2.
 int BorderStepCount(int border);
 
-// Every pixel whose blue byte is set marks the pixels around it, at the ring's offsets within
-// `border`, with green 255.
+// The ring's offsets (column, row) for border width b: for each direction i of the count and each
+// radius step j, r = (j + 1) b / steps and the angle t = 2 pi i / count give the offset
+// (cos t + sin t) r, (cos t - sin t) r, rounded; each offset once.
+std::set<std::pair<int, int>> BorderRingOffsets(int border);
+
+// Every pixel whose blue byte is set marks the pixels around it, at the ring's offsets, with
+// green 255.
 void GrowBorderMask(Bitmap24& mask, int border);
 
 // Makes `mask` a section of `dc` of the needed size (width |e1.x| + |e2.x| + 2 border + 2, height

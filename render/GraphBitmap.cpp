@@ -22,14 +22,6 @@
 namespace Brisol {
 namespace {
 
-// The memory of one layer of width x height pixels (rows padded to four bytes).
-std::uint64_t LayerBytes(int width, int height)
-{
-    const auto w = static_cast<std::uint64_t>(std::max(width, 0));
-    const auto h = static_cast<std::uint64_t>(std::max(height, 0));
-    return (w * 3 + 3) / 4 * 4 * h;
-}
-
 }  // namespace
 
 GraphBitmap::GraphBitmap(CanvasFactory& factory)
@@ -70,7 +62,7 @@ bool GraphBitmap::AllocateLayers(int width, int height)
         }
         layer.Release();
         dcs_[i].Release();
-        needed += LayerBytes(width, height);
+        needed += ImageBytes(width, height);
     }
     if (!FitsMemoryBudget(needed)) {
         RaiseMemoryFailure(3);
@@ -90,6 +82,14 @@ bool GraphBitmap::AllocateLayers(int width, int height)
     }
     MapPiecesOnWorkers(fresh);
     return true;
+}
+
+void GraphBitmap::ReleaseLayers()
+{
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        layers_[i].Release();
+        dcs_[i].Release();
+    }
 }
 
 bool GraphBitmap::SetLayout(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom)

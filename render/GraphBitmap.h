@@ -25,6 +25,7 @@
 #include "render/ClipLevelSwitch.h"
 #include "render/GammaTable.h"
 #include "render/MemoryDC.h"
+#include "render/PictureReduction.h"
 
 namespace Brisol {
 
@@ -177,17 +178,21 @@ public:
         std::vector<Row> rows;
         int Count() const { return static_cast<int>(rows.size()); }
     };
-    // Lays out and paints, in this renderer, the legend of the diagram's current area: one row per
-    // item that the last render drew and whose plot and legend flags are on, each a sample of the
-    // item's line and marker (drawn as x,y points) followed by its name or legend text. `request`
-    // is the main picture's requested size (times the over-sampling factor); the legend's size
-    // scale (S x pixel scale) is brought down in steps of 0.95 until it is no larger than
-    // `sizeScaleLimit`, the main renderer's. Layers that cannot be made shrink the request by 1.1
-    // up to 100 times. False (with a 5-row strip in the graph-area colour where the legend comes
-    // out empty or cannot be made) when no legend could be drawn. Every exit gives the area and
-    // the items their own scale types back.
+    // Lays out and paints the legend of the diagram's current area into `picture`, brought to its
+    // output size by `reduction`: one row per item that the last render drew and whose plot and
+    // legend flags are on, each a sample of the item's line and marker (drawn as x,y points)
+    // followed by its name or legend text. `request` is the main picture's requested size (times
+    // the over-sampling factor); the legend's size scale (S x pixel scale) is brought down in steps
+    // of 0.95 until it is no larger than `sizeScaleLimit`, the main renderer's. The legend is
+    // painted through layers that hold a window of its rows and reduced as the window moves down,
+    // so that its cost follows the reduced picture, not its own height; a legend for which the
+    // window and the picture cannot be had shrinks the request by 1.1 up to 100 times. A legend too
+    // small for the reduction leaves `picture` empty. False (with a 5-row strip in the graph-area
+    // colour as the picture where the legend comes out empty or cannot be made) when no legend
+    // could be drawn. Every exit gives the area and the items their own scale types back, and the
+    // layers are given up.
     bool FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
-                   ProgressPort* progress);
+                   ProgressPort* progress, PictureReduction::Kind reduction, Bitmap24& picture);
     const LegendItemWidth& LegendRows() const { return legendItemWidth_; }
 
     // --- Grid, frame and origin axes (GraphBitmapGrid.cpp) ---------------------------------------
@@ -309,6 +314,8 @@ public:
     // (Re)makes the three layers for width x height; layers of that size are kept. False, with
     // the memory-failure level raised to 3, when one cannot be made.
     bool AllocateLayers(int width, int height);
+    // Gives the three layers and their canvases up.
+    void ReleaseLayers();
     // Sets the bitmap size (allocating the layers), the graph box and the three regions; the box
     // is clamped into the bitmap. False when the layers cannot be made.
     bool SetLayout(int width, int height, int boxLeft, int boxTop, int boxRight, int boxBottom);
@@ -320,7 +327,8 @@ public:
     int BoxRight() const { return boxRight_; }
     int BoxBottom() const { return boxBottom_; }
 
-    // The canvases exist once the layers are allocated.
+    // The canvases exist once the layers are allocated. The layers are of the bitmap's size except
+    // while the legend is painted through a window of its rows (FitLegend).
     Bitmap24& LayerImage(Layer layer) { return layers_[Index(layer)]; }
     Canvas& LayerDC(Layer layer) { return dcs_[Index(layer)].Dc(); }
     // The layer that item and text painters draw on: the main layer except while the grid or the
@@ -541,6 +549,8 @@ public:
     // current again afterwards.
     void DrawItemOverlayLayered(ColorPlotData& item, const LegendSample* sample);
     FringeRecord MakeFringeRecord(const ColorPlotData& item, const LegendSample* sample) const;
+    // The radius of the halo that a record paints around the strokes (at least 2 pixels).
+    static int FringeRadius(const FringeRecord& record);
     // Blends every overlay pixel whose blue byte is not `key` into the main layer by t.
     void BlendOverlayLayer(std::uint8_t key, double t);
     // The blend that keeps strokes apart from the background in saturation and value.
@@ -744,6 +754,10 @@ private:
     int memoryFailure_ = 0;
     ProgressPort* progress_ = nullptr;
 };
+
+// Rows of slack that the legend's window of rows gets beyond what it must hold (for tests: a
+// small window moves often); nothing restores the usual slack.
+void SetLegendWindowSlackOverride(std::optional<int> rows);
 
 // The caption that a render shows in its progress window, shared with the window's thread.
 MThreadAccData<std::string>& ProgressText();

@@ -295,6 +295,11 @@ std::vector<CanvasPoint> GraphBitmap::FringeOffsets(int radius)
     return offsets;
 }
 
+int GraphBitmap::FringeRadius(const FringeRecord& record)
+{
+    return std::max(2, record.radius);
+}
+
 GraphBitmap::OverlayBounds GraphBitmap::FindOverlayBounds(std::uint8_t key) const
 {
     const Bitmap24& frame = layers_[Index(Layer::Frame)];
@@ -333,7 +338,7 @@ bool GraphBitmap::DrawFringeImage(std::uint8_t key, const FringeRecord& record)
     job.overlay = &overlay;
     job.main = &main;
     job.key = key;
-    job.radius = std::max(2, record.radius);
+    job.radius = FringeRadius(record);
     job.cell = 2 * job.radius + 1;
     constexpr double kRadiansPerDegree = 0.017453292519943295;
     job.dx = SaturatedRound(record.distance * std::cos(record.angle * kRadiansPerDegree));

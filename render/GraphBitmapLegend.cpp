@@ -2,7 +2,10 @@
 // that shows in the legend, each a short sample of the item's line and marker followed by its name
 // or legend text, with the row map by which the view finds the item under a click.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,9 @@
 #include "platform/UserPrompt.h"
 #include "render/GraphBitmap.h"
 #include "render/GraphScreenSize.h"
+#include "render/LayerWindow.h"
+#include "render/MemoryBudget.h"
+#include "render/PictureReduction.h"
 
 namespace Brisol {
 namespace {
@@ -62,7 +68,7 @@ private:
 
 // What a legend fit changes on the renderer, the area and the diagram for its attempts, given back
 // on every exit: the area's scale type (with the renderer's), single-point and sample modes, the
-// progress target and the diagram's preparing renderer.
+// progress target and the diagram's preparing renderer; and the layers, which are given up.
 class LegendModeScope {
 public:
     LegendModeScope(GraphBitmap& renderer, ChromaticityFigure& diagram, PlotScaleAndArea& area, ProgressPort* progress)
@@ -76,6 +82,7 @@ public:
         renderer_.SetSinglePointMode(false);
         renderer_.SetLegendSampleMode(false);
         renderer_.SetProgress(nullptr);
+        renderer_.ReleaseLayers();
         diagram_.preparingRenderer = nullptr;
     }
     LegendModeScope(const LegendModeScope&) = delete;
@@ -103,15 +110,72 @@ private:
     int areaType_;
 };
 
+// A row of the legend as it is measured: its item, its height, and where the pixels of its text
+// may reach above and below the baseline.
 struct MeasuredRow {
     int item = 0;
     int height = 0;
+    int inkAbove = 0;
+    int inkBelow = 0;
 };
+
+// A row as it is painted: where its sample and its text's baseline lie, and the picture's rows
+// that its painting may touch (first, and one past the last).
+struct PaintedRow {
+    int item = 0;
+    int centre = 0;
+    int baseline = 0;
+    int reachTop = 0;
+    int reachBottom = 0;
+};
+
+// Rows of slack beyond the tallest stretch that the window must hold at once: the window moves
+// once per this many rows of the picture or so.
+constexpr int kWindowSlack = 1024;
+
+std::optional<int>& WindowSlackOverride()
+{
+    static std::optional<int> slack;
+    return slack;
+}
+
+// The rows of the picture above which nothing is painted from row k on (the lowest reach of the
+// rows from k), for k = 0 .. n; n gives the picture's height.
+std::vector<int> SettledRows(const std::vector<PaintedRow>& rows, int height)
+{
+    std::vector<int> settled(rows.size() + 1, height);
+    for (std::size_t k = rows.size(); k-- > 0;) {
+        settled[k] = std::min(settled[k + 1], rows[k].reachTop);
+    }
+    return settled;
+}
+
+// The rows the layers must hold to paint the legend through them: before each row is painted, the
+// window can move down to the last settled row (or to the first row that the reduction still reads)
+// and must hold the row's reach from there; it holds more than one output row reads, and some
+// slack, so that it moves seldom.
+int WindowRows(const std::vector<PaintedRow>& rows, const std::vector<int>& settled, const PictureReduction& reduction,
+               int height)
+{
+    long long tallest = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int made = reduction.RowsBefore(settled[k]);
+        const int needed = made < reduction.OutputHeight() ? reduction.FirstSourceRow(made) : height;
+        tallest = std::max<long long>(tallest, rows[k].reachBottom - std::min(settled[k], needed));
+    }
+    tallest = std::max<long long>(tallest, reduction.RowsRead() + 1);
+    return static_cast<int>(std::min<long long>(height, tallest + WindowSlackOverride().value_or(kWindowSlack)));
+}
 
 }  // namespace
 
+void SetLegendWindowSlackOverride(std::optional<int> rows)
+{
+    WindowSlackOverride() = rows;
+}
+
 bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
-                            ProgressPort* progress)
+                            ProgressPort* progress, PictureReduction::Kind reduction, Bitmap24& picture)
 {
     PlotScaleAndArea* area = diagram.areas.empty() ? nullptr : diagram.GetCurrentGraphArea();
     if (area == nullptr) {
@@ -138,12 +202,13 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
         return item.nameAsLegend ? item.name : item.legendText;
     };
     // Where no legend can be drawn: a strip in the graph-area colour, as wide as the last layout.
-    const auto strip = [&]() {
+    const auto strip = [&](int layoutWidth) {
         scope.Restore();
-        const int stripWidth = std::max(kStripSide, width_);
+        const int stripWidth = std::max(kStripSide, layoutWidth);
         if (AllocateLayers(stripWidth, kStripSide)) {
             SetBoxGeometry(stripWidth, kStripSide, 0, 0, stripWidth - 1, kStripSide - 1);
             FillMainLayer(static_cast<ColorRef>(style.graphAreaColour));
+            PictureReduction(reduction, stripWidth, kStripSide).Reduce(LayerImage(Layer::Main), picture);
         }
         return false;
     };
@@ -185,6 +250,7 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
                 continue;
             }
             const CanvasSize extent = measure.TextExtent(text(j));
+            const CanvasRect ink = measure.TextInkBounds(text(j));
             widest = std::max(widest, extent.cx);
             // A marker's room is at most the graph's height: a larger marker is drawn clipped to
             // its row, which would otherwise grow with the size asked, not with the picture.
@@ -192,7 +258,7 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
             const double tall = std::max(1.1 * extent.cy, mark);
             const int height = std::max(SaturatedInt(std::floor(tall * style.legendItemHeight * 1.64 + 0.5)),
                                         SaturatedInt(2.0 * pixelScale_));
-            measured.push_back({j, height});
+            measured.push_back({j, height, ink.top, ink.bottom});
             total += height;
         }
         int margin = 0;
@@ -209,31 +275,13 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
             std::sqrt(std::max(0.0, style.legendSymbolWidth)) * static_cast<double>((layoutWidth + layoutHeight) / 10);
         const int width = std::min(widthLimit, SaturatedInt(std::floor(widest + column + 0.5)));
         if (height < 1) {
-            return strip();
+            return strip(layoutWidth);
         }
         const int fringe = fringeOffset_;
         const int bitmapWidth = SaturatedInt(static_cast<double>(width) + 2.0 * fringe);
         const int bitmapHeight = SaturatedInt(static_cast<double>(height) + 2.0 * fringe);
-        if (!AllocateLayers(bitmapWidth, bitmapHeight)) {
-            if (factor < kShrinkLimit) {
-                factor *= kShrinkStep;
-                continue;
-            }
-            return strip();
-        }
-
         SetBoxGeometry(bitmapWidth, bitmapHeight, 0, 0, bitmapWidth - 1, bitmapHeight - 1);
-        ComputeClipRegions(0);
-        SetAxisTransform();
-        *preparedEngine_ = *engine_;
-        FillMainLayer(static_cast<ColorRef>(style.legendBackgroundAsGraph ? style.graphAreaColour
-                                                                          : style.legendBackgroundColour));
-        SendProgress(0, 20);
-        PushClipLevel(0);
 
-        Canvas& dc = LayerDC(Layer::Main);
-        const CanvasFont previousFont = dc.Font();
-        const CanvasFont font = CreateTextFont(style.legendTextSize);
         const int textSize = std::max(1, SaturatedInt(std::floor(altSizeScale_ * style.legendTextSize + 0.5)));
         const auto at = [fringe, column](double share) { return fringe + SaturatedRound(share * column); };
         const int textX = at(0.85);
@@ -241,43 +289,97 @@ bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& 
         const int lineFrom = at(lineOverMark ? 0.1 : 0.02);
         const int lineTo = at(lineOverMark ? 0.7 : 0.4);
         const int markX = at(lineOverMark ? 0.4 : 0.6);
+        const auto sampleAt = [&](int centre) {
+            return LegendSample{true, {lineFrom, centre}, {lineTo, centre}, true, {markX, centre}, 0};
+        };
 
-        std::vector<LegendItemWidth::Row> rows;
+        // Where each row is painted, and how far its sample (with the halo of an overlay) and its
+        // text may reach.
+        std::vector<PaintedRow> rows;
+        rows.reserve(measured.size());
+        long long top = margin;
+        for (const MeasuredRow& row : measured) {
+            const long long centre = top + row.height / 2 + fringe;
+            const long long baseline = centre + SaturatedRound(0.8 * textSize) / 2;
+            const ColorPlotData& item = *diagram.items[static_cast<std::size_t>(row.item)];
+            const LegendSample sample = sampleAt(SaturatedInt(static_cast<double>(centre)));
+            const FringeRecord halo = MakeFringeRecord(item, &sample);
+            const long long reach =
+                static_cast<long long>(item.SampleReach(*this)) + FringeRadius(halo) + std::abs(halo.distance);
+            const long long reachTop = std::min(centre - reach, baseline + row.inkAbove);
+            const long long reachBottom = std::max(centre + reach, baseline + row.inkBelow) + 1;
+            const auto onPicture = [bitmapHeight](long long v) {
+                return static_cast<int>(std::clamp(v, 0LL, static_cast<long long>(bitmapHeight)));
+            };
+            rows.push_back({row.item, SaturatedInt(static_cast<double>(centre)), SaturatedInt(static_cast<double>(baseline)),
+                            onPicture(reachTop), onPicture(reachBottom)});
+            top += row.height;
+        }
+        const std::vector<int> settled = SettledRows(rows, bitmapHeight);
+        PictureReduction shrink(reduction, bitmapWidth, bitmapHeight);
+        const int windowRows = WindowRows(rows, settled, shrink, bitmapHeight);
+        // The window's layers and the reduced picture, when the process can have them both.
+        const bool allocated = FitsMemoryBudget(3 * ImageBytes(bitmapWidth, windowRows) +
+                                                ImageBytes(shrink.OutputWidth(), shrink.OutputHeight())) &&
+                               AllocateLayers(bitmapWidth, windowRows) && shrink.Start(picture);
+        if (!allocated) {
+            RaiseMemoryFailure(3);
+            if (factor < kShrinkLimit) {
+                factor *= kShrinkStep;
+                continue;
+            }
+            return strip(layoutWidth);
+        }
+
+        ComputeClipRegions(0);
+        SetAxisTransform();
+        *preparedEngine_ = *engine_;
+        LayerWindow window(*this, bitmapHeight,
+                           static_cast<ColorRef>(style.legendBackgroundAsGraph ? style.graphAreaColour
+                                                                               : style.legendBackgroundColour),
+                           shrink, picture);
+        SendProgress(0, 20);
+        PushClipLevel(0);
+
+        Canvas& dc = LayerDC(Layer::Main);
+        const CanvasFont font = CreateTextFont(style.legendTextSize);
+        std::vector<LegendItemWidth::Row> rowMap;
         std::size_t next = 0;
-        int top = margin;
+        int rowTop = margin;
         for (int i = 0; i < itemCount; ++i) {
             SendProgress(0, i * 80 / itemCount + 20);
             const int j = order[static_cast<std::size_t>(i)];
             if (!shown(j)) {
                 continue;
             }
-            if (next >= measured.size()) {
+            if (next >= rows.size() || rows[next].item != j) {
                 // Preparing an earlier item put this one in the legend: it has no row.
                 ShowMessageBox("Count overflow :graphbitmap");
                 continue;
             }
-            const int rowHeight = measured[next++].height;
-            const int centre = top + rowHeight / 2 + fringe;
+            const PaintedRow& row = rows[next];
+            window.Reach(settled[next], row.reachBottom);
+            rowTop += measured[next].height;
+            ++next;
             ColorPlotData& item = *diagram.items[static_cast<std::size_t>(j)];
             {
                 const SampleScaleScope sampleScale(item);
                 *engine_ = *preparedEngine_;
                 SelectLayer(Layer::Main);
                 item.Prepare(*this, diagram, 0, true);
-                const LegendSample sample{true, {lineFrom, centre}, {lineTo, centre}, true, {markX, centre}, 0};
+                const LegendSample sample = sampleAt(row.centre);
                 DrawItemOverlay(item, &sample, progress_);
             }
             dc.SetFont(font);
             dc.SetBackgroundMode(BackgroundMode::Transparent);
             dc.SetTextAlign(kAlignLeft | kAlignBaseline);
             dc.SetTextColor(static_cast<ColorRef>(style.legendTextColour));
-            dc.TextOut(textX, centre + SaturatedRound(0.8 * textSize) / 2, text(j));
-            top += rowHeight;
-            rows.push_back({top, j});
+            dc.TextOut(textX, row.baseline, text(j));
+            rowMap.push_back({rowTop, j});
         }
+        window.Finish();
         SendProgress(0, 100);
-        dc.SetFont(previousFont);
-        legendItemWidth_.rows = std::move(rows);
+        legendItemWidth_.rows = std::move(rowMap);
         return true;
     }
 }

@@ -97,6 +97,13 @@ void SetMemoryBudgetOverride(std::optional<std::uint64_t> bytes)
     g_override.store(bytes.value_or(kNoOverride));
 }
 
+std::uint64_t ImageBytes(int width, int height)
+{
+    const auto w = static_cast<std::uint64_t>(std::max(width, 0));
+    const auto h = static_cast<std::uint64_t>(std::max(height, 0));
+    return (w * 3 + 3) / 4 * 4 * h;
+}
+
 bool FitsMemoryBudget(std::uint64_t bytes)
 {
     const std::uint64_t headroom = ProcessMemoryHeadroom();

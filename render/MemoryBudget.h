@@ -15,6 +15,9 @@ std::uint64_t ProcessMemoryHeadroom();
 // A budget that replaces the measured headroom (for tests); nothing measures again.
 void SetMemoryBudgetOverride(std::optional<std::uint64_t> bytes);
 
+// The memory of a 24-bit image of width x height pixels, rows padded to four bytes.
+std::uint64_t ImageBytes(int width, int height);
+
 // Whether `bytes` more fit into the headroom with a quarter of it left for the rest of the job
 // (the reduced copies, the legend and the encoder).
 bool FitsMemoryBudget(std::uint64_t bytes);

@@ -141,7 +141,8 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         legend.SetScaleType(diagram.areas[static_cast<std::size_t>(i)].scaleType);
         const tag_GScreenSize request{context.view.screenBitmapWidth, context.view.screenBitmapWidth,
                                       context.view.screenHeight};
-        if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress)) {
+        Bitmap24 picture;
+        if (!legend.FitLegend(request, diagram, renderer.SizeScale(), context.progress, {}, picture)) {
             return Fail(context, kWord, CFormat("the legend of graph area %d could not be drawn", n));
         }
     }

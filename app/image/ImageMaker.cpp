@@ -287,14 +287,9 @@ bool ImageMaker::ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24
     return true;
 }
 
-std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::PrepareFileWrite(const GraphBitmap& renderer,
-                                                                         const Bitmap24& source, bool legend,
-                                                                         const std::string& path)
+std::unique_ptr<ImageMaker::FileInProgress> ImageMaker::NewFileWrite(const std::string& path) const
 {
     auto file = std::make_unique<FileInProgress>();
-    if (!ReduceRenderedImage(renderer, source, legend, file->image)) {
-        return nullptr;
-    }
     file->path = path;
     file->writer = std::make_unique<SafeFileWriter>();
     file->writer->AddInput(options_.inputPath);
@@ -325,12 +320,8 @@ bool ImageMaker::FinishFileWrite(std::unique_ptr<FileInProgress> file)
     return file->writer->Commit() || Fail(WriteFailure(file->path, *file->writer));
 }
 
-bool ImageMaker::CopyRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, double scale)
+bool ImageMaker::CopyImage(const Bitmap24& image, double scale)
 {
-    Bitmap24 image;
-    if (!ReduceRenderedImage(renderer, source, legend, image)) {
-        return false;
-    }
     StepTimer timer(timings_.encoding);
     return SaveImageFile(image, {}, fields_, scale, true) || Fail("the image could not be copied");
 }
@@ -435,13 +426,18 @@ bool ImageMaker::MakeImage(int target, int position)
     switch (target) {
     case kFiles:
         Caption(1, "save the Bitmap file");
-        mainFile = PrepareFileWrite(*renderer, mainLayer, false, mainName);
-        mainResult = mainFile != nullptr;
+        mainFile = NewFileWrite(mainName);
+        mainResult = ReduceRenderedImage(*renderer, mainLayer, false, mainFile->image);
+        if (!mainResult) {
+            mainFile.reset();
+        }
         break;
-    case kMainToClipboard:
+    case kMainToClipboard: {
         Caption(1, "Copy to clipboard bitmap");
-        mainResult = CopyRenderedImage(*renderer, mainLayer, false, 1.0);
+        Bitmap24 image;
+        mainResult = ReduceRenderedImage(*renderer, mainLayer, false, image) && CopyImage(image, 1.0);
         break;
+    }
     case kBothToClipboard:
         if (!ReduceRenderedImage(*renderer, mainLayer, false, mainImage)) {
             return false;
@@ -475,12 +471,16 @@ bool ImageMaker::MakeImage(int target, int position)
     legendRenderer.SetUnattended(options_.batch);
     const PlotScaleAndArea* area = diagram_.GetCurrentGraphArea();
     legendRenderer.SetScaleType(area != nullptr ? area->scaleType : 0);
+    // The legend comes reduced, straight into the file's image or the image for the clipboard.
+    std::unique_ptr<FileInProgress> legendFile = target == kFiles ? NewFileWrite(legendName) : nullptr;
+    Bitmap24 legendImage;
+    Bitmap24& legendPicture = legendFile ? legendFile->image : legendImage;
     bool fitted = false;
     {
         StepTimer timer(timings_.legend);
         const std::lock_guard lock(legendRenderer.Lock());
         fitted = legendRenderer.FitLegend({request.first, request.width, request.height}, diagram_, mainSizeScale,
-                                          options_.progress);
+                                          options_.progress, OutputReduction(fields_).value(), legendPicture);
     }
     if (!fitted) {
         finishMainFile();
@@ -497,18 +497,21 @@ bool ImageMaker::MakeImage(int target, int position)
     Caption(2, "");
     NextStage();
     Percent(0);
-    const Bitmap24& legendLayer = legendRenderer.LayerImage(GraphBitmap::Layer::Main);
-    const double legendScale = legendLayer.Width() > 0 ? static_cast<double>(mainWidth) / legendLayer.Width() : 1.0;
+    const int legendWidth = legendRenderer.BitmapWidth();
+    const double legendScale = legendWidth > 0 ? static_cast<double>(mainWidth) / legendWidth : 1.0;
+    const bool legendReduced = legendPicture.HasRows() || Fail("the image could not be reduced to its output size");
+    if (legendReduced) {
+        DrawImageBorder(legendPicture, legendRenderer, true);
+    }
     bool legendResult = false;
     switch (target) {
     case kFiles: {
         Caption(1, "save the Bitmap file");
-        auto legendFile = PrepareFileWrite(legendRenderer, legendLayer, true, legendName);
-        if (legendFile) {
+        if (legendReduced) {
             StartEncoding(*legendFile, legendScale);
         }
         finishMainFile();
-        legendResult = legendFile && FinishFileWrite(std::move(legendFile));
+        legendResult = legendReduced && FinishFileWrite(std::move(legendFile));
         legendResult = legendResult && mainResult && (!options_.batch || CommitPendingFiles());
         SetStatusMessage(legendResult ? "File creation was successful" : "Failed to create the file");
         Beep();
@@ -516,11 +519,10 @@ bool ImageMaker::MakeImage(int target, int position)
     }
     case kLegendToClipboard:
         Caption(1, "Copy to clipboard bitmap");
-        legendResult = CopyRenderedImage(legendRenderer, legendLayer, true, legendScale);
+        legendResult = legendReduced && CopyImage(legendImage, legendScale);
         break;
     case kBothToClipboard: {
-        Bitmap24 legendImage;
-        legendResult = ReduceRenderedImage(legendRenderer, legendLayer, true, legendImage);
+        legendResult = legendReduced;
         if (legendResult) {
             std::optional<std::pair<int, int>> legendOffset;
             if (options_.legendFrame) {

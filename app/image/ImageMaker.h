@@ -134,15 +134,12 @@ private:
     bool AcceptReducedSize(double factor, int width, int height) const;
     // Reduces `source` into `image` and draws its border; false when it could not be reduced.
     bool ReduceRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, Bitmap24& image);
-    // Reduces `source` as ReduceRenderedImage does into a file for `path`, to be encoded by
-    // StartEncoding; null when it could not be reduced.
-    std::unique_ptr<FileInProgress> PrepareFileWrite(const GraphBitmap& renderer, const Bitmap24& source, bool legend,
-                                                     const std::string& path);
+    // A file for `path` whose image the caller makes, to be encoded by StartEncoding.
+    std::unique_ptr<FileInProgress> NewFileWrite(const std::string& path) const;
     // Starts encoding the file's image into its pending file, on a thread of its own.
     void StartEncoding(FileInProgress& file, double scale) const;
-    // Reduces `source` as ReduceRenderedImage does and puts it on the clipboard. False when a step
-    // failed.
-    bool CopyRenderedImage(const GraphBitmap& renderer, const Bitmap24& source, bool legend, double scale);
+    // Puts the image on the clipboard; false when it could not be.
+    bool CopyImage(const Bitmap24& image, double scale);
     // Waits for the encoding; in batch the file then waits for the others, else it is put in
     // place. False when it could not be written.
     bool FinishFileWrite(std::unique_ptr<FileInProgress> file);

@@ -113,25 +113,33 @@ ImageOutputFields ImageOutputFields::From(const BitmapMakingCondition& condition
             condition.jpegQuality};
 }
 
-bool ReduceOutputImage(Bitmap24& destination, const Bitmap24& source, const ImageOutputFields& fields)
+std::optional<PictureReduction::Kind> OutputReduction(const ImageOutputFields& fields)
 {
+    using Filter = PictureReduction::Filter;
     if (!fields.antiAlias) {
-        destination.CopyFrom(source);
-        return destination.HasRows() || !source.HasRows();
+        return PictureReduction::Kind{Filter::Copy, 1};
     }
     const int factor = fields.overSampling;
     if (factor != 2 && factor != 3) {
-        return false;
+        return std::nullopt;
     }
     if (fields.reductionFilter == 1) {
-        int width = source.Width() / factor;
-        int height = source.Height() / factor;
-        if (width < 1 || height < 1) {
-            width = height = 10;
-        }
-        return destination.Resize(width, height) && destination.Resample(source);
+        return PictureReduction::Kind{Filter::Lanczos, factor};
     }
-    return factor == 2 ? source.Halve(destination) : source.Downsample3(destination);
+    return PictureReduction::Kind{factor == 2 ? Filter::ByteMean2 : Filter::LinearMean3, factor};
+}
+
+bool ReduceOutputImage(Bitmap24& destination, const Bitmap24& source, const ImageOutputFields& fields)
+{
+    const std::optional<PictureReduction::Kind> kind = OutputReduction(fields);
+    if (!kind) {
+        return false;
+    }
+    if (kind->filter == PictureReduction::Filter::Copy) {
+        destination.CopyFrom(source);
+        return destination.HasRows() || !source.HasRows();
+    }
+    return PictureReduction(*kind, source.Width(), source.Height()).Reduce(source, destination);
 }
 
 int PngPixelsPerMetre(int width, double scale)

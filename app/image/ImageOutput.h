@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/Bitmap2DC.h"
+#include "render/PictureReduction.h"
 
 namespace Brisol {
 
@@ -24,9 +25,14 @@ struct ImageOutputFields {
     static ImageOutputFields From(const BitmapMakingCondition& condition);
 };
 
-// The output image of an over-sampled picture: reduced by the factor (box means or the resampler),
-// or a copy without anti-aliasing. False for a factor other than 2 or 3 with anti-aliasing on, or
-// when the reduction fails (a picture smaller than the factor, or no memory).
+// How the fields bring an over-sampled picture to its output size: reduced by the factor (the 2:1
+// byte mean, the 3:1 mean in linear light or the resampler), or copied without anti-aliasing;
+// nothing for a factor other than 2 or 3 with anti-aliasing on.
+std::optional<PictureReduction::Kind> OutputReduction(const ImageOutputFields& fields);
+
+// The output image of an over-sampled picture, reduced as OutputReduction says. False for a factor
+// other than 2 or 3 with anti-aliasing on, or when the reduction fails (a picture smaller than the
+// factor, or no memory).
 bool ReduceOutputImage(Bitmap24& destination, const Bitmap24& source, const ImageOutputFields& fields);
 
 // Resolutions written with an image of `width` pixels: PNG pixels per metre (an image about

@@ -9,6 +9,24 @@
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
+namespace {
+
+// How the window's pictures come down from their over-sampled size: 3:1 and 2:1 means in linear
+// light, or as they are.
+PictureReduction::Kind ShownReduction(int factor)
+{
+    using Filter = PictureReduction::Filter;
+    switch (factor) {
+    case 3:
+        return {Filter::LinearMean3, 3};
+    case 2:
+        return {Filter::LinearMean2, 2};
+    default:
+        return {Filter::Copy, 1};
+    }
+}
+
+}  // namespace
 
 ViewRender::ViewRender(CanvasFactory& factory) : factory_(factory), main_(factory), legend_(factory) {}
 ViewRender::~ViewRender() = default;
@@ -64,12 +82,10 @@ std::unique_ptr<ViewPicture> ViewRender::Render(ChromaticityFigure& diagram, con
         picture->rendered = renderer.Render(diagram, request.regionOnly ? nullptr : progress, false);
         picture->memoryErrors = renderer.MemoryFailureLevel();
         const Bitmap24& layer = renderer.LayerImage(GraphBitmap::Layer::Main);
-        if (factor == 3) {
-            layer.Downsample3(picture->graph);
-        } else if (factor == 2) {
-            layer.Downsample2(picture->graph);
-        } else {
+        if (const PictureReduction::Kind shown = ShownReduction(factor); shown.filter == PictureReduction::Filter::Copy) {
             picture->graph.CopyFrom(layer);
+        } else {
+            PictureReduction(shown, layer.Width(), layer.Height()).Reduce(layer, picture->graph);
         }
         DrawFringeBorder(picture->graph, renderer, diagram.style, request.overSampling, false);
         picture->plotLeft = record.left / factor;
@@ -102,16 +118,18 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     legend_.SetScaleType(area != nullptr ? area->scaleType : 0);
     const tag_GScreenSize scaled{request.size.bitmapWidth * factor, request.size.mainWidth * factor,
                                  request.size.graphHeight * factor};
-    const int room = (request.size.bitmapWidth - kLegendGap - picture.graph.Width()) * factor;
-    bool fitted = legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr);
+    const int room = request.size.bitmapWidth - kLegendGap - picture.graph.Width();
+    const PictureReduction::Kind reduction = ShownReduction(factor);
+    bool fitted = legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr, reduction, picture.legend);
     // The legend's size follows its size scale: a few tries bring it within the room.
     constexpr int kFitTries = 4;
     for (int tries = 0; fitted && room > 0 && tries < kFitTries; ++tries) {
-        const int width = legend_.LayerImage(GraphBitmap::Layer::Main).Width();
+        const int width = picture.legend.Width();
         if (width <= room) {
             break;
         }
-        fitted = legend_.FitLegend(scaled, diagram, legend_.SizeScale() * room / width, nullptr);
+        fitted = legend_.FitLegend(scaled, diagram, legend_.SizeScale() * room / width, nullptr, reduction,
+                                   picture.legend);
     }
     if (!fitted) {
         if (legend_.MemoryFailureLevel() > 0) {
@@ -119,14 +137,6 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
             Beep();
         }
         ShowMessageBox("Graph01 : Internal Initialize Error 2 !!");
-    }
-    const Bitmap24& layer = legend_.LayerImage(GraphBitmap::Layer::Main);
-    if (factor == 3) {
-        layer.Downsample3(picture.legend);
-    } else if (factor == 2) {
-        layer.Downsample2(picture.legend);
-    } else {
-        picture.legend.CopyFrom(layer);
     }
     DrawFringeBorder(picture.legend, graph, diagram.style, request.overSampling, true);
 }

@@ -16,6 +16,7 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -79,6 +80,13 @@ struct Shape {
     CanvasRect touched;
     int Rows() const { return std::max(0, touched.bottom - touched.top); }
 };
+
+// A coordinate of the picture on the surface that shows the picture from `origin` on.
+int Shifted(int value, int origin)
+{
+    return static_cast<int>(std::clamp(static_cast<long long>(value) - origin, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
 
 QPolygon ToPolygon(std::span<const CanvasPoint> points)
 {
@@ -149,7 +157,7 @@ public:
         if (image_.isNull() || box.right - box.left < 2 || box.bottom - box.top < 2) {
             return;
         }
-        Draw(MakeShape(Shape::Kind::Ellipse, {}, box));
+        Draw(MakeShape(Shape::Kind::Ellipse, {}, ToSurface(box)));
     }
 
     void DrawTogether(const std::function<void()>& draw) override
@@ -208,7 +216,7 @@ public:
         }
         QPainter painter(&image_);
         Prepare(painter, Pen(), Brush(), PainterClip(ClipRect()));
-        painter.translate(x, y);
+        painter.translate(Shifted(x, Origin().x), Shifted(y, Origin().y));
         painter.rotate(-Font().escapement / 10.0);
         if (GetBackgroundMode() == BackgroundMode::Opaque) {
             painter.fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
@@ -226,16 +234,34 @@ public:
         return {metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent()};
     }
 
+    CanvasRect TextInkBounds(std::string_view text) override
+    {
+        const QFontMetrics metrics(ToQFont(Font()));
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const int cell = metrics.ascent() + metrics.descent();
+        // The glyphs' boxes as laid out (marks and stand-in faces included), with the text box; the
+        // glyphs drawn with hinting may stray a little further.
+        const QRect box = metrics.boundingRect(string) | QRect(0, -metrics.ascent(), metrics.horizontalAdvance(string), cell);
+        const int margin = std::max(2, cell / 8);
+        return {box.left() - margin, box.top() - margin, box.right() + 1 + margin, box.bottom() + 1 + margin};
+    }
+
 private:
+    // The shape on the surface: its points (or box) moved by the origin.
     Shape MakeShape(Shape::Kind kind, std::span<const CanvasPoint> points, const CanvasRect& box) const
     {
-        Shape shape{kind, {points.begin(), points.end()}, box, Pen(), Brush(), ClipRect(), {}};
+        Shape shape{kind, {}, box, Pen(), Brush(), ClipRect(), {}};
+        shape.points.reserve(points.size());
+        for (const CanvasPoint& p : points) {
+            shape.points.push_back({Shifted(p.x, Origin().x), Shifted(p.y, Origin().y)});
+        }
         CanvasRect bounds{box.left, box.top, box.right, box.bottom};
         if (kind != Shape::Kind::Ellipse) {
+            const std::vector<CanvasPoint>& moved = shape.points;
             const auto [left, right] = std::minmax_element(
-                points.begin(), points.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.x < b.x; });
+                moved.begin(), moved.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.x < b.x; });
             const auto [top, bottom] = std::minmax_element(
-                points.begin(), points.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
+                moved.begin(), moved.end(), [](const CanvasPoint& a, const CanvasPoint& b) { return a.y < b.y; });
             bounds = {left->x, top->y, right->x, bottom->y};
         }
         // Ends and joins reach at most the pen width beyond the points; one more for rounding.
@@ -401,13 +427,21 @@ private:
         }
     }
 
-    // A clip rectangle as QPainter takes it; the whole image without one.
+    // A rectangle of the picture on the surface.
+    CanvasRect ToSurface(const CanvasRect& rect) const
+    {
+        const CanvasPoint o = Origin();
+        return {Shifted(rect.left, o.x), Shifted(rect.top, o.y), Shifted(rect.right, o.x), Shifted(rect.bottom, o.y)};
+    }
+
+    // A clip rectangle as QPainter takes it, on the surface; the whole image without one.
     QRect ClipInPixels(const std::optional<CanvasRect>& clip) const
     {
         if (!clip) {
             return image_.rect();
         }
-        return QRect(clip->left, clip->top, std::max(0, clip->right - clip->left), std::max(0, clip->bottom - clip->top));
+        const CanvasRect r = ToSurface(*clip);
+        return QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
     }
 
     // The clip rectangle to give QPainter: none without one.

@@ -33,10 +33,13 @@ void ShapeStamps::Apply(const Stamp& stamp, const PixelSurface& surface, CanvasP
                                 static_cast<std::uint8_t>(RedOf(colour))};
     const int left = at.x + stamp.from.x;
     const int top = at.y + stamp.from.y;
-    for (int y = 0; y < stamp.mask.height(); ++y) {
+    // The mask's size is asked once: QImage's accessors are calls into the library, not inline.
+    const int width = stamp.mask.width();
+    const int height = stamp.mask.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* coverage = stamp.mask.constScanLine(y);
         std::uint8_t* row = surface.bits + static_cast<std::ptrdiff_t>(top + y) * surface.stride + 3 * left;
-        for (int x = 0; x < stamp.mask.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (coverage[x] != 0) {
                 std::uint8_t* pixel = row + 3 * x;
                 pixel[0] = bgr[0];

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "platform/qt/QtCanvas.h"
 #include "render/BorderedText.h"
 #include "tests/diagram/RecordingRendererSupport.h"
@@ -41,6 +48,83 @@ TEST(BorderedText, GrowBorderMarksTheRingAroundBluePixels)
     corner.SetPixel(0, 0, {255, 0, 0});
     GrowBorderMask(corner, 1);
     EXPECT_EQ(corner.PixelAt(1, 1).green, 255);
+}
+
+// The ring as it was first grown: every text pixel marks the pixel at every offset of the ring.
+void GrowBorderPixelByPixel(Bitmap24& mask, int border)
+{
+    const std::set<std::pair<int, int>> offsets = BorderRingOffsets(border);
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.Row(y)[3 * x] == 0) {
+                continue;
+            }
+            for (const auto& [dx, dy] : offsets) {
+                if (x + dx >= 0 && x + dx < mask.Width() && y + dy >= 0 && y + dy < mask.Height()) {
+                    mask.Row(y + dy)[3 * (x + dx) + 1] = 255;
+                }
+            }
+        }
+    }
+}
+
+// Grows the ring of `mask` both ways and compares every byte.
+void ExpectTheRingOfEveryPixel(const Bitmap24& mask, int border, const std::string& what)
+{
+    Bitmap24 grown(mask.Width(), mask.Height());
+    Bitmap24 expected(mask.Width(), mask.Height());
+    for (int y = 0; y < mask.Height(); ++y) {
+        std::copy_n(mask.Row(y), 3 * mask.Width(), grown.Row(y));
+        std::copy_n(mask.Row(y), 3 * mask.Width(), expected.Row(y));
+    }
+    GrowBorderMask(grown, border);
+    GrowBorderPixelByPixel(expected, border);
+    EXPECT_TRUE(grown.BmpFileBytes() == expected.BmpFileBytes()) << what << ", border " << border;
+}
+
+TEST(BorderedText, TheRingGrownFromShiftedRowsIsTheRingOfEveryPixel)
+{
+    const int borders[] = {0, 1, 2, 3, 4, 5, 6, 9, 15, 40};
+    // Labels as the renderer draws them, on masks with room for the ring and without.
+    MemoryDC measuring(QtCanvasFactory());
+    ASSERT_TRUE(measuring.Create(4, 4));
+    MemoryDC dc(QtCanvasFactory());
+    for (const char* text : {"520", "0.4500", "6500K", "Hgy|", "x"}) {
+        for (const int cell : {11, 32}) {
+            for (const int room : {0, 8}) {
+                CanvasFont font;
+                font.cellHeight = cell;
+                measuring.Dc().SetFont(font);
+                const CanvasSize extent = MeasureText(text, measuring.Dc());
+                Bitmap24 mask;
+                ASSERT_TRUE(mask.CreateSection(dc, extent.cx + 2 * room, extent.cy + 2 * room));
+                mask.FillBytes(0);
+                dc.Dc().SetFont(font);
+                dc.Dc().SetBackgroundMode(BackgroundMode::Transparent);
+                dc.Dc().SetTextAlign(kAlignLeft | kAlignTop);
+                dc.Dc().SetTextColor(MakeColorRef(0, 0, 255));
+                dc.Dc().TextOut(room, room, text);
+                for (const int border : borders) {
+                    ExpectTheRingOfEveryPixel(mask, border, std::string(text) + " at " + std::to_string(cell));
+                }
+            }
+        }
+    }
+    // Scattered pixels up to the edges, over green and red bytes that the ring leaves as they are.
+    std::mt19937 random(11);
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{3, 40}, std::pair{57, 23}}) {
+        Bitmap24 mask(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const unsigned bits = random();
+                mask.SetPixel(x, y, {static_cast<std::uint8_t>(bits % 5 == 0 ? 1 + bits % 255 : 0),
+                                     static_cast<std::uint8_t>(bits % 7 == 0 ? 99 : 0), static_cast<std::uint8_t>(bits >> 8)});
+            }
+        }
+        for (const int border : borders) {
+            ExpectTheRingOfEveryPixel(mask, border, "scattered " + std::to_string(width) + " x " + std::to_string(height));
+        }
+    }
 }
 
 TEST(BorderedText, DrawsThroughTheRecordingCanvas)

@@ -1,15 +1,17 @@
 // The legend of the example diagram: its rows and their order, the empty legend, the scale bound
-// by the diagram's, the strip left when no legend can be drawn, and the scale types that every exit
-// gives back.
+// by the diagram's, the strip left when no legend can be drawn, the scale types that every exit
+// gives back, and a tall legend painted through a window of its rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/ChromaticityFigure.h"
 #include "model/ColorPlotData.h"
+#include "model/LineStyle.h"
 #include "model/PlotScaleAndArea.h"
 #include "model/PointChromaData.h"
 #include "platform/RecordingPorts.h"
@@ -28,7 +30,11 @@ const tag_GScreenSize kRequest{900, kSize, kSize, 0, 2};
 class LegendTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(diagram.LoadText(kExample, true)); }
-    void TearDown() override { SetMemoryBudgetOverride(std::nullopt); }
+    void TearDown() override
+    {
+        SetMemoryBudgetOverride(std::nullopt);
+        SetLegendWindowSlackOverride(std::nullopt);
+    }
 
     // Makes the first area of `scaleType` current and renders it; answers its index.
     int RenderArea(int scaleType)
@@ -45,10 +51,10 @@ protected:
         return -1;
     }
 
-    bool Fit(double sizeScaleLimit)
+    bool Fit(double sizeScaleLimit, PictureReduction::Kind reduction = {})
     {
         legend.SetScaleType(diagram.GetCurrentGraphArea()->scaleType);
-        return legend.FitLegend(kRequest, diagram, sizeScaleLimit, &ports);
+        return legend.FitLegend(kRequest, diagram, sizeScaleLimit, &ports, reduction, picture);
     }
 
     std::vector<int> ItemScaleTypes() const
@@ -70,12 +76,51 @@ protected:
         return items;
     }
 
-    const Bitmap24& Picture() { return legend.LayerImage(GraphBitmap::Layer::Main); }
+    const Bitmap24& Picture() { return picture; }
+
+    // Copies of the example's three items whose painting reaches beyond their rows: arrow lines of
+    // a wide pen, markers larger than a row, overlays with a halo, dashed lines; named with marks
+    // stacked above and below their letters, in Japanese and plainly. Rows squeezed below their
+    // samples' size make neighbours overlap.
+    void AddItemsThatReachBeyondTheirRows(int copies)
+    {
+        const char* const names[] = {"plain", "e\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81",
+                                     "y\xCC\xA3\xCC\xA3\xCC\xA3\xCC\xA3\xCC\xA3\xCC\xA3",
+                                     "\xE8\x89\xB2\xE5\xBA\xA6\xE5\x9B\xB3 Ag", "\xC3\x85 gy"};
+        for (int i = 0; i < copies; ++i) {
+            std::unique_ptr<ColorPlotData> copy = diagram.items[static_cast<std::size_t>(i % 3)]->Clone();
+            copy->name = names[i % 5];
+            if (auto* points = dynamic_cast<PointChromaData*>(copy.get())) {
+                points->lineShown = true;
+                switch (i % 4) {
+                case 0:
+                    points->lineStyle = kLineArrow;
+                    points->lineWidth = 40.0;
+                    break;
+                case 1:
+                    points->marker->visible = true;
+                    points->marker->size = 10.0 + i % 25;
+                    break;
+                case 2:
+                    points->shadow1 = 1;
+                    points->shadow2 = 1;
+                    points->transmittance = 0.4;
+                    break;
+                default:
+                    points->lineStyle = kLineDash;
+                    break;
+                }
+            }
+            ASSERT_TRUE(diagram.AppendItem(std::move(copy), true));
+        }
+        diagram.style.legendItemHeight = 0.3;
+    }
 
     RecordingPorts ports;
     ChromaticityFigure diagram;
     GraphBitmap main{QtCanvasFactory()};
     GraphBitmap legend{QtCanvasFactory()};
+    Bitmap24 picture;
 };
 
 TEST_F(LegendTest, RowsFollowTheListTopDownOrReversed)
@@ -218,7 +263,7 @@ TEST_F(LegendTest, EveryExitGivesTheAreaItsScaleTypeBack)
     GraphBitmap starved{QtCanvasFactory()};
     SetMemoryBudgetOverride(1000);
     starved.SetScaleType(kScaleLab);
-    EXPECT_FALSE(starved.FitLegend(kRequest, diagram, main.SizeScale(), nullptr));
+    EXPECT_FALSE(starved.FitLegend(kRequest, diagram, main.SizeScale(), nullptr, {}, picture));
     EXPECT_EQ(starved.MemoryFailureLevel(), 3);
     EXPECT_EQ(diagram.areas[static_cast<std::size_t>(lab)].scaleType, kScaleLab);
     EXPECT_EQ(starved.ScaleType(), kScaleLab);
@@ -228,18 +273,65 @@ TEST_F(LegendTest, EveryExitGivesTheAreaItsScaleTypeBack)
     EXPECT_EQ(messages.back(), "Dummy Memory alloc Error :graphbitmap");
 }
 
+// A legend painted through a window of its rows, which moves down as the rows are painted and is
+// reduced as it goes, has the bytes of the legend painted on layers of its full height, with
+// every reduction.
+TEST_F(LegendTest, AWindowOfRowsPaintsTheLegendOfItsFullHeight)
+{
+    AddItemsThatReachBeyondTheirRows(57);
+    RenderArea(kScaleXy);
+    using Filter = PictureReduction::Filter;
+    const PictureReduction::Kind kinds[] = {{Filter::Copy, 1},        {Filter::ByteMean2, 2}, {Filter::LinearMean2, 2},
+                                            {Filter::LinearMean3, 3}, {Filter::Lanczos, 2},   {Filter::Lanczos, 3}};
+    for (const PictureReduction::Kind& kind : kinds) {
+        const std::string name = "filter " + std::to_string(static_cast<int>(kind.filter)) + " by " +
+                                 std::to_string(kind.factor);
+        SetLegendWindowSlackOverride(1 << 30);
+        ASSERT_TRUE(Fit(main.SizeScale(), kind)) << name;
+        ASSERT_GT(legend.BitmapHeight(), 1000) << name;  // some four times the tallest stretch of rows
+        const std::vector<std::uint8_t> whole = Picture().BmpFileBytes();
+        ASSERT_EQ(Picture().Height(), legend.BitmapHeight() / kind.factor) << name;
+        SetLegendWindowSlackOverride(0);
+        ASSERT_TRUE(Fit(main.SizeScale(), kind)) << name;
+        EXPECT_TRUE(Picture().BmpFileBytes() == whole) << name;
+        EXPECT_EQ(legend.LegendRows().Count(), 60) << name;
+    }
+}
+
+// The legend takes the memory of its reduced picture and of a window of its rows: where three
+// layers of its full height would not fit, it is still drawn at its full size.
+TEST_F(LegendTest, ATallLegendNeedsMemoryForItsPictureNotForLayersOfItsHeight)
+{
+    AddItemsThatReachBeyondTheirRows(300);
+    RenderArea(kScaleXy);
+    const PictureReduction::Kind third{PictureReduction::Filter::LinearMean3, 3};
+    ASSERT_TRUE(Fit(main.SizeScale(), third));
+    const int width = legend.BitmapWidth();
+    const int height = legend.BitmapHeight();
+    const std::vector<std::uint8_t> expected = Picture().BmpFileBytes();
+    SetMemoryBudgetOverride(ImageBytes(width, height));
+    GraphBitmap tight{QtCanvasFactory()};
+    tight.SetScaleType(kScaleXy);
+    Bitmap24 small;
+    ASSERT_TRUE(tight.FitLegend(kRequest, diagram, main.SizeScale(), nullptr, third, small));
+    EXPECT_EQ(tight.MemoryFailureLevel(), 0);
+    EXPECT_EQ(tight.BitmapWidth(), width);
+    EXPECT_EQ(tight.BitmapHeight(), height);
+    EXPECT_TRUE(small.BmpFileBytes() == expected);
+}
+
 TEST_F(LegendTest, LittleMemoryMakesASmallerLegend)
 {
     RenderArea(kScaleXy);
     ASSERT_TRUE(Fit(main.SizeScale()));
     const int fullWidth = legend.BitmapWidth();
     const int fullHeight = legend.BitmapHeight();
-    // Room for layers of a quarter of the legend's pixels (a quarter of the budget stays free).
-    const std::uint64_t layer = static_cast<std::uint64_t>((fullWidth * 3 + 3) / 4 * 4) * fullHeight;
-    SetMemoryBudgetOverride(layer);
+    // Room for three quarters of the legend's picture, unreduced (a quarter of the budget stays
+    // free), beside the layers it is painted through.
+    SetMemoryBudgetOverride(ImageBytes(fullWidth, fullHeight));
     GraphBitmap small{QtCanvasFactory()};
     small.SetScaleType(kScaleXy);
-    ASSERT_TRUE(small.FitLegend(kRequest, diagram, main.SizeScale(), nullptr));
+    ASSERT_TRUE(small.FitLegend(kRequest, diagram, main.SizeScale(), nullptr, {}, picture));
     EXPECT_LT(small.BitmapWidth(), fullWidth);
     EXPECT_LT(small.BitmapHeight(), fullHeight);
     EXPECT_EQ(small.LegendRows().Count(), 3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -45,6 +46,7 @@ public:
         p[1] = static_cast<std::uint8_t>(GreenOf(c));
         p[2] = static_cast<std::uint8_t>(RedOf(c));
     }
+    const std::uint8_t* Row(int y) const { return &bits_[static_cast<std::size_t>(y) * stride_]; }
     std::set<ColorRef> Colours() const
     {
         std::set<ColorRef> colours;
@@ -213,15 +215,16 @@ TEST(QtCanvas, ClipRectangleExcludesItsRightAndBottomEdge)
     }
 }
 
-// Shapes across a tall picture as the renderer draws them: dashed and solid grid lines, a wide
-// frame, marker circles of many points, filled shapes, clipped and partly off the picture, and a
-// label in between whose pixels the later shapes cover.
-void DrawManyShapes(Canvas& canvas)
+// Shapes across a tall picture as the renderer draws them: dashed and solid grid lines (the dashed
+// ones at least `dashWidth` wide), a wide frame, marker circles of many points, filled shapes,
+// clipped and partly off the picture, and a label in between whose pixels the later shapes cover.
+void DrawManyShapes(Canvas& canvas, int dashWidth = 1)
 {
     const ColorRef inks[] = {MakeColorRef(200, 30, 90), MakeColorRef(10, 10, 250), MakeColorRef(90, 180, 20)};
     for (int i = 0; i < 9; ++i) {
         const CanvasPen pen = i % 3 == 0 ? CanvasPen{PenKind::Solid, 1 + i / 2, inks[i % 3], {}}
-                                         : CanvasPen{PenKind::Geometric, 1 + i % 5, inks[i % 3], {4 + i, 2 + i % 3}};
+                                         : CanvasPen{PenKind::Geometric, std::max(dashWidth, 1 + i % 5), inks[i % 3],
+                                                     {4 + i, 2 + i % 3}};
         canvas.SetPen(pen);
         canvas.MoveTo(15 + 27 * i, -20);
         canvas.LineTo(15 + 27 * i, 880 - 13 * i);
@@ -269,6 +272,69 @@ TEST(QtCanvas, ShapesDrawnTogetherGiveThePixelsOfShapesDrawnOneByOne)
     pool.setMaxThreadCount(threads);
     EXPECT_GT(oneByOne.Colours().size(), 3u);
     EXPECT_TRUE(oneByOne.Bytes() == together.Bytes());
+}
+
+// A canvas over a window of a taller picture, its origin at the window's top row, paints the
+// window's rows as a canvas over the whole picture paints them: lines solid and dashed, wide
+// outlines, fills, clips and text, inside the window and across its edges. (Not a dashed line one
+// pixel wide that crosses an edge of the window: the toolkit restarts its dashes where it cuts it
+// off, a pixel or so apart. The legend's window never cuts what it paints.)
+TEST(QtCanvas, AWindowOfRowsGetsThePixelsOfTheWholePicture)
+{
+    constexpr int kDashWidth = 2;
+    Picture whole(270, 900, kKey);
+    DrawManyShapes(whole.canvas(), kDashWidth);
+    EXPECT_GT(whole.Colours().size(), 3u);
+    struct Case {
+        int top;
+        int rows;
+    };
+    for (const Case c : {Case{0, 900}, Case{0, 120}, Case{97, 300}, Case{290, 41}, Case{611, 289}, Case{880, 20}}) {
+        Picture window(270, c.rows, kKey);
+        window.canvas().SetOrigin({0, c.top});
+        DrawManyShapes(window.canvas(), kDashWidth);
+        for (int y = 0; y < c.rows; ++y) {
+            ASSERT_TRUE(std::equal(window.Row(y), window.Row(y) + 3 * 270, whole.Row(c.top + y)))
+                << "window from row " << c.top << ": row " << c.top + y;
+        }
+    }
+}
+
+// The ink bounds of a text hold every pixel the text paints: marks stacked above and below a
+// letter, glyphs of a face that stands in for the font's missing ones, a tall accented capital.
+TEST(QtCanvas, TextInkBoundsHoldEveryPixelOfTheText)
+{
+    const char* const texts[] = {"Hg", "\xC3\x85ngstr\xC3\xB6m", "e\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81\xCC\x81",
+                                 "y\xCC\xA3\xCC\xA3\xCC\xA3\xCC\xA3\xCC\xA3", "\xE8\x89\xB2\xE5\xBA\xA6\xE5\x9B\xB3 xy"};
+    constexpr int kX = 60;
+    constexpr int kBaseline = 200;
+    for (const int cell : {12, 40}) {
+        for (const char* text : texts) {
+            Picture picture(600, 400, kKey);
+            Canvas& canvas = picture.canvas();
+            CanvasFont font;
+            font.cellHeight = cell;
+            canvas.SetFont(font);
+            canvas.SetTextColor(kInk);
+            canvas.SetBackgroundMode(BackgroundMode::Transparent);
+            canvas.SetTextAlign(kAlignLeft | kAlignBaseline);
+            canvas.TextOut(kX, kBaseline, text);
+            const CanvasRect bounds = canvas.TextInkBounds(text);
+            int inked = 0;
+            for (int y = 0; y < 400; ++y) {
+                for (int x = 0; x < 600; ++x) {
+                    if (picture.At(x, y) == kKey) {
+                        continue;
+                    }
+                    ++inked;
+                    EXPECT_TRUE(x >= kX + bounds.left && x < kX + bounds.right && y >= kBaseline + bounds.top &&
+                                y < kBaseline + bounds.bottom)
+                        << text << " at cell " << cell << ": pixel " << x << "," << y;
+                }
+            }
+            EXPECT_GT(inked, 0) << text;
+        }
+    }
 }
 
 // Tens of thousands of shapes drawn together (a grid of a very fine step) are painted in parts

@@ -29,6 +29,7 @@ private:
         inner_->SetBackgroundMode(GetBackgroundMode());
         inner_->SetBackgroundColor(BackgroundColor());
         inner_->SetTextAlign(TextAlignment());
+        inner_->SetOrigin(Origin());
         inner_->SetClipRect(ClipRect());
         inner_->MoveTo(CurrentPosition().x, CurrentPosition().y);
         return *inner_;
