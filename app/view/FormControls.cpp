@@ -64,8 +64,9 @@ std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, i
     }
     for (Panel& panel : panels) {
         const ControlRect& anchor = kFormControls[static_cast<std::size_t>(panel.anchor)].base;
-        panel.dx = panel.x - anchor.left;
-        panel.dy = panel.y - anchor.top;
+        // A panel whose point lies nearer the form's edge than its frame keeps its frame on the form.
+        panel.dx = std::max(panel.x - anchor.left, -panel.extent.left);
+        panel.dy = std::max(panel.y - anchor.top, -panel.extent.top);
     }
     // Panels that share a column are stacked from the top down, so that none covers another:
     // a panel moves down below the one above it when its anchor point would overlap them.

@@ -28,9 +28,10 @@ int FormControlIndex(int id);
 // fills the rectangle (L2, L3, L4 x L5); groups 1 and 2 follow the "Item Insert" box placed at the
 // insert-panel point (L7, L8) 5 pixels higher; group 3 follows the Draw->Screen button at the
 // action-panel point (L9, L10); group 4 the "Graph area / scale" box at the area-panel point
-// (L11, L12). Panels in one column that would cover each other are stacked downwards in the order
-// of their tops, 4 pixels apart; the list starts below a panel that stands over it (keeping its
-// minimum height L6).
+// (L11, L12). A panel keeps its frame on the form when its point lies nearer the form's left or top
+// edge than the frame. Panels in one column that would cover each other are stacked downwards in the
+// order of their tops, 4 pixels apart; the list starts below a panel that stands over it (keeping
+// its minimum height L6).
 std::vector<ControlRect> PlaceFormControls(const ViewScreenLocation& location, int scrollX, int scrollY);
 
 // The item list's auto-scroll band: its top + f and its bottom - f, f = trunc(17 x DPI + 0.5).

@@ -225,7 +225,10 @@ TEST(UiFont, FacesResolveToInstalledFontsAndLongNamesAreCut)
     EXPECT_EQ(QFontInfo(arial).family(), QStringLiteral("Liberation Sans"));
     QFont gothic;
     ASSERT_TRUE(CreateUiFont(gothic, "MS UI Gothic", 16, 400));
-    EXPECT_TRUE(QFontInfo(gothic).family().startsWith(QStringLiteral("Noto Sans CJK JP")));
+    EXPECT_EQ(QFontInfo(gothic).family(), QStringLiteral("Liberation Sans"));
+    QFont meiryo;
+    ASSERT_TRUE(CreateUiFont(meiryo, "Meiryo UI", 16, 400));
+    EXPECT_TRUE(QFontInfo(meiryo).family().startsWith(QStringLiteral("Noto Sans CJK JP")));
     QFont longName;
     ASSERT_TRUE(CreateUiFont(longName, std::string(40, 'Q'), 16, 400));
     EXPECT_EQ(longName.family().size(), 31);

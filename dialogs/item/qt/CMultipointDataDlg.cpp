@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "core/StringTable.h"
 
@@ -114,6 +115,9 @@ void CMultipointDataDlg::BuildControls()
         widget->setObjectName(QStringLiteral("c%1").arg(id));
         widget->setGeometry(placed.rect.left, placed.rect.top, placed.rect.right - placed.rect.left,
                             placed.rect.bottom - placed.rect.top);
+        if (In(kChecks, id) || In(kRadios, id) || qobject_cast<QLabel*>(widget) != nullptr) {
+            FitCaptionHeight(*widget);
+        }
         controls_[id] = widget;
     }
     for (const int id : kGroups) {
