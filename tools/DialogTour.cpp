@@ -35,6 +35,7 @@
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
 #include "items/OverlapPlotData.h"
+#include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
 #include "model/SummaryOptions.h"
 #include "platform/MemorySettingsStore.h"
@@ -142,6 +143,12 @@ void AddItemsOfEveryKind(ChromaticityFigure& diagram)
     patches->name = "Patches transformed";
     patches->sourceId = 5;
     diagram.AppendItem(std::move(patches), true);
+    // sRGB by the XYZ of its primaries and white, whose page offers W = R + G + B.
+    auto tristimulus = std::make_unique<RGBW_PlotData>();
+    tristimulus->name = "sRGB XYZ";
+    tristimulus->scaleType = kScaleXyz;
+    tristimulus->triples = {{{41.24, 21.26, 1.93}, {35.76, 71.52, 11.92}, {18.05, 7.22, 95.05}, {95.05, 100.0, 108.9}}};
+    diagram.AppendItem(std::move(tristimulus), true);
 }
 
 // The Multipoint table's context menu with two rows selected.
@@ -162,26 +169,30 @@ bool TourItemSheets(TourGuide& guide, TourMainWindow& main)
 {
     ChromaticityFigure& diagram = main.Document().Diagram();
     AddItemsOfEveryKind(diagram);
+    // Each sheet on the first item of its kind, or on the item of that name.
     const struct {
         ItemKind kind;
         const char* name;
+        const char* item;
     } sheets[] = {
-        {ItemKind::Rgbw, "rgbw-sheet"},
-        {ItemKind::Multipoint, "multipoint-sheet"},
-        {ItemKind::MultiBundle, "item-bundler-sheet"},
-        {ItemKind::Overlap, "overlap-sheet"},
-        {ItemKind::ColorDifference, "color-difference-sheet"},
-        {ItemKind::RgbwExtend, "transformation-rgbw-sheet"},
-        {ItemKind::MultiExtend, "transformation-multipoint-sheet"},
-        {ItemKind::SpectrumLocus, "locus-spectrum"},
-        {ItemKind::BlackbodyLocus, "locus-blackbody"},
+        {ItemKind::Rgbw, "rgbw-sheet", nullptr},
+        {ItemKind::Rgbw, "rgbw-xyz-sheet", "sRGB XYZ"},
+        {ItemKind::Multipoint, "multipoint-sheet", nullptr},
+        {ItemKind::MultiBundle, "item-bundler-sheet", nullptr},
+        {ItemKind::Overlap, "overlap-sheet", nullptr},
+        {ItemKind::ColorDifference, "color-difference-sheet", nullptr},
+        {ItemKind::RgbwExtend, "transformation-rgbw-sheet", nullptr},
+        {ItemKind::MultiExtend, "transformation-multipoint-sheet", nullptr},
+        {ItemKind::SpectrumLocus, "locus-spectrum", nullptr},
+        {ItemKind::BlackbodyLocus, "locus-blackbody", nullptr},
     };
     MThreadAccData<int> startPage(0);
     bool shown = true;
     for (const auto& sheet : sheets) {
         int position = -1;
         for (std::size_t i = 0; i < diagram.items.size() && position < 0; ++i) {
-            if (diagram.items[i]->GetKind() == sheet.kind) {
+            const ColorPlotData& item = *diagram.items[i];
+            if (item.GetKind() == sheet.kind && (sheet.item == nullptr || item.name == sheet.item)) {
                 position = static_cast<int>(i);
             }
         }

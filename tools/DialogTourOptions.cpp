@@ -147,6 +147,10 @@ bool TourChartDialogs(TourGuide& guide)
     labPages.axis.xMax = labPages.axis.yMax = 150.0;
     ChartSheet labSheet(request, labPages, 1, nested, guide.MainWindow());
     shown = guide.Show(labSheet.Sheet(), QStringLiteral("graph-scale-axis-lab")) && shown;
+    // The transform that the base description names as still to come.
+    labPages.axis.relativeBase.gainMethod = 8;
+    ChartSheet pendingSheet(request, labPages, 1, nested, guide.MainWindow());
+    shown = guide.Show(pendingSheet.Sheet(), QStringLiteral("graph-scale-axis-lab-pending")) && shown;
     ChangeColumnWidthLogic widthLogic(80);
     ChangeColumnWidth width(widthLogic, guide.MainWindow());
     return guide.Show(width, QStringLiteral("column-width")) && shown;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -30,6 +31,11 @@ void FitCaptionFont(QWidget& widget, const QFont& font, const QString& caption, 
 {
     ShrinkFontUntil(widget, font,
                     [&] { return widget.fontMetrics().size(Qt::TextShowMnemonic, caption).width() <= room; });
+}
+
+void FitWrappedCaption(QLabel& label, const QFont& font)
+{
+    ShrinkFontUntil(label, font, [&label] { return label.heightForWidth(label.width()) <= label.height(); });
 }
 
 QString WrapCaption(const QString& text, const QFontMetrics& metrics, int room)

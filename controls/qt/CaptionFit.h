@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QFont;
 class QFontMetrics;
+class QLabel;
 class QWidget;
 
 namespace Brisol {
@@ -26,6 +27,10 @@ QString WrapCaption(const QString& text, const QFontMetrics& metrics, int room);
 // Gives a push button, check box or radio button `text`, broken into lines that fit beside its
 // indicator and within its frame.
 void SetWrappedCaption(QAbstractButton& button, const QString& text);
+
+// Gives a label that breaks its caption into lines `font`, made smaller the same way until the
+// lines fit its height.
+void FitWrappedCaption(QLabel& label, const QFont& font);
 
 // Makes a control placed by hand at least a line of its font high, growing it evenly above and
 // below: rows that a compact layout pressed together keep their captions whole.

@@ -23,6 +23,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -279,8 +280,35 @@ private:
             shown.chop(1);
         }
         const QRect text = metrics.boundingRect(room, flags, shown);
-        CheckFits(label, text.size(), room.size(), "the caption");
+        CheckFits(label, QSize(text.width(), InkHeight(label.font(), shown, text.height(), room.height(),
+                                                         label.alignment())),
+                  room.size(), "the caption");
         pieces_.push_back({&label, InWindow(label, text.intersected(room)), true, false});
+    }
+
+    // The height a text takes in a box `room` high where the box is `laidOut` high: a line whose
+    // glyphs stay within the box counts as fitting. Glyphs from a taller fallback face make a line
+    // higher than the ink it holds.
+    static int InkHeight(const QFont& font, const QString& text, int laidOut, int room, Qt::Alignment alignment)
+    {
+        if (laidOut <= room || text.contains(QLatin1Char('\n'))) {
+            return laidOut;
+        }
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(QWIDGETSIZE_MAX);
+        layout.endLayout();
+        if (line.height() < laidOut - 1) {
+            return laidOut;  // more than one line
+        }
+        const double top = alignment & Qt::AlignTop      ? 0.0
+                           : alignment & Qt::AlignBottom ? room - line.height()
+                                                         : (room - line.height()) / 2;
+        const double baseline = top + line.ascent();
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        const bool inside = baseline + ink.top() >= 0 && baseline + ink.bottom() < room;
+        return inside ? room : laidOut;
     }
 
     void InspectButton(QAbstractButton& button)
@@ -307,9 +335,12 @@ private:
             pieces_.push_back({&button, InWindow(button, button.rect()), false, false});
             return;
         }
-        // A check box or radio button: its indicator, then its caption.
+        // A check box or radio button: its indicator, then its caption, centred on its height.
         const QSize needed = button.sizeHint();
-        CheckFits(button, QSize(needed.width(), text.height()), button.size(), "the caption");
+        CheckFits(button,
+                  QSize(needed.width(), InkHeight(button.font(), button.text(), text.height(), button.height(),
+                                                  Qt::AlignVCenter)),
+                  button.size(), "the caption");
         const QRect drawn(0, 0, std::min(needed.width(), button.width()), button.height());
         pieces_.push_back({&button, InWindow(button, drawn), true, false});
     }
@@ -320,7 +351,10 @@ private:
         if (!title.isEmpty()) {
             CheckTextSize(group);
             const QFontMetrics metrics(group.font());
-            CheckFits(group, QSize(metrics.horizontalAdvance(title), metrics.height()), titleRect.size(), "the title");
+            // The title keeps as much room from both ends of the frame as from the nearer one.
+            const int margin = std::max(0, std::min(titleRect.left(), group.width() - 1 - titleRect.right()));
+            const QSize room(group.width() - 2 * margin, titleRect.height());
+            CheckFits(group, QSize(metrics.horizontalAdvance(title), metrics.height()), room, "the title");
             pieces_.push_back({&group, InWindow(group, titleRect), true, true});
         }
         frames_.push_back({&group, InWindow(group, frame)});
@@ -354,9 +388,12 @@ private:
         const QFontMetrics metrics(edit.font());
         const int frame = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
         const QRect room = edit.rect().adjusted(frame + kEditTextRoom, frame, -frame - kEditTextRoom, -frame);
-        // The blanks that pad a number to its width show nothing when cut.
-        CheckFits(edit, QSize(metrics.horizontalAdvance(edit.text().trimmed()), metrics.height()), room.size(),
-                  "the text");
+        // The blanks that pad a number to its width show nothing when cut; the line stands centred.
+        const QString text = edit.text().trimmed();
+        CheckFits(edit,
+                  QSize(metrics.horizontalAdvance(text),
+                        InkHeight(edit.font(), text, metrics.height(), room.height(), Qt::AlignVCenter)),
+                  room.size(), "the text");
         pieces_.push_back({&edit, InWindow(edit, edit.rect()), false, false});
     }
 

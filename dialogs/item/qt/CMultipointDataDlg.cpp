@@ -107,9 +107,11 @@ void CMultipointDataDlg::BuildControls()
             edit->setReadOnly(true);
             widget = edit;
         } else {
+            // The scale information runs over several lines from the top; a caption is a line
+            // centred on its low row.
             auto* label = new QLabel(this);
             label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAlignment(Qt::AlignLeft | (id == L::kScaleInfo ? Qt::AlignTop : Qt::AlignVCenter));
             widget = label;
         }
         widget->setObjectName(QStringLiteral("c%1").arg(id));

@@ -83,12 +83,13 @@ const Place kPlaces[] = {
     {L::kRadioTrialLarge, Kind::Radio, "", {688, 386, 124, 22}},
     {L::kRadioSearchLab, Kind::Radio, "CIE L*a*b*", {438, 412, 150, 22}},
     {L::kRadioSearchXy, Kind::Radio, "CIE1931 x y", {598, 412, 150, 22}},
-    {L::kStaticOutput, Kind::Static, "", {428, 438, 384, 20}},
-    {L::kRadioOutputLab, Kind::Radio, "CIE L*a*b*", {438, 458, 120, 22}},
-    {L::kRadioOutputLch, Kind::Radio, "CIE L*C*h", {568, 458, 110, 22}},
-    {L::kRadioOutputXyz, Kind::Radio, "CIE1931 X YZ", {688, 458, 124, 22}},
-    {L::kCheckGamutBlack, Kind::Check, "Gamut Black point Scaling", {428, 484, 384, 22}},
-    {L::kStaticLabNote, Kind::Static, "", {428, 508, 384, 58}},
+    // Two lines high for the Japanese caption, which keeps the template's line break.
+    {L::kStaticOutput, Kind::Static, "", {428, 436, 384, 36}},
+    {L::kRadioOutputLab, Kind::Radio, "CIE L*a*b*", {438, 472, 120, 22}},
+    {L::kRadioOutputLch, Kind::Radio, "CIE L*C*h", {568, 472, 110, 22}},
+    {L::kRadioOutputXyz, Kind::Radio, "CIE1931 X YZ", {688, 472, 124, 22}},
+    {L::kCheckGamutBlack, Kind::Check, "Gamut Black point Scaling", {428, 496, 384, 22}},
+    {L::kStaticLabNote, Kind::Static, "", {428, 520, 384, 48}},
 };
 
 constexpr QRect kHeaderRect{8, 304, 404, 236};
@@ -239,6 +240,7 @@ void IccpImportDlg::Refresh()
             edit->setModified(false);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(Text(state.text));
+            FitWrappedCaption(*label, font());
         } else if (auto* group = qobject_cast<ColorGroupBox*>(widget)) {
             group->SetCaption(Text(state.text));
         }
