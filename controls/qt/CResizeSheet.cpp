@@ -19,6 +19,8 @@ namespace {
 
 // Pixels per point at 96 dpi.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
+// The room a page keeps beyond the controls placed on it by hand.
+constexpr int kPageMargin = 8;
 
 // The text of one of the toolkit's standard buttons, in the interface language when its
 // translations are installed.
@@ -46,9 +48,9 @@ QSize CResizePage::sizeHint() const
     if (layout() != nullptr) {
         return QWidget::sizeHint();
     }
-    // The controls' extent with the margin they keep from the page's left and top edges.
+    // The controls' extent and a margin beyond it.
     const QRect controls = childrenRect();
-    return controls.isValid() ? QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top())
+    return controls.isValid() ? QSize(controls.right() + 1 + kPageMargin, controls.bottom() + 1 + kPageMargin)
                               : QWidget::sizeHint();
 }
 
@@ -119,10 +121,14 @@ void CResizeSheet::SetSheetFont(const std::string& face, int points)
 
 void CResizeSheet::setVisible(bool visible)
 {
-    if (visible && !prepared_) {
+    const bool opening = visible && !prepared_;
+    if (opening) {
         Prepare();
     }
     QDialog::setVisible(visible);
+    if (opening) {
+        FitOnScreen(*this, size());
+    }
 }
 
 void CResizeSheet::Prepare()
@@ -157,25 +163,38 @@ void CResizeSheet::Activate(int index)
     CResizePage* page = pageWidgets_[static_cast<std::size_t>(index)];
     if (pages_.Activate(index)) {
         page->InitPage();
-        FitPages();
+        // Controls made on a page that is on screen show at once (unless the page hid them), so that
+        // they count in the sheet's size now rather than when the toolkit shows them later.
+        for (QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                control->show();
+            }
+        }
+        FitPages(*page);
     }
     if (page->activePageOut != nullptr) {
         *page->activePageOut = page->pageIndex;
     }
 }
 
-void CResizeSheet::FitPages()
+void CResizeSheet::FitPages(QWidget& page)
 {
+    // The page's new controls count at once, not when their layouts' requests come round.
+    for (QWidget* widget = &page; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        if (widget->layout() != nullptr) {
+            widget->layout()->invalidate();
+        }
+        widget->updateGeometry();
+    }
+    layout()->invalidate();
     layout()->activate();
     // Without a size asked for by its pages, the sheet is only as big as they need.
     const QSize asked = testAttribute(Qt::WA_Resized) ? size() : QSize(0, 0);
     const QSize needed = asked.expandedTo(sizeHint());
-    if (needed == size()) {
-        return;
-    }
-    resize(needed.boundedTo(ScreenRoom(*this)));
     if (isVisible()) {
-        KeepOnScreen(*this);
+        FitOnScreen(*this, needed);
+    } else if (needed != size()) {
+        resize(needed.boundedTo(ScreenRoom(*this)));
     }
 }
 

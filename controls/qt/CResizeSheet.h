@@ -91,8 +91,8 @@ protected:
 private:
     void Prepare();
     void Activate(int index);
-    // Grows the sheet to what its created pages need, within the screen.
-    void FitPages();
+    // Grows the sheet to what its created pages need, `page` just made among them, within the screen.
+    void FitPages(QWidget& page);
 
     QTabWidget* tabs_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -13,6 +13,9 @@ const QScreen* ScreenOf(const QWidget& window)
     return parent != nullptr ? parent->window()->screen() : window.screen();
 }
 
+// What the window's frame adds to its size, as far as it is known.
+QSize FrameExtent(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
 }  // namespace
 
 QSize ScreenRoom(const QWidget& window)
@@ -21,24 +24,33 @@ QSize ScreenRoom(const QWidget& window)
     if (screen == nullptr) {
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     }
-    const QSize frame = window.frameGeometry().size() - window.size();
-    return screen->availableGeometry().size() - frame;
+    return screen->availableGeometry().size() - FrameExtent(window);
 }
 
-void KeepOnScreen(QWidget& window)
+QPoint PlaceOnScreen(const QWidget& window, QSize size)
 {
+    const QPoint place = window.frameGeometry().topLeft();
     const QScreen* screen = ScreenOf(window);
     if (screen == nullptr) {
-        return;
+        return place;
     }
     const QRect free = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
+    const QSize frame = size + FrameExtent(window);
     // The right and bottom edges first, so that a window larger than the screen keeps its
     // top-left corner (and its title bar) on it.
-    const int x = std::max(std::min(frame.x(), free.right() - frame.width() + 1), free.x());
-    const int y = std::max(std::min(frame.y(), free.bottom() - frame.height() + 1), free.y());
-    if (x != frame.x() || y != frame.y()) {
-        window.move(x, y);
+    return {std::max(std::min(place.x(), free.right() - frame.width() + 1), free.x()),
+            std::max(std::min(place.y(), free.bottom() - frame.height() + 1), free.y())};
+}
+
+void FitOnScreen(QWidget& window, QSize size)
+{
+    const QSize fitted = size.boundedTo(ScreenRoom(window));
+    const QPoint place = PlaceOnScreen(window, fitted);
+    if (place != window.frameGeometry().topLeft()) {
+        window.move(place);
+    }
+    if (fitted != window.size()) {
+        window.resize(fitted);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Keeping a window on its screen: the room it may take there, and a move back onto the screen's
-// free area.
+// Keeping a window on its screen: the room it may take there, and a place for it wholly on the
+// screen's free area.
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -11,8 +12,12 @@ namespace Brisol {
 // frame, as far as the frame is known.
 QSize ScreenRoom(const QWidget& window);
 
-// Moves a shown window, frame and all, wholly onto its screen's free area, as far as it fits there
-// (the top-left corner first).
-void KeepOnScreen(QWidget& window);
+// Where the window's frame stands when the window, `size` without its frame, lies wholly on its
+// screen's free area as near its present place as it fits (its top-left corner first).
+QPoint PlaceOnScreen(const QWidget& window, QSize size);
+
+// Gives a shown window `size`, no larger than its screen's room, and moves it wholly onto the
+// screen.
+void FitOnScreen(QWidget& window, QSize size);
 
 }  // namespace Brisol
