@@ -164,9 +164,10 @@ void CResizeSheet::Activate(int index)
     if (pages_.Activate(index)) {
         page->InitPage();
         // Controls made on a page that is on screen show at once (unless the page hid them), so that
-        // they count in the sheet's size now rather than when the toolkit shows them later.
+        // they count in the sheet's size now rather than when the toolkit shows them later; the
+        // page's own windows (its menus) wait to be opened.
         for (QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
                 control->show();
             }
         }

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -223,6 +224,41 @@ const SheetOpening kOpenings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pages, CResizeSheetOpening, ::testing::ValuesIn(kOpenings),
                          [](const ::testing::TestParamInfo<SheetOpening>& info) { return std::string(info.param.name); });
+
+// A page with a context menu of its own, made with its controls.
+class MenuPage : public CResizePage {
+public:
+    QMenu* menu = nullptr;
+
+protected:
+    void InitPage() override
+    {
+        new QLabel(QStringLiteral("list"), this);
+        menu = new QMenu(this);
+        menu->addAction(QStringLiteral("Edit"));
+    }
+};
+
+TEST(CResizeSheet, APagesControlsShowAtOnceAndItsMenuWaitsToBeOpened)
+{
+    // Opened as the first page and as a tab chosen on the sheet on screen.
+    for (const int start : {0, 1}) {
+        CResizeSheet sheet("Item");
+        sheet.AddPage(new MenuPage);
+        auto* page = new MenuPage;
+        sheet.AddPage(page);
+        sheet.SetStartPage(start == 0 ? 1 : 0);
+        sheet.show();
+        QApplication::processEvents();
+        if (start == 1) {
+            sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(page->findChild<QLabel*>()->isVisible()) << start;
+        EXPECT_FALSE(page->menu->isVisible()) << start;
+        sheet.hide();
+    }
+}
 
 TEST(CResizeSheet, OpensCentredOnItsOpener)
 {
