@@ -60,8 +60,8 @@ const std::vector<PlacedControl>& LayoutTable()
             {L::kLuminance1, {540, 292, 600, 312}},   {L::kClipboardGroup, {385, 362, 690, 458}},
             {L::kPasteArrow, {395, 396, 440, 414}},   {L::kPaste, {445, 388, 540, 418}},
             {L::kPasteArrow2, {545, 396, 590, 414}},  {L::kCopy, {445, 424, 540, 454}},
-            {L::kCopyArrow, {545, 430, 590, 448}},    {L::kCielabCaption, {333, 461, 618, 480}},
-            {L::kCielabWhite, {333, 482, 618, 521}},
+            {L::kCopyArrow, {545, 430, 590, 448}},    {L::kCielabCaption, {333, 460, 618, 479}},
+            {L::kCielabWhite, {333, 480, 618, 521}},
         };
         // The grid: three columns, rows R, G, B and W, each row with its caption in front.
         constexpr std::array<std::pair<int, int>, 3> columns{{{47, 108}, {117, 178}, {187, 248}}};
