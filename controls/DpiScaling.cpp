@@ -32,10 +32,15 @@ UiFontFace MapUiFontFace(std::string_view face, int weight)
     if (face.empty()) {
         return {std::string(kSans), weight, std::string(kJapanese)};
     }
+    // The compact face's cell is its em: sized by that cell, a face as low keeps the captions within
+    // the rows made for it, with the Japanese face for the glyphs it lacks.
+    if (face == "MS UI Gothic") {
+        return {std::string(kSans), weight, std::string(kJapanese), 1.0};
+    }
     if (face == "Arial") {
         return {std::string(kSans), weight, {}};
     }
-    static constexpr std::array<std::string_view, 3> kJapaneseFaces{"MS UI Gothic", "Meiryo UI", "Yu Gothic UI"};
+    static constexpr std::array<std::string_view, 2> kJapaneseFaces{"Meiryo UI", "Yu Gothic UI"};
     for (const std::string_view japanese : kJapaneseFaces) {
         if (face == japanese) {
             return {std::string(kJapanese), weight, {}};

@@ -32,14 +32,18 @@ struct UiFontFace {
     std::string family;
     int weight = 400;         // 400 normal, 600 semibold, 700 bold
     std::string substitute;   // empty: none
+    // The original face's cell height per pixel of em, where the original counts on it; 0: sized by
+    // its em.
+    double originalCellPerEm = 0.0;
 };
 
 // The longest face name a font takes; longer names are cut.
 inline constexpr std::size_t kMaxFaceNameLength = 31;
 
-// "Arial" gives Liberation Sans; "MS UI Gothic", "Meiryo UI" and "Yu Gothic UI" give Noto Sans CJK
-// JP ("... Semibold" at weight 600); no face gives Liberation Sans with Noto Sans CJK JP for the
-// glyphs it lacks; any other face is kept, cut to 31 characters, with the given weight.
+// "Arial" gives Liberation Sans; "Meiryo UI" and "Yu Gothic UI" give Noto Sans CJK JP ("...
+// Semibold" at weight 600); "MS UI Gothic", the compact face whose cell is its em, and no face give
+// Liberation Sans with Noto Sans CJK JP for the glyphs it lacks; any other face is kept, cut to 31
+// characters, with the given weight.
 UiFontFace MapUiFontFace(std::string_view face, int weight);
 
 }  // namespace Brisol

@@ -2,26 +2,12 @@
 # Shows the desktop program under a virtual X server (1600 x 1000, 24 bits) with a small window
 # manager (openbox, so that the window is maximised as on a desktop) for each of the five graph
 # areas of the example diagram and grabs the screen into shots/area-n.png, area 1 once more in the
-# Japanese user interface (LANG=ja_JP.UTF-8) into shots/area-1-ja.png, and the image-making windows
-# (the Bitmap condition dialog, the progress window, the legend attach-position dialog) into
-# shots/bitmap-dialog.png, progress-window.png and legend-attach.png, the progress window and the
-# closing message of several items made from the clipboard into paste-progress.png and
-# paste-left-out.png, the RGBW item sheet's two
-# pages into rgbw-sheet.png and rgbw-sheet-etc.png, the Multipoint data page and its table menu
-# into multipoint-sheet.png and multipoint-menu.png, the RGBW paste form into rgbw-paste-form.png,
-# the dialogs of several RGBW items from the clipboard into rgbw-multi-paste.png and
-# rgbw-generate.png, that of several Multipoint items into multipoint-multi-paste.png, the
-# default-luminance dialog, the MacAdam dialogs and the paste format dialog
-# into default-luminance.png, macadam-*.png and paste-format.png, the item selection dialog and the
-# item list into item-select.png and item-list.png and the question before closing
-# into save-question.png, the pages of new Spectrum and Blackbody Locus items' sheets into
-# locus-spectrum-n.png and locus-blackbody-n.png, the graph-area sheet's pages and the column-width
-# dialog into graph-scale-*.png and column-width.png, the L*a*b* and HSV base dialogs, the lightness
-# factors and the item-level L*a*b* choice into lab-base.png, hsv-base.png, lab-light-factor.png and
-# item-lab-set.png, the item-pair, formula, Data Transformation and Item Bundler pages with their
-# dialogs into overlap-page.png, color-difference-*.png, transformation-page.png, item-bundler.png,
-# adaptation.png, black-point.png and generic-item-select.png, and all those dialogs in Japanese
-# into shots/ja/, for people to look at.
+# Japanese user interface (LANG=ja_JP.UTF-8) into shots/area-1-ja.png, and every window of the
+# dialog tour (tools/DialogTour.h: each dialog, each page of each item sheet as its launcher opens it
+# over the main window, the Multipoint table's menu and the main window in Form 1 and Form 2) into
+# shots/NAME.png (rgbw-sheet-1.png ... rgbw-sheet-4.png, locus-blackbody-2.png, main-form-2.png,
+# icc-import.png, paste-progress.png, paste-left-out.png, ...), and all of them in Japanese into shots/ja/,
+# for people to look at.
 # Area 1 is shot in the second form layout (Option > Visible > Form 2) too, into
 # shots/area-1-form2.png and area-1-form2-ja.png.
 # Runs with settings, state and runtime folders of its own, so the user's are never touched.

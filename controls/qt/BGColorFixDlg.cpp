@@ -5,6 +5,7 @@
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/CaptionPalette.h"
 #include "controls/qt/ColorRefQt.h"
+#include "controls/qt/ScreenFit.h"
 
 namespace Brisol {
 
@@ -29,6 +30,16 @@ void BGColorFixDlg::SetCaption(const std::string& caption)
 {
     if (!caption.empty()) {
         setWindowTitle(QString::fromStdString(caption));
+    }
+}
+
+void BGColorFixDlg::setVisible(bool visible)
+{
+    const bool opening = visible && !opened_;
+    QDialog::setVisible(visible);
+    if (opening) {
+        opened_ = true;
+        FitOnScreen(*this, size());
     }
 }
 

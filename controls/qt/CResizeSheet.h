@@ -1,8 +1,10 @@
 #pragma once
 // A modal property sheet of pages on tabs. A page is created when it is first shown and only
 // created pages run their OK step, so a page never shown hands its copy back unchanged; each page
-// writes its index through the opener's pointer when it becomes active. The sheet's size comes
-// from its pages, the buttons follow a layout, and accept commits every box before any OK step.
+// writes its index through the opener's pointer when it becomes active. The sheet opens at the size
+// its pages ask for, grown to what its first page needs (and later to what a bigger page needs),
+// every tab in view, within its screen and centred on its opener; the buttons follow a layout, and
+// accept commits every box before any OK step.
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
@@ -35,6 +37,9 @@ public:
     bool recolour = false;
     QColor wantedColour{0xC0, 0xC0, 0xFF};  // 0xFFC0C0 as 0x00BBGGRR
 
+    // What the page needs: its layout's hint, or for controls placed by hand the room they take.
+    QSize sizeHint() const override;
+
 protected:
     friend class CResizeSheet;
     // Builds the page's controls: called once, when the page is first shown.
@@ -58,7 +63,8 @@ public:
     void SetStartPage(int index) { startPage_ = index; }
     // Called by pages when they are created: the sheet takes that outer size unless it has it.
     void SetSheetSize(int width, int height);
-    // The font of the sheet and all pages, used only when both face and points are set.
+    // The font of the sheet and all pages, used only when both face and points are set: the em of
+    // `points`, or for the compact face its cell (MapUiFontFace).
     void SetSheetFont(const std::string& face, int points);
 
     int ActivePage() const { return pages_.Current(); }
@@ -76,13 +82,17 @@ public:
     QColor wantedColour{0xC0, 0xC0, 0xFF};
 
     void accept() override;
+    // Before the sheet first shows: its buttons and its start page, and its size.
+    void setVisible(bool visible) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Prepare();
     void Activate(int index);
+    // Grows the sheet to what its created pages need, `page` just made among them, within the screen.
+    void FitPages(QWidget& page);
 
     QTabWidget* tabs_ = nullptr;
     QPushButton* ok_ = nullptr;

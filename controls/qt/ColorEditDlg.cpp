@@ -25,8 +25,8 @@ bool ColorEditDlg::CreateControls(QWidget* parent, int x0, int y0, const std::st
     auto sy = [&](double v) { return dpi_.ScaleY(v * verticalFactor); };
     QFont buttonFont;
     QFont rowFont;
-    CreateUiFont(buttonFont, "", sx(12), 400);
-    CreateUiFont(rowFont, "", sx(10), 400);
+    CreateControlFont(buttonFont, "", sx(12), 400);
+    CreateControlFont(rowFont, "", sx(10), 400);
     captionButton = new QPushButton(QString::fromStdString(caption), parent);
     captionButton->setObjectName(QStringLiteral("c%1").arg(buttonId));
     captionButton->setFont(buttonFont);
@@ -43,8 +43,10 @@ bool ColorEditDlg::CreateControls(QWidget* parent, int x0, int y0, const std::st
         labels_[i]->setAlignment(Qt::AlignCenter);
         labels_[i]->setFont(rowFont);
         labels_[i]->setGeometry(column + sx(2), labelTop, sx(20), h);
+        // Without a frame, so that the digits have the whole of the low box.
         auto* box = new ByteEditBox(parent, &rows.boxes[i]);
         box->setObjectName(QStringLiteral("c%1_%2").arg(buttonId).arg(QLatin1String(kNames[i])));
+        box->setFrame(false);
         box->setFont(rowFont);
         box->setAlignment(Qt::AlignCenter);
         box->wantsReturn = true;

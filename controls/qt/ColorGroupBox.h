@@ -15,6 +15,9 @@ public:
 
     void SetCaption(const QString& caption);
     const QString& Caption() const { return caption_; }
+    // Where the caption is drawn, and the frame's outer rectangle.
+    QRect CaptionRect() const;
+    QRect FrameRect() const;
 
     std::uint32_t textColour = 0;
     std::uint32_t fillColour = 0xFFFFFF;

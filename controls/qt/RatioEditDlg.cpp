@@ -1,13 +1,22 @@
 #include "controls/qt/RatioEditDlg.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <algorithm>
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/UiFont.h"
 
 namespace Brisol {
+
+namespace {
+
+// The room between the captions of neighbouring rows, in pixels at 96 dpi.
+constexpr int kCaptionGap = 4;
+
+}  // namespace
 
 bool RatioEditDlg::CreateRows(QWidget* parent, int x, int y, int columnStep, const std::vector<std::string>& captionTexts,
                               const std::vector<double*>& bound, const std::vector<double>& bases,
@@ -18,8 +27,8 @@ bool RatioEditDlg::CreateRows(QWidget* parent, int x, int y, int columnStep, con
     auto sy = [&](double v) { return dpi_.ScaleY(v * layoutScale); };
     QFont captionFont;
     QFont boxFont;
-    CreateUiFont(captionFont, "Arial", dpi_.ScaleX(9 * fontScale), 400);
-    CreateUiFont(boxFont, "Arial", dpi_.ScaleX(8 * fontScale), 400);
+    CreateControlFont(captionFont, "Arial", dpi_.ScaleX(9 * fontScale), 400);
+    CreateControlFont(boxFont, "Arial", dpi_.ScaleX(8 * fontScale), 400);
     rows.Create(captionTexts, bound, bases, settings);
     for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         RatioRow& row = rows.rows[i];
@@ -29,13 +38,22 @@ bool RatioEditDlg::CreateRows(QWidget* parent, int x, int y, int columnStep, con
         caption->setFont(captionFont);
         int width = sx(50);
         int left = rowX + captionOffset;
-        const int wanted = 8 * static_cast<int>(row.caption.size());
+        // A caption wider than its place widens about its centre, a pixel clear of its text each side.
+        const int wanted = caption->fontMetrics().size(Qt::TextSingleLine, caption->text()).width() + 2;
         if (wanted > width) {
             left -= (wanted - width) / 2;
             width = wanted;
         }
+        // Side by side, each caption keeps to its own column.
+        const int room = columnStep - sx(kCaptionGap);
+        if (rows.rows.size() > 1 && room > 0 && width > room) {
+            left += (width - room) / 2;
+            width = room;
+        }
         caption->setGeometry(left, y + sy(14), width, sy(15));
+        // A box without a frame, so that its text has the whole of its low rectangle.
         auto* box = new FloatEditBox(parent, &row.box);
+        box->setFrame(false);
         box->setFont(boxFont);
         box->setAlignment(Qt::AlignCenter);
         box->wantsReturn = true;
@@ -56,7 +74,23 @@ bool RatioEditDlg::CreateRows(QWidget* parent, int x, int y, int columnStep, con
         boxes.push_back(box);
         bars.push_back(bar);
     }
+    FitCaptions(captionFont);
     return true;
+}
+
+void RatioEditDlg::FitCaptions(const QFont& font)
+{
+    int pixels = QFontInfo(font).pixelSize();
+    for (QLabel* caption : captions) {
+        FitCaptionFont(*caption, font, caption->text(), caption->width());
+        pixels = std::min(pixels, QFontInfo(caption->font()).pixelSize());
+    }
+    // The captions of one group share the size that all of them fit.
+    QFont shared = font;
+    shared.setPixelSize(pixels);
+    for (QLabel* caption : captions) {
+        caption->setFont(shared);
+    }
 }
 
 }  // namespace Brisol

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of ratio values built on an owner's window: a caption, a number box and a logarithmic bar
-// per value. The bar steps the value by its ratio; a typed value moves the bar.
+// per value. The bar steps the value by its ratio; a typed value moves the bar. Captions side by
+// side keep to their columns, in a smaller font where one would run into its neighbour.
 #include <QFont>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     int editOffset = 0;
 
 private:
+    // Makes the captions' font smaller where one is wider than its place, the same for all.
+    void FitCaptions(const QFont& font);
+
     WinDPI_Scaling dpi_;
 };
 

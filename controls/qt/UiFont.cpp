@@ -30,6 +30,17 @@ bool CreateUiFont(QFont& font, const std::string& face, int height, int weight)
     return true;
 }
 
+bool CreateControlFont(QFont& font, const std::string& face, int height, int weight)
+{
+    if (!CreateUiFont(font, face, height, weight)) {
+        return false;
+    }
+    if (font.pixelSize() > 0 && font.pixelSize() < kSmallestControlPixels) {
+        font.setPixelSize(kSmallestControlPixels);
+    }
+    return true;
+}
+
 void GetWindowDpiScale(double& x, double& y, const QWidget*)
 {
     x = 1.0;

@@ -38,7 +38,8 @@ constexpr int kWhiteOnlyDigits = 4;
 constexpr double kLayoutHeight = 0.97;
 constexpr double kCompactHeight = 0.85;
 
-// The controls that the page places, in logical pixels at 96 dpi.
+// The controls that the page places, in logical pixels at 96 dpi; the point group's frame stands
+// above the column captions, and the note over the CIELAB check box is a line high.
 const std::vector<PlacedControl>& LayoutTable()
 {
     static const std::vector<PlacedControl> table = [] {
@@ -49,7 +50,7 @@ const std::vector<PlacedControl>& LayoutTable()
             {L::kLegendCaption, {20, 84, 90, 102}},   {L::kLegendText, {92, 80, 420, 104}},
             {L::kSystemCaption, {25, 160, 300, 180}}, {L::kSystemList, {25, 182, 142, 319}},
             {L::kSystemName, {150, 185, 370, 205}},   {L::kReference, {150, 215, 280, 243}},
-            {L::kBase, {150, 253, 280, 281}},         {L::kPointGroup, {10, 322, 325, 522}},
+            {L::kBase, {150, 253, 280, 281}},         {L::kPointGroup, {10, 318, 325, 522}},
             {L::kColumn1, {47, 330, 108, 350}},       {L::kColumn2, {117, 330, 178, 350}},
             {L::kColumn3, {187, 330, 248, 350}},      {L::kWhiteSum, {19, 456, 252, 477}},
             {L::kNotPlotted, {150, 290, 370, 316}},   {L::kDigitsSpin, {255, 420, 306, 444}},
@@ -60,7 +61,7 @@ const std::vector<PlacedControl>& LayoutTable()
             {L::kLuminance1, {540, 292, 600, 312}},   {L::kClipboardGroup, {385, 362, 690, 458}},
             {L::kPasteArrow, {395, 396, 440, 414}},   {L::kPaste, {445, 388, 540, 418}},
             {L::kPasteArrow2, {545, 396, 590, 414}},  {L::kCopy, {445, 424, 540, 454}},
-            {L::kCopyArrow, {545, 430, 590, 448}},    {L::kCielabCaption, {333, 462, 618, 478}},
+            {L::kCopyArrow, {545, 430, 590, 448}},    {L::kCielabCaption, {333, 460, 618, 479}},
             {L::kCielabWhite, {333, 480, 618, 521}},
         };
         // The grid: three columns, rows R, G, B and W, each row with its caption in front.

@@ -26,7 +26,8 @@ constexpr unsigned kSpectrumQuestion = 518;
 constexpr unsigned kDoubleSpaceText = 61210;
 constexpr double kCompactHeight = 0.85;
 
-// The controls that the page places, in logical pixels at 96 dpi.
+// The controls that the page places, in logical pixels at 96 dpi; the line-form group ends just
+// above the delimiter button.
 const std::vector<PlacedControl>& LayoutTable()
 {
     static const std::vector<PlacedControl> table{
@@ -41,7 +42,7 @@ const std::vector<PlacedControl>& LayoutTable()
         {L::kPaste, {37, 338, 100, 368}},        {L::kCopy, {124, 338, 187, 368}},
         {L::kOption, {14, 377, 75, 400}},        {L::kSize, {84, 379, 152, 394}},
         {L::kOpacity, {166, 381, 234, 396}},     {L::kEllipse, {84, 399, 166, 414}},
-        {L::kNoEffect, {84, 420, 177, 435}},     {L::kLineGroup, {0, 435, 252, 518}},
+        {L::kNoEffect, {84, 420, 177, 435}},     {L::kLineGroup, {0, 435, 252, 516}},
         {L::kSplit, {54, 452, 182, 469}},        {L::kCaption2d, {16, 473, 74, 490}},
         {L::kCaption3d, {16, 493, 74, 508}},     {L::kCurved, {95, 473, 183, 490}},
         {L::kAdjust, {91, 493, 224, 510}},       {L::kDelimiter, {11, 518, 85, 544}},

@@ -45,11 +45,12 @@ struct Placed {
     int id;
     ControlRect rect;
 };
-// 96-dpi places: left, top, right, bottom.
+// 96-dpi places: left, top, right, bottom. The two groups begin a little higher than the
+// template's, so that their titles stand clear of the list and the radio buttons.
 constexpr Placed kPlaces[] = {
     {L::kYMaxCaption, {236, 21, 318, 60}},   {L::kYMinCaption, {238, 133, 324, 171}},
     {L::kXMaxCaption, {530, 238, 607, 276}}, {L::kXMinCaption, {378, 238, 459, 272}},
-    {L::kSystemGroup, {5, 13, 217, 367}},    {L::kZCaption, {242, 236, 323, 272}},
+    {L::kSystemGroup, {5, 9, 217, 367}},     {L::kZCaption, {242, 236, 323, 272}},
     {L::kDefaultText, {446, 368, 612, 473}}, {L::kBaseText, {23, 242, 212, 362}},
     {L::kScaleName, {23, 165, 200, 189}},    {L::kDefaultButton, {340, 369, 436, 418}},
     {L::kJustify, {450, 330, 559, 358}},     {L::kBaseButton, {21, 193, 114, 236}},
@@ -58,7 +59,7 @@ constexpr Placed kPlaces[] = {
     {L::kZValue, {228, 278, 319, 306}},      {L::kPolar, {117, 203, 208, 237}},
     {L::kSystemList, {23, 32, 188, 160}},    {L::kNameRotate, {232, 330, 449, 364}},
     {L::k1931Text, {11, 426, 155, 464}},     {L::k1964Text, {152, 426, 324, 465}},
-    {L::kObserverGroup, {5, 381, 331, 473}}, {L::kTwoDegree, {26, 396, 159, 422}},
+    {L::kObserverGroup, {5, 374, 331, 473}}, {L::kTwoDegree, {26, 396, 159, 422}},
     {L::kTenDegree, {165, 396, 298, 422}},
 };
 

@@ -41,8 +41,10 @@ constexpr Placed kPlaces[] = {
     {L::kYSubPlot, {534, 281, 592, 311}},   {L::kYDivisions, {390, 332, 411, 437}},
     {L::kYBarTop, {429, 338, 461, 359}},    {L::kYBarBottom, {425, 418, 457, 439}},
     {L::kYDivisionText, {478, 330, 529, 356}}, {L::kYSubStep, {478, 368, 562, 396}},
-    {L::kYDividingText, {376, 287, 516, 323}}, {L::kXTicks, {39, 86, 111, 120}},
-    {L::kYTicks, {39, 278, 114, 312}},      {L::kAllOn, {25, 8, 104, 36}},
+    // The graduation check boxes reach up to their axis's main-grid group, so that the caption
+    // fits beside the mark.
+    {L::kYDividingText, {376, 287, 516, 323}}, {L::kXTicks, {39, 86, 121, 120}},
+    {L::kYTicks, {39, 278, 121, 312}},      {L::kAllOn, {25, 8, 104, 36}},
     {L::kAllOff, {116, 8, 195, 36}},
 };
 

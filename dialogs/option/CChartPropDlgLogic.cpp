@@ -50,6 +50,18 @@ PicturePolyline Box(int left, int top, int right, int bottom, std::uint32_t colo
     return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}, 0, colour, true};
 }
 
+
+// A caption's span that begins left of the page, narrowed on both sides to begin on it: the text
+// keeps its centre.
+ControlRect StartingOnPage(ControlRect rect)
+{
+    if (rect.left < 0) {
+        rect.right += rect.left;
+        rect.left = 0;
+    }
+    return rect;
+}
+
 }  // namespace
 
 CChartPropDlgLogic::CChartPropDlgLogic(ChartPropPage& page, const ChartSheetRequest& request,
@@ -136,7 +148,7 @@ std::vector<CChartPropDlgLogic::RatioGroup> CChartPropDlgLogic::RatioGroups()
 
     RatioGroup& sizes = groups[0];
     sizes.caption = LoadResString(kElementsCaption);
-    sizes.captionRect = {x0 - dpi_.ScaleX(80), y0 - lift, x0 + dpi_.ScaleX(250), y0 + lift};
+    sizes.captionRect = StartingOnPage({x0 - dpi_.ScaleX(80), y0 - lift, x0 + dpi_.ScaleX(250), y0 + lift});
     sizes.captions = {"Axis", "Item"};
     sizes.bound = {&page_.axisMagnification, &page_.itemMagnification};
     sizes.settings = {{0, 62, 30, 1.05}, plain};

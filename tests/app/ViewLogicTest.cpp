@@ -512,6 +512,23 @@ TEST(FormLayout, SeparatorsRunBesideTheGraphBox)
               (std::vector<FormLine>{{{167, 128}, {3, 128}}, {{905, 128}, {1200, 128}}}));
 }
 
+TEST(FormLayout, EveryControlLiesOnTheForm)
+{
+    for (int mode : {1, 2}) {
+        for (const CanvasRect client : {CanvasRect{0, 0, 1280, 900}, CanvasRect{0, 0, 1510, 863},
+                                        CanvasRect{0, 0, 1600, 1000}}) {
+            ACGraphScreenSize screen;
+            screen.layoutMode = mode;
+            ASSERT_TRUE(screen.LocationUpdate(client, 0.05, 1.0, 1.0));
+            const std::vector<ControlRect> rects = PlaceFormControls(screen.location.Get(), 0, 0);
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                EXPECT_GE(rects[i].left, 0) << mode << " " << client.right << " " << kFormControls[i].id;
+                EXPECT_GE(rects[i].top, 0) << mode << " " << client.right << " " << kFormControls[i].id;
+            }
+        }
+    }
+}
+
 // --- Area box ------------------------------------------------------------------------------------
 
 TEST(AreaBox, KeywordsAndTheDefaultAreaRule)

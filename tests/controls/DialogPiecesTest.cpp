@@ -173,7 +173,10 @@ TEST(WinDPI_Scaling, AnUnmeasuredScaleIsOne)
 TEST(UiFontFace, FacesOfTheOriginalSystemMapOntoInstalledOnes)
 {
     EXPECT_EQ(MapUiFontFace("Arial", 400).family, "Liberation Sans");
-    EXPECT_EQ(MapUiFontFace("MS UI Gothic", 400).family, "Noto Sans CJK JP");
+    const UiFontFace gothic = MapUiFontFace("MS UI Gothic", 400);
+    EXPECT_EQ(gothic.family, "Liberation Sans");
+    EXPECT_EQ(gothic.substitute, "Noto Sans CJK JP");
+    EXPECT_EQ(MapUiFontFace("Meiryo UI", 400).family, "Noto Sans CJK JP");
     const UiFontFace semibold = MapUiFontFace("Yu Gothic UI Semibold", 400);
     EXPECT_EQ(semibold.family, "Noto Sans CJK JP");
     EXPECT_EQ(semibold.weight, 600);

@@ -1,20 +1,27 @@
-// Property sheets, ratio and colour rows, the read-only table view, the bitmap button, UI fonts
+// Property sheets (their size and place as they open), caption fitting, ratio and colour rows, the read-only table view, the bitmap button, UI fonts
 // and the Qt clipboard port, driven by keys and mouse.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdlib>
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/CFoBitmapButton.h"
 #include "controls/qt/CResizeSheet.h"
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorEditDlg.h"
 #include "controls/qt/RatioEditDlg.h"
 #include "controls/qt/TableViewCtrl.h"
@@ -121,6 +128,188 @@ TEST(CResizeSheet, WithOkNotDefaultEnterPressesNothing)
     EXPECT_EQ(sheet.result(), 0);
 }
 
+// A page whose controls stand in a layout of at least `size`.
+class LaidOutPage : public CResizePage {
+public:
+    explicit LaidOutPage(QSize size) : size_(size) {}
+
+protected:
+    void InitPage() override
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* body = new QLabel(QStringLiteral("page"), this);
+        body->setMinimumSize(size_);
+        layout->addWidget(body);
+    }
+
+private:
+    QSize size_;
+};
+
+// A page whose one control is placed by hand at `place`.
+class PlacedPage : public CResizePage {
+public:
+    explicit PlacedPage(QRect place) : place_(place) {}
+
+protected:
+    void InitPage() override
+    {
+        auto* box = new QLabel(QStringLiteral("placed"), this);
+        box->setGeometry(place_);
+        box->show();
+    }
+
+private:
+    QRect place_;
+};
+
+struct SheetOpening {
+    const char* name;
+    std::vector<CResizePage*> (*pages)();
+    QSize asked;  // the size the pages ask for; empty: none
+};
+
+class CResizeSheetOpening : public ::testing::TestWithParam<SheetOpening> {};
+
+TEST_P(CResizeSheetOpening, OpensAtThePagesSizeWithEveryTabInViewOverItsOpenerAndOnTheScreen)
+{
+    QWidget opener;
+    opener.setGeometry(200, 150, 700, 500);
+    opener.show();
+    CResizeSheet sheet("Blackbody Locus and Color Temperature Data No.2", &opener);
+    const std::vector<CResizePage*> pages = GetParam().pages();
+    const char* titles[] = {"Item Name", "Blackbody Locus Data", "duv Line", "Grid Table of Color Temp."};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i]->SetPageTitle(titles[i % 4]);
+        sheet.AddPage(pages[i]);
+    }
+    if (!GetParam().asked.isEmpty()) {
+        sheet.SetSheetSize(GetParam().asked.width(), GetParam().asked.height());
+    }
+    sheet.show();
+    QApplication::processEvents();
+    const QRect screen = sheet.screen()->availableGeometry();
+    for (int i = 0; i < sheet.Tabs()->count(); ++i) {
+        sheet.Tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        QTabBar* bar = sheet.Tabs()->tabBar();
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(bar->count() - 1))) << "tab " << i;
+        const QWidget* page = sheet.Tabs()->currentWidget();
+        EXPECT_GE(page->width(), page->sizeHint().width()) << "page " << i;
+        EXPECT_GE(page->height(), page->sizeHint().height()) << "page " << i;
+        EXPECT_TRUE(screen.contains(sheet.frameGeometry()))
+            << "page " << i << ": " << sheet.frameGeometry().x() << ", " << sheet.frameGeometry().y() << ", "
+            << sheet.frameGeometry().width() << " x " << sheet.frameGeometry().height() << " on " << screen.width()
+            << " x " << screen.height();
+    }
+    if (!GetParam().asked.isEmpty() && GetParam().asked.width() < screen.width()) {
+        EXPECT_GE(sheet.width(), GetParam().asked.width());
+    }
+    sheet.hide();
+}
+
+const SheetOpening kOpenings[] = {
+    {"PagesInLayouts", [] { return std::vector<CResizePage*>{new LaidOutPage({60, 40}), new LaidOutPage({520, 380}),
+                                                             new LaidOutPage({200, 100}), new LaidOutPage({80, 80})}; },
+     {}},
+    {"PagesPlacedByHand", [] { return std::vector<CResizePage*>{new PlacedPage({10, 10, 600, 300}),
+                                                                new PlacedPage({20, 400, 100, 30})}; },
+     {}},
+    {"ASizeAskedForThatTheFirstPageOutgrows",
+     [] { return std::vector<CResizePage*>{new LaidOutPage({640, 420}), new PlacedPage({10, 10, 100, 30})}; },
+     {400, 300}},
+    {"ASizeAskedForBeyondTheScreen", [] { return std::vector<CResizePage*>{new PlacedPage({10, 10, 100, 30})}; },
+     {5000, 4000}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, CResizeSheetOpening, ::testing::ValuesIn(kOpenings),
+                         [](const ::testing::TestParamInfo<SheetOpening>& info) { return std::string(info.param.name); });
+
+// A page with a context menu of its own, made with its controls.
+class MenuPage : public CResizePage {
+public:
+    QMenu* menu = nullptr;
+
+protected:
+    void InitPage() override
+    {
+        new QLabel(QStringLiteral("list"), this);
+        menu = new QMenu(this);
+        menu->addAction(QStringLiteral("Edit"));
+    }
+};
+
+TEST(CResizeSheet, APagesControlsShowAtOnceAndItsMenuWaitsToBeOpened)
+{
+    // Opened as the first page and as a tab chosen on the sheet on screen.
+    for (const int start : {0, 1}) {
+        CResizeSheet sheet("Item");
+        sheet.AddPage(new MenuPage);
+        auto* page = new MenuPage;
+        sheet.AddPage(page);
+        sheet.SetStartPage(start == 0 ? 1 : 0);
+        sheet.show();
+        QApplication::processEvents();
+        if (start == 1) {
+            sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(page->findChild<QLabel*>()->isVisible()) << start;
+        EXPECT_FALSE(page->menu->isVisible()) << start;
+        sheet.hide();
+    }
+}
+
+TEST(CResizeSheet, OpensCentredOnItsOpener)
+{
+    QWidget opener;
+    opener.setGeometry(100, 50, 600, 500);
+    opener.show();
+    CResizeSheet sheet("Item", &opener);
+    sheet.AddPage(new LaidOutPage({300, 200}));
+    sheet.show();
+    QApplication::processEvents();
+    const QPoint offset = sheet.frameGeometry().center() - opener.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
+}
+
+TEST(CResizeSheet, TheCompactFaceTakesTheCellItsRowsWereMadeFor)
+{
+    CResizeSheet compact("Item");
+    compact.SetSheetFont("MS UI Gothic", 9);
+    // 9 points are 12 pixels of em, and the compact face's cell is its em.
+    EXPECT_LE(QFontMetrics(compact.font()).height(), 12);
+    EXPECT_GE(QFontInfo(compact.font()).pixelSize(), kSmallestControlPixels);
+    CResizeSheet meiryo("Item");
+    meiryo.SetSheetFont("Meiryo UI", 9);
+    EXPECT_EQ(QFontInfo(meiryo.font()).pixelSize(), 12);
+}
+
+TEST(CaptionFit, LongCaptionsBreakIntoLinesThatFitAndLowRowsGrowToALine)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const QString caption = QStringLiteral("Create multiple Multipoint items from the data in the clipboard");
+    const int room = metrics.horizontalAdvance(QStringLiteral("Create multiple Multipoint items"));
+    const QString wrapped = WrapCaption(caption, metrics, room);
+    EXPECT_EQ(wrapped.simplified(), caption);
+    EXPECT_GT(wrapped.count(QLatin1Char('\n')), 0);
+    for (const QString& line : wrapped.split(QLatin1Char('\n'))) {
+        EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+    }
+    // A word wider than the room stands alone; the caption's own breaks stay.
+    EXPECT_EQ(WrapCaption(QStringLiteral("Apply ChromaticAdaptation"), metrics, 10),
+              QStringLiteral("Apply\nChromaticAdaptation"));
+    EXPECT_EQ(WrapCaption(QStringLiteral("Set RGB\n point"), metrics, 1000), QStringLiteral("Set RGB\npoint"));
+
+    QWidget page;
+    auto* label = new QLabel(QStringLiteral("legend"), &page);
+    label->setGeometry(7, 76, 58, 6);
+    FitCaptionHeight(*label);
+    EXPECT_GE(label->height(), label->fontMetrics().height());
+    EXPECT_LE(std::abs(label->geometry().center().y() - 79), 1);
+}
+
 TEST(RatioEditDlg, BarKeysStepTheValueAndTypingMovesTheBar)
 {
     QWidget window;
@@ -225,7 +414,10 @@ TEST(UiFont, FacesResolveToInstalledFontsAndLongNamesAreCut)
     EXPECT_EQ(QFontInfo(arial).family(), QStringLiteral("Liberation Sans"));
     QFont gothic;
     ASSERT_TRUE(CreateUiFont(gothic, "MS UI Gothic", 16, 400));
-    EXPECT_TRUE(QFontInfo(gothic).family().startsWith(QStringLiteral("Noto Sans CJK JP")));
+    EXPECT_EQ(QFontInfo(gothic).family(), QStringLiteral("Liberation Sans"));
+    QFont meiryo;
+    ASSERT_TRUE(CreateUiFont(meiryo, "Meiryo UI", 16, 400));
+    EXPECT_TRUE(QFontInfo(meiryo).family().startsWith(QStringLiteral("Noto Sans CJK JP")));
     QFont longName;
     ASSERT_TRUE(CreateUiFont(longName, std::string(40, 'Q'), 16, 400));
     EXPECT_EQ(longName.family().size(), 31);

@@ -340,6 +340,20 @@ TEST_F(PropPageTest, TheRowsBindTheEditedValuesAndLeaveTheSecondSizeAndReference
     }
 }
 
+TEST_F(PropPageTest, TheGroupCaptionsStandOnThePageWhereTheTemplateCentresThem)
+{
+    P logic(page, request, nested);
+    const std::vector<P::RatioGroup> groups = logic.RatioGroups();
+    ASSERT_EQ(groups.size(), 3u);
+    // "Graph elements size": the span from 80 pixels left of the first row to 250 right of it.
+    const ControlRect sizes = groups[0].captionRect;
+    EXPECT_EQ(sizes.left, 0);
+    EXPECT_EQ(sizes.left + sizes.right, 10 - 80 + 10 + 250);
+    for (const P::RatioGroup& group : groups) {
+        EXPECT_GE(group.captionRect.left, 0);
+    }
+}
+
 TEST_F(PropPageTest, TheRenderGroupFramesTheButton)
 {
     P logic(page, request, nested);

@@ -91,7 +91,11 @@ TEST(NestedDialogsWindow, RenderingColorSpaceIsTheReducedRgbwPage)
     item->name = "ROMM RGB";
     RenderingColorSpaceAnswer answer;
     OnNextModal([](QWidget& sheet) {
-        EXPECT_EQ(sheet.size(), QSize(680, 615));
+        // The reduced size, widened as far as the page's clipboard group needs.
+        EXPECT_EQ(sheet.height(), 615);
+        EXPECT_GE(sheet.width(), 680);
+        const QWidget& clipboard = Child<QWidget>(sheet, 1516);
+        EXPECT_TRUE(sheet.rect().contains(QRect(clipboard.mapTo(&sheet, QPoint(0, 0)), clipboard.size())));
         EXPECT_EQ(Child<QListWidget>(sheet, 1070).count(), 2);
         EXPECT_FALSE(Child<QWidget>(sheet, 1073).isVisible());
         Child<QPushButton>(sheet, 1044).click();  // the preset

@@ -7,8 +7,6 @@
 
 class QAbstractButton;
 class QFont;
-class QString;
-class QWidget;
 
 namespace Brisol {
 
@@ -20,11 +18,8 @@ public:
 };
 
 // Gives `button` `font`, made smaller a pixel at a time (down to 9 pixels) until its caption fits
-// its width.
+// its width. The push buttons and group boxes, whose captions (Japanese ones above all) may outgrow
+// the form's places, fit theirs with FitCaptionFont (controls/qt/CaptionFit.h).
 void FitButtonCaption(QAbstractButton& button, const QFont& font);
-
-// Gives `widget` `font`, made smaller the same way until `caption` fits `room` pixels: for the push
-// buttons and group boxes, whose captions (Japanese ones above all) may outgrow the form's places.
-void FitCaptionFont(QWidget& widget, const QFont& font, const QString& caption, int room);
 
 }  // namespace Brisol

@@ -3,11 +3,17 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/document/GridFormCommands.h"
@@ -20,6 +26,7 @@
 #include "app/view/qt/VelkoraView.h"
 #include "app/view/qt/ViewForm.h"
 #include "controls/qt/CFoBitmapButton.h"
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/CaptionPalette.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "controls/qt/ColorRefQt.h"
@@ -36,8 +43,9 @@ constexpr std::uint32_t kFormColour = 0xFAF0E6;
 constexpr std::uint32_t kPanelColour = 0xBEDCE1;
 constexpr std::uint32_t kGroupFillColour = 0xFFD2C8;
 
-// The form's check boxes and radio buttons, whose captions are fitted into their rectangles.
-constexpr int kFittedButtons[] = {1045, 1047, 1046, 1074, 1075, 1076, 1077, 1078, 1079};
+// The form's check boxes and radio buttons, whose captions are fitted into their rectangles, by the
+// rows that share a size.
+constexpr std::array<int, 3> kFittedButtons[] = {{1045, 1047, 1046}, {1074, 1075, 1076}, {1077, 1078, 1079}};
 constexpr unsigned kElementsSizeText = 328;
 // The push buttons whose captions are fitted into their rectangles, with the font each starts
 // from, and the room the frames take from a caption.
@@ -127,8 +135,10 @@ void CVelkoraView::BuildForm()
     }
     auto* compact = new CompactIndicatorStyle;
     compact->setParent(this);
-    for (const int id : kFittedButtons) {
-        controls_[id]->setStyle(compact);
+    for (const auto& row : kFittedButtons) {
+        for (const int id : row) {
+            controls_[id]->setStyle(compact);
+        }
     }
     for (int id : {1155, 1156}) {
         controls_[id]->setEnabled(false);
@@ -149,19 +159,42 @@ QWidget* CVelkoraView::Form() const
 
 void CVelkoraView::FitCaptions()
 {
-    for (const int id : kFittedButtons) {
-        FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
+    for (const auto& row : kFittedButtons) {
+        // The captions of a row of buttons share one size: the largest at which all of them fit.
+        int pixels = QFontInfo(fonts_[0]).pixelSize();
+        for (const int id : row) {
+            FitButtonCaption(*static_cast<QAbstractButton*>(Control(id)), fonts_[0]);
+            pixels = std::min(pixels, QFontInfo(Control(id)->font()).pixelSize());
+        }
+        QFont shared = fonts_[0];
+        shared.setPixelSize(pixels);
+        for (const int id : row) {
+            Control(id)->setFont(shared);
+        }
     }
     for (const auto& [id, font] : kFittedPushButtons) {
         auto* button = static_cast<QAbstractButton*>(Control(id));
         FitCaptionFont(*button, fonts_[font], button->text(), button->width() - kPushButtonMargins);
     }
+    // The insert panel's title stands above its first button.
     auto* insertBox = static_cast<QGroupBox*>(Control(1258));
-    FitCaptionFont(*insertBox, fonts_[0], insertBox->title(), insertBox->width() - kGroupBoxMargins);
+    const int titleRoom = Control(1044)->y() - insertBox->y();
+    ShrinkFontUntil(*insertBox, fonts_[0], [insertBox, titleRoom] {
+        QStyleOptionGroupBox option;
+        option.initFrom(insertBox);
+        option.text = insertBox->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title =
+            insertBox->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, insertBox);
+        return title.width() <= insertBox->width() - kGroupBoxMargins && title.bottom() < titleRoom;
+    });
     for (const int id : {1257, 1259}) {
         auto* box = static_cast<ColorGroupBox*>(Control(id));
         FitCaptionFont(*box, fonts_[0], box->Caption(), box->width() - kGroupBoxMargins);
     }
+    // The scale name's line within its low rectangle, whatever the name.
+    QWidget* scaleName = Control(1567);
+    ShrinkFontUntil(*scaleName, fonts_[2], [scaleName] { return scaleName->fontMetrics().height() <= scaleName->height(); });
 }
 
 void CVelkoraView::ConnectControls()

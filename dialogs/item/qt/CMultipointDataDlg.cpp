@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "core/StringTable.h"
 
@@ -106,14 +107,19 @@ void CMultipointDataDlg::BuildControls()
             edit->setReadOnly(true);
             widget = edit;
         } else {
+            // The scale information runs over several lines from the top; a caption is a line
+            // centred on its low row.
             auto* label = new QLabel(this);
             label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAlignment(Qt::AlignLeft | (id == L::kScaleInfo ? Qt::AlignTop : Qt::AlignVCenter));
             widget = label;
         }
         widget->setObjectName(QStringLiteral("c%1").arg(id));
         widget->setGeometry(placed.rect.left, placed.rect.top, placed.rect.right - placed.rect.left,
                             placed.rect.bottom - placed.rect.top);
+        if (In(kChecks, id) || In(kRadios, id) || qobject_cast<QLabel*>(widget) != nullptr) {
+            FitCaptionHeight(*widget);
+        }
         controls_[id] = widget;
     }
     for (const int id : kGroups) {

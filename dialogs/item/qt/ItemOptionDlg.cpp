@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "controls/qt/CaptionFit.h"
 
 namespace Brisol {
 
@@ -22,19 +26,29 @@ void ItemOptionDlg::InitPage()
     explanation->setGeometry(Rect(logic_.ExplanationRect()));
     explanation->show();
     int index = 0;
+    // How far each row's check box grew to show its whole caption.
+    std::map<int, int> widened;
     for (const ItemOptionDlgLogic::CheckBox& check : logic_.Checks()) {
         auto* box = new QCheckBox(QString::fromStdString(check.caption), this);
         box->setObjectName(QStringLiteral("c%1").arg(check.id));
-        box->setGeometry(Rect(check.rect));
+        const QRect rect = Rect(check.rect);
+        box->setGeometry(rect.adjusted(0, 0, std::max(0, box->sizeHint().width() - rect.width()), 0));
+        widened[rect.top()] = box->width() - rect.width();
         box->setChecked(check.checked);
         box->show();
         connect(box, &QCheckBox::toggled, this, [this, index](bool on) { logic_.OnCheck(index, on); });
         ++index;
     }
     for (const ItemOptionDlgLogic::Button& button : logic_.Buttons()) {
-        auto* push = new QPushButton(QString::fromStdString(button.caption), this);
+        auto* push = new QPushButton(this);
         push->setObjectName(QStringLiteral("c%1").arg(button.id));
-        push->setGeometry(Rect(button.rect));
+        // The "white" button keeps its place beside its check box.
+        const QRect rect = Rect(button.rect);
+        const auto row = widened.find(rect.top());
+        push->setGeometry(button.id == ItemOptionDlgLogic::kWhiteButton && row != widened.end()
+                              ? rect.translated(row->second, 0)
+                              : rect);
+        SetWrappedCaption(*push, QString::fromStdString(button.caption));
         push->setEnabled(button.enabled);
         push->setAutoDefault(false);
         push->show();

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "dialogs/qt/DialogPicturePainter.h"
 
@@ -20,6 +22,8 @@ using M = RGBW_MultiPasteLogic;
 QRect Rect(const ControlRect& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
 
 constexpr QSize kDialogSize{620, 720};
+// Pixels kept between the explanation and the radio button below it.
+constexpr int kExplanationGap = 3;
 constexpr QRect kButtonsRect{400, 670, 200, 36};
 
 }  // namespace
@@ -31,7 +35,12 @@ RGBW_MultiPaste::RGBW_MultiPaste(RGBW_MultiPasteLogic& logic, QWidget* parent) :
     explanation->setObjectName(QStringLiteral("c%1").arg(M::kExplanation));
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explanation->setGeometry(Rect(M::ExplanationRect()));
+    // The explanation ends above the first form's radio button, which the template lets reach into
+    // its last line.
+    QRect text = Rect(M::ExplanationRect());
+    text.setBottom(std::min(text.bottom(), logic_.Radios().front().rect.top - kExplanationGap));
+    explanation->setGeometry(text);
+    FitWrappedCaption(*explanation, font());
     auto* group = new ColorGroupBox(QString::fromStdString(M::GroupCaption()), this);
     group->setObjectName(QStringLiteral("c%1").arg(M::kGroup));
     group->setGeometry(Rect(M::GroupRect()));
@@ -39,8 +48,8 @@ RGBW_MultiPaste::RGBW_MultiPaste(RGBW_MultiPasteLogic& logic, QWidget* parent) :
         auto* check = new QCheckBox(QString::fromLatin1(text), this);
         check->setObjectName(QStringLiteral("c%1").arg(id));
         const QRect place = Rect(M::CheckRect(id));
-        check->setGeometry(place.x(), place.y(), std::max(place.width(), check->sizeHint().width()),
-                           std::max(place.height(), check->sizeHint().height()));
+        check->setGeometry(place.x(), place.y(), std::max(place.width(), check->sizeHint().width()), place.height());
+        FitCaptionHeight(*check);
         controls_[id] = check;
         connect(check, &QCheckBox::toggled, this, [this, id = id](bool on) {
             if (id == M::kWhite) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionFit.h"
 #include "dialogs/option/qt/ChartPageControls.h"
 #include "dialogs/qt/DialogPicturePainter.h"
 
@@ -18,6 +19,9 @@ namespace {
 using L = CChartPropDlgLogic;
 
 constexpr int kRadios[] = {L::kGraphNameOnly, L::kMinimumInfo, L::kStandardInfo};
+// The cell height of the captions' font, and the room kept before a group's frame.
+constexpr int kCommentFontHeight = 14;
+constexpr int kFrameClearance = 4;
 
 }  // namespace
 
@@ -73,7 +77,7 @@ void CChartPropDlg::BuildControls()
         controls_[id] = widget;
     }
     Control(L::kRenderGroup)->lower();
-    const QFont large = PageFont(14);
+    const QFont large = PageFont(kCommentFontHeight);
     auto* comment = static_cast<QLabel*>(Control(L::kCommentCaption));
     comment->setFont(large);
     // One line, as wide as its text.
@@ -107,7 +111,11 @@ void CChartPropDlg::Refresh()
     for (const auto& [id, widget] : controls_) {
         ShowControlState(*widget, logic_.State(id));
     }
-    Control(L::kCommentCaption)->adjustSize();
+    // The comment's caption ends clear of the rendering group's frame, in a smaller font if it must.
+    auto* comment = static_cast<QLabel*>(Control(L::kCommentCaption));
+    FitCaptionFont(*comment, PageFont(kCommentFontHeight), comment->text(),
+                   Control(L::kRenderGroup)->x() - comment->x() - kFrameClearance);
+    comment->adjustSize();
 }
 
 void CChartPropDlg::paintEvent(QPaintEvent* event)

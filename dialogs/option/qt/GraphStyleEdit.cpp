@@ -26,11 +26,14 @@ struct Placed {
     int id;
     int left, top, right, bottom;
 };
-constexpr Placed kClipRadios[] = {{1269, 67, 396, 102, 422},
-                                  {1270, 123, 396, 158, 422},
-                                  {1271, 182, 396, 217, 422},
-                                  {1272, 242, 396, 277, 422}};
+// The radio buttons are wider than the template's, so that their captions fit beside the marks.
+constexpr Placed kClipRadios[] = {{1269, 67, 396, 112, 422},
+                                  {1270, 123, 396, 168, 422},
+                                  {1271, 182, 396, 227, 422},
+                                  {1272, 242, 396, 287, 422}};
 constexpr Placed kClipGroup{S::kClipGroup, 35, 375, 291, 429};
+// How far left of its list a grid's width row starts.
+constexpr int kGridRowOffset = 58;
 constexpr Placed kChecks[] = {{S::kFramePlot, 320, 392, 411, 428},
                               {S::kAxisPlot, 420, 392, 508, 428},
                               {S::kFringePlot, 516, 392, 607, 428}};
@@ -75,7 +78,9 @@ void GraphStyleEdit::InitPage()
     for (const auto& [group, listId, base] :
          {std::tuple{S::kMainGridWidth, S::kMainGridList, 60}, std::tuple{S::kSubGridWidth, S::kSubGridList, 260}}) {
         const int left = dpi.ScaleX(base) + dpi.ScaleX(5);
-        AddGroup(group, left - dpi.ScaleX(50), dpi.ScaleY(230) - dpi.ScaleY(30), 0, 0, 0);
+        // The width row stands further left than the template's, so that its caption keeps clear of
+        // the list.
+        AddGroup(group, left - dpi.ScaleX(kGridRowOffset), dpi.ScaleY(230) - dpi.ScaleY(30), 0, 0, 0);
         AddStyleList(listId, left);
     }
     const int x2 = dpi.ScaleX(420);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "core/NumberText.h"
 #include "icc/GetGamutDataOfIccProfile.h"
@@ -62,14 +63,14 @@ const Place kPlaces[] = {
     {L::kCheckSetWhite, Kind::Check, "Set white\n point", {720, 26, 96, 36}},
     {L::kRadioColorantTags, Kind::Radio, "Apply a ColorantTag value", {428, 64, 384, 22}},
     {L::kRadioLutColorants, Kind::Radio, "Get the Colorant form the LUT", {428, 86, 384, 22}},
-    {L::kStaticColumnX, Kind::Static, "X", {540, 112, 88, 20}},
-    {L::kStaticColumnY, Kind::Static, "Y", {632, 112, 88, 20}},
-    {L::kStaticColumnZ, Kind::Static, "Z", {724, 112, 88, 20}},
-    {L::kStaticRowRed, Kind::Static, "R =", {428, 134, 108, 22}},
-    {L::kStaticRowGreen, Kind::Static, "G =", {428, 158, 108, 22}},
-    {L::kStaticRowBlue, Kind::Static, "B =", {428, 182, 108, 22}},
-    {L::kStaticMediaWhite, Kind::Static, "MediaWhitePoint", {428, 206, 108, 22}},
-    {L::kStaticAdaptation, Kind::Static, "", {428, 230, 108, 34}},
+    {L::kStaticColumnX, Kind::Static, "X", {560, 112, 80, 20}},
+    {L::kStaticColumnY, Kind::Static, "Y", {646, 112, 80, 20}},
+    {L::kStaticColumnZ, Kind::Static, "Z", {732, 112, 80, 20}},
+    {L::kStaticRowRed, Kind::Static, "R =", {428, 134, 128, 22}},
+    {L::kStaticRowGreen, Kind::Static, "G =", {428, 158, 128, 22}},
+    {L::kStaticRowBlue, Kind::Static, "B =", {428, 182, 128, 22}},
+    {L::kStaticMediaWhite, Kind::Static, "MediaWhitePoint", {428, 206, 128, 22}},
+    {L::kStaticAdaptation, Kind::Static, "", {428, 230, 128, 34}},
 
     {L::kCheckCreateGamut, Kind::Check, "Create Multipoint", {428, 298, 384, 22}},
     {L::kStaticSampling, Kind::Static, "", {428, 322, 384, 20}},
@@ -82,12 +83,13 @@ const Place kPlaces[] = {
     {L::kRadioTrialLarge, Kind::Radio, "", {688, 386, 124, 22}},
     {L::kRadioSearchLab, Kind::Radio, "CIE L*a*b*", {438, 412, 150, 22}},
     {L::kRadioSearchXy, Kind::Radio, "CIE1931 x y", {598, 412, 150, 22}},
-    {L::kStaticOutput, Kind::Static, "", {428, 438, 384, 20}},
-    {L::kRadioOutputLab, Kind::Radio, "CIE L*a*b*", {438, 458, 120, 22}},
-    {L::kRadioOutputLch, Kind::Radio, "CIE L*C*h", {568, 458, 110, 22}},
-    {L::kRadioOutputXyz, Kind::Radio, "CIE1931 X YZ", {688, 458, 124, 22}},
-    {L::kCheckGamutBlack, Kind::Check, "Gamut Black point Scaling", {428, 484, 384, 22}},
-    {L::kStaticLabNote, Kind::Static, "", {428, 508, 384, 58}},
+    // Two lines high for the Japanese caption, which keeps the template's line break.
+    {L::kStaticOutput, Kind::Static, "", {428, 436, 384, 36}},
+    {L::kRadioOutputLab, Kind::Radio, "CIE L*a*b*", {438, 472, 120, 22}},
+    {L::kRadioOutputLch, Kind::Radio, "CIE L*C*h", {568, 472, 110, 22}},
+    {L::kRadioOutputXyz, Kind::Radio, "CIE1931 X YZ", {688, 472, 124, 22}},
+    {L::kCheckGamutBlack, Kind::Check, "Gamut Black point Scaling", {428, 496, 384, 22}},
+    {L::kStaticLabNote, Kind::Static, "", {428, 520, 384, 48}},
 };
 
 constexpr QRect kHeaderRect{8, 304, 404, 236};
@@ -95,7 +97,8 @@ constexpr QRect kProgressRect{100, 584, 520, 22};
 constexpr QRect kOkRect{636, 582, 88, 28};
 constexpr QRect kCancelRect{734, 582, 88, 28};
 constexpr QSize kDialogSize{830, 618};
-constexpr int kValueColumns[] = {540, 632, 724};
+constexpr int kValueColumns[] = {560, 646, 732};
+constexpr int kValueWidth = 80;
 constexpr int kValueRowTop = 134;
 constexpr int kPollMs = 50;
 
@@ -143,7 +146,8 @@ IccpImportDlg::IccpImportDlg(IccpImportDlgLogic& logic, QWidget* parent) : BGCol
     // The fifteen read-only values: red, green, blue, media white and actual white, X Y Z each.
     for (int id = L::kFirstValueEdit; id <= L::kLastValueEdit; ++id) {
         const int index = id - L::kFirstValueEdit;
-        places.push_back({id, Kind::ValueEdit, "", {kValueColumns[index % 3], kValueRowTop + 24 * (index / 3), 88, 22}});
+        places.push_back(
+            {id, Kind::ValueEdit, "", {kValueColumns[index % 3], kValueRowTop + 24 * (index / 3), kValueWidth, 22}});
     }
     for (const Place& place : places) {
         QWidget* widget = Make(place, this);
@@ -230,12 +234,13 @@ void IccpImportDlg::Refresh()
             continue;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setText(Text(state.text));
+            SetWrappedCaption(*button, Text(state.text));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setText(Text(state.text));
             edit->setModified(false);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(Text(state.text));
+            FitWrappedCaption(*label, font());
         } else if (auto* group = qobject_cast<ColorGroupBox*>(widget)) {
             group->SetCaption(Text(state.text));
         }

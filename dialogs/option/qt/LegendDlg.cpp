@@ -53,7 +53,8 @@ LegendDlg::LegendDlg(LegendDlgLogic& logic, QWidget* parent) : BGColorFixDlg(par
         y += sy(28);
     }
 
-    const QRect backgroundBox(sx(560), sy(10), sx(210), sy(220));
+    // High enough to frame the bars of its colour rows.
+    const QRect backgroundBox(sx(560), sy(10), sx(210), sy(228));
     auto* background = new ColorGroupBox(Text(L::kBackgroundGroup), this);
     background->setObjectName(ControlName(L::kBackgroundGroup));
     background->setGeometry(backgroundBox);
@@ -99,7 +100,7 @@ LegendDlg::LegendDlg(LegendDlgLogic& logic, QWidget* parent) : BGColorFixDlg(par
         auto* radio = new QRadioButton(Text(id), this);
         radio->setObjectName(ControlName(id));
         radio->setChecked(logic_.Checked(id));
-        radio->setGeometry(QRect(places[i], QSize(sx(105), sy(22))));
+        radio->setGeometry(QRect(places[i], QSize(sx(125), sy(22))));
         shadows->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, id] { logic_.OnRadio(id); });
         if (i == 1) {

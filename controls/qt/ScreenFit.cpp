@@ -1,0 +1,57 @@
+#include "controls/qt/ScreenFit.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace Brisol {
+namespace {
+
+const QScreen* ScreenOf(const QWidget& window)
+{
+    const QWidget* parent = window.parentWidget();
+    return parent != nullptr ? parent->window()->screen() : window.screen();
+}
+
+// What the window's frame adds to its size, as far as it is known.
+QSize FrameExtent(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
+}  // namespace
+
+QSize ScreenRoom(const QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window);
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    return screen->availableGeometry().size() - FrameExtent(window);
+}
+
+QPoint PlaceOnScreen(const QWidget& window, QSize size)
+{
+    const QPoint place = window.frameGeometry().topLeft();
+    const QScreen* screen = ScreenOf(window);
+    if (screen == nullptr) {
+        return place;
+    }
+    const QRect free = screen->availableGeometry();
+    const QSize frame = size + FrameExtent(window);
+    // The right and bottom edges first, so that a window larger than the screen keeps its
+    // top-left corner (and its title bar) on it.
+    return {std::max(std::min(place.x(), free.right() - frame.width() + 1), free.x()),
+            std::max(std::min(place.y(), free.bottom() - frame.height() + 1), free.y())};
+}
+
+void FitOnScreen(QWidget& window, QSize size)
+{
+    const QSize fitted = size.boundedTo(ScreenRoom(window));
+    const QPoint place = PlaceOnScreen(window, fitted);
+    if (place != window.frameGeometry().topLeft()) {
+        window.move(place);
+    }
+    if (fitted != window.size()) {
+        window.resize(fitted);
+    }
+}
+
+}  // namespace Brisol

@@ -1,0 +1,23 @@
+#pragma once
+// Keeping a window on its screen: the room it may take there, and a place for it wholly on the
+// screen's free area.
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace Brisol {
+
+// The screen's free area (on the screen of the window's parent, else its own) less the window's
+// frame, as far as the frame is known.
+QSize ScreenRoom(const QWidget& window);
+
+// Where the window's frame stands when the window, `size` without its frame, lies wholly on its
+// screen's free area as near its present place as it fits (its top-left corner first).
+QPoint PlaceOnScreen(const QWidget& window, QSize size);
+
+// Gives a shown window `size`, no larger than its screen's room, and moves it wholly onto the
+// screen.
+void FitOnScreen(QWidget& window, QSize size);
+
+}  // namespace Brisol
