@@ -309,6 +309,88 @@ TEST(QoTextFile, ReadFieldEnds)
     EXPECT_EQ(tooLong.Token(), "7");
 }
 
+TEST(QoTextFile, ReadNumberTellsANumberBeyondRangeFromAWord)
+{
+    struct Case {
+        const char* token;
+        NumberToken reading;
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5", NumberToken::Number, 1.5},          {"1e-310", NumberToken::Number, 1e-310},
+        {"1e400", NumberToken::OutOfRange, 0.0},    {"-1e400", NumberToken::OutOfRange, 0.0},
+        {"+1D400", NumberToken::OutOfRange, 0.0},   {"1e-400", NumberToken::OutOfRange, 0.0},
+        {"1e400x", NumberToken::NotNumber, 0.0},    {"inf", NumberToken::NotNumber, 0.0},
+        {"--", NumberToken::NotNumber, 0.0},        {"", NumberToken::NotNumber, 0.0},
+    };
+    for (const Case& c : cases) {
+        double value = -1.0;
+        EXPECT_EQ(QoTextFile::ReadNumber(c.token, value), c.reading) << c.token;
+        EXPECT_EQ(value, c.value) << c.token;
+        EXPECT_EQ(QoTextFile::ParseNumber(c.token, value), c.reading == NumberToken::Number) << c.token;
+    }
+}
+
+TEST(QoTextFile, AFieldThatStopsAtATabKeepsSpacesCommasAndQuestionMarks)
+{
+    struct Step {
+        FieldStop stop;
+        FieldEnd end;
+        std::string field;
+    };
+    struct Case {
+        std::string text;
+        std::vector<Step> steps;
+    };
+    const auto tab = FieldStop::Tab;
+    const auto blank = FieldStop::Blank;
+    const std::vector<Case> cases = {
+        {"Adobe RGB\t0.64 0.33",
+         {{tab, FieldEnd::Separator, "Adobe RGB"},
+          {blank, FieldEnd::Separator, "0.64"},
+          {blank, FieldEnd::LineEnd, "0.33"}}},
+        {"  Smith, J. ?  \t\t1\r\n2", {{tab, FieldEnd::Separator, "Smith, J. ?"}, {blank, FieldEnd::LineEnd, "1"},
+                                        {tab, FieldEnd::LineEnd, "2"}}},
+        {",a b\nc", {{tab, FieldEnd::LineEnd, ",a b"}, {tab, FieldEnd::LineEnd, "c"}}},
+        {"\r\nx", {{tab, FieldEnd::EmptyLine, ""}, {tab, FieldEnd::LineEnd, "x"}}},
+    };
+    for (const Case& c : cases) {
+        QoTextFile reader(c.text, QoTextFile::kMemoryText);
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(reader.ReadField(step.stop), step.end) << c.text;
+            EXPECT_EQ(reader.Token(), step.field) << c.text;
+        }
+    }
+    QoTextFile tooLong(std::string(101, 'a') + " b\tc\nd", QoTextFile::kMemoryText);
+    EXPECT_EQ(tooLong.ReadField(tab), FieldEnd::TooLong);
+    EXPECT_EQ(tooLong.ReadField(tab), FieldEnd::LineEnd);
+    EXPECT_EQ(tooLong.Token(), "d");
+}
+
+TEST(QoTextFile, TabAheadInLineLooksPastTheLeadingBlanksToTheLineEnd)
+{
+    struct Case {
+        const char* text;
+        bool tab;
+    };
+    const Case cases[] = {
+        {"Set A\t1", true}, {"  \t Set A\t1", true}, {"\tSet A 1", false}, {"a b\nc\td", false},
+        {"a b\rc\td", false}, {"", false},       {"a,b?c", false},
+    };
+    for (const Case& c : cases) {
+        const QoTextFile reader(c.text, QoTextFile::kMemoryText);
+        EXPECT_EQ(reader.TabAheadInLine(), c.tab) << c.text;
+    }
+    // Asked at the start of each line, past what was read; a character given back counts.
+    QoTextFile reader("a b\r\nc d\te", QoTextFile::kMemoryText);
+    EXPECT_FALSE(reader.TabAheadInLine());
+    EXPECT_EQ(reader.ReadField(), FieldEnd::Separator);
+    EXPECT_EQ(reader.ReadField(), FieldEnd::LineEnd);
+    EXPECT_TRUE(reader.TabAheadInLine());
+    EXPECT_FALSE(reader.NextStartsNumber());  // gives "c" back
+    EXPECT_TRUE(reader.TabAheadInLine());
+}
+
 TEST(QoTextFile, AMissingFileReadsAsEmptyData)
 {
     for (const char* notAFile : {"/dev/zero", "/tmp"}) {
