@@ -59,7 +59,7 @@ std::string LineList(const std::vector<int>& lines)
         list += CFormat(i == 0 ? "%d" : ", %d", lines[i]);
     }
     if (lines.size() > kListedLines) {
-        list = CFormat(LoadResString(kMoreLinesText).c_str(), list.c_str(), static_cast<int>(lines.size() - kListedLines));
+        list = CFormat(LoadResString(kMoreLinesText).c_str(), list.c_str(), lines.size() - kListedLines);
     }
     return list;
 }

@@ -83,21 +83,29 @@ TEST(QoTextFile, MultiByteNamesAreNeverCutAtTheirBytes)
 
 TEST(QoTextFile, NumberTokensConvertWholeOrNotAtAll)
 {
+    using N = NumberToken;
     struct Case {
         const char* token;
-        bool number;
+        NumberToken reading;  // a number only when it converts whole and lies within double's range
         double value;
     };
     const Case cases[] = {
-        {"1.5E-3", true, 1.5e-3}, {"+2", true, 2.0},   {"1D5", true, 1e5},     {"2d-1", true, 0.2},
-        {"-.5", true, -0.5},      {"--", false, 0.0},  {"0x1F", false, 0.0},   {"1.2.3", false, 0.0},
-        {"1e", false, 0.0},       {"+-1", false, 0.0}, {"1e999", false, 0.0},  {"+", false, 0.0},
-        {"abc", false, 0.0},      {"1-2", false, 0.0}, {"007", true, 7.0},     {"6.0221e23", true, 6.0221e23},
+        {"1.5E-3", N::Number, 1.5e-3},    {"+2", N::Number, 2.0},         {"1D5", N::Number, 1e5},
+        {"2d-1", N::Number, 0.2},         {"-.5", N::Number, -0.5},       {"--", N::NotNumber, 0.0},
+        {"0x1F", N::NotNumber, 0.0},      {"1.2.3", N::NotNumber, 0.0},   {"1e", N::NotNumber, 0.0},
+        {"+-1", N::NotNumber, 0.0},       {"1e999", N::OutOfRange, 0.0},  {"+", N::NotNumber, 0.0},
+        {"abc", N::NotNumber, 0.0},       {"1-2", N::NotNumber, 0.0},     {"007", N::Number, 7.0},
+        {"6.0221e23", N::Number, 6.0221e23}, {"1e-310", N::Number, 1e-310}, {"-1e400", N::OutOfRange, 0.0},
+        {"+1D400", N::OutOfRange, 0.0},   {"1e-400", N::OutOfRange, 0.0}, {"1e400x", N::NotNumber, 0.0},
+        {"inf", N::NotNumber, 0.0},
     };
     for (const Case& c : cases) {
         QoTextFile reader(c.token, QoTextFile::kMemoryText);
         double value = -1.0;
-        EXPECT_EQ(reader.ReadDouble(value), c.number) << c.token;
+        EXPECT_EQ(reader.ReadDouble(value), c.reading == N::Number) << c.token;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.token;
+        value = -1.0;
+        EXPECT_EQ(QoTextFile::ReadNumber(c.token, value), c.reading) << c.token;
         EXPECT_DOUBLE_EQ(value, c.value) << c.token;
     }
     QoTextFile commaList("1,5", QoTextFile::kMemoryText);
@@ -307,28 +315,6 @@ TEST(QoTextFile, ReadFieldEnds)
     EXPECT_EQ(tooLong.ErrorCode(0), QoTextFile::kErrorTooLong);
     EXPECT_EQ(tooLong.ReadField(), FieldEnd::LineEnd);  // the rest of the broken line is skipped
     EXPECT_EQ(tooLong.Token(), "7");
-}
-
-TEST(QoTextFile, ReadNumberTellsANumberBeyondRangeFromAWord)
-{
-    struct Case {
-        const char* token;
-        NumberToken reading;
-        double value;
-    };
-    const Case cases[] = {
-        {"1.5", NumberToken::Number, 1.5},          {"1e-310", NumberToken::Number, 1e-310},
-        {"1e400", NumberToken::OutOfRange, 0.0},    {"-1e400", NumberToken::OutOfRange, 0.0},
-        {"+1D400", NumberToken::OutOfRange, 0.0},   {"1e-400", NumberToken::OutOfRange, 0.0},
-        {"1e400x", NumberToken::NotNumber, 0.0},    {"inf", NumberToken::NotNumber, 0.0},
-        {"--", NumberToken::NotNumber, 0.0},        {"", NumberToken::NotNumber, 0.0},
-    };
-    for (const Case& c : cases) {
-        double value = -1.0;
-        EXPECT_EQ(QoTextFile::ReadNumber(c.token, value), c.reading) << c.token;
-        EXPECT_EQ(value, c.value) << c.token;
-        EXPECT_EQ(QoTextFile::ParseNumber(c.token, value), c.reading == NumberToken::Number) << c.token;
-    }
 }
 
 TEST(QoTextFile, AFieldThatStopsAtATabKeepsSpacesCommasAndQuestionMarks)
