@@ -12,11 +12,11 @@
 namespace Brisol {
 namespace {
 
-constexpr unsigned kNotFiniteText = 14101;
-constexpr unsigned kNotTextText = 14102;
-constexpr unsigned kWordsText = 14103;
-constexpr unsigned kMoreLinesText = 14104;
-constexpr unsigned kFewerText = 14105;
+constexpr unsigned kNotFiniteText = 14201;
+constexpr unsigned kNotTextText = 14202;
+constexpr unsigned kWordsText = 14203;
+constexpr unsigned kMoreLinesText = 14204;
+constexpr unsigned kFewerText = 14205;
 
 // The most line numbers a message lists.
 constexpr std::size_t kListedLines = 10;
