@@ -9,6 +9,7 @@
 #include "app/image/BMPfileNameFix.h"
 #include "app/image/BitmapMakingCondition.h"
 #include "app/image/BmpSetSave.h"
+#include "app/image/LegendAttachPos.h"
 #include "app/state/DefaultLuminance.h"
 #include "app/state/ViewSettings.h"
 #include "platform/MemorySettingsStore.h"
@@ -393,6 +394,27 @@ TEST(BmpSetSave, ClosingButtons)
     EXPECT_EQ(unframed.OnClicked(D::kButtonMainAndLegend), D::Next::AskAttachPosition);
     EXPECT_FALSE(unframed.CloseMainAndLegend(13)) << "13 needs a legend frame";
     EXPECT_EQ(unframed.Working().attachPosition, 0);
+}
+
+TEST(BmpSetSave, EveryAttachButtonsPlaceReachesTheSettings)
+{
+    // Each of the twelve buttons of the attach-position dialog (1271 on the right edge, lower, is 12)
+    // closes "Main+Legend" with its place, and the settings keep it.
+    for (const LegendAttachButton& button : kLegendAttachButtons) {
+        BmpSetSave dialog(BitmapMakingCondition::ProgramDefault(), false, false);
+        ASSERT_EQ(dialog.OnClicked(BmpSetSave::kButtonMainAndLegend), BmpSetSave::Next::AskAttachPosition);
+        EXPECT_TRUE(dialog.CloseMainAndLegend(button.position)) << button.id;
+        EXPECT_EQ(dialog.Closed(), BmpSetSave::Close::MainAndLegend) << button.id;
+        BitmapConditionSettings settings;
+        dialog.ApplyTo(settings);
+        EXPECT_EQ(settings.current.attachPosition, button.position) << button.id;
+    }
+    // No place chosen, or one beyond the twelve, keeps the settings dialog open.
+    for (const int position : {0, 14, -1}) {
+        BmpSetSave dialog(BitmapMakingCondition::ProgramDefault(), false, false);
+        EXPECT_FALSE(dialog.CloseMainAndLegend(position)) << position;
+        EXPECT_EQ(dialog.Working().attachPosition, 0) << position;
+    }
 }
 
 TEST(BmpSetSave, TextsComeFromTheStringTable)

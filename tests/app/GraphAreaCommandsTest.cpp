@@ -253,14 +253,17 @@ TEST_F(AreaCommandsTest, SheetOkWritesThePagesBackAsOneStep)
         pages.prop.name = "Edited";
         pages.axis.xMin = 0.2;
         pages.axis.tenDegree = true;
+        pages.axis.yAxisNameRotated = true;  // "Rotate the name of the vertical axis"
         pages.grid.gridLink = false;
         page = 1;
     };
+    ASSERT_FALSE(Current().yAxisNameRotated);
     commands_.Run(C::kEditButton);
     EXPECT_EQ(dialogs_.sheetCalls.back().page, 0);
     EXPECT_EQ(Current().name, "Edited");
     EXPECT_EQ(Current().xMin, 0.2);
     EXPECT_EQ(Current().background.observerField, 10);
+    EXPECT_TRUE(Current().yAxisNameRotated);
     EXPECT_FALSE(Current().gridLink);
     EXPECT_EQ(view_.rows[0].name, "Edited");
     EXPECT_EQ(view_.observer, 10);

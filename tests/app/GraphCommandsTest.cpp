@@ -95,6 +95,7 @@ TEST_F(GraphCommands, StyleSheetTakesColoursStyleAreaSpacesAndFont)
         d.currentArea = d.AreaCount() - c.fromEnd;
         d.areas[static_cast<std::size_t>(d.currentArea)].scaleType = c.fromEnd == 2 ? kScaleUv : kScaleXy;
         d.items.back()->label.fontColour = 0x00FFFFFF;
+        d.items.back()->label.leadColour = 0x00102030;
         static_cast<SglWave_PlotForm&>(*d.items.back()).mainLineColour = 0x01804020;
         pages.invertSpectrumLocus = c.invert;
 
@@ -114,6 +115,7 @@ TEST_F(GraphCommands, StyleSheetTakesColoursStyleAreaSpacesAndFont)
         const auto& item = static_cast<const SglWave_PlotForm&>(*after.items.back());
         EXPECT_EQ(item.mainLineColour, c.locusColour) << c.what;
         EXPECT_EQ(item.label.fontColour, c.invert ? 0 : 0x00FFFFFF) << c.what;
+        EXPECT_EQ(item.label.leadColour, c.invert ? 0x00EFDFCF : 0x00102030) << c.what;
     }
 }
 

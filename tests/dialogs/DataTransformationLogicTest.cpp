@@ -227,6 +227,32 @@ TEST(AdaptationDialog, AMultipointTristimulusWhiteFromD65CopiedAndPasted)
     SetUiLanguageOverride(std::nullopt);
 }
 
+TEST(AdaptationDialog, ListSetGivesTheWhiteAtTheDefaultLuminance)
+{
+    // "<-- List Set" in the X, Y, Z form: Y is the program's default luminance (Y=1 or Y=100).
+    struct Case {
+        double luminance;
+        double y;
+        int checkedLevel;
+    };
+    const double saved = GetStandardLuminance();
+    for (const Case c : {Case{1.0, 1.0, A::kLevel1}, Case{100.0, 100.0, A::kLevel100}}) {
+        SetStandardLuminance(c.luminance);
+        AdaptationRecord request;
+        request.whiteForm = WhiteForm::Tristimulus;
+        A dialog(request);
+        EXPECT_EQ(dialog.Level(), c.y) << c.luminance;
+        EXPECT_TRUE(dialog.State(c.checkedLevel).checked) << c.luminance;
+        const std::vector<std::string> names = A::IlluminantNames();
+        const int d65 = static_cast<int>(std::find(names.begin(), names.end(), "D65") - names.begin());
+        dialog.OnListSet(false, d65);
+        EXPECT_DOUBLE_EQ(dialog.Value(false, 0), c.y * 0.312713 / 0.329016) << c.luminance;
+        EXPECT_EQ(dialog.Value(false, 1), c.y) << c.luminance;
+        EXPECT_DOUBLE_EQ(dialog.Value(false, 2), c.y * (1 - 0.312713 - 0.329016) / 0.329016) << c.luminance;
+    }
+    SetStandardLuminance(saved);
+}
+
 TEST(BlackPointDialog, OnlyTheFirstThreeMethodsAreOffered)
 {
     B dialog({{0.1, 0.2, 0.3}, 3});
@@ -260,6 +286,13 @@ TEST(BlackPointDialog, OnlyTheFirstThreeMethodsAreOffered)
                                         "or lies beyond the range of numbers: nothing was pasted."}));
     dialog.OnCopy();
     EXPECT_EQ(ports.Clipboard(), "5\t6\t0.3");
+    // "X Y Z" sets all three, and a paste that fills the form says nothing.
+    ports.SetClipboard("7 8 9");
+    dialog.OnPaste();
+    EXPECT_EQ(dialog.Value(0), 7.0);
+    EXPECT_EQ(dialog.Value(1), 8.0);
+    EXPECT_EQ(dialog.Value(2), 9.0);
+    EXPECT_EQ(ports.MessageTexts().size(), 2u);
     SetUiLanguageOverride(std::nullopt);
 }
 

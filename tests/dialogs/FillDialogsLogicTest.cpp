@@ -191,5 +191,41 @@ TEST(ItemFillCopy, TheIntraSpaceRowReachesTheItemAndItsDataFileBody)
     EXPECT_NE(item.fillSettings.areaColour, 0x123456);
 }
 
+TEST(ItemFillCopy, EveryChromaticFillValueReachesTheItemAndComesBack)
+{
+    Multipoint_PlotData item;
+    item.fillKind = ItemFillKind::Chromatic;
+    item.fillSettings.paintGainMinimum = -3;
+    item.fillSettings.paintGainMaximum = 4;
+    ItemFillRecords records;
+    CopyItemFillToRecords(item, records);
+    EXPECT_EQ(records.chromatic.gainMinimum, -3);
+    EXPECT_EQ(records.chromatic.gainMaximum, 4);
+    // Every value away from its default, as a user leaves the dialog; the item keeps them, so the
+    // next opening shows them.
+    ChromaticFillRecord& edited = records.chromatic;
+    edited.density = 0.5;
+    edited.centreWhity = true;
+    edited.mixRatio = 2;
+    edited.paintGain = -1;
+    edited.cielabClip = true;
+    edited.whiteX = 0.31;
+    edited.whiteY = 0.33;
+    edited.centreMonoColour = true;
+    CopyRecordsToItemFill(records, item);
+    EXPECT_EQ(item.fillSettings.paintWhiteX, 0.31);
+    ItemFillRecords reopened;
+    CopyItemFillToRecords(item, reopened);
+    const ChromaticFillRecord& shown = reopened.chromatic;
+    EXPECT_EQ(shown.density, 0.5);
+    EXPECT_TRUE(shown.centreWhity);
+    EXPECT_EQ(shown.mixRatio, 2);
+    EXPECT_EQ(shown.paintGain, -1);
+    EXPECT_TRUE(shown.cielabClip);
+    EXPECT_EQ(shown.whiteX, 0.31);
+    EXPECT_EQ(shown.whiteY, 0.33);
+    EXPECT_TRUE(shown.centreMonoColour);
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -85,6 +85,28 @@ TEST_F(MultipointPageTest, XyzValuesAreShownFromTheirSlotsAndGoBackOnOk)
     EXPECT_EQ(xyz.Item().workingScaleType, kScaleXyz);
 }
 
+TEST_F(MultipointPageTest, SpectraWithTheirOwnWavelengthsShowThemAndKeepThemOnOk)
+{
+    // Wavelengths in slot 4 and intensities in slot 5; slots 0 and 1 hold an older display copy.
+    auto item = MakeItem(kScaleSpectrum, F::Point2D,
+                         {Slots({{0, 1}, {1, 0.9}, {4, 455}, {5, 0.25}}), Slots({{0, 2}, {1, 0.8}, {4, 612.5}, {5, 0.75}})});
+    item->relativeBase.wavelengthPairs = true;
+    L& spectrum = Open(*item);
+    EXPECT_EQ(Cell(0, 1), 455);
+    EXPECT_EQ(Cell(0, 2), 0.25);
+    EXPECT_EQ(Cell(1, 1), 612.5);
+    EXPECT_EQ(Cell(1, 2), 0.75);
+    spectrum.OnDoubleSpace(true);
+    spectrum.OkStep();
+    Multipoint_PlotData target;
+    spectrum.WriteBack(target, shared);
+    ASSERT_EQ(target.points.size(), 2U);
+    EXPECT_EQ(target.points[0].s[4], 455);
+    EXPECT_EQ(target.points[0].s[5], 0.25);
+    EXPECT_EQ(target.points[1].s[4], 612.5);
+    EXPECT_EQ(target.points[1].s[5], 0.75);
+}
+
 TEST_F(MultipointPageTest, CctPointsGetTheWhiteInTheirLastSlotsOnOk)
 {
     L& cct = Open(*MakeItem(kScaleCct1960, F::Point2D, {Slots({{2, 5000}, {4, 0.001}}), Slots({{2, 6500}, {4, 0}})}));

@@ -54,8 +54,12 @@ TEST(StringLabelPage, AngleOpensOnTheNearestDirectionOrAuto)
         int radio;  // -1: Auto
         double stored;
     };
-    const Case cases[] = {{100.0, false, 2, 100.0}, {400.0, false, -1, 0.0}, {-30.0, false, -1, 0.0},
-                          {315.0, false, 7, 315.0}, {90.0, true, -1, 90.0}};
+    // round(angle / 45) takes halves away from zero; only 0 to 7 name a radio, so a full turn (360,
+    // or anything from 337.5 on) opens on "Auto" as a negative angle does.
+    const Case cases[] = {{100.0, false, 2, 100.0},  {400.0, false, -1, 0.0}, {-30.0, false, -1, 0.0},
+                          {315.0, false, 7, 315.0},  {90.0, true, -1, 90.0},  {360.0, false, -1, 0.0},
+                          {337.5, false, -1, 0.0},   {337.0, false, 7, 337.0}, {-22.5, false, -1, 0.0},
+                          {-22.0, false, 0, -22.0}};
     for (const Case& c : cases) {
         PlotPointString label;
         label.plot = true;

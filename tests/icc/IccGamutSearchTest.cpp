@@ -80,12 +80,13 @@ struct SearchSize {
     int n;
 };
 
-class SrgbGamut : public testing::TestWithParam<std::tuple<const char*, SearchSize>> {};
+// The profile, the search's size and its system (CIE L*a*b* or CIE 1931 x,y).
+class SrgbGamut : public testing::TestWithParam<std::tuple<const char*, SearchSize, int>> {};
 
 TEST_P(SrgbGamut, RealPointsLieInThePrimariesTriangleAndReachItsCorners)
 {
     GetGamutDataOfIccProfile reader;
-    const auto [path, size] = GetParam();
+    const auto [path, size, search] = GetParam();
     Prepare(reader, test::ReadFileBytes(path));
     reader.workerCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // The tags' primaries seen under the profile's own white.
@@ -107,7 +108,7 @@ TEST_P(SrgbGamut, RealPointsLieInThePrimariesTriangleAndReachItsCorners)
     EXPECT_NEAR(triangle[2].x, 0.15, 1e-4);
     EXPECT_NEAR(triangle[2].y, 0.06, 1e-4);
     const ColorTriple profileWhite = reader.hasChad ? actual : mediaWhite;
-    const std::vector<ColorTriple> points = Points(reader, true, kScaleXyz, profileWhite, size.level, size.n);
+    const std::vector<ColorTriple> points = Points(reader, true, kScaleXyz, profileWhite, size.level, size.n, search);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(size.n));
     std::array<double, 3> nearest{1e9, 1e9, 1e9};
     for (const ColorTriple& p : points) {
@@ -124,7 +125,8 @@ TEST_P(SrgbGamut, RealPointsLieInThePrimariesTriangleAndReachItsCorners)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SrgbGamut,
                          testing::Combine(testing::Values(test::kSystemSrgbPath, test::kColordSrgbPath),
-                                          testing::Values(SearchSize{2, 120}, SearchSize{3, 360})));
+                                          testing::Values(SearchSize{2, 120}, SearchSize{3, 360}),
+                                          testing::Values(kScaleLab, 0)));
 
 TEST(GamutSearch, D50LabPointsAreTheBinsOnePerHueBin)
 {
@@ -150,6 +152,28 @@ TEST(GamutSearch, D50LabPointsAreTheBinsOnePerHueBin)
     reader.LoopBack(in, out, 1);
     const ColorTriple lab = XyzRatioToLab(out[0] / 0.9642, out[1] / 1.0, out[2] / 0.8249);
     EXPECT_GT(lab.first, 0.0);
+}
+
+TEST(GamutSearch, TheXySearchKeepsTheOutputFarthestFromTheIlluminant)
+{
+    GetGamutDataOfIccProfile reader;
+    Prepare(reader, test::ReadFileBytes(test::kSystemSrgbPath));
+    std::vector<GamutBin> bins;
+    ASSERT_TRUE(reader.SearchGamutBoundary(bins, 0, 1, 40));
+    const ColorTriple& white = reader.illuminant;
+    const double whiteSum = white.first + white.second + white.third;
+    for (const GamutBin& bin : bins) {
+        // Each bin's score is the squared x,y distance of its colour from the illuminant's x,y, not
+        // its chroma.
+        const double h = bin.hue * kRadiansPerDegree;
+        const ColorTriple ratio = LabToXyzRatio(bin.lightness, bin.chroma * std::cos(h), bin.chroma * std::sin(h));
+        const ColorTriple xyz{ratio.first * white.first, ratio.second * white.second, ratio.third * white.third};
+        const double sum = std::abs(xyz.first) + std::abs(xyz.second) + std::abs(xyz.third);
+        const double dx = xyz.first / sum - white.first / whiteSum;
+        const double dy = xyz.second / sum - white.second / whiteSum;
+        EXPECT_NEAR(bin.score, dx * dx + dy * dy, 1e-12) << bin.hue;
+        EXPECT_GT(bin.score, 0.005) << bin.hue;  // sRGB's edges stand over 0.07 from D50
+    }
 }
 
 TEST(GamutSearch, RunsAndWorkerCountsGiveTheSameBits)

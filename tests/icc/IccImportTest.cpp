@@ -135,6 +135,27 @@ TEST(IccImport, BlackPointDisplayWithTheBlackModel)
     ExpectNear(data.blackPoint, {0.01, 0.0104, 0.0086}, 1e-4);
 }
 
+TEST(IccImport, RealBlackOfTheTransformationIsSeenUnderTheDisplaysOwnWhite)
+{
+    // A D65 display whose black point is neutral in PCS (D50) terms: with real chromaticity the
+    // black is adapted back to D65 like the primaries, so it stays neutral under the display's white,
+    // and takes the luminance like every real value.
+    Import import(test::MakeIccProfile(test::MatrixDisplayD65WithGreyBlackPoint()));
+    ASSERT_TRUE(import.logic.Initialize());
+    EXPECT_TRUE(import.options.realChromaticity);
+    EXPECT_NEAR(import.options.luminance, 80.0, 1e-3);
+    import.logic.OnClicked(Id::kCheckCreateGamut);
+    EXPECT_TRUE(import.logic.OnOk().empty());
+    ASSERT_NE(import.options.rgbwItem, nullptr);
+    ASSERT_NE(import.options.transformationItem, nullptr);
+    const RGBW_PlotData& rgbw = *import.options.rgbwItem;
+    ExpectNear(rgbw.triples[RGBW_PlotData::kWhite], {80 * 0.9505, 80 * 1.0, 80 * 1.089}, 2e-3, "white");
+    ExpectNear(Chromaticity(rgbw.triples[RGBW_PlotData::kRed]), {0.64, 0.33, 0}, 1e-4, "red");
+    const RGBW_ExtendData& transformation = *import.options.transformationItem;
+    EXPECT_TRUE(transformation.blackCorrectionOn);
+    ExpectNear(transformation.blackXyz, {80 * 0.05 * 0.9505, 80 * 0.05, 80 * 0.05 * 1.089}, 2e-3, "black");
+}
+
 TEST(IccImport, BlackPointDisplayWithTheSimpleModelAddsTheBlack)
 {
     Import import(test::MakeIccProfile(test::MatrixDisplayWithBlackPoint()));
@@ -294,6 +315,29 @@ TEST(IccImport, LabLutWarnsAboutTheBlackAndShowsTheNote)
         ASSERT_NE(import.options.multipointItem, nullptr);
         EXPECT_EQ(import.options.multipointItem->points.size(), 40u);
     }
+}
+
+TEST(IccImport, TheXyRadioSearchesTheGamutInCie1931xy)
+{
+    std::vector<std::vector<MultipointPoint>> gamuts;
+    for (const Id search : {Id::kRadioSearchLab, Id::kRadioSearchXy}) {
+        Import import(SystemSrgb());
+        ASSERT_TRUE(import.logic.Initialize());
+        import.logic.OnClicked(Id::kRadioSampling40);
+        import.logic.OnClicked(Id::kRadioTrialSmall);
+        import.logic.OnClicked(Id::kRadioOutputXyz);
+        import.logic.OnClicked(search);
+        const bool xy = search == Id::kRadioSearchXy;
+        EXPECT_EQ(import.options.searchSystem, xy ? 0 : kScaleLab);
+        EXPECT_EQ(import.logic.Control(Id::kRadioSearchXy).checked, xy);
+        EXPECT_EQ(import.logic.Control(Id::kRadioSearchLab).checked, !xy);
+        EXPECT_TRUE(import.logic.OnOk().empty());
+        ASSERT_NE(import.options.multipointItem, nullptr);
+        gamuts.push_back(import.options.multipointItem->points);
+        EXPECT_EQ(gamuts.back().size(), 40u);
+    }
+    // The same draws scored by x,y distance keep other colours than by chroma.
+    EXPECT_NE(gamuts[0], gamuts[1]);
 }
 
 TEST(IccImport, OkWithBothItemChecksOffBuildsNothing)

@@ -196,6 +196,17 @@ IccFixture MatrixDisplayWithLuminance(double y)
     return f;
 }
 
+IccFixture MatrixDisplayD65WithGreyBlackPoint()
+{
+    IccFixture f;
+    f.version = 2.1;
+    f.mediaWhiteXyz = {0.9505, 1.0, 1.089};
+    f.chad = false;
+    f.blackPoint = ColorTriple{0.05 * 0.9642, 0.05, 0.05 * 0.8249};
+    f.luminance = 80.0;
+    return f;
+}
+
 IccFixture MatrixDisplayBlackAboveWhite()
 {
     IccFixture f;

@@ -37,6 +37,9 @@ std::vector<std::uint8_t> MakeIccProfile(const IccFixture& fixture);
 IccFixture MatrixDisplay();
 IccFixture MatrixDisplayWithBlackPoint();          // 'bkpt' (0.01, 0.0104, 0.0086)
 IccFixture MatrixDisplayWithLuminance(double y);   // 'lumi' Y
+// Version 2, 'wtpt' D65 without 'chad', a grey 'bkpt' of 0.05 x D50 (a neutral black in PCS terms)
+// and 'lumi' 80.
+IccFixture MatrixDisplayD65WithGreyBlackPoint();
 IccFixture MatrixDisplayBlackAboveWhite();         // 'bkpt' brighter than 'wtpt'
 IccFixture MatrixDisplayWithoutWhiteOrChad();
 IccFixture MatrixDisplayChadWithoutWhite();
