@@ -12,7 +12,6 @@
 namespace Brisol {
 namespace {
 
-constexpr const char* kNoClipboardText = "No text data on the Clipboard";
 constexpr const char* kTooManyRows = "The table cannot hold that many rows.";
 // "The present data will be overwritten if data is paste."
 constexpr unsigned kOverwriteText = 61206;
@@ -33,18 +32,19 @@ bool RoomForRows(const S2d_fmap& table, std::size_t rows)
     return true;
 }
 
-// The clipboard as a table of `dataColumns` data columns (all but the row number when 0); null
-// when it holds no row or the table has no data column.
-std::unique_ptr<S2d_fmap> ReadDataColumns(const S2d_fmap& table, int dataColumns)
+// The clipboard as a table of `dataColumns` data columns (all but the row number when 0), with the
+// lines where words were read as 0; no table when it holds no row, the table has no data column, or
+// the text is refused (after the message).
+PastedTable ReadDataColumns(const S2d_fmap& table, int dataColumns)
 {
     if (table.Columns() < 2) {
-        return nullptr;
+        return {};
     }
-    std::unique_ptr<S2d_fmap> rows = ReadClipboardTable(DataColumns(table, dataColumns), 0.0);
-    if (!rows || rows->Rows() == 0 || rows->Columns() == 0) {
-        return nullptr;
+    PastedTable read = ReadClipboardTable(DataColumns(table, dataColumns), 0.0);
+    if (RefusePaste(read.refusal) || !read.table || read.table->Rows() == 0 || read.table->Columns() == 0) {
+        read.table.reset();
     }
-    return rows;
+    return read;
 }
 
 }  // namespace
@@ -115,8 +115,9 @@ bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& se
 
 bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns)
 {
-    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table, dataColumns);
-    if (!rows) {
+    const PastedTable read = ReadDataColumns(table, dataColumns);
+    const S2d_fmap* rows = read.table.get();
+    if (rows == nullptr) {
         return false;
     }
     int next = 0;
@@ -130,13 +131,15 @@ bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& sel
         }
         ++next;
     }
+    SayWordsReadAsZero(read.wordLines);
     return next > 0;
 }
 
 int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns)
 {
-    const std::unique_ptr<S2d_fmap> rows = ReadDataColumns(table, dataColumns);
-    if (!rows || !RoomForRows(table, static_cast<std::size_t>(rows->Rows()))) {
+    const PastedTable read = ReadDataColumns(table, dataColumns);
+    const S2d_fmap* rows = read.table.get();
+    if (rows == nullptr || !RoomForRows(table, static_cast<std::size_t>(rows->Rows()))) {
         return 0;
     }
     position = std::clamp(position, 0, table.Rows());
@@ -148,6 +151,7 @@ int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns)
     }
     table.InsertRowsFrom(shifted, position);
     RenumberRows(table);
+    SayWordsReadAsZero(read.wordLines);
     return shifted.Rows();
 }
 
@@ -209,11 +213,11 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
     if (table.Columns() < 2) {
         return false;
     }
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox(kNoClipboardText);
+    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    if (!pasted) {
         return false;
     }
+    const std::vector<double>& numbers = *pasted;
     const std::size_t width = static_cast<std::size_t>(table.Columns() - 1);
     const std::size_t rows = (numbers.size() + width - 1) / width;
     if (rows > S2d_fmap::kMaxCells / static_cast<std::size_t>(table.Columns())) {
@@ -224,13 +228,14 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
         AskOkCancel(LoadResString(kOverwriteText), {}, MessageIcon::Warning) != MessageAnswer::Ok) {
         return false;
     }
-    S2d_fmap pasted(table.Columns(), static_cast<int>(rows));
+    S2d_fmap filled(table.Columns(), static_cast<int>(rows));
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::size_t row = byRows ? i / width : i % rows;
         const std::size_t column = byRows ? i % width : i / rows;
-        pasted.Cell(static_cast<int>(row), static_cast<int>(column) + 1) = numbers[i];
+        filled.Cell(static_cast<int>(row), static_cast<int>(column) + 1) = numbers[i];
     }
-    table = pasted;
+    table = filled;
+    SayFewerNumbers(numbers.size(), rows * width);
     return true;
 }
 

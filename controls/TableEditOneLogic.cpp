@@ -39,13 +39,13 @@ bool TableEditOneLogic::Copy() const
 
 int TableEditOneLogic::Paste()
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return 0;
     }
-    const std::size_t count = std::min(values.size(), numbers.size());
-    std::copy_n(numbers.begin(), count, values.begin());
+    const std::size_t count = std::min(values.size(), numbers->size());
+    std::copy_n(numbers->begin(), count, values.begin());
+    SayFewerNumbers(numbers->size(), values.size());
     return static_cast<int>(count);
 }
 

@@ -9,6 +9,7 @@
 #include "core/TextConvert.h"
 #include "core/commDataContainerList.h"
 #include "platform/ClipboardPort.h"
+#include "platform/UserPrompt.h"
 
 namespace Brisol {
 
@@ -25,25 +26,56 @@ bool SetClipboardText(std::string_view text)
     return CurrentClipboardPort().SetText(text);
 }
 
-std::vector<double> ReadNumbersFromText(std::string_view text)
+PastedNumbers ReadNumbersFromText(std::string_view text)
 {
-    std::vector<double> numbers;
+    PastedNumbers read;
+    read.refusal = FindNonText(text);
+    if (read.refusal) {
+        return read;
+    }
     QoTextFile reader(FullWidthToAscii(text), QoTextFile::kMemoryText);
     double value = 0.0;
-    while (reader.ReadDouble(value)) {
-        numbers.push_back(value);
+    while (reader.NextToken() > 0) {
+        const NumberCell cell = ReadNumberCell(reader.Token(), value);
+        if (cell == NumberCell::Refused) {
+            read.refusal = PasteRefusal{PasteRefusal::Cause::NotFinite, reader.Token(), reader.TokenLine()};
+            read.values.clear();
+            break;
+        }
+        if (cell == NumberCell::Word) {
+            break;
+        }
+        read.values.push_back(value);
     }
-    return numbers;
+    return read;
 }
 
-std::vector<double> ReadClipboardNumbers()
+PastedNumbers ReadClipboardNumbers()
 {
     const std::optional<std::string> text = GetClipboardText();
-    return text ? ReadNumbersFromText(*text) : std::vector<double>();
+    return text ? ReadNumbersFromText(*text) : PastedNumbers();
 }
 
-std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill)
+std::optional<std::vector<double>> NumbersToPaste()
 {
+    PastedNumbers read = ReadClipboardNumbers();
+    if (RefusePaste(read.refusal)) {
+        return std::nullopt;
+    }
+    if (read.values.empty()) {
+        ShowMessageBox("No text data on the Clipboard");
+        return std::nullopt;
+    }
+    return std::move(read.values);
+}
+
+PastedTable ReadTableFromText(std::string_view text, int columns, double fill)
+{
+    PastedTable read;
+    read.refusal = FindNonText(text);
+    if (read.refusal) {
+        return read;
+    }
     const std::size_t width = static_cast<std::size_t>(std::max(columns, 0));
     std::vector<double> cells;  // row after row
     int rows = 0;
@@ -51,7 +83,12 @@ std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, 
     QoTextFile reader(text, QoTextFile::kMemoryText);
     bool atEnd = false;
     while (!atEnd && cells.size() + width <= S2d_fmap::kMaxCells) {
-        const std::unique_ptr<commDataContainerList> line = commDataContainerList::ReadLine(reader, atEnd, allNumbers);
+        const std::unique_ptr<commDataContainerList> line =
+            commDataContainerList::ReadLine(reader, atEnd, allNumbers);
+        if (line->Refusal()) {
+            read.refusal = line->Refusal();
+            return read;
+        }
         if (atEnd && line->Count() == 0) {
             break;
         }
@@ -61,24 +98,25 @@ std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, 
             if (field < line->Count() && (*line)[field].kind == commDataContainer::kNumber) {
                 value = (*line)[field].value;
             } else if (field < line->Count() && (*line)[field].kind == commDataContainer::kText) {
-                value = 0.0;  // not a number
+                value = 0.0;  // a word
+                NoteLine(read.wordLines, line->Line());
             }
             cells.push_back(value);
         }
         ++rows;
     }
-    auto table = std::make_unique<S2d_fmap>(static_cast<int>(width), rows);
-    for (int r = 0; r < table->Rows() && table->HasCells(); ++r) {
+    read.table = std::make_unique<S2d_fmap>(static_cast<int>(width), rows);
+    for (int r = 0; r < read.table->Rows() && read.table->HasCells(); ++r) {
         const auto first = cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * width);
-        std::copy(first, first + static_cast<std::ptrdiff_t>(width), table->Row(r).begin());
+        std::copy(first, first + static_cast<std::ptrdiff_t>(width), read.table->Row(r).begin());
     }
-    return table;
+    return read;
 }
 
-std::unique_ptr<S2d_fmap> ReadClipboardTable(int columns, double fill)
+PastedTable ReadClipboardTable(int columns, double fill)
 {
     const std::optional<std::string> text = GetClipboardText();
-    return text ? ReadTableFromText(*text, columns, fill) : nullptr;
+    return text ? ReadTableFromText(*text, columns, fill) : PastedTable();
 }
 
 std::string TableToText(const S2d_fmap& table)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PasteReading.h"
+
 namespace Brisol {
 
 class S2d_fmap;
@@ -19,20 +21,34 @@ bool SetClipboardText(std::string_view text);
 
 // The numbers of `text`: full-width characters are folded to ASCII, then number tokens are taken
 // (separators TAB, LF, CR, space, ',' and '?'; comments skipped) until the first token that is not
-// a number, or the end.
-std::vector<double> ReadNumbersFromText(std::string_view text);
-// The same on the clipboard's text; empty when there is none.
-std::vector<double> ReadClipboardNumbers();
+// a number, or the end. Text holding NUL or U+FFFD, or a token before that stop that reads as a
+// number but is not finite or beyond double's range, is refused, with no number.
+struct PastedNumbers {
+    std::vector<double> values;
+    std::optional<PasteRefusal> refusal;
+};
+PastedNumbers ReadNumbersFromText(std::string_view text);
+// The same on the clipboard's text; no number when there is none.
+PastedNumbers ReadClipboardNumbers();
+// The clipboard's numbers for a paste. Nothing, after one message, when the text is refused or
+// holds no number ("No text data on the Clipboard").
+std::optional<std::vector<double>> NumbersToPaste();
 
 // `text` as a table of `columns` columns (0 when below 1) and one row per line. Fields are
 // separated by TAB, space, ',' or '?' (no comment handling, no folding). Cell j of a row is the
-// number of field j; 0 when that field is not a number; `fill` when the field is empty (two
-// separators with nothing between) or missing at the end of the line. Fields beyond `columns` are
-// ignored. A line yields a row unless it is the final line and has no field. Reading stops at
-// S2d_fmap::kMaxCells cells.
-std::unique_ptr<S2d_fmap> ReadTableFromText(std::string_view text, int columns, double fill);
-// The same on the clipboard's text; null when there is none.
-std::unique_ptr<S2d_fmap> ReadClipboardTable(int columns, double fill);
+// number of field j; 0 when that field is a word, and its line is noted; `fill` when the field is
+// empty (two separators with nothing between) or missing at the end of the line. Fields beyond
+// `columns` are ignored. A line yields a row unless it is the final line and has no field. Reading
+// stops at S2d_fmap::kMaxCells cells. Text holding NUL or U+FFFD, or a field that reads as a number
+// but is not finite or beyond double's range, is refused, with no table.
+struct PastedTable {
+    std::unique_ptr<S2d_fmap> table;
+    std::optional<PasteRefusal> refusal;
+    std::vector<int> wordLines;  // the lines (from 1) where a word was read as 0
+};
+PastedTable ReadTableFromText(std::string_view text, int columns, double fill);
+// The same on the clipboard's text; no table when there is none.
+PastedTable ReadClipboardTable(int columns, double fill);
 
 // The table as text: each cell "%.15g", cells separated by TAB, rows by "\n", none after the last
 // row.

@@ -1,7 +1,6 @@
 #include "core/QoTextFile.h"
 
 #include <charconv>
-#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -260,17 +259,22 @@ std::size_t QoTextFile::NextToken()
 
 bool QoTextFile::ParseNumber(std::string_view token, double& value)
 {
+    return ReadNumber(token, value) == NumberToken::Number;
+}
+
+NumberToken QoTextFile::ReadNumber(std::string_view token, double& value)
+{
     value = 0.0;
     const std::size_t length = token.size();
     if (length == 0 || length > kFileCapacity) {
-        return false;
+        return NumberToken::NotNumber;
     }
     char text[kFileCapacity];
     std::size_t first = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const char c = token[i];
         if (!IsNumberChar(c)) {
-            return false;
+            return NumberToken::NotNumber;
         }
         text[i] = (c == 'D' || c == 'd') ? 'e' : c;
     }
@@ -278,16 +282,20 @@ bool QoTextFile::ParseNumber(std::string_view token, double& value)
     if (text[0] == '+') {
         first = 1;
         if (length == 1 || text[1] == '+' || text[1] == '-') {
-            return false;
+            return NumberToken::NotNumber;
         }
     }
     double parsed = 0.0;
     const auto [end, error] = std::from_chars(text + first, text + length, parsed);
-    if (error != std::errc() || end != text + length || !std::isfinite(parsed)) {
-        return false;
+    // Number characters never spell "inf" or "nan": a whole conversion is finite or out of range.
+    if (end != text + length || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        return NumberToken::NotNumber;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return NumberToken::OutOfRange;
     }
     value = parsed;
-    return true;
+    return NumberToken::Number;
 }
 
 bool QoTextFile::ParseInt(std::string_view token, int& value, int base)
@@ -486,8 +494,9 @@ bool QoTextFile::ReadLine(std::string& line, std::size_t maxLength, bool keepLea
     return ok;
 }
 
-FieldEnd QoTextFile::ReadField()
+FieldEnd QoTextFile::ReadField(FieldStop stop)
 {
+    const bool tabOnly = stop == FieldStop::Tab;
     token_.clear();
     inToken_ = true;
     int c = NextChar();
@@ -501,7 +510,7 @@ FieldEnd QoTextFile::ReadField()
     } else if (IsLineEnd(c)) {
         ConsumeLineEndPair(c);
         end = FieldEnd::EmptyLine;
-    } else if (c == ',' || c == '?') {
+    } else if (!tabOnly && (c == ',' || c == '?')) {
         end = FieldEnd::EmptyField;
     } else {
         for (;;) {
@@ -523,6 +532,13 @@ FieldEnd QoTextFile::ReadField()
                 end = FieldEnd::LineEnd;
                 break;
             }
+            if (tabOnly) {
+                if (c == '\t') {
+                    end = FieldEnd::Separator;
+                    break;
+                }
+                continue;
+            }
             if (c == ',' || c == '?') {
                 end = FieldEnd::Separator;
                 break;
@@ -538,9 +554,34 @@ FieldEnd QoTextFile::ReadField()
                 break;
             }
         }
+        if (tabOnly && end != FieldEnd::TooLong) {
+            token_.erase(token_.find_last_not_of(' ') + 1);
+        }
     }
     inToken_ = false;
     return end;
+}
+
+bool QoTextFile::TabAheadInLine() const
+{
+    // The bytes still to be read: the lookahead, a byte given back, then the rest of the data.
+    std::size_t next = position_;
+    int pending = pending_;
+    int c = look_;
+    bool leading = true;
+    while (c != kEnd && !IsLineEnd(c)) {
+        if (c == '\t' && !leading) {
+            return true;
+        }
+        leading = leading && IsBlank(c);
+        if (pending != kNone) {
+            c = pending;
+            pending = kNone;
+        } else {
+            c = next < length_ ? static_cast<unsigned char>(data_[next++]) : kEnd;
+        }
+    }
+    return false;
 }
 
 }  // namespace Brisol

@@ -28,6 +28,19 @@ enum class FieldEnd {
     TooLong = 4,     // a field longer than the token capacity (error 7); the rest of its line is skipped
 };
 
+// What ends the text of a field that ReadField reads.
+enum class FieldStop {
+    Blank,  // TAB, space, ',' or '?'
+    Tab,    // TAB alone: spaces, ',' and '?' are part of the text (a spreadsheet's cell)
+};
+
+// How a token reads as a number.
+enum class NumberToken {
+    Number,      // number characters only, converted whole to a finite double
+    OutOfRange,  // number characters converted whole, but beyond double's range ("1e400", "1e-400")
+    NotNumber,   // anything else
+};
+
 class QoTextFile {
 public:
     enum MemoryText { kMemoryText };
@@ -107,8 +120,12 @@ public:
     bool ReadLine(std::string& line, std::size_t maxLength, bool keepLeading);
     // Reads one raw field into Token(), without comment handling; leading TABs and spaces are
     // skipped. TABs and spaces after a field's text, with a ',' or '?' that follows them, make one
-    // separator. A line end is CR, LF, CR LF or LF CR (a pair is consumed whole).
-    FieldEnd ReadField();
+    // separator. A line end is CR, LF, CR LF or LF CR (a pair is consumed whole). With
+    // FieldStop::Tab only a TAB or a line end ends the text, and the spaces at its end are dropped.
+    FieldEnd ReadField(FieldStop stop = FieldStop::Blank);
+    // Whether a TAB follows the leading TABs and spaces of the rest of the line, before its end.
+    // A memory reader sees the whole line; a file reader only the part its read buffer holds.
+    bool TabAheadInLine() const;
 
     const std::string& Token() const { return token_; }
     // The line (from 1; CR, LF and CR LF end a line) where the last token, quoted text, field or
@@ -121,6 +138,9 @@ public:
     // True (with the value) when `token` is a number: number characters only, converted whole,
     // finite. "1D5" is 1e5; "--", "1.2.3" and "1e999" are not numbers. The value is 0 otherwise.
     static bool ParseNumber(std::string_view token, double& value);
+    // The same, telling a token of number characters that converts whole but lies beyond double's
+    // range from one that is no number at all.
+    static NumberToken ReadNumber(std::string_view token, double& value);
     // True (with the value) when `token` is an integer within int's range, converted whole, with an
     // optional sign. Base 0 takes "0x" as hexadecimal and a leading 0 as octal, else decimal; base
     // 10 (colours) reads "0255" as 255. The value is 0 otherwise.

@@ -47,8 +47,12 @@ void SelectNumberList::Assign(const SelectNumberList& other)
     }
 }
 
-void SelectNumberList::ReadLines(std::string_view text, bool lineMode, const LineHandler& onLine) const
+std::optional<PasteRefusal> SelectNumberList::ReadLines(std::string_view text, bool lineMode,
+                                                       const LineHandler& onLine) const
 {
+    if (std::optional<PasteRefusal> refusal = FindNonText(text)) {
+        return refusal;
+    }
     QoTextFile reader(text, QoTextFile::kMemoryText);
     const SelectNumberList allNumbers;    // empty: every column a number
     const SelectNumberList allText(1);    // column 0 not flagged, and columns beyond are text
@@ -56,6 +60,9 @@ void SelectNumberList::ReadLines(std::string_view text, bool lineMode, const Lin
     for (int line = 0; !atEnd; ++line) {
         const SelectNumberList& columns = !lineMode ? *this : (IsSelected(line) ? allNumbers : allText);
         const std::unique_ptr<commDataContainerList> cells = commDataContainerList::ReadLine(reader, atEnd, columns);
+        if (cells->Refusal()) {
+            return cells->Refusal();
+        }
         if (atEnd && cells->Count() == 0) {
             break;
         }
@@ -63,15 +70,17 @@ void SelectNumberList::ReadLines(std::string_view text, bool lineMode, const Lin
             break;
         }
     }
+    return std::nullopt;
 }
 
-bool SelectNumberList::ReadClipboardLines(bool lineMode, const LineHandler& onLine) const
+bool SelectNumberList::ReadClipboardLines(bool lineMode, const LineHandler& onLine,
+                                          std::optional<PasteRefusal>& refusal) const
 {
     const std::optional<std::string> text = GetClipboardText();
     if (!text) {
         return false;
     }
-    ReadLines(*text, lineMode, onLine);
+    refusal = ReadLines(*text, lineMode, onLine);
     return true;
 }
 

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "core/PasteReading.h"
 
 namespace Brisol {
 
@@ -33,11 +36,15 @@ public:
     // Hands each line of `text`, as a new list of cells, to `onLine` until the text ends or
     // `onLine` answers false. Without line mode the flags select the number columns (an empty list:
     // every column a number); in line mode they select lines: a selected line is read with every
-    // column a number, any other with every column text.
+    // column a number, any other with every column text. In a line that holds a TAB a text cell
+    // runs to the next TAB (commDataContainerList::ReadLine). Text holding NUL or U+FFFD, or a
+    // number cell that reads as a number but is not finite or beyond double's range, is refused:
+    // reading ends before that line is handed on, and the refusal is the answer.
     using LineHandler = std::function<bool(commDataContainerList& line)>;
-    void ReadLines(std::string_view text, bool lineMode, const LineHandler& onLine) const;
-    // The same on the clipboard's text; false when the clipboard holds no text.
-    bool ReadClipboardLines(bool lineMode, const LineHandler& onLine) const;
+    std::optional<PasteRefusal> ReadLines(std::string_view text, bool lineMode, const LineHandler& onLine) const;
+    // The same on the clipboard's text, the refusal in `refusal`; false when the clipboard holds no
+    // text.
+    bool ReadClipboardLines(bool lineMode, const LineHandler& onLine, std::optional<PasteRefusal>& refusal) const;
 
 private:
     std::vector<std::uint8_t> flags_;

@@ -9,8 +9,13 @@ std::unique_ptr<commDataContainerList> commDataContainerList::ReadLine(QoTextFil
                                                                        const SelectNumberList& numberColumns)
 {
     auto list = std::make_unique<commDataContainerList>();
+    const bool tabLine = reader.TabAheadInLine();
     for (int column = 0;; ++column) {
-        const FieldEnd end = reader.ReadField();
+        const bool numberColumn = numberColumns.Count() == 0 || numberColumns.IsSelected(column);
+        const FieldEnd end = reader.ReadField(tabLine && !numberColumn ? FieldStop::Tab : FieldStop::Blank);
+        if (column == 0) {
+            list->line_ = reader.TokenLine();
+        }
         if (end == FieldEnd::EmptyField) {
             list->cells_.emplace_back();
             continue;
@@ -19,12 +24,15 @@ std::unique_ptr<commDataContainerList> commDataContainerList::ReadLine(QoTextFil
             break;
         }
         commDataContainer cell;
-        const bool numberColumn = numberColumns.Count() == 0 || numberColumns.IsSelected(column);
-        if (numberColumn && QoTextFile::ParseNumber(reader.Token(), cell.value)) {
+        const NumberCell reading = numberColumn ? ReadNumberCell(reader.Token(), cell.value) : NumberCell::Word;
+        if (reading == NumberCell::Number) {
             cell.kind = commDataContainer::kNumber;
         } else {
             cell.kind = commDataContainer::kText;
             cell.text = reader.Token();
+        }
+        if (reading == NumberCell::Refused && !list->refusal_) {
+            list->refusal_ = PasteRefusal{PasteRefusal::Cause::NotFinite, reader.Token(), list->line_};
         }
         list->cells_.push_back(std::move(cell));
         if (end == FieldEnd::LineEnd) {

@@ -1,9 +1,12 @@
 #pragma once
 // The cells of one line of text read field by field (clipboard tables and lines).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/PasteReading.h"
 
 namespace Brisol {
 
@@ -26,10 +29,18 @@ public:
     // Reads one line of fields with QoTextFile::ReadField. A field becomes a number cell when
     // `numberColumns` is empty or flags its column (columns beyond the selection are text), else a
     // text cell. A field in a number column that is not a whole number becomes a text cell holding
-    // its text (value 0). An empty field before ',' or '?' is an empty cell. A line end, the end of
-    // the data or an over-long field ends the line; `atEnd` tells whether the data are exhausted.
+    // its text (value 0); one that reads as a number but is not finite or beyond double's range
+    // also gives the line its Refusal. An empty field before ',' or '?' is an empty cell. In a line
+    // that holds a TAB after its first field's start, a field of a text column runs to the next TAB
+    // (a spreadsheet's cell: a name with spaces). A line end, the end of the data or an over-long
+    // field ends the line; `atEnd` tells whether the data are exhausted.
     static std::unique_ptr<commDataContainerList> ReadLine(QoTextFile& reader, bool& atEnd,
                                                            const SelectNumberList& numberColumns);
+
+    // The line of the text (from 1) the cells were read from.
+    int Line() const { return line_; }
+    // The first number cell of the line that was refused.
+    const std::optional<PasteRefusal>& Refusal() const { return refusal_; }
 
     // Grows the list by one text cell holding a copy of `text`.
     void AddText(std::string_view text);
@@ -38,6 +49,8 @@ public:
 
 private:
     std::vector<commDataContainer> cells_;
+    int line_ = 0;
+    std::optional<PasteRefusal> refusal_;
 };
 
 }  // namespace Brisol

@@ -154,20 +154,25 @@ public:
     // One RGBW item per row of the clipboard text read into the RGBW paste table: row 0 fills the
     // RGBW item with `staticId`, every further row a copy of it; they end in row order from its
     // list position on, and the status text tells how many rows were pasted. The rows that did not
-    // fit the table are left out too. False, with nothing changed, when there is no RGBW item with
-    // that id or no row was read.
+    // fit the table are left out too. A message lists the lines where words in number cells were
+    // read as 0. False, with nothing changed, when there is no RGBW item with that id, no row was
+    // read, or the text is refused (a message says why: bytes that are no text, a number that is not
+    // finite or beyond double's range).
     bool PasteRgbwItems(int staticId, const RgbwMultiPasteForm& form, const PasteOptions& options);
     // One Multipoint item per column of the clipboard's text: column 0 fills `templateItem` (the
     // item at list position `position`), every further column a copy inserted at `position`, so
     // the copies stand in reverse column order in front of it. Items are named "paste %d" by column
-    // unless the first line holds names. Blank lines are passed over. False, with nothing changed,
-    // when the clipboard holds no text ("fail in getting clipboard (NULL)") or `templateItem` is not
-    // at `position`.
+    // unless the first line holds names (in a line that holds a TAB, cut at TABs alone). Blank lines
+    // are passed over; a field that is not a number counts 0, and a message lists the lines where
+    // one did. False, with nothing changed, when the clipboard holds no text ("fail in getting
+    // clipboard (NULL)"), text that is refused as PasteRgbwItems refuses it, or `templateItem` is
+    // not at `position`.
     bool PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     // One Multipoint item per line of the clipboard's text (at most kMaxPasteLineValues numbers a
-    // line, the rest of a longer line left out; fields that are not numbers count 0): line 0 fills
-    // `templateItem`, every further line a copy; they end in line order from its list position on.
-    // Fails as PasteMultipointByColumns.
+    // line, the rest of a longer line left out; a name first when the paste has names, up to the
+    // first TAB in a line that holds one): line 0 fills `templateItem`, every further line a copy;
+    // they end in line order from its list position on. Words count 0 as in
+    // PasteMultipointByColumns, which it fails as.
     bool PasteMultipointByRows(int position, Multipoint_PlotData& templateItem, const PasteOptions& options);
     static constexpr int kMaxPasteLineValues = 3000;
 

@@ -10,7 +10,7 @@
 
 #include "core/CFormat.h"
 #include "core/ClipboardText.h"
-#include "core/NumberText.h"
+#include "core/PasteReading.h"
 #include "core/QoTextFile.h"
 #include "core/SaturatedInt.h"
 #include "core/ScaleType.h"
@@ -202,51 +202,55 @@ void ReportNoClipboardText()
     ShowMessageBox("fail in getting clipboard (NULL)");
 }
 
-// The clipboard's text for a Multipoint paste onto the item at `position`. Nothing when that item
-// is not `templateItem`, or, after the message, when the clipboard holds no text.
-std::optional<std::string> MultipointPasteText(const ChromaticityFigure& diagram, int position,
-                                               const Multipoint_PlotData& templateItem)
-{
-    if (position < 0 || position >= static_cast<int>(diagram.items.size()) ||
-        diagram.items[static_cast<std::size_t>(position)].get() != &templateItem) {
-        return std::nullopt;
-    }
-    std::optional<std::string> text = GetClipboardText();
-    if (!text || text->empty()) {
-        ReportNoClipboardText();
-        return std::nullopt;
-    }
-    return text;
-}
-
-// One field of pasted text. Lines are counted over the lines that hold a field, so blank lines
-// make neither an item nor a value.
+// One field of pasted text: a name, a number cell or an empty cell. Lines are counted over the
+// lines that hold a field, so blank lines make neither an item nor a value.
 struct PasteField {
-    enum Kind { kText, kEmpty, kTooLong };
+    enum Kind { kName, kNumber, kEmpty };
     int line = 0;
     int column = 0;
-    Kind kind = kText;
+    Kind kind = kNumber;
     std::string_view text;  // valid until the next field is read
+    double value = 0.0;     // a number cell's number; 0 for a word
+    NumberCell reading = NumberCell::Number;
 };
 
+// Reads the fields of pasted text. Names stand in the first column (by rows) or on the first line
+// (by columns) when the paste has names; in a line that holds a TAB a name runs to the next TAB,
+// as a spreadsheet's cell. Every other field is a number cell; a field too long to read counts as
+// a word. The lines (of the text, from 1) where a word was read as 0 are noted.
 class PasteFieldReader {
 public:
-    explicit PasteFieldReader(std::string_view text) : reader_(text, QoTextFile::kMemoryText) {}
+    PasteFieldReader(std::string_view text, bool names, bool byColumns)
+        : reader_(text, QoTextFile::kMemoryText), names_(names), byColumns_(byColumns)
+    {
+    }
 
     bool Next(PasteField& field)
     {
         while (!reader_.AtEnd()) {
-            const FieldEnd end = reader_.ReadField();
+            if (column_ == 0) {
+                tabLine_ = reader_.TabAheadInLine();
+            }
+            const bool name = names_ && (byColumns_ ? line_ == 0 : column_ == 0);
+            const FieldEnd end = reader_.ReadField(name && tabLine_ ? FieldStop::Tab : FieldStop::Blank);
             if (end == FieldEnd::EmptyLine) {
                 EndLine();
                 continue;
             }
             field.line = line_;
             field.column = column_;
-            field.kind = end == FieldEnd::EmptyField ? PasteField::kEmpty
-                         : end == FieldEnd::TooLong  ? PasteField::kTooLong
-                                                     : PasteField::kText;
             field.text = reader_.Token();
+            if (end == FieldEnd::EmptyField || (name && end == FieldEnd::TooLong)) {
+                field.kind = PasteField::kEmpty;
+            } else if (name) {
+                field.kind = PasteField::kName;
+            } else {
+                field.kind = PasteField::kNumber;
+                field.reading = end == FieldEnd::TooLong ? NumberCell::Word : ReadNumberCell(field.text, field.value);
+                if (field.reading == NumberCell::Word) {
+                    NoteLine(wordLines_, reader_.TokenLine());
+                }
+            }
             if (end == FieldEnd::LineEnd || end == FieldEnd::TooLong) {
                 EndLine();
             } else {
@@ -256,6 +260,9 @@ public:
         }
         return false;
     }
+
+    int TextLine() const { return reader_.TokenLine(); }
+    const std::vector<int>& WordLines() const { return wordLines_; }
 
 private:
     void EndLine()
@@ -267,9 +274,51 @@ private:
     }
 
     QoTextFile reader_;
+    bool names_;
+    bool byColumns_;
+    bool tabLine_ = false;
     int line_ = 0;
     int column_ = 0;
+    std::vector<int> wordLines_;
 };
+
+// What refuses a Multipoint paste of `text` before anything is changed: bytes that are no text, or
+// the first number cell that reads as a number but is not finite or beyond double's range.
+std::optional<PasteRefusal> MultipointPasteRefusal(std::string_view text, bool names, bool byColumns)
+{
+    if (std::optional<PasteRefusal> refusal = FindNonText(text)) {
+        return refusal;
+    }
+    PasteFieldReader reader(text, names, byColumns);
+    PasteField field;
+    while (reader.Next(field)) {
+        if (field.kind == PasteField::kNumber && field.reading == NumberCell::Refused) {
+            return PasteRefusal{PasteRefusal::Cause::NotFinite, std::string(field.text), reader.TextLine()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The clipboard's text for a Multipoint paste onto the item at `position`. Nothing when that item
+// is not `templateItem`, or, after the message, when the clipboard holds no text or text that the
+// paste refuses.
+std::optional<std::string> MultipointPasteText(const ChromaticityFigure& diagram, int position,
+                                               const Multipoint_PlotData& templateItem, bool names, bool byColumns)
+{
+    if (position < 0 || position >= static_cast<int>(diagram.items.size()) ||
+        diagram.items[static_cast<std::size_t>(position)].get() != &templateItem) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text = GetClipboardText();
+    if (!text || text->empty()) {
+        ReportNoClipboardText();
+        return std::nullopt;
+    }
+    if (RefusePaste(MultipointPasteRefusal(*text, names, byColumns))) {
+        return std::nullopt;
+    }
+    return text;
+}
 
 bool IsSpectrumBySamples(const Multipoint_PlotData& item)
 {
@@ -313,9 +362,17 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
         numberColumns.SetFlag(column, column > 0 || !form.nameColumn ? 1 : 0);
     }
     const bool rowLayout = form.form == 1 || form.form == 2;
-    numberColumns.ReadClipboardLines(!rowLayout, [&](commDataContainerList& line) {
-        return rowLayout ? StoreRgbwPasteRow(line, form.nameColumn) : StoreRgbwPasteColumn(line);
-    });
+    std::optional<PasteRefusal> refusal;
+    numberColumns.ReadClipboardLines(
+        !rowLayout,
+        [&](commDataContainerList& line) {
+            return rowLayout ? StoreRgbwPasteRow(line, form.nameColumn) : StoreRgbwPasteColumn(line);
+        },
+        refusal);
+    if (RefusePaste(refusal)) {
+        ClearRgbwPasteTable();
+        return false;
+    }
 
     const RgbwPasteTable& table = TheRgbwPasteTable();
     const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == found; });
@@ -341,13 +398,14 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     left.columns = !rowLayout;
     left.cause = pasted < table.RowCount() ? LeftOut::Cause::StaticIds : LeftOut::Cause::RgbwRows;
     SayWhatWasLeftOut(left);
+    SayWordsReadAsZero(table.WordLines());
     return true;
 }
 
 bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotData& templateItem,
                                                   const PasteOptions& options)
 {
-    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem);
+    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem, options.names, true);
     if (!text) {
         return false;
     }
@@ -357,7 +415,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     std::vector<Multipoint_PlotData*> columnItems;  // null for a column left out
     LeftOut left;
     left.columns = true;
-    PasteFieldReader reader(*text);
+    PasteFieldReader reader(*text, options.names, true);
     PasteField field;
     while (reader.Next(field)) {
         if (field.line == 0) {
@@ -379,12 +437,10 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
             continue;
         }
         Multipoint_PlotData& item = *columnItems[column];
-        if (options.names && field.line == 0) {
-            if (field.kind == PasteField::kText) {
-                item.name = field.text;
-            }
+        if (field.kind == PasteField::kName) {
+            item.name = field.text;
         } else {
-            item.SetPointValue(field.line - (options.names ? 1 : 0), TextToDouble(field.text));
+            item.SetPointValue(field.line - (options.names ? 1 : 0), field.value);
         }
     }
     if (columnItems.empty()) {
@@ -400,13 +456,14 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     progress.Finish();
     left.made = copies.Made() + 1;
     SayWhatWasLeftOut(left);
+    SayWordsReadAsZero(reader.WordLines());
     return true;
 }
 
 bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData& templateItem,
                                                const PasteOptions& options)
 {
-    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem);
+    const std::optional<std::string> text = MultipointPasteText(*this, position, templateItem, options.names, false);
     if (!text) {
         return false;
     }
@@ -435,7 +492,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
         lineName.reset();
     };
 
-    PasteFieldReader reader(*text);
+    PasteFieldReader reader(*text, options.names, false);
     PasteField field;
     int line = 0;
     bool lineOpen = false;
@@ -449,10 +506,8 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
         if (leftOut()) {
             continue;
         }
-        if (options.names && field.column == 0) {
-            if (field.kind == PasteField::kText) {
-                lineName = std::string(field.text);
-            }
+        if (field.kind == PasteField::kName) {
+            lineName = std::string(field.text);
             continue;
         }
         if (field.kind == PasteField::kEmpty) {
@@ -462,11 +517,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
             left.numbersCut = true;
             continue;
         }
-        double value = 0.0;
-        if (field.kind == PasteField::kText) {
-            QoTextFile::ParseNumber(field.text, value);
-        }
-        numbers.push_back(value);
+        numbers.push_back(field.value);
     }
     if (!lineOpen) {
         ReportNoClipboardText();
@@ -477,6 +528,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     progress.Finish();
     left.made = pasted;
     SayWhatWasLeftOut(left);
+    SayWordsReadAsZero(reader.WordLines());
     return true;
 }
 

@@ -1,23 +1,25 @@
 #include "model/RgbwPasteTable.h"
 
+#include "core/PasteReading.h"
 #include "core/commDataContainerList.h"
 
 namespace Brisol {
-
-namespace {
-
-bool IsNumber(const commDataContainer& cell)
-{
-    return cell.kind == commDataContainer::kNumber;
-}
-
-}  // namespace
 
 void RgbwPasteTable::Clear()
 {
     rows_.clear();
     valueSlot_ = 0;
     leftOut_ = 0;
+    wordLines_.clear();
+}
+
+double RgbwPasteTable::ValueOf(const commDataContainerList& line, int cell)
+{
+    const commDataContainer& value = line[cell];
+    if (value.kind == commDataContainer::kText) {
+        NoteLine(wordLines_, line.Line());
+    }
+    return value.kind == commDataContainer::kNumber ? value.value : 0.0;
 }
 
 bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn)
@@ -36,8 +38,7 @@ bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn
         first = 1;
     }
     for (int k = 0; k < kValuesPerRow && first + k < line.Count(); ++k) {
-        const commDataContainer& cell = line[first + k];
-        row.values[static_cast<std::size_t>(k)] = IsNumber(cell) ? cell.value : 0.0;
+        row.values[static_cast<std::size_t>(k)] = ValueOf(line, first + k);
     }
     rows_.push_back(std::move(row));
     return true;
@@ -68,9 +69,8 @@ bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
     }
     if (valueSlot_ < kValuesPerRow) {
         for (int c = 0; c < RowCount(); ++c) {
-            const bool number = c < line.Count() && IsNumber(line[c]);
             rows_[static_cast<std::size_t>(c)].values[static_cast<std::size_t>(valueSlot_)] =
-                number ? line[c].value : 0.0;
+                c < line.Count() ? ValueOf(line, c) : 0.0;
         }
         ++valueSlot_;
     }

@@ -33,7 +33,7 @@ public:
         std::vector<double> values = std::vector<double>(kValuesPerRow, 0.0);
     };
 
-    // Drops every row and restarts the value slot and the count of data sets left out.
+    // Drops every row and noted line, and restarts the value slot and the count of data sets left out.
     void Clear();
     // One line of the row layout becomes a new row: with `nameColumn` a text first cell is the
     // row's name, otherwise the first cell is the first value (text gives 0). At most kValuesPerRow
@@ -52,11 +52,18 @@ public:
     // The data sets of the text that found the table full.
     int LeftOut() const { return leftOut_; }
     const Row& GetRow(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    // The lines (from 1) where a text cell was taken as a value of 0.
+    const std::vector<int>& WordLines() const { return wordLines_; }
 
 private:
+    // The value of `cell`: its number, or 0 for an empty cell and for a text cell, whose line is
+    // noted.
+    double ValueOf(const commDataContainerList& line, int cell);
+
     std::vector<Row> rows_;
     int valueSlot_ = 0;
     int leftOut_ = 0;
+    std::vector<int> wordLines_;
 };
 
 // The process-wide table.

@@ -156,16 +156,17 @@ void AdaptationDlgLogic::OnCopy(bool target) const
 
 void AdaptationDlgLogic::OnPaste(bool target)
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return;
     }
     Tristimulus& white = target ? answer_.targetWhite : answer_.sourceWhite;
-    const std::size_t count = std::min<std::size_t>(numbers.size(), xyForm_ ? 2 : 3);
+    const std::size_t needed = xyForm_ ? 2 : 3;
+    const std::size_t count = std::min(numbers->size(), needed);
     for (std::size_t i = 0; i < count; ++i) {
-        white[i] = numbers[i];
+        white[i] = (*numbers)[i];
     }
+    SayFewerNumbers(numbers->size(), needed);
 }
 
 const AdaptationRecord& AdaptationDlgLogic::Answer()

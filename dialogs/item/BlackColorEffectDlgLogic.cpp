@@ -86,14 +86,15 @@ void BlackColorEffectDlgLogic::OnCopy() const
 
 void BlackColorEffectDlgLogic::OnPaste()
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return;
     }
-    for (std::size_t i = 0; i < std::min<std::size_t>(numbers.size(), 3); ++i) {
-        Value(static_cast<int>(i)) = numbers[i];
+    constexpr std::size_t kNeeded = 3;
+    for (std::size_t i = 0; i < std::min(numbers->size(), kNeeded); ++i) {
+        Value(static_cast<int>(i)) = (*numbers)[i];
     }
+    SayFewerNumbers(numbers->size(), kNeeded);
 }
 
 }  // namespace Brisol

@@ -550,16 +550,16 @@ void CColorPlotDataEditLogic::OnPaste()
     if (!nested_.RgbwPasteForm(request, form)) {
         return;
     }
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return;
     }
     if (three) {
         item_.whiteSum = !form.whitePresent;
     }
-    FillRgbwInputs(item_, numbers, form);
+    const std::size_t needed = FillRgbwInputs(item_, *numbers, form);
     LoadGrid();
+    SayFewerNumbers(numbers->size(), needed);
 }
 
 void CColorPlotDataEditLogic::OnCopy()

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kSpectrumNote = "Maximum effective\n wave length = 690nm";
 constexpr const char* kBlackbodyNote = "Maximum Color Temp. 100,000K \n Minimum Color Temp. 1,500K ";
-constexpr const char* kNoText = "No text data on the Clipboard";
 // "The present data will be overwritten if data is paste." under "Confirm overwrite".
 constexpr unsigned kOverwriteText = 61206;
 constexpr unsigned kOverwriteCaption = 14301;
@@ -108,11 +107,11 @@ bool ListDataEditDlgLogic::TakeTable(const S2d_fmap& table)
 
 bool ListDataEditDlgLogic::OnPaste()
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox(kNoText);
+    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    if (!pasted) {
         return false;
     }
+    const std::vector<double>& numbers = *pasted;
     // Two numbers a row, the last one alone when their count is odd.
     const int rows = static_cast<int>(
         std::min<std::size_t>((numbers.size() + 1) / 2, std::size_t{NonlinearGridPoint::kMaxCount} + 1));

@@ -19,7 +19,6 @@ constexpr int kNumberWidth = 40;
 constexpr int kValueWidth = 75;
 constexpr unsigned kOverwriteQuestion = 61206;
 constexpr unsigned kRunQuestion = 131;
-constexpr const char* kNoClipboardText = "No text data on the Clipboard";
 constexpr const char* kTooManyRows = "The table cannot hold that many rows.";
 
 bool IsPlaneSystem(ScaleType type)
@@ -338,20 +337,20 @@ void MultipointTableModel::OnPasteButton(NestedDialogPort& nested)
 
 void MultipointTableModel::PasteIntensities()
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox(kNoClipboardText);
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return;
     }
     for (std::size_t i = 0; i < item_.points.size(); ++i) {
         MultipointPoint& point = item_.points[i];
-        if (i < numbers.size()) {
-            point.s[1] = numbers[i];
+        if (i < numbers->size()) {
+            point.s[1] = (*numbers)[i];
             std::fill(point.s.begin() + 2, point.s.end(), 0.0);
         } else {
             point = item_.defaultPoint;
         }
     }
+    SayFewerNumbers(numbers->size(), item_.points.size());
 }
 
 void MultipointTableModel::PasteByRowOrder(int mode)
@@ -370,11 +369,11 @@ void MultipointTableModel::PasteByColumnOrder(int mode)
 
 void MultipointTableModel::PasteNumbers(int mode, bool byRows)
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox(kNoClipboardText);
+    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    if (!pasted) {
         return;
     }
+    const std::vector<double>& numbers = *pasted;
     std::vector<MultipointPoint>& points = item_.points;
     if (mode == 0) {
         const bool holdsData = points.size() > 1 || (points.size() == 1 && (points[0].s[0] != 0.0 || points[0].s[1] != 0.0));
@@ -411,6 +410,7 @@ void MultipointTableModel::PasteNumbers(int mode, bool byRows)
             point.s[2] = 0.0;
         }
     }
+    SayFewerNumbers(numbers.size(), added * perPoint);
 }
 
 }  // namespace Brisol

@@ -44,13 +44,13 @@ void CopyWhite(const WhiteXyz& xyz)
 
 int PasteWhite(WhiteXyz& xyz)
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return 0;
     }
-    const std::size_t taken = std::min<std::size_t>(numbers.size(), xyz.size());
-    std::copy_n(numbers.begin(), taken, xyz.begin());
+    const std::size_t taken = std::min(numbers->size(), xyz.size());
+    std::copy_n(numbers->begin(), taken, xyz.begin());
+    SayFewerNumbers(numbers->size(), xyz.size());
     return static_cast<int>(taken);
 }
 

@@ -38,7 +38,7 @@ double& Component(RGBW_PlotData& item, Point point, int component, bool three)
 
 bool IsThreeComponentSystem(ScaleType type) { return type >= kScaleXyz && type <= kScaleHsvCylinder; }
 
-void FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form)
+std::size_t FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form)
 {
     item.pairs.fill({});
     item.triples.fill({});
@@ -68,6 +68,7 @@ void FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, con
             }
         }
     }
+    return points.size() * components.size();
 }
 
 std::string RgbwInputsText(const RGBW_PlotData& item)

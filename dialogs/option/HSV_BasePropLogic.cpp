@@ -134,13 +134,13 @@ void HSV_BasePropLogic::OnCopy() const { SetClipboardText(CopyText()); }
 
 void HSV_BasePropLogic::OnPaste()
 {
-    const std::vector<double> numbers = ReadClipboardNumbers();
-    if (numbers.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    if (!numbers) {
         return;
     }
-    std::copy_n(numbers.begin(), std::min(numbers.size(), kPrimaryCount), base_.primaries.begin());
+    std::copy_n(numbers->begin(), std::min(numbers->size(), kPrimaryCount), base_.primaries.begin());
     CheckParameters();
+    SayFewerNumbers(numbers->size(), kPrimaryCount);
 }
 
 void HSV_BasePropLogic::OnItemSelect(int row)

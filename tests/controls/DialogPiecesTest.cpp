@@ -11,6 +11,7 @@
 #include "controls/ViewControlPositionGroup.h"
 #include "core/CFormat.h"
 #include "core/ProcessSharedValues.h"
+#include "core/StringTable.h"
 #include "platform/RecordingPorts.h"
 
 namespace Brisol {
@@ -19,6 +20,7 @@ namespace {
 TEST(TableEditOneLogic, SizeCopyAndPaste)
 {
     RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
     WinDPI_Scaling dpi;
     TableEditOneLogic dialog;
     dialog.SetCount(3);
@@ -38,9 +40,18 @@ TEST(TableEditOneLogic, SizeCopyAndPaste)
     ports.SetClipboard("8\t9\n");
     EXPECT_EQ(dialog.Paste(), 2);
     EXPECT_EQ(dialog.values, (std::vector<double>{8, 9, 3, 4}));
+    ports.SetClipboard("1 2 inf 4");
+    EXPECT_EQ(dialog.Paste(), 0);
     ports.SetClipboard(std::nullopt);
     EXPECT_EQ(dialog.Paste(), 0);
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(dialog.values, (std::vector<double>{8, 9, 3, 4}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 2 of the 4 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "\"inf\" on line 1 reads as a number that is not finite "
+                                        "or lies beyond the range of numbers: nothing was pasted.",
+                                        "No text data on the Clipboard"}));
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(TableViewSelection, CornersInEitherOrderGiveTheSameText)

@@ -53,6 +53,7 @@ TEST(TableCommands, CopyWholeAndSelectedRows)
 TEST(TableCommands, PastesNumbersByRowsAndByColumns)
 {
     RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
     ports.SetClipboard("1 2 3 4 5");
     S2d_fmap byRows(3, 0);
     ASSERT_TRUE(PasteClipboardNumbers(byRows, true));
@@ -63,7 +64,11 @@ TEST(TableCommands, PastesNumbersByRowsAndByColumns)
     ASSERT_TRUE(PasteClipboardNumbers(byColumns, false));
     EXPECT_EQ(Column(byColumns, 1), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(Column(byColumns, 2), (std::vector<double>{4, 5, 0}));
-    EXPECT_TRUE(ports.Messages().empty());
+    // Both say that the last row is one number short.
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>(
+                  2, "The clipboard held 5 of the 6 numbers needed: the missing values were not pasted."));
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(TableCommands, PasteOverExistingRowsAsksInTheInterfaceLanguageAndCancelChangesNothing)
@@ -102,6 +107,34 @@ TEST(TableCommands, PastesThatCannotWorkChangeNothing)
     EXPECT_FALSE(PasteClipboardNumbers(table, true));
     EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
     EXPECT_FALSE(PasteOverSelectedRows(narrow, Selection(2, {{0, 1}})));
+}
+
+TEST(TableCommands, TablePastesRefuseANumberBeyondRangeAndSayWhereWordsWereRead)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    const S2d_fmap before = Rows({{0.31, 0.32, 1}, {0.33, 0.34, 2}});  // x, y and magnitude
+    for (const std::string& text : {std::string("0.3\t0.3\t1e400\n0.4 0.4 1"), std::string("0.3 0.3 1\n0.4 nan 1"),
+                                    std::string("0.3\0 0.3 1", 10)}) {
+        ports.Clear();
+        ports.SetClipboard(text);
+        S2d_fmap table = before;
+        EXPECT_FALSE(PasteClipboardNumbers(table, true));
+        EXPECT_FALSE(PasteOverSelectedRows(table, Selection(2, {{0, 1}})));
+        EXPECT_EQ(InsertClipboardRows(table, 0), 0);
+        EXPECT_EQ(WholeTableText(table), WholeTableText(before)) << text;
+        ASSERT_EQ(ports.MessageTexts().size(), 3U) << text;
+        for (const std::string& message : ports.MessageTexts()) {
+            EXPECT_NE(message.find("nothing was pasted"), std::string::npos) << message;
+        }
+    }
+    ports.Clear();
+    ports.SetClipboard("0.5\tx\t2\nmag 0.6 3");
+    S2d_fmap table = before;
+    ASSERT_TRUE(PasteOverSelectedRows(table, Selection(2, {{0, 1}, {1, 1}})));
+    EXPECT_EQ(WholeTableText(table), "0.5\t0\t2\n0\t0.6\t3\n");
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Words in number cells were read as 0. Lines: 1, 2"});
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(TableCommands, PasteOverThenCopyGivesThePastedTextBack)

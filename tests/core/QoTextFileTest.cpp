@@ -83,21 +83,29 @@ TEST(QoTextFile, MultiByteNamesAreNeverCutAtTheirBytes)
 
 TEST(QoTextFile, NumberTokensConvertWholeOrNotAtAll)
 {
+    using N = NumberToken;
     struct Case {
         const char* token;
-        bool number;
+        NumberToken reading;  // a number only when it converts whole and lies within double's range
         double value;
     };
     const Case cases[] = {
-        {"1.5E-3", true, 1.5e-3}, {"+2", true, 2.0},   {"1D5", true, 1e5},     {"2d-1", true, 0.2},
-        {"-.5", true, -0.5},      {"--", false, 0.0},  {"0x1F", false, 0.0},   {"1.2.3", false, 0.0},
-        {"1e", false, 0.0},       {"+-1", false, 0.0}, {"1e999", false, 0.0},  {"+", false, 0.0},
-        {"abc", false, 0.0},      {"1-2", false, 0.0}, {"007", true, 7.0},     {"6.0221e23", true, 6.0221e23},
+        {"1.5E-3", N::Number, 1.5e-3},    {"+2", N::Number, 2.0},         {"1D5", N::Number, 1e5},
+        {"2d-1", N::Number, 0.2},         {"-.5", N::Number, -0.5},       {"--", N::NotNumber, 0.0},
+        {"0x1F", N::NotNumber, 0.0},      {"1.2.3", N::NotNumber, 0.0},   {"1e", N::NotNumber, 0.0},
+        {"+-1", N::NotNumber, 0.0},       {"1e999", N::OutOfRange, 0.0},  {"+", N::NotNumber, 0.0},
+        {"abc", N::NotNumber, 0.0},       {"1-2", N::NotNumber, 0.0},     {"007", N::Number, 7.0},
+        {"6.0221e23", N::Number, 6.0221e23}, {"1e-310", N::Number, 1e-310}, {"-1e400", N::OutOfRange, 0.0},
+        {"+1D400", N::OutOfRange, 0.0},   {"1e-400", N::OutOfRange, 0.0}, {"1e400x", N::NotNumber, 0.0},
+        {"inf", N::NotNumber, 0.0},
     };
     for (const Case& c : cases) {
         QoTextFile reader(c.token, QoTextFile::kMemoryText);
         double value = -1.0;
-        EXPECT_EQ(reader.ReadDouble(value), c.number) << c.token;
+        EXPECT_EQ(reader.ReadDouble(value), c.reading == N::Number) << c.token;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.token;
+        value = -1.0;
+        EXPECT_EQ(QoTextFile::ReadNumber(c.token, value), c.reading) << c.token;
         EXPECT_DOUBLE_EQ(value, c.value) << c.token;
     }
     QoTextFile commaList("1,5", QoTextFile::kMemoryText);
@@ -307,6 +315,66 @@ TEST(QoTextFile, ReadFieldEnds)
     EXPECT_EQ(tooLong.ErrorCode(0), QoTextFile::kErrorTooLong);
     EXPECT_EQ(tooLong.ReadField(), FieldEnd::LineEnd);  // the rest of the broken line is skipped
     EXPECT_EQ(tooLong.Token(), "7");
+}
+
+TEST(QoTextFile, AFieldThatStopsAtATabKeepsSpacesCommasAndQuestionMarks)
+{
+    struct Step {
+        FieldStop stop;
+        FieldEnd end;
+        std::string field;
+    };
+    struct Case {
+        std::string text;
+        std::vector<Step> steps;
+    };
+    const auto tab = FieldStop::Tab;
+    const auto blank = FieldStop::Blank;
+    const std::vector<Case> cases = {
+        {"Adobe RGB\t0.64 0.33",
+         {{tab, FieldEnd::Separator, "Adobe RGB"},
+          {blank, FieldEnd::Separator, "0.64"},
+          {blank, FieldEnd::LineEnd, "0.33"}}},
+        {"  Smith, J. ?  \t\t1\r\n2", {{tab, FieldEnd::Separator, "Smith, J. ?"}, {blank, FieldEnd::LineEnd, "1"},
+                                        {tab, FieldEnd::LineEnd, "2"}}},
+        {",a b\nc", {{tab, FieldEnd::LineEnd, ",a b"}, {tab, FieldEnd::LineEnd, "c"}}},
+        {"\r\nx", {{tab, FieldEnd::EmptyLine, ""}, {tab, FieldEnd::LineEnd, "x"}}},
+    };
+    for (const Case& c : cases) {
+        QoTextFile reader(c.text, QoTextFile::kMemoryText);
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(reader.ReadField(step.stop), step.end) << c.text;
+            EXPECT_EQ(reader.Token(), step.field) << c.text;
+        }
+    }
+    QoTextFile tooLong(std::string(101, 'a') + " b\tc\nd", QoTextFile::kMemoryText);
+    EXPECT_EQ(tooLong.ReadField(tab), FieldEnd::TooLong);
+    EXPECT_EQ(tooLong.ReadField(tab), FieldEnd::LineEnd);
+    EXPECT_EQ(tooLong.Token(), "d");
+}
+
+TEST(QoTextFile, TabAheadInLineLooksPastTheLeadingBlanksToTheLineEnd)
+{
+    struct Case {
+        const char* text;
+        bool tab;
+    };
+    const Case cases[] = {
+        {"Set A\t1", true}, {"  \t Set A\t1", true}, {"\tSet A 1", false}, {"a b\nc\td", false},
+        {"a b\rc\td", false}, {"", false},       {"a,b?c", false},
+    };
+    for (const Case& c : cases) {
+        const QoTextFile reader(c.text, QoTextFile::kMemoryText);
+        EXPECT_EQ(reader.TabAheadInLine(), c.tab) << c.text;
+    }
+    // Asked at the start of each line, past what was read; a character given back counts.
+    QoTextFile reader("a b\r\nc d\te", QoTextFile::kMemoryText);
+    EXPECT_FALSE(reader.TabAheadInLine());
+    EXPECT_EQ(reader.ReadField(), FieldEnd::Separator);
+    EXPECT_EQ(reader.ReadField(), FieldEnd::LineEnd);
+    EXPECT_TRUE(reader.TabAheadInLine());
+    EXPECT_FALSE(reader.NextStartsNumber());  // gives "c" back
+    EXPECT_TRUE(reader.TabAheadInLine());
 }
 
 TEST(QoTextFile, AMissingFileReadsAsEmptyData)

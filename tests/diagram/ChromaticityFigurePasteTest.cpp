@@ -8,6 +8,7 @@
 
 #include "core/CFormat.h"
 #include "core/ScaleType.h"
+#include "core/StringTable.h"
 #include "items/Multipoint_PlotData.h"
 #include "items/RGBW_Item.h"
 #include "model/ChromaticityFigure.h"
@@ -87,8 +88,16 @@ void ExpectTriple(const ColorTriple& actual, const ColorTriple& expected)
 // (id 4).
 class PasteFixture : public testing::Test {
 protected:
-    void SetUp() override { ClearRgbwPasteTable(); }
-    void TearDown() override { ClearRgbwPasteTable(); }
+    void SetUp() override
+    {
+        ClearRgbwPasteTable();
+        SetUiLanguageOverride(UiLanguage::English);
+    }
+    void TearDown() override
+    {
+        ClearRgbwPasteTable();
+        SetUiLanguageOverride(std::nullopt);
+    }
 
     template <class Template>
     Template& MakeDiagram(ChromaticityFigure& target, std::unique_ptr<Template> templateItem)
@@ -362,11 +371,12 @@ TEST_F(PasteFixture, ColumnsTakeNamesFromTheFirstLine)
     ports.SetClipboard("red,,blue\n0.1,0.2,0.3\n\n0.4,,0.6x\n");
     ASSERT_TRUE(diagram.PasteMultipointByColumns(2, templateItem, NamesFirst()));
     // An empty name cell leaves the column's item its "paste" name; an empty value cell is skipped,
-    // a blank line is no row, and a value is read as far as it is a number.
+    // a blank line is no row, and a value that is no number counts 0, as in a paste by rows.
     EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "blue", "paste 1", "red", "z"}));
     EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4}));
     EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, templateItem.defaultPoint.s[1]}));
-    EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.6}));
+    EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.0}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 4"}));
 }
 
 TEST_F(PasteFixture, SpectrumColumnsHoldOnePointPerSample)
@@ -447,6 +457,98 @@ TEST_F(PasteFixture, MultipointPasteNeedsTextAndTheTemplateAtItsPosition)
     EXPECT_EQ(templateItem.StoredCount(), 2);
     EXPECT_EQ(diagram.items.size(), 4U);
     EXPECT_FALSE(diagram.modified);
+}
+
+// Rows as a spreadsheet copies them: a name that holds spaces, then its cells, TAB-separated.
+TEST_F(PasteFixture, NamesWithSpacesRunToTheTabInEveryLayout)
+{
+    RGBW_PlotData& rgbw = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    ports.SetClipboard("Adobe RGB\t0.64\t0.33\t0.21\t0.71\t0.15\t0.06\t0.3127\t0.3290\r\n"
+                       "DCI P3\t0.68\t0.32\t0.265\t0.69\t0.15\t0.06\t0.314\t0.351\r\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, true}, {}));
+    EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "Adobe RGB", "DCI P3", "z"}));
+    EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0.64, 0.33}));
+    EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kWhite], (Point2D{0.3127, 0.3290}));
+    // One column per item under a line of names.
+    ports.SetClipboard("Adobe RGB\tDCI P3\n0.64\t0.68\n0.33\t0.32\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {3, true}, {}));
+    EXPECT_EQ(rgbw.name, "Adobe RGB");
+    EXPECT_EQ(diagram.items[3]->name, "DCI P3");
+    EXPECT_EQ(static_cast<const RGBW_PlotData&>(*diagram.items[3]).pairs[RGBW_PlotData::kRed], (Point2D{0.68, 0.32}));
+    EXPECT_TRUE(ports.MessageTexts().empty());
+
+    ChromaticityFigure rows;
+    Multipoint_PlotData& byRows = MakeDiagram(rows, NewMultipoint("t"));
+    ports.SetClipboard("Set A\t0.1\t0.2\t0.3\t0.4\nSet B\t0.5\t0.6\n");
+    ASSERT_TRUE(rows.PasteMultipointByRows(2, byRows, NamesFirst()));
+    EXPECT_EQ(Names(rows), (std::vector<std::string>{"a", "b", "Set A", "Set B", "z"}));
+    EXPECT_EQ(PointXy(byRows), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
+
+    ChromaticityFigure columns;
+    Multipoint_PlotData& byColumns = MakeDiagram(columns, NewMultipoint("t"));
+    ports.SetClipboard("Set A\tSet B\n0.1\t0.5\n0.2\t0.6\n");
+    ASSERT_TRUE(columns.PasteMultipointByColumns(2, byColumns, NamesFirst()));
+    EXPECT_EQ(Names(columns), (std::vector<std::string>{"a", "b", "Set B", "Set A", "z"}));
+    EXPECT_EQ(PointXy(byColumns), (std::vector<double>{0.1, 0.2}));
+    EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
+TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
+{
+    RGBW_PlotData& rgbw = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    // Without the name column a line's first cell is a value, so a name there is read as 0.
+    ports.SetClipboard("Adobe RGB 0.64 0.33\n0.68 0.32\n0.7 x 0.3\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
+    EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0.0, 0.0}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 1, 3"}));
+
+    ports.Clear();
+    ChromaticityFigure rows;
+    Multipoint_PlotData& byRows = MakeDiagram(rows, NewMultipoint("t"));
+    ports.SetClipboard("0.1 0.2\n\n0.3 n/a\n");
+    ASSERT_TRUE(rows.PasteMultipointByRows(2, byRows, {}));
+    EXPECT_EQ(PointXy(*rows.items[3]), (std::vector<double>{0.3, 0.0}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 3"}));
+}
+
+TEST_F(PasteFixture, ANumberBeyondRangeOrBytesThatAreNoTextRefuseThePasteWhole)
+{
+    const std::string refusedTexts[] = {
+        "0.64\t0.33\t1e400\t0.6\t0.15\t0.06\t0.3127\t0.329",
+        "0.64 0.33\nnan 0.6\n",
+        "0.64 0.33\n0.3 0.6 -inf\n",
+        std::string("0.64\0 0.33", 10),
+        "\xef\xbf\xbd\xef\xbf\xbd" "0.64 0.33",
+    };
+    RGBW_PlotData& rgbw = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    rgbw.pairs[RGBW_PlotData::kRed] = {0.7, 0.3};
+    ChromaticityFigure multipoint;
+    Multipoint_PlotData& points = MakeDiagram(multipoint, NewMultipoint("t"));
+    points.AllocatePoints(1);
+    points.points[0].s[0] = 0.5;
+    const std::vector<double> pointsBefore = PointXy(points);
+    for (const std::string& text : refusedTexts) {
+        ports.Clear();
+        ports.SetClipboard(text);
+        EXPECT_FALSE(diagram.PasteRgbwItems(3, {1, false}, {})) << text;
+        EXPECT_FALSE(multipoint.PasteMultipointByRows(2, points, {})) << text;
+        EXPECT_FALSE(multipoint.PasteMultipointByColumns(2, points, {})) << text;
+        // One message each, naming what refused the text, and nothing changed.
+        ASSERT_EQ(ports.MessageTexts().size(), 3U) << text;
+        EXPECT_NE(ports.MessageTexts()[0].find("nothing was pasted"), std::string::npos) << text;
+        EXPECT_EQ(ports.MessageTexts()[1], ports.MessageTexts()[0]);
+        EXPECT_EQ(ports.MessageTexts()[2], ports.MessageTexts()[0]);
+        EXPECT_TRUE(ports.StatusTexts().empty()) << text;
+        EXPECT_EQ(TheRgbwPasteTable().RowCount(), 0) << text;
+    }
+    EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0.7, 0.3}));
+    EXPECT_EQ(rgbw.name, "t");
+    EXPECT_EQ(PointXy(points), pointsBefore);
+    EXPECT_EQ(points.name, "t");
+    EXPECT_EQ(diagram.items.size(), 4U);
+    EXPECT_EQ(multipoint.items.size(), 4U);
+    EXPECT_FALSE(diagram.modified);
+    EXPECT_FALSE(multipoint.modified);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST(RgbwPasteTable, RowLayoutWithoutNamesReadsAWordAsZero)
     EXPECT_FALSE(table.GetRow(0).name.has_value());
     EXPECT_EQ(table.GetRow(0).values, Padded({0, 1, 2}));
     EXPECT_EQ(table.GetRow(1).values, Padded({3, 0, 4}));
+    EXPECT_EQ(table.WordLines(), (std::vector<int>{1, 2}));
+    table.Clear();
+    EXPECT_TRUE(table.WordLines().empty());
 }
 
 TEST(RgbwPasteTable, RowLayoutEndsAtAnEmptyLineAndCountsTheRowsOfAFullTable)
@@ -96,6 +99,7 @@ TEST(RgbwPasteTable, ColumnLayoutFillsOneValueOfEveryRowPerLine)
     EXPECT_EQ(table.GetRow(3).values[1], 0.0);
     EXPECT_EQ(table.GetRow(4).values[11], 7.0);
     EXPECT_FALSE(table.GetRow(0).name.has_value());
+    EXPECT_TRUE(table.WordLines().empty());  // cells missing from a short line are no words
 }
 
 TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
@@ -111,6 +115,11 @@ TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
     EXPECT_EQ(table.GetRow(1).name, "P3");
     EXPECT_EQ(table.GetRow(0).values, (Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(table.GetRow(1).values, Padded({}));
+    // The x of every value line was read as 0; the line after the twelfth value is not read.
+    const std::vector<int>& words = table.WordLines();
+    ASSERT_EQ(words.size(), 12U);
+    EXPECT_EQ(words.front(), 2);
+    EXPECT_EQ(words.back(), 13);
 }
 
 TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRowsAndCountsTheRest)

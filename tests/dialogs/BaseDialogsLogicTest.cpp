@@ -53,12 +53,14 @@ protected:
     {
         EXPECT_TRUE(diagram.LoadText(kExample, true));
         SetStandardLuminance(1.0);
+        SetUiLanguageOverride(UiLanguage::English);
         diagram.preparingRenderer = &renderer;
     }
     ~BaseDialogsTest() override
     {
         diagram.preparingRenderer = nullptr;
         SetStandardLuminance(1.0);
+        SetUiLanguageOverride(std::nullopt);
     }
 
     LabBasePropRequest LabRequest(const RelativeSystemBase& base, int ownId = -1) const
@@ -147,9 +149,16 @@ TEST_F(BaseDialogsTest, LabPasteAndTheParameterCheck)
     EXPECT_EQ(dialog.State(L::kParameterText).text, " parameter OK");
     EXPECT_FALSE(dialog.State(L::kParameterText).red);
 
+    ports.SetClipboard("0.9 0.8 -1e400");
+    dialog.OnPaste();
     ports.SetClipboard("no numbers");
     dialog.OnPaste();
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 2 of the 3 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "\"-1e400\" on line 1 reads as a number that is not finite "
+                                        "or lies beyond the range of numbers: nothing was pasted.",
+                                        "No text data on the Clipboard"}));
     EXPECT_EQ(dialog.Answer().whiteX, 0.5);
 
     dialog.Value(1) = 0.0;  // typed
@@ -367,7 +376,10 @@ TEST_F(BaseDialogsTest, HsvPrimariesCheckCopyAndPaste)
 
     ports.SetClipboard(std::nullopt);
     dialog.OnPaste();
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 6 of the 9 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "No text data on the Clipboard"}));
 }
 
 TEST_F(BaseDialogsTest, HsvGammaBoxFollowsTheForm)

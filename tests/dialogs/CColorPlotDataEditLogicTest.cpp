@@ -244,13 +244,54 @@ TEST_F(RgbwPageTest, PasteWithoutNumbersSaysSoAndChangesNothing)
         rgbw.OnPaste();
         EXPECT_EQ(rgbw.GridValue(0), 0.64);
     }
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"No text data on the Clipboard", "No text data on the Clipboard"}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"No text data on the Clipboard", "No text data on the "
+                                                                                               "Clipboard"}));
     // Cancel in the paste form reads nothing.
     nested.ok = false;
     ports.SetClipboard("1 2");
     L& rgbw = Open(item);
     rgbw.OnPaste();
     EXPECT_EQ(rgbw.GridValue(0), 0.64);
+}
+
+TEST_F(RgbwPageTest, PasteRefusesANumberBeyondRangeWholeAndSaysWhenNumbersRunShort)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    RGBW_PlotData item;
+    item.scaleType = kScaleXy;
+    item.pairs = {Point2D{0.64, 0.33}, Point2D{0.3, 0.6}, Point2D{0.15, 0.06}, Point2D{0.3127, 0.329}};
+    nested.pasteForm = Form(2);  // R, G, B, then W
+    const std::string notFinite = " reads as a number that is not finite or lies beyond the range of numbers: "
+                                  "nothing was pasted.";
+    const struct {
+        std::string text;
+        std::string message;
+    } refused[] = {
+        {"0.64\t0.33\t1e400\t0.6\t0.15\t0.06\t0.3127\t0.329", "\"1e400\" on line 1" + notFinite},
+        {"-1e400 0.33 0.3 0.6 0.15 0.06 0.3127 0.329", "\"-1e400\" on line 1" + notFinite},
+        {"0.64 0.33\r\nnan 0.6", "\"nan\" on line 2" + notFinite},
+        {std::string("0.64\0\t0.33", 10), "The clipboard holds bytes that are not text (NUL on line 1): nothing was pasted."},
+    };
+    for (const auto& c : refused) {
+        ports.Clear();
+        ports.SetClipboard(c.text);
+        L& rgbw = Open(item);
+        rgbw.OnPaste();
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message}) << c.text;
+        EXPECT_EQ(rgbw.GridValue(3), 0.3) << c.text;
+        EXPECT_EQ(rgbw.GridValue(9), 0.3127) << c.text;
+    }
+    // Two numbers where the form takes eight: R is pasted, G, B and W are 0, and the page says so.
+    ports.Clear();
+    ports.SetClipboard("0.64\t0.33");
+    L& rgbw = Open(item);
+    rgbw.OnPaste();
+    EXPECT_EQ(rgbw.GridValue(0), 0.64);
+    EXPECT_EQ(rgbw.GridValue(3), 0.0);
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 2 of the 8 numbers needed: "
+                                       "the missing values were not pasted."});
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(RgbwPageTest, CopyPutsTheTypedValuesOnTheClipboard)

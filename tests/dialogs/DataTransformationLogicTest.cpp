@@ -184,6 +184,7 @@ TEST(AdaptationDialog, AnRgbwSourceWhiteDisablesTheSourceRow)
 TEST(AdaptationDialog, AMultipointTristimulusWhiteFromD65CopiedAndPasted)
 {
     RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
     SetStandardLuminance(100.0);
     AdaptationRecord request;
     request.whiteForm = WhiteForm::Tristimulus;
@@ -212,9 +213,18 @@ TEST(AdaptationDialog, AMultipointTristimulusWhiteFromD65CopiedAndPasted)
     EXPECT_DOUBLE_EQ(dialog.Value(true, 2), 100 * (1 - 0.312713 - 0.329016) / 0.329016);
     ports.SetClipboard("none");
     dialog.OnPaste(false);
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    ports.SetClipboard("0.5 NaN 0.5");
+    dialog.OnPaste(true);
+    EXPECT_EQ(dialog.Value(true, 0), 0.9);
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 2 of the 3 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "No text data on the Clipboard",
+                                        "\"NaN\" on line 1 reads as a number that is not finite "
+                                        "or lies beyond the range of numbers: nothing was pasted."}));
     EXPECT_EQ(dialog.Answer().whiteForm, WhiteForm::Tristimulus);
     EXPECT_FALSE(dialog.Answer().whiteFromSource);
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(AdaptationDialog, ListSetGivesTheWhiteAtTheDefaultLuminance)
@@ -260,19 +270,30 @@ TEST(BlackPointDialog, OnlyTheFirstThreeMethodsAreOffered)
     EXPECT_TRUE(dialog.State(B::kKeepWhite).checked);
 
     RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
     ports.SetClipboard("5 6");
     dialog.OnPaste();
     EXPECT_EQ(dialog.Value(0), 5.0);
     EXPECT_EQ(dialog.Value(1), 6.0);
     EXPECT_EQ(dialog.Value(2), 0.3);
+    ports.SetClipboard("7 8 1e999");
+    dialog.OnPaste();
+    EXPECT_EQ(dialog.Value(0), 5.0);
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 2 of the 3 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "\"1e999\" on line 1 reads as a number that is not finite "
+                                        "or lies beyond the range of numbers: nothing was pasted."}));
     dialog.OnCopy();
     EXPECT_EQ(ports.Clipboard(), "5\t6\t0.3");
-    // "X Y Z" sets all three.
+    // "X Y Z" sets all three, and a paste that fills the form says nothing.
     ports.SetClipboard("7 8 9");
     dialog.OnPaste();
     EXPECT_EQ(dialog.Value(0), 7.0);
     EXPECT_EQ(dialog.Value(1), 8.0);
     EXPECT_EQ(dialog.Value(2), 9.0);
+    EXPECT_EQ(ports.MessageTexts().size(), 2u);
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

@@ -143,7 +143,53 @@ TEST_F(MultipointTableTest, RowAndColumnOrderPastes)
     Open(*MakeItem(kScaleXy, F::Point2DEllipse)).PasteByColumnOrder(0);
     EXPECT_EQ(Points(5), (PointList{{1, 3, 5, 7, 9}, {2, 4, 6, 8, 10}}));
     EXPECT_EQ(page->TableEditor().Table().Cell(1, 5), 10);
+    // Only the two pastes of five numbers left a value out.
+    EXPECT_EQ(ports.Messages().size(), 2U);
+}
+
+TEST_F(MultipointTableTest, ANumberBeyondRangeRefusesEveryPasteOfTheTable)
+{
+    const PointList six = {{0.1, 0.2}, {0.3, 0.4}, {0.5, 0.6}, {0.7, 0.8}, {0.9, 1.0}, {1.1, 1.2}};
+    const std::string texts[] = {"0.64\t0.33\t1e400\t0.6\t0.15\t0.06", "0.64 -1e400", "inf 0.33",
+                                 std::string("0.64\0 0.33", 10)};
+    for (const std::string& text : texts) {
+        ports.Clear();
+        ports.SetClipboard(text);
+        L& page = Open(*MakeItem(kScaleXy, F::Point2D, six));
+        page.PasteByRowOrder(0);
+        page.PasteByColumnOrder(1);
+        page.Table().RunCommand(T::kPasteOver, Rows(6, {0, 1}));
+        page.Table().RunCommand(T::kPasteBelow, Rows(6, {5}));
+        // Each paste says once what it refused, before any question, and every point stays.
+        EXPECT_EQ(ports.Messages().size(), 4U) << text;
+        for (const auto& message : ports.Messages()) {
+            EXPECT_NE(message.text.find("nothing was pasted"), std::string::npos) << text;
+        }
+        EXPECT_EQ(Points(), six) << text;
+    }
+    ports.Clear();
+    ports.SetClipboard("1 nan");
+    L& spectrum = Open(*MakeItem(kScaleSpectrum, F::Point2D));
+    const double null = spectrum.Item().defaultPoint.s[1];
+    spectrum.OnPasteButton();
+    EXPECT_EQ(spectrum.Item().points[0].s[1], null);
+    EXPECT_EQ(ports.MessageTexts().size(), 1U);
+}
+
+TEST_F(MultipointTableTest, APasteShortOfAWholePointSaysSo)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    ports.SetClipboard("1 2 3");
+    Open(*MakeItem(kScaleXyz, F::Point3D)).PasteByRowOrder(0);
+    EXPECT_EQ(Points(3), (PointList{{1, 2, 3}}));
     EXPECT_TRUE(ports.Messages().empty());
+    ports.SetClipboard("1 2 3 4");
+    Open(*MakeItem(kScaleXyz, F::Point3D)).PasteByRowOrder(0);
+    EXPECT_EQ(Points(3), (PointList{{1, 2, 3}, {4, 0, 0}}));
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 4 of the 6 numbers needed: "
+                                       "the missing values were not pasted."});
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(MultipointTableTest, AppendAfterADelimiter)

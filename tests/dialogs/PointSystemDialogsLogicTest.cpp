@@ -121,6 +121,7 @@ TEST(StdXyzDialogTest, TheModeDecidesTheRadioAndWhatIsEnabled)
 TEST(StdXyzDialogTest, CopyAndPasteTheThreeValues)
 {
     RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
     X dialog({{95.047, 100, 108.883}, 2, false});
     dialog.OnCopy();
     EXPECT_EQ(ports.Clipboard(), "95.047\t100\t108.883");
@@ -138,7 +139,11 @@ TEST(StdXyzDialogTest, CopyAndPasteTheThreeValues)
     ports.SetClipboard("abc");
     dialog.OnPaste();
     EXPECT_EQ(dialog.Answer().normal, (WhiteXyz{7, 2, 3}));
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"The clipboard held 1 of the 3 numbers needed: "
+                                        "the missing values were not pasted.",
+                                        "No text data on the Clipboard"}));
+    SetUiLanguageOverride(std::nullopt);
 }
 
 PointSystemRequest Request(int ownId = 5)
