@@ -302,6 +302,7 @@ TEST_F(MultipointTableTest, TheDeleteKeyNeverMovesAnIntensityToAnotherWavelength
     L& grid = Open(*MakeItem(kScaleSpectrum, F::Point2D));
     ports.SetClipboard("5 6 7");
     grid.OnPasteButton();
+    ports.Clear();
     ports.QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(grid.Table().OnDeleteKey(Rows(401, {1})), -1);
     EXPECT_TRUE(ports.Messages().empty());

@@ -72,7 +72,9 @@ void CVelkoraView::PlaceControls()
 void CVelkoraView::UpdateScrollSizes()
 {
     const ViewScreenLocation location = screen_.location.Get();
-    const int width = location.values[13];
+    // The second form's scroll extent ends 10 pixels short of the item list's right edge, which
+    // would cut the list's scroll bar: the form always holds the whole list.
+    const int width = std::max(location.values[13], location.values[2] + location.values[4]);
     const int height = location.values[14];
     const int c = 480;
     const int e = 640;
