@@ -7,7 +7,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,8 +27,18 @@ using velkora_test::SourceFile;
 // page's bilingual row menu, whose entries carry their English in parentheses ("編集(Edit)").
 bool IsFixedText(const std::string& text)
 {
-    static const std::regex kBilingual(R"([^(]+\([ -~]*[A-Za-z][ -~]*\))");
-    return text == "Gamutが取得できませんでした" || std::regex_match(text, kBilingual);
+    if (text == "Gamutが取得できませんでした") {
+        return true;
+    }
+    const std::size_t open = text.find('(');
+    if (open == 0 || open == std::string::npos || text.back() != ')') {
+        return false;
+    }
+    const std::string_view english = std::string_view(text).substr(open + 1, text.size() - open - 2);
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return std::all_of(english.begin(), english.end(), printable) &&
+           std::any_of(english.begin(), english.end(), letter);
 }
 
 // Strings and menu commands that read the same in both languages: symbols and names.
@@ -165,8 +174,30 @@ std::vector<LiteralRun> LiteralRuns(const std::string& source)
 // "japanese ? literal" or "IsJapaneseUi() ? literal".
 bool ChosenForJapanese(const std::string& codeBefore)
 {
-    static const std::regex kChoice(R"((^|[^!\w])(japanese|IsJapaneseUi\(\))\s*\?\s*$)");
-    return std::regex_search(codeBefore, kChoice);
+    constexpr const char* kSpace = " \t\n\v\f\r";
+    const std::size_t mark = codeBefore.find_last_not_of(kSpace);
+    if (mark == std::string::npos || mark == 0 || codeBefore[mark] != '?') {
+        return false;
+    }
+    const std::size_t last = codeBefore.find_last_not_of(kSpace, mark - 1);
+    if (last == std::string::npos) {
+        return false;
+    }
+    for (const std::string_view choice : {std::string_view("japanese"), std::string_view("IsJapaneseUi()")}) {
+        if (last + 1 < choice.size() || codeBefore.compare(last + 1 - choice.size(), choice.size(), choice) != 0) {
+            continue;
+        }
+        const std::size_t start = last + 1 - choice.size();
+        if (start == 0) {
+            return true;
+        }
+        const char before = codeBefore[start - 1];
+        const bool wordChar = std::isalnum(static_cast<unsigned char>(before)) != 0 || before == '_';
+        if (before != '!' && !wordChar) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "path:line: text" for every literal with Japanese characters that the English interface can show.
