@@ -111,10 +111,16 @@ bool RefusePaste(const std::optional<PasteRefusal>& refusal)
     return true;
 }
 
+std::string WordsReadAsZeroText(const std::vector<int>& lines)
+{
+    return lines.empty() ? std::string() : CFormat(LoadResString(kWordsText).c_str(), LineList(lines).c_str());
+}
+
 void SayWordsReadAsZero(const std::vector<int>& lines)
 {
-    if (!lines.empty()) {
-        ShowMessageBox(CFormat(LoadResString(kWordsText).c_str(), LineList(lines).c_str()));
+    const std::string text = WordsReadAsZeroText(lines);
+    if (!text.empty()) {
+        ShowMessageBox(text);
     }
 }
 

@@ -38,7 +38,10 @@ void NoteLine(std::vector<int>& lines, int line);
 
 // Shows why the paste takes nothing; true when it was refused (the caller then changes nothing).
 bool RefusePaste(const std::optional<PasteRefusal>& refusal);
-// Says on which lines words in number cells were read as 0; nothing when there were none.
+// The sentence that names the lines where words in number cells were read as 0; empty when there
+// were none.
+std::string WordsReadAsZeroText(const std::vector<int>& lines);
+// Says that sentence in a message; nothing when there were no such lines.
 void SayWordsReadAsZero(const std::vector<int>& lines);
 // Says that the clipboard held `held` of the `needed` numbers; nothing when it held enough.
 void SayFewerNumbers(std::size_t held, std::size_t needed);

@@ -164,7 +164,8 @@ struct LeftOut {
     bool numbersCut = false;  // a line held more numbers than an item takes
 };
 
-void SayWhatWasLeftOut(const LeftOut& left)
+// Says in one message what was left out and on which lines words were read as 0.
+void SayWhatWasLeftOut(const LeftOut& left, const std::vector<int>& wordLines)
 {
     std::string text;
     if (left.dataSets > 0) {
@@ -180,6 +181,13 @@ void SayWhatWasLeftOut(const LeftOut& left)
             text += '\n';
         }
         text += CFormat(LoadResString(kNumbersCut).c_str(), ChromaticityFigure::kMaxPasteLineValues);
+    }
+    const std::string words = WordsReadAsZeroText(wordLines);
+    if (!words.empty()) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += words;
     }
     if (!text.empty()) {
         ShowMessageBox(text);
@@ -397,8 +405,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     left.dataSets = table.RowCount() - pasted + table.LeftOut();
     left.columns = !rowLayout;
     left.cause = pasted < table.RowCount() ? LeftOut::Cause::StaticIds : LeftOut::Cause::RgbwRows;
-    SayWhatWasLeftOut(left);
-    SayWordsReadAsZero(table.WordLines());
+    SayWhatWasLeftOut(left, table.WordLines());
     return true;
 }
 
@@ -455,8 +462,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     FinishPasteBlock(position, copies.Made(), true);
     progress.Finish();
     left.made = copies.Made() + 1;
-    SayWhatWasLeftOut(left);
-    SayWordsReadAsZero(reader.WordLines());
+    SayWhatWasLeftOut(left, reader.WordLines());
     return true;
 }
 
@@ -527,8 +533,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     FinishPasteBlock(position, copies.Made(), false);
     progress.Finish();
     left.made = pasted;
-    SayWhatWasLeftOut(left);
-    SayWordsReadAsZero(reader.WordLines());
+    SayWhatWasLeftOut(left, reader.WordLines());
     return true;
 }
 

@@ -509,6 +509,19 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
     ASSERT_TRUE(rows.PasteMultipointByRows(2, byRows, {}));
     EXPECT_EQ(PointXy(*rows.items[3]), (std::vector<double>{0.3, 0.0}));
     EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 3"}));
+
+    // With lines left out as well, one message says both.
+    ports.Clear();
+    ChromaticityFigure full;
+    Multipoint_PlotData& crowded = MakeDiagram(full, NewMultipoint("t"));
+    LeaveFreeIds(full, 0);
+    ports.SetClipboard("0.1 x\n0.3 0.4\n");
+    ASSERT_TRUE(full.PasteMultipointByRows(2, crowded, {}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{CFormat("1 items were made from the clipboard text, and 1 lines of it were left out.\n"
+                                                "A diagram holds at most %d items: there is no free item number for more.\n"
+                                                "Words in number cells were read as 0. Lines: 1",
+                                                ChromaticityFigure::kMaxStaticId)}));
 }
 
 TEST_F(PasteFixture, ANumberBeyondRangeOrBytesThatAreNoTextRefuseThePasteWhole)
