@@ -53,6 +53,16 @@ bool AppendLineToFile(const std::string& path, std::string_view text, std::span<
     return written;
 }
 
+std::string FileReasonLine(std::string_view path, std::string_view reason)
+{
+    std::string line = "  ";
+    line += path;
+    if (!reason.empty()) {
+        line.append(": ").append(reason);
+    }
+    return line;
+}
+
 std::string GetFileNameOfPath(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');

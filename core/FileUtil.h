@@ -14,6 +14,10 @@ struct FileId;
 bool AppendLineToFile(const std::string& path, std::string_view text, std::span<const FileId> inputs,
                       std::string& reason);
 
+// The line of a message that names a file and why it failed: "  <path>: <reason>" (only the
+// indented path without a reason).
+std::string FileReasonLine(std::string_view path, std::string_view reason);
+
 // The part after the last '/', or the whole path.
 std::string GetFileNameOfPath(std::string_view path);
 // The path without its final `name` (which must be the path's final part), so the folder keeps its

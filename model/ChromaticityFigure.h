@@ -192,8 +192,10 @@ public:
     // The property section up to END_PSEC.
     void WriteProperties(std::string& out, const char* comment) const;
     // Writes the file through a temporary file renamed into place (with the backup when asked);
-    // false when anything failed, the file then being as it was.
-    bool SaveText(const std::string& path, const char* comment, bool keepBackup) const;
+    // false when anything failed, the file then being as it was, and `failure`, when given, says
+    // why in one line without the path.
+    bool SaveText(const std::string& path, const char* comment, bool keepBackup,
+                  std::string* failure = nullptr) const;
     // Reads a data file into the diagram, replacing its items, areas and settings. A failed load
     // leaves the diagram unchanged and, when `failure` is given, says there why it failed in one
     // line without the path, bytes from the file escaped. `quiet` shows no message at all (a newer

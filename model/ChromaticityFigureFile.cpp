@@ -105,19 +105,20 @@ void ChromaticityFigure::WriteText(std::string& out, const char* comment) const
     }
 }
 
-bool ChromaticityFigure::SaveText(const std::string& path, const char* comment, bool keepBackup) const
+bool ChromaticityFigure::SaveText(const std::string& path, const char* comment, bool keepBackup,
+                                  std::string* failure) const
 {
     SafeFileWriter writer;
-    if (!writer.Open(path, keepBackup ? SafeFileWriter::Backup::Keep : SafeFileWriter::Backup::None)) {
-        return false;
-    }
     std::string text;
     WriteText(text, comment);
-    if (std::fwrite(text.data(), 1, text.size(), writer.File()) != text.size()) {
-        writer.Abandon();
-        return false;
+    if (writer.Open(path, keepBackup ? SafeFileWriter::Backup::Keep : SafeFileWriter::Backup::None) &&
+        writer.Write(text) && writer.Commit()) {
+        return true;
     }
-    return writer.Commit();
+    if (failure != nullptr) {
+        *failure = writer.Error();
+    }
+    return false;
 }
 
 // --- Reading ----------------------------------------------------------------------------------------

@@ -302,8 +302,10 @@ bool CVelkoraDoc::SaveDataFile(const std::string& path)
         return false;
     }
     // A failed write is a failed save: the diagram stays modified and its paths stay as they were.
-    if (!diagram_->SaveText(path, versionText_.c_str(), createBackup)) {
-        ShowMessageBox("Couldn't create the file!");
+    // The message names the file and the system's reason (a full disk, a folder without access).
+    std::string failure;
+    if (!diagram_->SaveText(path, versionText_.c_str(), createBackup, &failure)) {
+        ShowMessageBox("Couldn't create the file!\n" + FileReasonLine(path, failure));
         return false;
     }
     TakeCleanState(path, GetFileNameOfPath(path));

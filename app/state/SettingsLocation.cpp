@@ -146,8 +146,8 @@ std::string SettingsStartNotice(const SettingsLocation& location, const OpenedSe
 {
     std::string notice;
     if (!opened.envlocUnreadable.empty()) {
-        notice = LoadResString(kEnvlocUnreadableText) + "\n  " + location.folder + kEnvlocName + ": " +
-                 opened.envlocUnreadable;
+        notice = LoadResString(kEnvlocUnreadableText) + "\n" +
+                 FileReasonLine(location.folder + kEnvlocName, opened.envlocUnreadable);
         if (!opened.path.empty()) {
             notice += "\n" + LoadResString(kSettingsInsteadText) + "\n  " + opened.path;
         }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -241,7 +243,11 @@ TEST_F(DocFileCommands, SaveAsIntoAReadOnlyFolderLosesNothing)
             }
             int failed = 0;
             failed |= doc.SaveAsWithDialog() ? 1 : 0;
-            failed |= ports.MessageTexts() == std::vector<std::string>{"Couldn't create the file!"} ? 0 : 2;
+            // The message names the file and the system's reason.
+            failed |= ports.MessageTexts() == std::vector<std::string>{"Couldn't create the file!\n  " + a.string() +
+                                                                       ": " + std::strerror(EACCES)}
+                          ? 0
+                          : 2;
             failed |= ports.StatusTexts().back() == "File was not saved" ? 0 : 4;
             failed |= doc.Diagram().modified && doc.dataFilePath == kExample && frame.titles.empty() ? 0 : 8;
             failed |= doc.recentFiles.Entries() == std::vector<std::string>{kExample} ? 0 : 16;

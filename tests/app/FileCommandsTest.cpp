@@ -1,6 +1,8 @@
 // The document's file commands: New, Load, Save and the question before closing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -202,7 +204,9 @@ TEST_F(FileCommands, AFailedSaveStaysModifiedAndKeepsItsPath)
     const std::string unwritable = (folder.Path() / "no such folder" / "a.vkd").string();
     doc.dataFilePath = unwritable;
     EXPECT_FALSE(doc.SaveCurrentFile());
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Couldn't create the file!"}));
+    // The message names the file and the system's reason.
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Couldn't create the file!\n  " + unwritable + ": " +
+                                                               std::strerror(ENOENT)}));
     EXPECT_EQ(ports.StatusTexts().back(), "File was not saved");
     EXPECT_TRUE(doc.Diagram().modified);
     EXPECT_EQ(doc.dataFilePath, unwritable);
