@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,7 +120,7 @@ int main()
     const fs::path folder = fs::temp_directory_path() / ("velkora_scale_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder / "program");
     const fs::path program = folder / "program" / "velkora";
-    fs::create_hard_link(fs::path(VELKORA_BINARY_DIR) / "velkora", program);
+    velkora_test::PlaceBuiltProgram(program);
     std::ofstream(folder / "program" / "velkora.ini") << kSettings;
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     std::ifstream in(fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd", std::ios::binary);

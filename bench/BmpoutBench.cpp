@@ -38,6 +38,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "render/PngWriter.h"
 #include "tests/diagram/PngTestSupport.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int main()
     const fs::path folder = fs::temp_directory_path() / ("velkora_bmpout_bench_" + std::to_string(::getpid()));
     fs::create_directories(folder / "program");
     const fs::path program = folder / "program" / "velkora";
-    fs::create_hard_link(fs::path(VELKORA_BINARY_DIR) / "velkora", program);
+    velkora_test::PlaceBuiltProgram(program);
     std::ofstream(folder / "program" / "velkora.ini") << kSettings;
     const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "examples" / "rgb-systems.vkd").string();
     const std::string out = (folder / "chart.png").string();

@@ -1,9 +1,14 @@
 // Batch runs read the user's settings and leave them as they are: the program copied into a
 // program folder of its own, as a portable copy or an installed one.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,11 +27,7 @@ protected:
     void SetUp() override
     {
         fs::create_directories(program_.parent_path());
-        std::error_code error;
-        fs::create_hard_link(velkora_test::BuiltProgram(), program_, error);
-        if (error) {
-            fs::copy_file(velkora_test::BuiltProgram(), program_);
-        }
+        velkora_test::PlaceBuiltProgram(program_);
     }
 
     // Runs DT_TEXT_ST on the RGB systems example and answers the CSV it wrote.
@@ -110,6 +111,38 @@ TEST_F(BatchSettings, AnUnreadableStoreGivesOneMessageAndTheDefaults)
     EXPECT_NE(result.errors.find("File : " + ini.string()), std::string::npos) << result.errors;
     EXPECT_EQ(ReadFileBytes(out), defaults);
     EXPECT_TRUE(fs::is_directory(ini));
+}
+
+// The program placed in a folder on another file system than the build (a temporary folder on a
+// tmpfs) is a copy, which runs as the link does. The file system is mounted in a child process's
+// own mount namespace; without the right to mount, the test is skipped.
+TEST_F(BatchSettings, AProgramFolderOnAnotherFileSystemGetsACopyThatRuns)
+{
+    constexpr int kCannotMount = 99;
+    const fs::path folder = program_.parent_path();
+    const std::string example = (fs::path(VELKORA_SOURCE_DIR) / "tests" / "data" / "rgb-systems-first.vkd").string();
+    const fs::path log = scratch_.Path() / "log.txt";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, nullptr) != 0) {
+            std::_Exit(kCannotMount);
+        }
+        try {
+            velkora_test::PlaceBuiltProgram(program_);
+        } catch (const fs::filesystem_error&) {
+            std::_Exit(1);
+        }
+        std::_Exit(RunProgram(program_, {example, "LOAD_TEST", log.string()}, scratch_.Path()).exitCode == 0 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotMount) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no program was placed; 2: the placed program failed";
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         fs::create_directories(program_.parent_path());
         fs::create_directories(out_);
-        fs::create_hard_link(velkora_test::BuiltProgram(), program_);
+        velkora_test::PlaceBuiltProgram(program_);
     }
     void TearDown() override { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
 

@@ -126,4 +126,15 @@ inline pid_t StartProgram(const std::filesystem::path& program, const std::vecto
 // The velkora program of this build.
 inline std::filesystem::path BuiltProgram() { return std::filesystem::path(VELKORA_BINARY_DIR) / "velkora"; }
 
+// Puts the program of this build at `path` (in a folder that stands): a hard link, or a copy where
+// no link can be made (a temporary folder on another file system than the build).
+inline void PlaceBuiltProgram(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(BuiltProgram(), path, error);
+    if (error) {
+        std::filesystem::copy_file(BuiltProgram(), path);
+    }
+}
+
 }  // namespace velkora_test
