@@ -3,7 +3,6 @@
 #include "app/dialogports/FileDialogPort.h"
 #include "app/document/BatchDiagramLoad.h"
 #include "app/document/DocumentPorts.h"
-#include "app/document/HeldReadMessages.h"
 #include "app/state/AppSharedValues.h"
 #include "app/state/DefaultLuminance.h"
 #include "app/state/SettingsLocation.h"
@@ -12,6 +11,7 @@
 #include "core/StringTable.h"
 #include "items/BBLocus_PlotForm.h"
 #include "items/SglWave_PlotForm.h"
+#include "platform/HeldMessages.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
@@ -353,7 +353,7 @@ bool CVelkoraDoc::SaveAndReport(const std::string& path)
 bool CVelkoraDoc::ReadImportFile(const std::string& path, ChromaticityFigure& target)
 {
     // One message for a failed read: what went wrong, the reader's reasons, the file.
-    HeldReadMessages reasons;
+    HeldMessages reasons;
     if (target.LoadText(path, false)) {
         reasons.Release();
         return true;

@@ -7,7 +7,10 @@
 #include <QProgressBar>
 #include <QWidget>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/jobs/qt/CWaitMessage.h"
 #include "app/jobs/qt/ModalProgressJob.h"
@@ -76,6 +79,52 @@ TEST(ModalProgressJob, WorkRunsOnAWorkerUnderAModalWindowThatShowsItsProgress)
     // The window closed with the work's end.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(parent.findChildren<CWaitMessage*>().isEmpty());
+}
+
+// A prompt port that notes, for each message, whether a progress window stood on screen.
+class WindowAtMessage final : public PromptPort {
+public:
+    WindowAtMessage() : previous_(CurrentPromptPort()) { InstallPromptPort(this); }
+    ~WindowAtMessage() override { InstallPromptPort(&previous_); }
+    WindowAtMessage(const WindowAtMessage&) = delete;
+    WindowAtMessage& operator=(const WindowAtMessage&) = delete;
+
+    MessageAnswer ShowMessage(std::string_view text, std::string_view, MessageButtons buttons, MessageIcon) override
+    {
+        bool standing = false;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            standing |= qobject_cast<CWaitMessage*>(widget) != nullptr && widget->isVisible();
+        }
+        said.push_back(std::string(text) + (standing ? " (over the progress window)" : ""));
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+    void Beep() override {}
+
+    std::vector<std::string> said;
+
+private:
+    PromptPort& previous_;
+};
+
+// What the work says at its end (several items made, what was left out) is shown once the window
+// has closed; a question is asked at once, under the window, after what was said before it.
+TEST(ModalProgressJob, TheWorksClosingMessageComesAfterTheWindowHasClosed)
+{
+    RecordingPorts ports;
+    WindowAtMessage messages;
+    QWidget parent;
+    parent.show();
+    MessageAnswer answer = MessageAnswer::Ok;
+    RunModalProgressJob(&parent, [&](ProgressPort& progress) {
+        progress.SetPercent(50);
+        ShowMessageBox("read as 0");
+        answer = AskOkCancel("go on?");
+        progress.SetPercent(100);
+        ShowMessageBox("Data paste 3 items");
+    });
+    EXPECT_EQ(answer, MessageAnswer::Cancel);
+    EXPECT_EQ(messages.said, (std::vector<std::string>{"read as 0 (over the progress window)",
+                                                       "go on? (over the progress window)", "Data paste 3 items"}));
 }
 
 TEST(ModalProgressJob, QuickWorkEndsTheWindowToo)

@@ -1,13 +1,13 @@
-// The messages of a data-file read, held back for one message when the read fails.
-#include "app/document/HeldReadMessages.h"
+// Messages held back while a piece of work runs.
+#include "platform/HeldMessages.h"
 
 namespace Brisol {
 
-HeldReadMessages::HeldReadMessages() : previous_(&CurrentPromptPort()) { InstallPromptPort(this); }
+HeldMessages::HeldMessages() : previous_(&CurrentPromptPort()) { InstallPromptPort(this); }
 
-HeldReadMessages::~HeldReadMessages() { Restore(); }
+HeldMessages::~HeldMessages() { Restore(); }
 
-void HeldReadMessages::Restore()
+void HeldMessages::Restore()
 {
     if (installed_) {
         InstallPromptPort(previous_);
@@ -15,7 +15,7 @@ void HeldReadMessages::Restore()
     }
 }
 
-void HeldReadMessages::ShowHeld()
+void HeldMessages::ShowHeld()
 {
     for (const Held& held : held_) {
         previous_->ShowMessage(held.text, held.caption, MessageButtons::Ok, held.icon);
@@ -23,13 +23,13 @@ void HeldReadMessages::ShowHeld()
     held_.clear();
 }
 
-void HeldReadMessages::Release()
+void HeldMessages::Release()
 {
     Restore();
     ShowHeld();
 }
 
-std::vector<std::string> HeldReadMessages::Take()
+std::vector<std::string> HeldMessages::Take()
 {
     Restore();
     std::vector<std::string> texts;
@@ -40,7 +40,7 @@ std::vector<std::string> HeldReadMessages::Take()
     return texts;
 }
 
-MessageAnswer HeldReadMessages::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+MessageAnswer HeldMessages::ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
                                             MessageIcon icon)
 {
     if (buttons == MessageButtons::Ok) {
@@ -52,6 +52,6 @@ MessageAnswer HeldReadMessages::ShowMessage(std::string_view text, std::string_v
     return previous_->ShowMessage(text, caption, buttons, icon);
 }
 
-void HeldReadMessages::Beep() { previous_->Beep(); }
+void HeldMessages::Beep() { previous_->Beep(); }
 
 }  // namespace Brisol

@@ -1,8 +1,9 @@
 #pragma once
-// The messages of one data-file read, held back while it runs, so that a read that fails says one
-// thing: the reader's reasons go into the caller's one message instead of boxes of their own. A
-// question (a file of a newer version) is asked at once, after what was held so far; a read that
-// succeeds shows what it held (its warnings) as they came.
+// Messages held back while a piece of work runs, shown (or taken) once it is over. A data-file read
+// that fails says one thing: the reader's reasons go into the caller's one message instead of
+// boxes of their own, and a read that succeeds shows what it held (its warnings) as they came. A
+// long job under a progress window shows what it said once the window has closed. A question is
+// asked at once, after what was held so far.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,13 @@
 
 namespace Brisol {
 
-class HeldReadMessages final : public PromptPort {
+class HeldMessages final : public PromptPort {
 public:
     // Stands in for the installed prompt port until Release or Take (or the end of its life).
-    HeldReadMessages();
-    ~HeldReadMessages() override;
-    HeldReadMessages(const HeldReadMessages&) = delete;
-    HeldReadMessages& operator=(const HeldReadMessages&) = delete;
+    HeldMessages();
+    ~HeldMessages() override;
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
 
     // Puts the port back and shows there what was held.
     void Release();
