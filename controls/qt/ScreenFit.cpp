@@ -1,5 +1,6 @@
 #include "controls/qt/ScreenFit.h"
 
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -15,6 +16,15 @@ const QScreen* ScreenOf(const QWidget& window)
 
 // What the window's frame adds to its size, as far as it is known.
 QSize FrameExtent(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
+// `place` moved as little as needed for a frame of `frame` to lie within `free`. The right and
+// bottom edges first, so that a window larger than the screen keeps its top-left corner (and its
+// title bar) on it.
+QPoint KeepWithin(QPoint place, QSize frame, const QRect& free)
+{
+    return {std::max(std::min(place.x(), free.right() - frame.width() + 1), free.x()),
+            std::max(std::min(place.y(), free.bottom() - frame.height() + 1), free.y())};
+}
 
 }  // namespace
 
@@ -34,12 +44,18 @@ QPoint PlaceOnScreen(const QWidget& window, QSize size)
     if (screen == nullptr) {
         return place;
     }
-    const QRect free = screen->availableGeometry();
-    const QSize frame = size + FrameExtent(window);
-    // The right and bottom edges first, so that a window larger than the screen keeps its
-    // top-left corner (and its title bar) on it.
-    return {std::max(std::min(place.x(), free.right() - frame.width() + 1), free.x()),
-            std::max(std::min(place.y(), free.bottom() - frame.height() + 1), free.y())};
+    return KeepWithin(place, size + FrameExtent(window), screen->availableGeometry());
+}
+
+void CentreOnWindow(QWidget& window, const QWidget& anchor)
+{
+    const QWidget& main = *anchor.window();
+    // A window not yet shown has no frame yet: it will get one like the main window's.
+    QRect frame(QPoint(), window.size() + FrameExtent(window.isVisible() ? window : main));
+    frame.moveCenter(main.frameGeometry().center());
+    const QScreen* screen = main.screen();
+    window.move(screen != nullptr ? KeepWithin(frame.topLeft(), frame.size(), screen->availableGeometry())
+                                  : frame.topLeft());
 }
 
 void FitOnScreen(QWidget& window, QSize size)

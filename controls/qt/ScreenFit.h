@@ -16,6 +16,11 @@ QSize ScreenRoom(const QWidget& window);
 // screen's free area as near its present place as it fits (its top-left corner first).
 QPoint PlaceOnScreen(const QWidget& window, QSize size);
 
+// Moves a top-level window that has no parent of its own (a window beside the main window) so
+// that it stands centred on `anchor`'s window and wholly on the free area of that window's screen
+// (a window not yet shown counted with a frame like the main window's).
+void CentreOnWindow(QWidget& window, const QWidget& anchor);
+
 // Gives a shown window `size`, no larger than its screen's room, and moves it wholly onto the
 // screen.
 void FitOnScreen(QWidget& window, QSize size);

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRect>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -205,6 +207,31 @@ TEST_F(ChromaViewWindowTest, AnotherAreaReloadsAndTheCloseBoxRedrawsWhereEscapeD
     Settle();
     EXPECT_EQ(view_->ChromaView(), nullptr);
     EXPECT_EQ(WindowCount(), 0);
+}
+
+// The window opens centred on the main window and wholly on the screen, never at the screen's
+// corner over the main window's menu bar: with the main window in the middle of the screen, and
+// with the main window's centre near the screen's lower right corner (the window then keeps to
+// the screen).
+TEST_F(ChromaViewWindowTest, ItOpensCentredOnTheMainWindowAndWhollyOnTheScreen)
+{
+    const QRect free = frame_.screen()->availableGeometry();
+    frame_.resize(free.size() / 2);
+    const QSize main = frame_.frameGeometry().size();
+    for (const bool inTheCorner : {false, true}) {
+        const QPoint centre = inTheCorner ? free.bottomRight() - QPoint(20, 20) : free.center();
+        frame_.move(centre - QPoint(main.width() / 2, main.height() / 2));
+        ChromaViewDlg& window = Open();
+        const QRect placed = window.frameGeometry();
+        EXPECT_TRUE(free.contains(placed)) << inTheCorner;
+        if (inTheCorner) {
+            EXPECT_EQ(placed.bottomRight(), free.bottomRight());
+        } else {
+            EXPECT_LE((placed.center() - frame_.frameGeometry().center()).manhattanLength(), 1);
+        }
+        QTest::keyClick(&window, Qt::Key_Escape);
+        Settle();
+    }
 }
 
 }  // namespace

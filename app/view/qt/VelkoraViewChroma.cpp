@@ -3,6 +3,7 @@
 // reload when another area's background becomes the shared one.
 #include "app/document/VelkoraDoc.h"
 #include "app/view/qt/VelkoraView.h"
+#include "controls/qt/ScreenFit.h"
 #include "model/ChromaDiagramProperty.h"
 #include "model/ChromaticityFigure.h"
 
@@ -53,6 +54,10 @@ void CVelkoraView::CreateChromaView()
     connect(this, &CVelkoraView::busyChanged, window, &ChromaViewDlg::OnViewBusy);
     window->OnViewBusy(IsBusy());
     chromaView_ = window;
+    // A window of its own on the desktop: it opens centred on the main window, wholly on the
+    // screen, as the dialogs do; later openings find it where the user left it.
+    window->adjustSize();
+    CentreOnWindow(*window, *this);
     window->show();
 }
 
