@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "app/dialogports/qt/QtDialogCatalog.h"
 #include "app/document/GraphAreaCommands.h"
@@ -203,6 +205,40 @@ TEST_F(ChartSheetWindowTest, TheAxisPageSetsTheLabAreasWhite)
     EXPECT_NEAR(Current().relativeBase.whiteZ, 1.08891665, 1e-8);
     EXPECT_EQ(doc_.UndoRing().CurrentIndex(), steps + 1);
     EXPECT_EQ(doc_.UndoRing().Current().label, "Area Edit");
+}
+
+// The widths around the graph go through the sheet and its port by their sides: each box shows
+// its own side, and Right and Top typed on the first page reach those sides of the area alone.
+TEST_F(ChartSheetWindowTest, TheWidthsAroundTheGraphKeepTheirSides)
+{
+    using Side = PlotScaleAndArea::Side;
+    MakeCurrent("CIELAB D65");
+    Current().extraSpace[Side::kLeft] = 1.1;
+    Current().extraSpace[Side::kBottom] = 1.2;
+    Current().extraSpace[Side::kRight] = 1.3;
+    Current().extraSpace[Side::kTop] = 1.4;
+    QStringList shown;
+    OnNextModal([&shown](QWidget& sheet) {
+        Sheet(sheet).Tabs()->setCurrentIndex(0);
+        QWidget& page = *Sheet(sheet).Tabs()->widget(0);
+        for (const char* side : {"Left", "Bottom", "Right", "Top"}) {
+            shown << QString::fromLatin1(side) + "=" +
+                         velkora_test::Named<QLineEdit>(page, QStringLiteral("box_%1").arg(side)).text().trimmed();
+        }
+        for (const auto& [side, typed] : {std::pair{"Right", "2.5"}, std::pair{"Top", "0.75"}}) {
+            auto& box = velkora_test::Named<QLineEdit>(page, QStringLiteral("box_%1").arg(side));
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClicks(&box, QString::fromLatin1(typed));
+        }
+        Sheet(sheet).OkButton()->click();  // the Top box keeps the focus
+    });
+    EditArea();
+    EXPECT_EQ(shown.join(' ').toStdString(), "Left=1.10 Bottom=1.20 Right=1.30 Top=1.40");
+    EXPECT_DOUBLE_EQ(Current().extraSpace[Side::kLeft], 1.1);
+    EXPECT_DOUBLE_EQ(Current().extraSpace[Side::kBottom], 1.2);
+    EXPECT_DOUBLE_EQ(Current().extraSpace[Side::kRight], 2.5);
+    EXPECT_DOUBLE_EQ(Current().extraSpace[Side::kTop], 0.75);
 }
 
 // On an HSV area the same button opens the HSV base: "2.2" reaches the area's gamma form.
