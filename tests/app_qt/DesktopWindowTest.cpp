@@ -1,8 +1,11 @@
 // The main window as the desktop program builds it, on the offscreen platform: which menu commands
 // it offers with a data file loaded, and a file handed over by a later start.
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -75,6 +78,8 @@ protected:
     CVelkoraDoc doc_{store_, folder_.Folder()};
     CVelkoraApp application_{CommandLine{}};
     DesktopWindow window_{doc_, store_, false, &application_};
+    // A command that opens a dialog no test step answers fails its test at once.
+    velkora_test::UnexpectedModalWatch unexpectedModals_;
 };
 
 // With a data file loaded and the view free, every menu command is offered but those that stay
@@ -117,6 +122,23 @@ TEST_F(DesktopWindowTest, TheAreaCommandsOfTheMenusRunAsTheFormButtons)
     EXPECT_EQ(doc_.Diagram().currentArea, 0);
     WaitForRender();
     EXPECT_FALSE(window_.View().IsBusy());  // the command gave the busy state back
+}
+
+// A command that opens a modal dialog the test does not expect fails the test at once, naming the
+// dialog, instead of waiting for a user until ctest's timeout.
+TEST_F(DesktopWindowTest, AnUnexpectedModalDialogFailsTheTestNamingIt)
+{
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        window_.Frame().Action(Command::kAbout)->trigger();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("a modal window that the test does not answer: Brisol::CAboutDlg \"" +
+                                     LoadResString(111) + "\""));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // A file handed over by a later start is loaded once the event loop turns; while the view is busy

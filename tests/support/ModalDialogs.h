@@ -1,13 +1,19 @@
 #pragma once
 // Driving modal dialogs in widget tests: an action run on the next modal window once its event
-// loop turns, and a dialog's children found by control id ("c<id>") or by name.
+// loop turns, a watch that fails a test on a modal window it does not answer, and a dialog's
+// children found by control id ("c<id>") or by name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace velkora_test {
@@ -21,6 +27,49 @@ inline void OnNextModal(std::function<void(QWidget&)> action)
         action(*modal);
     });
 }
+
+// Fails the running test at once when a modal window stands that no step of the test answers
+// (it would otherwise wait for a user until ctest's timeout), naming the window: its class, title
+// and, for a message box, its text. A modal window seen at two checks in a row is such a window;
+// it is then closed, so that the test goes on to its end.
+class UnexpectedModalWatch {
+public:
+    explicit UnexpectedModalWatch(std::chrono::milliseconds interval = std::chrono::milliseconds(500))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+        timer_.start(interval);
+    }
+
+    // How the window is named in the failure.
+    static std::string Describe(const QWidget& window)
+    {
+        std::string text = std::string(window.metaObject()->className()) + " \"" + window.windowTitle().toStdString() + "\"";
+        if (const auto* box = qobject_cast<const QMessageBox*>(&window)) {
+            text += ": " + box->text().toStdString();
+        }
+        return text;
+    }
+
+private:
+    void Check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal != seen_) {
+            seen_ = modal;
+            return;
+        }
+        seen_ = nullptr;
+        ADD_FAILURE() << "a modal window that the test does not answer: " << Describe(*modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+};
 
 template <typename Widget>
 Widget& Named(QWidget& window, const QString& name)
