@@ -27,25 +27,25 @@ QSize ScreenRoom(const QWidget& window)
     return screen->availableGeometry().size() - FrameExtent(window);
 }
 
-QPoint PlaceOnScreen(const QWidget& window, QSize size)
+QPoint PlaceOnScreen(const QWidget& window, QSize size, QPoint centre)
 {
-    const QPoint place = window.frameGeometry().topLeft();
+    const QSize frame = size + FrameExtent(window);
+    const QPoint place = centre - QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2);
     const QScreen* screen = ScreenOf(window);
     if (screen == nullptr) {
         return place;
     }
     const QRect free = screen->availableGeometry();
-    const QSize frame = size + FrameExtent(window);
     // The right and bottom edges first, so that a window larger than the screen keeps its
     // top-left corner (and its title bar) on it.
     return {std::max(std::min(place.x(), free.right() - frame.width() + 1), free.x()),
             std::max(std::min(place.y(), free.bottom() - frame.height() + 1), free.y())};
 }
 
-void FitOnScreen(QWidget& window, QSize size)
+void FitOnScreen(QWidget& window, QSize size, QPoint centre)
 {
     const QSize fitted = size.boundedTo(ScreenRoom(window));
-    const QPoint place = PlaceOnScreen(window, fitted);
+    const QPoint place = PlaceOnScreen(window, fitted, centre);
     if (place != window.frameGeometry().topLeft()) {
         window.move(place);
     }
@@ -53,5 +53,7 @@ void FitOnScreen(QWidget& window, QSize size)
         window.resize(fitted);
     }
 }
+
+void FitOnScreen(QWidget& window, QSize size) { FitOnScreen(window, size, window.frameGeometry().center()); }
 
 }  // namespace Brisol

@@ -13,11 +13,12 @@ namespace Brisol {
 QSize ScreenRoom(const QWidget& window);
 
 // Where the window's frame stands when the window, `size` without its frame, lies wholly on its
-// screen's free area as near its present place as it fits (its top-left corner first).
-QPoint PlaceOnScreen(const QWidget& window, QSize size);
+// screen's free area as near as it fits to being centred on `centre` (its top-left corner first).
+QPoint PlaceOnScreen(const QWidget& window, QSize size, QPoint centre);
 
-// Gives a shown window `size`, no larger than its screen's room, and moves it wholly onto the
-// screen.
+// Gives a shown window `size`, no larger than its screen's room, centred on `centre` (its frame's
+// present centre when not given), and moves it wholly onto the screen.
+void FitOnScreen(QWidget& window, QSize size, QPoint centre);
 void FitOnScreen(QWidget& window, QSize size);
 
 }  // namespace Brisol
