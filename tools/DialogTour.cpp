@@ -123,7 +123,7 @@ bool TourMainForms(TourGuide& guide, TourMainWindow& main)
 
 // An item of each kind that the example lacks: the overlap of its sRGB (static id 3) and DCI-P3
 // (4) gamuts, a colour difference to sRGB, a bundle of the measured patches (5), the Data
-// Transformations of sRGB and of the patches, and RGBW and Multipoint items of XYZ.
+// Transformations of sRGB and of the patches, an RGBW item of XYZ and a Multipoint item of x, y.
 void AddItemsOfEveryKind(ChromaticityFigure& diagram)
 {
     auto overlap = std::make_unique<Overlap_PlotData>();
@@ -154,13 +154,13 @@ void AddItemsOfEveryKind(ChromaticityFigure& diagram)
     tristimulus->scaleType = kScaleXyz;
     tristimulus->triples = {{{41.24, 21.26, 1.93}, {35.76, 71.52, 11.92}, {18.05, 7.22, 95.05}, {95.05, 100.0, 108.9}}};
     diagram.AppendItem(std::move(tristimulus), true);
-    // Patches by their XYZ, whose page shows three numbers a point and a delimiter of three.
-    auto patchesXyz = std::make_unique<Multipoint_PlotData>();
-    patchesXyz->name = "Patches XYZ";
-    patchesXyz->scaleType = kScaleXyz;
-    patchesXyz->defaultPoint.s = {-1.0, -1.0, -1.0};
-    patchesXyz->points = {{{41.24, 21.26, 1.93}}, {{-1.0, -1.0, -1.0}}, {{35.76, 71.52, 11.92}}};
-    diagram.AppendItem(std::move(patchesXyz), true);
+    // Patches by their x, y, whose page shows two numbers a point and a delimiter of two (the
+    // example's measured patches are XYZ).
+    auto patchesXy = std::make_unique<Multipoint_PlotData>();
+    patchesXy->name = "Patches xy";
+    patchesXy->scaleType = kScaleXy;
+    patchesXy->points = {{{0.64, 0.33}}, {{0.3, 0.6}}, {{0.15, 0.06}}};
+    diagram.AppendItem(std::move(patchesXy), true);
 }
 
 // The Multipoint table's context menu with two rows selected.
@@ -190,7 +190,7 @@ bool TourItemSheets(TourGuide& guide, TourMainWindow& main)
         {ItemKind::Rgbw, "rgbw-sheet", nullptr},
         {ItemKind::Rgbw, "rgbw-xyz-sheet", "sRGB XYZ"},
         {ItemKind::Multipoint, "multipoint-sheet", nullptr},
-        {ItemKind::Multipoint, "multipoint-xyz-sheet", "Patches XYZ"},
+        {ItemKind::Multipoint, "multipoint-xy-sheet", "Patches xy"},
         {ItemKind::MultiBundle, "item-bundler-sheet", nullptr},
         {ItemKind::Overlap, "overlap-sheet", nullptr},
         {ItemKind::ColorDifference, "color-difference-sheet", nullptr},
