@@ -122,8 +122,8 @@ bool TourMainForms(TourGuide& guide, TourMainWindow& main)
 }
 
 // An item of each kind that the example lacks: the overlap of its sRGB (static id 3) and DCI-P3
-// (4) gamuts, a colour difference to sRGB, a bundle of the measured patches (5) and the Data
-// Transformations of sRGB and of the patches.
+// (4) gamuts, a colour difference to sRGB, a bundle of the measured patches (5), the Data
+// Transformations of sRGB and of the patches, an RGBW item of XYZ and a Multipoint item of x, y.
 void AddItemsOfEveryKind(ChromaticityFigure& diagram)
 {
     auto overlap = std::make_unique<Overlap_PlotData>();
@@ -154,6 +154,13 @@ void AddItemsOfEveryKind(ChromaticityFigure& diagram)
     tristimulus->scaleType = kScaleXyz;
     tristimulus->triples = {{{41.24, 21.26, 1.93}, {35.76, 71.52, 11.92}, {18.05, 7.22, 95.05}, {95.05, 100.0, 108.9}}};
     diagram.AppendItem(std::move(tristimulus), true);
+    // Patches by their x, y, whose page shows two numbers a point and a delimiter of two (the
+    // example's measured patches are XYZ).
+    auto patchesXy = std::make_unique<Multipoint_PlotData>();
+    patchesXy->name = "Patches xy";
+    patchesXy->scaleType = kScaleXy;
+    patchesXy->points = {{{0.64, 0.33}}, {{0.3, 0.6}}, {{0.15, 0.06}}};
+    diagram.AppendItem(std::move(patchesXy), true);
 }
 
 // The Multipoint table's context menu with two rows selected.
@@ -183,6 +190,7 @@ bool TourItemSheets(TourGuide& guide, TourMainWindow& main)
         {ItemKind::Rgbw, "rgbw-sheet", nullptr},
         {ItemKind::Rgbw, "rgbw-xyz-sheet", "sRGB XYZ"},
         {ItemKind::Multipoint, "multipoint-sheet", nullptr},
+        {ItemKind::Multipoint, "multipoint-xy-sheet", "Patches xy"},
         {ItemKind::MultiBundle, "item-bundler-sheet", nullptr},
         {ItemKind::Overlap, "overlap-sheet", nullptr},
         {ItemKind::ColorDifference, "color-difference-sheet", nullptr},
@@ -337,6 +345,7 @@ bool TourDialogs(const std::string& sourceDir, const DialogVisit& visit)
     shown = TourProgramDialogs(guide, main.Document()) && shown;
     shown = TourItemDialogs(guide) && shown;
     shown = TourOptionDialogs(guide) && shown;
+    shown = TourDialogFaces(guide) && shown;
     return TourItemSheets(guide, main) && shown;
 }
 

@@ -35,9 +35,11 @@ private:
 // Runs the pending events until the windows have settled.
 void Settle();
 
-// The parts of the tour: the dialogs of the item pages and item commands, and those of the
-// options, styles, graph areas and ICC import.
+// The parts of the tour: the dialogs of the item pages and item commands, those of the options,
+// styles, graph areas and ICC import, and the other faces of the dialogs whose controls depend on
+// how they are opened.
 bool TourItemDialogs(TourGuide& guide);
 bool TourOptionDialogs(TourGuide& guide);
+bool TourDialogFaces(TourGuide& guide);
 
 }  // namespace Brisol

@@ -180,6 +180,8 @@ void CResizeSheet::Activate(int index)
 
 void CResizeSheet::FitPages(QWidget& page)
 {
+    // Where the sheet stands before its layout grows it from its top-left corner.
+    const QPoint centre = frameGeometry().center();
     // The page's new controls count at once, not when their layouts' requests come round.
     for (QWidget* widget = &page; widget != nullptr && widget != this; widget = widget->parentWidget()) {
         if (widget->layout() != nullptr) {
@@ -193,7 +195,7 @@ void CResizeSheet::FitPages(QWidget& page)
     const QSize asked = testAttribute(Qt::WA_Resized) ? size() : QSize(0, 0);
     const QSize needed = asked.expandedTo(sizeHint());
     if (isVisible()) {
-        FitOnScreen(*this, needed);
+        FitOnScreen(*this, needed, centre);
     } else if (needed != size()) {
         resize(needed.boundedTo(ScreenRoom(*this)));
     }

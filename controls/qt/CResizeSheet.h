@@ -2,9 +2,9 @@
 // A modal property sheet of pages on tabs. A page is created when it is first shown and only
 // created pages run their OK step, so a page never shown hands its copy back unchanged; each page
 // writes its index through the opener's pointer when it becomes active. The sheet opens at the size
-// its pages ask for, grown to what its first page needs (and later to what a bigger page needs),
-// every tab in view, within its screen and centred on its opener; the buttons follow a layout, and
-// accept commits every box before any OK step.
+// its pages ask for, grown to what its first page needs (and later, about the centre it has, to
+// what a bigger page needs), every tab in view, within its screen and centred on its opener; the
+// buttons follow a layout, and accept commits every box before any OK step.
 #include <QColor>
 #include <QDialog>
 #include <QPointer>

@@ -37,14 +37,15 @@ QSize ScreenRoom(const QWidget& window)
     return screen->availableGeometry().size() - FrameExtent(window);
 }
 
-QPoint PlaceOnScreen(const QWidget& window, QSize size)
+QPoint PlaceOnScreen(const QWidget& window, QSize size, QPoint centre)
 {
-    const QPoint place = window.frameGeometry().topLeft();
+    const QSize frame = size + FrameExtent(window);
+    const QPoint place = centre - QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2);
     const QScreen* screen = ScreenOf(window);
     if (screen == nullptr) {
         return place;
     }
-    return KeepWithin(place, size + FrameExtent(window), screen->availableGeometry());
+    return KeepWithin(place, frame, screen->availableGeometry());
 }
 
 void CentreOnWindow(QWidget& window, const QWidget& anchor)
@@ -58,10 +59,10 @@ void CentreOnWindow(QWidget& window, const QWidget& anchor)
                                   : frame.topLeft());
 }
 
-void FitOnScreen(QWidget& window, QSize size)
+void FitOnScreen(QWidget& window, QSize size, QPoint centre)
 {
     const QSize fitted = size.boundedTo(ScreenRoom(window));
-    const QPoint place = PlaceOnScreen(window, fitted);
+    const QPoint place = PlaceOnScreen(window, fitted, centre);
     if (place != window.frameGeometry().topLeft()) {
         window.move(place);
     }
@@ -69,5 +70,7 @@ void FitOnScreen(QWidget& window, QSize size)
         window.resize(fitted);
     }
 }
+
+void FitOnScreen(QWidget& window, QSize size) { FitOnScreen(window, size, window.frameGeometry().center()); }
 
 }  // namespace Brisol

@@ -13,16 +13,17 @@ namespace Brisol {
 QSize ScreenRoom(const QWidget& window);
 
 // Where the window's frame stands when the window, `size` without its frame, lies wholly on its
-// screen's free area as near its present place as it fits (its top-left corner first).
-QPoint PlaceOnScreen(const QWidget& window, QSize size);
+// screen's free area as near as it fits to being centred on `centre` (its top-left corner first).
+QPoint PlaceOnScreen(const QWidget& window, QSize size, QPoint centre);
 
 // Moves a top-level window that has no parent of its own (a window beside the main window) so
 // that it stands centred on `anchor`'s window and wholly on the free area of that window's screen
 // (a window not yet shown counted with a frame like the main window's).
 void CentreOnWindow(QWidget& window, const QWidget& anchor);
 
-// Gives a shown window `size`, no larger than its screen's room, and moves it wholly onto the
-// screen.
+// Gives a shown window `size`, no larger than its screen's room, centred on `centre` (its frame's
+// present centre when not given), and moves it wholly onto the screen.
+void FitOnScreen(QWidget& window, QSize size, QPoint centre);
 void FitOnScreen(QWidget& window, QSize size);
 
 }  // namespace Brisol

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/qt/BoundScrollBar.h"
@@ -271,6 +272,47 @@ TEST(CResizeSheet, OpensCentredOnItsOpener)
     QApplication::processEvents();
     const QPoint offset = sheet.frameGeometry().center() - opener.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
+}
+
+TEST(CResizeSheet, ASheetThatGrowsOnATabSwitchStaysCentredWhereItWasAndOnTheScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    // The locus sheets' two sizes: a small first page, a second page that needs much more room.
+    const QSize small(440, 200);
+    const QSize large(std::min(770, screen.width() - 40), std::min(430, screen.height() - 100));
+    const struct {
+        const char* where;
+        QPoint openerCentre;
+        bool keepsCentre;  // false: the grown sheet would stand beyond the screen's edge there
+    } cases[] = {
+        {"in the middle of the screen", screen.center(), true},
+        {"near the screen's bottom-right corner", screen.bottomRight() - QPoint(small.width() / 2 + 20, small.height() / 2 + 40),
+         false},
+    };
+    for (const auto& place : cases) {
+        QWidget opener;
+        opener.resize(small.width() + 20, small.height() + 60);
+        opener.move(place.openerCentre - QPoint(opener.width() / 2, opener.height() / 2));
+        opener.show();
+        CResizeSheet sheet("Blackbody Locus and Color Temperature Data No.2", &opener);
+        sheet.AddPage(new LaidOutPage(small));
+        sheet.AddPage(new LaidOutPage(large));
+        sheet.show();
+        QApplication::processEvents();
+        const QRect before = sheet.frameGeometry();
+        sheet.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QRect after = sheet.frameGeometry();
+        ASSERT_GT(after.width(), before.width() + 100) << place.where;
+        const QPoint offset = after.center() - before.center();
+        if (place.keepsCentre) {
+            EXPECT_LE(offset.manhattanLength(), 2) << place.where << ": the centre moved by " << offset.x() << ", "
+                                                   << offset.y();
+        }
+        EXPECT_TRUE(screen.contains(after)) << place.where << ": " << after.x() << ", " << after.y() << ", "
+                                            << after.width() << " x " << after.height();
+        sheet.hide();
+    }
 }
 
 TEST(CResizeSheet, TheCompactFaceTakesTheCellItsRowsWereMadeFor)

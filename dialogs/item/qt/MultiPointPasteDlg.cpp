@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "controls/qt/ColorGroupBox.h"
 #include "dialogs/qt/DialogPicturePainter.h"
@@ -21,6 +22,9 @@ constexpr QSize kDialogSize{480, 440};
 constexpr QRect kExplanationRect{20, 12, 440, 40};
 constexpr QRect kGroupRect{12, 150, 456, 240};
 constexpr QRect kCancelRect{370, 400, 90, 28};
+// The top of the layout choice, and its least distance from the group's frame line.
+constexpr int kLayoutTop = 160;
+constexpr int kFrameGap = 4;
 
 }  // namespace
 
@@ -50,11 +54,13 @@ MultiPointPasteDlg::MultiPointPasteDlg(MultiPointPasteDlgLogic& logic, QWidget* 
         });
     }
     auto* layouts = new QButtonGroup(this);
+    // Below the group's frame line, which a taller caption face lowers.
+    const int layoutTop = std::max(kLayoutTop, kGroupRect.top() + group->FrameRect().top() + kFrameGap);
     int left = 300;
     for (const int id : {P::kLxy, P::kXyL}) {
         auto* radio = new QRadioButton(Text(id), this);
         radio->setObjectName(QStringLiteral("c%1").arg(id));
-        radio->setGeometry(left, 160, 70, 24);
+        radio->setGeometry(left, layoutTop, 70, 24);
         left += 80;
         layouts->addButton(radio);
         controls_[id] = radio;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "controls/qt/CCREntEdit.h"
+#include "controls/qt/CaptionFit.h"
 
 namespace Brisol {
 
@@ -69,7 +70,9 @@ WhitePosDlg::WhitePosDlg(WhitePosDlgLogic& logic, QWidget* parent) : QDialog(par
         });
         bottom = std::max({bottom, caption->geometry().bottom(), list->geometry().bottom()});
     } else {
-        auto* rewrite = Place(new QCheckBox(Text(W::kRewrite), this), W::kRewrite, logic_.Rect(W::kRewrite));
+        auto* rewrite = Place(new QCheckBox(this), W::kRewrite, logic_.Rect(W::kRewrite));
+        // The sentence takes two lines of the check box's room.
+        SetWrappedCaption(*rewrite, Text(W::kRewrite));
         rewrite->setChecked(logic_.Answer().rewrite);
         connect(rewrite, &QCheckBox::toggled, this, [this](bool on) { logic_.OnRewrite(on); });
         bottom = std::max(bottom, rewrite->geometry().bottom());
