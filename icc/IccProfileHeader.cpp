@@ -121,7 +121,7 @@ std::vector<IccHeaderRow> MakeHeaderRows(const IccProfileHeader& h)
 {
     const auto& d = h.date;
     return {
-        {"Profile Size", std::to_string(static_cast<std::int32_t>(h.size))},
+        {"Profile Size", std::to_string(h.size)},
         {"Suggested CMM", CmmName(h.cmm)},
         {"Version", VersionText(h.version)},
         {"Type of Profile", DeviceClassName(h.deviceClass)},

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,9 +123,30 @@ bool TourMainForms(TourGuide& guide, TourMainWindow& main)
     return shown;
 }
 
+// Three MacAdam ellipses as a Multipoint item of ellipse data: radii of five and more digits, in
+// cells narrower than their text.
+std::unique_ptr<Multipoint_PlotData> MacAdamEllipses()
+{
+    auto ellipses = std::make_unique<Multipoint_PlotData>();
+    ellipses->name = "MacAdam ellipses";
+    ellipses->dataForm = MultipointDataForm::Point2DEllipse;
+    ellipses->addOption = MultipointAddOption::Ellipse;
+    const double rows[][5] = {{0.160, 0.057, 0.00085, 0.00035, 62.5},
+                              {0.305, 0.323, 0.004471081, 0.0011856321, 58.0},
+                              {0.475, 0.399, 0.0028947, 0.0010763, 83.7}};
+    for (const auto& row : rows) {
+        MultipointPoint point;
+        std::copy(std::begin(row), std::end(row), point.s.begin());
+        ellipses->points.push_back(point);
+    }
+    ellipses->ResetNullValues();
+    return ellipses;
+}
+
 // An item of each kind that the example lacks: the overlap of its sRGB (static id 3) and DCI-P3
 // (4) gamuts, a colour difference to sRGB, a bundle of the measured patches (5), the Data
-// Transformations of sRGB and of the patches, an RGBW item of XYZ and a Multipoint item of x, y.
+// Transformations of sRGB and of the patches, an RGBW item of XYZ, a Multipoint item of x, y and
+// Multipoint ellipses.
 void AddItemsOfEveryKind(ChromaticityFigure& diagram)
 {
     auto overlap = std::make_unique<Overlap_PlotData>();
@@ -161,16 +184,17 @@ void AddItemsOfEveryKind(ChromaticityFigure& diagram)
     patchesXy->scaleType = kScaleXy;
     patchesXy->points = {{{0.64, 0.33}}, {{0.3, 0.6}}, {{0.15, 0.06}}};
     diagram.AppendItem(std::move(patchesXy), true);
+    diagram.AppendItem(MacAdamEllipses(), true);
 }
 
-// The Multipoint table's context menu with two rows selected.
-bool VisitTableMenu(TourGuide& guide, CMultipointDataDlg& page)
+// The Multipoint table's context menu with two rows selected, as "<sheet>-menu".
+bool VisitTableMenu(TourGuide& guide, CMultipointDataDlg& page, const QString& sheet)
 {
     page.List().selectRow(1);
     page.List().selectRow(2);
     QMenu& menu = page.PrepareMenu();
     menu.popup(page.List().viewport()->mapToGlobal(QPoint(60, 60)));
-    const bool visited = guide.Visit(menu, QStringLiteral("multipoint-menu"));
+    const bool visited = guide.Visit(menu, sheet + QStringLiteral("-menu"));
     menu.hide();
     return visited;
 }
@@ -191,6 +215,7 @@ bool TourItemSheets(TourGuide& guide, TourMainWindow& main)
         {ItemKind::Rgbw, "rgbw-xyz-sheet", "sRGB XYZ"},
         {ItemKind::Multipoint, "multipoint-sheet", nullptr},
         {ItemKind::Multipoint, "multipoint-xy-sheet", "Patches xy"},
+        {ItemKind::Multipoint, "multipoint-ellipse-sheet", "MacAdam ellipses"},
         {ItemKind::MultiBundle, "item-bundler-sheet", nullptr},
         {ItemKind::Overlap, "overlap-sheet", nullptr},
         {ItemKind::ColorDifference, "color-difference-sheet", nullptr},
@@ -226,7 +251,7 @@ bool TourItemSheets(TourGuide& guide, TourMainWindow& main)
                                       bool visited = guide.VisitPages(window, *tabs, name);
                                       if (auto* page = dynamic_cast<CMultipointDataDlg*>(tabs->widget(0))) {
                                           tabs->setCurrentIndex(0);
-                                          visited = VisitTableMenu(guide, *page) && visited;
+                                          visited = VisitTableMenu(guide, *page, name) && visited;
                                       }
                                       return visited;
                                   }) &&

@@ -8,6 +8,7 @@
 #include "controls/ControlPainting.h"
 #include "controls/TableEditorModel.h"
 #include "controls/qt/ColorRefQt.h"
+#include "controls/qt/OneLineCells.h"
 
 namespace Brisol {
 namespace {
@@ -84,6 +85,18 @@ void TableListModel::RefreshTexts()
     }
 }
 
+void TableListModel::Refresh()
+{
+    if (CountsChanged()) {
+        Rebuild();
+        return;
+    }
+    RefreshTexts();
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+}
+
 ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
 {
     verticalHeader()->hide();
@@ -94,6 +107,7 @@ ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ShowCellsOnOneLine(*this);
 }
 
 void ColFixListCtrl::SetFixedColumns(bool fixed)

@@ -26,6 +26,9 @@ public:
     bool CountsChanged() const;
     // Only texts changed.
     void RefreshTexts();
+    // Anything may have changed: a reset when the counts changed, else new texts and headers, so
+    // that the view keeps its selection.
+    void Refresh();
 
     bool colouring = true;
 

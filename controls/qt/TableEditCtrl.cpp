@@ -34,7 +34,7 @@ void TableEditCtrl::RefreshList()
     if (model_ == nullptr) {
         return;
     }
-    model_->Rebuild();
+    model_->Refresh();
     list_->ApplyColumnWidths(editor_);
 }
 

@@ -22,7 +22,8 @@ public:
     TableEditorModel& Editor() { return editor_; }
     const TableEditorModel& Editor() const { return editor_; }
 
-    // Lines per row, list columns and widths: after the table or its columns changed.
+    // Lines per row, list columns and widths: after the table or its columns changed. The list
+    // keeps its selection unless its lines or columns changed in number.
     void RefreshList();
     // Takes over a table changed outside the editor.
     void ReplaceTable(const S2d_fmap& table);

@@ -12,6 +12,7 @@
 
 #include "controls/ControlPainting.h"
 #include "controls/qt/ColorRefQt.h"
+#include "controls/qt/OneLineCells.h"
 
 namespace Brisol {
 namespace {
@@ -49,6 +50,7 @@ TableViewCtrl::TableViewCtrl(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
+    ShowCellsOnOneLine(*this);
     scrollTimer_.setInterval(60);
     connect(&scrollTimer_, &QTimer::timeout, this, &TableViewCtrl::AutoScroll);
 }

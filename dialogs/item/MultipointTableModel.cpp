@@ -8,6 +8,7 @@
 #include "core/ClipboardText.h"
 #include "core/StringTable.h"
 #include "model/PrimaryColors.h"
+#include "platform/StatusText.h"
 #include "platform/UserPrompt.h"
 
 namespace Brisol {
@@ -19,6 +20,7 @@ constexpr int kNumberWidth = 40;
 constexpr int kValueWidth = 75;
 constexpr unsigned kOverwriteQuestion = 61206;
 constexpr unsigned kRunQuestion = 131;
+constexpr unsigned kFixedRowsText = 14308;
 constexpr const char* kTooManyRows = "The table cannot hold that many rows.";
 
 bool IsPlaneSystem(ScaleType type)
@@ -269,10 +271,16 @@ int MultipointTableModel::RunCommand(int id, const TableLineSelectNumberList& se
 
 int MultipointTableModel::OnDeleteKey(const TableLineSelectNumberList& selection)
 {
+    if (!selection.AnyDataRowSelected()) {
+        return -1;
+    }
     // The rows of a wavelength grid are fixed: deleting one would move every later intensity to
     // its neighbour's wavelength.
-    if (SpectralGrid() || !selection.AnyDataRowSelected() ||
-        AskYesNo("Delete " + LoadResString(kRunQuestion), {}, MessageIcon::None) != MessageAnswer::Yes) {
+    if (SpectralGrid()) {
+        SetStatusMessage(LoadResString(kFixedRowsText));
+        return -1;
+    }
+    if (AskYesNo("Delete " + LoadResString(kRunQuestion), {}, MessageIcon::None) != MessageAnswer::Yes) {
         return -1;
     }
     return DeleteRows(selection);

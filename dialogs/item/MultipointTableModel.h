@@ -70,7 +70,7 @@ public:
     // for none. Edit and Select All are the widget's.
     int RunCommand(int id, const TableLineSelectNumberList& selection);
     // The Delete key with rows selected: asks, then deletes; answers as RunCommand. Refused on a
-    // wavelength grid.
+    // wavelength grid, which the status text then says.
     int OnDeleteKey(const TableLineSelectNumberList& selection);
 
     // The Copy button's text: one line per point, each ending in "\n".

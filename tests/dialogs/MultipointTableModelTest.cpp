@@ -298,7 +298,8 @@ TEST_F(MultipointTableTest, MenuEnablingBySelectionAndSystem)
 
 TEST_F(MultipointTableTest, TheDeleteKeyNeverMovesAnIntensityToAnotherWavelength)
 {
-    // On a grid of equal steps the rows are fixed: the key is refused before any question.
+    // On a grid of equal steps the rows are fixed: the key is refused before any question, and
+    // the status text says why.
     L& grid = Open(*MakeItem(kScaleSpectrum, F::Point2D));
     ports.SetClipboard("5 6 7");
     grid.OnPasteButton();
@@ -306,6 +307,7 @@ TEST_F(MultipointTableTest, TheDeleteKeyNeverMovesAnIntensityToAnotherWavelength
     ports.QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(grid.Table().OnDeleteKey(Rows(401, {1})), -1);
     EXPECT_TRUE(ports.Messages().empty());
+    EXPECT_EQ(ports.StatusTexts(), std::vector<std::string>{LoadResString(14308)});
     ASSERT_EQ(grid.Item().points.size(), 401U);
     const PointList points = Points();
     EXPECT_EQ(PointList(points.begin(), points.begin() + 3), (PointList{{380, 5}, {381, 6}, {382, 7}}));
@@ -319,6 +321,7 @@ TEST_F(MultipointTableTest, TheDeleteKeyNeverMovesAnIntensityToAnotherWavelength
     ports.QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(own.Table().OnDeleteKey(Rows(3, {1})), 1);
     EXPECT_EQ(Points(), (PointList{{400, 1}, {600, 3}}));
+    EXPECT_TRUE(ports.StatusTexts().empty());
 }
 
 TEST_F(MultipointTableTest, RowCommandsKeepPointsAndTableTogether)

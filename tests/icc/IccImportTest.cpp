@@ -108,6 +108,28 @@ TEST(IccImport, CopyPutsTheHeaderRowsOnTheClipboard)
     EXPECT_EQ(text, import.logic.CopyText());
 }
 
+// The header's size is an unsigned 32-bit number: a crafted one of 2^31 or more is listed as the
+// header holds it, not as a negative number.
+TEST(IccImport, TheDialogListsTheHeadersSizeUnsigned)
+{
+    const struct {
+        std::uint32_t size;
+        const char* shown;
+    } cases[] = {{0x7FFFFFFFu, "2147483647"}, {0x80000000u, "2147483648"}, {0xFFFFFFFFu, "4294967295"}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = test::MakeIccProfile(test::MatrixDisplay());
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(c.size >> (24 - 8 * i));
+        }
+        Import import(bytes);
+        ASSERT_TRUE(import.opened) << c.shown;
+        ASSERT_TRUE(import.logic.Initialize()) << c.shown;
+        ASSERT_FALSE(import.logic.HeaderRows().empty());
+        EXPECT_EQ(import.logic.HeaderRows()[0], (IccHeaderRow{"Profile Size", c.shown}));
+        EXPECT_TRUE(import.logic.CopyText().starts_with("Profile Size\t" + std::string(c.shown) + "\n"));
+    }
+}
+
 TEST(IccImport, BlackPointDisplayWithTheBlackModel)
 {
     Import import(test::MakeIccProfile(test::MatrixDisplayWithBlackPoint()));

@@ -473,7 +473,48 @@ private:
         } else if (auto* tree = qobject_cast<QTreeView*>(&view)) {
             InspectHeader(*tree->header());
         }
+        CheckCellLines(view);
         pieces_.push_back({&view, InWindow(view, view.rect()), false, false});
+    }
+
+    // A cell shows its text on one line, elided when it is too long: a view that wraps words breaks
+    // a number in two ("0." above "004471081"), which reads as another number. Names the first
+    // such cell and counts the others.
+    void CheckCellLines(const QAbstractItemView& view)
+    {
+        const auto* table = qobject_cast<const QTableView*>(&view);
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        const QAbstractItemModel* model = view.model();
+        if (model == nullptr || !(table != nullptr ? table->wordWrap() : tree != nullptr && tree->wordWrap())) {
+            return;
+        }
+        // The item delegate keeps this much room free beside a cell's text on each side.
+        const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+        std::string first;
+        int wrapped = 0;
+        for (int row = 0; row < std::min(model->rowCount(), kReadRows); ++row) {
+            for (int column = 0; column < std::min(model->columnCount(), kReadColumns); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QRect cell = view.visualRect(index);
+                if (text.isEmpty() || cell.isEmpty()) {
+                    continue;
+                }
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view.font());
+                if (metrics.horizontalAdvance(text) > cell.width() - 2 * margin && wrapped++ == 0) {
+                    first = "the cell at row " + std::to_string(row) + ", column " + std::to_string(column) + " " +
+                            Quoted(text) + " wraps onto a second line in its " + std::to_string(cell.width()) +
+                            " pixels";
+                }
+            }
+        }
+        if (wrapped > 1) {
+            first += " (and " + std::to_string(wrapped - 1) + " more cells)";
+        }
+        if (wrapped > 0) {
+            Add(view, first);
+        }
     }
 
     static bool Related(const QWidget* a, const QWidget* b) { return a == b || a->isAncestorOf(b) || b->isAncestorOf(a); }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -146,6 +147,25 @@ const FaultCase kCases[] = {
          table->setColumnWidth(0, 30);
      },
      "the header \"angle(deg)\" needs"},
+    {"CellTextWraps",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(1, 1, new QStandardItem(QStringLiteral("0.00447108142")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->setColumnWidth(1, 50);
+     },
+     "QTableView c1022: the cell at row 1, column 1 \"0.00447108142\" wraps onto a second line"},
+    {"CellTextElided",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(1, 1, new QStandardItem(QStringLiteral("0.00447108142")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->setColumnWidth(1, 50);
+         table->setWordWrap(false);
+     },
+     ""},
     {"WindowOffTheScreen",
      [](QWidget& w) { w.move(w.screen()->availableGeometry().right() - 100, 0); },
      "is not wholly on the screen"},

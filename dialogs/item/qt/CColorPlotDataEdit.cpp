@@ -13,6 +13,7 @@
 
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "dialogs/item/qt/ItemNameBox.h"
 
 namespace Brisol {
 
@@ -92,7 +93,11 @@ void CColorPlotDataEdit::BuildControls()
             spin->setRange(0, L::kMaxDigits);
             widget = spin;
         } else if (id == L::kName || id == L::kLegendText) {
-            widget = new CCREntEdit(this);
+            auto* edit = new CCREntEdit(this);
+            if (id == L::kName) {
+                LimitItemNameBox(*edit);
+            }
+            widget = edit;
         } else if (In(kCaptionEdits, id)) {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(true);

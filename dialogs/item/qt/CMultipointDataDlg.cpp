@@ -16,6 +16,7 @@
 #include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "core/StringTable.h"
+#include "dialogs/item/qt/ItemNameBox.h"
 
 namespace Brisol {
 
@@ -101,7 +102,11 @@ void CMultipointDataDlg::BuildControls()
             list->installEventFilter(this);
             widget = list;
         } else if (id == L::kName || id == L::kLegendText) {
-            widget = new CCREntEdit(this);
+            auto* edit = new CCREntEdit(this);
+            if (id == L::kName) {
+                LimitItemNameBox(*edit);
+            }
+            widget = edit;
         } else if (id == L::kNumber) {
             auto* edit = new QLineEdit(this);
             edit->setReadOnly(true);

@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "controls/qt/OneLineCells.h"
 #include "dialogs/item/qt/ItemListDelegate.h"
 
 namespace Brisol {
@@ -139,7 +140,7 @@ ItemListCtrl::ItemListCtrl(QWidget* parent) : QTableView(parent), model_(this)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
-    setWordWrap(false);
+    ShowCellsOnOneLine(*this);
     scrollTimer_ = new QTimer(this);
     scrollTimer_->setInterval(kAutoScrollMs);
     connect(scrollTimer_, &QTimer::timeout, this, &ItemListCtrl::AutoScroll);

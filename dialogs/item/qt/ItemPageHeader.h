@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include "dialogs/item/qt/ItemNameBox.h"
+
 namespace Brisol {
 
 // The controls' ids, shared by the pages' templates.
@@ -43,6 +45,7 @@ QGridLayout* MakeItemHeader(QWidget* page, Logic& logic, std::map<int, QWidget*>
     auto* plot = AddControl(controls, H::kPlot, new QCheckBox(page));
     auto* legend = AddControl(controls, H::kLegend, new QCheckBox(page));
     auto* name = AddControl(controls, H::kName, new QLineEdit(page));
+    LimitItemNameBox(*name);
     auto* nameAsLegend = AddControl(controls, H::kNameAsLegend, new QCheckBox(page));
     auto* legendText = AddControl(controls, H::kLegendText, new QLineEdit(page));
     auto* legendCaption = AddControl(controls, H::kLegendCaption, new QLabel(page));

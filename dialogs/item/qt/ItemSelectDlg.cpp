@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "controls/qt/OneLineCells.h"
 #include "dialogs/item/qt/ItemListCtrl.h"
 
 namespace Brisol {
@@ -124,7 +125,7 @@ QWidget* ItemSelectDlg::MakeAreaGroup()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(20);
-    view->setWordWrap(false);
+    ShowCellsOnOneLine(*view);
     // Only the first column may be resized, as in the item list.
     for (int c = 0; c < kGraphAreaColumnCount; ++c) {
         view->setColumnWidth(c, layout.columns[static_cast<std::size_t>(c)].width);

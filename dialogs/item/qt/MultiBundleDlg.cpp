@@ -14,6 +14,7 @@
 
 #include "controls/DpiScaling.h"
 #include "dialogs/item/qt/ItemListCtrl.h"
+#include "dialogs/item/qt/ItemNameBox.h"
 #include "dialogs/item/qt/ItemPageHeader.h"
 #include "dialogs/item/qt/PageControls.h"
 
@@ -38,6 +39,7 @@ void MultiBundleDlg::InitPage()
     number->setReadOnly(true);
     number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("No.99999")) * 3 / 2);
     auto* name = add(L::kName, new QLineEdit(this));
+    LimitItemNameBox(*name);
     auto* legendText = add(L::kLegendText, new QLineEdit(this));
     auto* head = new QGridLayout;
     head->addWidget(number, 0, 0);

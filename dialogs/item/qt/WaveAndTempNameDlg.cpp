@@ -8,6 +8,7 @@
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
+#include "dialogs/item/qt/ItemNameBox.h"
 
 namespace Brisol {
 
@@ -36,6 +37,7 @@ void WaveAndTempNameDlg::InitPage()
     connect(plot, &QCheckBox::toggled, this, [this](bool on) { logic_.OnPlot(on); });
 
     auto* name = Named(new CCREntEdit(this), L::kName);
+    LimitItemNameBox(*name);
     name->setText(QString::fromStdString(logic_.Name()));
     name->wantsReturn = true;
     connect(name, &QLineEdit::textEdited, this,
