@@ -194,6 +194,12 @@ public:
     bool FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
                    ProgressPort* progress, PictureReduction::Kind reduction, Bitmap24& picture);
     const LegendItemWidth& LegendRows() const { return legendItemWidth_; }
+    // The smallest `sizeScaleLimit` of FitLegend at which a text of `textSize` in the legend (its
+    // style's legend text size) keeps a cell at least `cellHeight` pixels high, in the face that
+    // the last layout used; 0 when no such limit exists.
+    double LegendScaleLimitForText(double textSize, int cellHeight) const;
+    // The cell height, in pixels, of the legend's text in the last layout.
+    int LegendTextCellHeight(double textSize) const { return CreateTextFont(textSize).cellHeight; }
 
     // --- Grid, frame and origin axes (GraphBitmapGrid.cpp) ---------------------------------------
     // One axis of the grid (for polar grids x is the angle in degrees and y the radius).

@@ -174,6 +174,18 @@ void SetLegendWindowSlackOverride(std::optional<int> rows)
     WindowSlackOverride() = rows;
 }
 
+double GraphBitmap::LegendScaleLimitForText(double textSize, int cellHeight) const
+{
+    if (!(textSize > 0.0) || !(fontSizeRatio_ > 0.0) || cellHeight <= 0) {
+        return 0.0;
+    }
+    // The text's cell is its rounded size (size x scale^0.95) times the face's ratio; FitLegend
+    // takes the first step of its scale at or below the limit, which lies above limit x step.
+    const double rounded = std::ceil(cellHeight / fontSizeRatio_);
+    const double scale = std::pow(std::max(0.0, rounded - 0.5) / textSize, 1.0 / 0.95);
+    return scale / kScaleStep;
+}
+
 bool GraphBitmap::FitLegend(const tag_GScreenSize& request, ChromaticityFigure& diagram, double sizeScaleLimit,
                             ProgressPort* progress, PictureReduction::Kind reduction, Bitmap24& picture)
 {

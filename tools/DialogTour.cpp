@@ -109,14 +109,55 @@ private:
     bool loaded_ = false;
 };
 
-// The main window in its two forms.
+// While it lives, the diagram's current area is a new one whose name is as wide as the names that
+// the program gives new areas can be, and its last item is named as a profile's description can
+// name an imported item: wider than the area box and than the legend's room beside the picture.
+class LongNames {
+public:
+    explicit LongNames(ChromaticityFigure& diagram)
+        : diagram_(diagram), current_(diagram.currentArea), item_(*diagram.items.back()), name_(item_.name),
+          legendText_(item_.legendText)
+    {
+        diagram_.InsertGraphArea();
+        diagram_.areas.front().name = "GraphArea_523_004";
+        item_.name = "Measured patches of the reference display after its calibration to D65 at 120 cd/m2 (ICC v4)";
+        item_.legendText = item_.name;
+    }
+    ~LongNames()
+    {
+        diagram_.RemoveCurrentGraphArea();
+        diagram_.currentArea = current_;
+        item_.name = name_;
+        item_.legendText = legendText_;
+    }
+    LongNames(const LongNames&) = delete;
+    LongNames& operator=(const LongNames&) = delete;
+
+private:
+    ChromaticityFigure& diagram_;
+    int current_;
+    ColorPlotData& item_;
+    std::string name_;
+    std::string legendText_;
+};
+
+// The main window in its two forms: main-form-1 and main-form-2, and with long names
+// main-form-1-long-names and main-form-2-long-names.
 bool TourMainForms(TourGuide& guide, TourMainWindow& main)
 {
-    bool shown = true;
-    for (const int form : {1, 2}) {
-        main.View().SetLayoutMode(form, true);
-        main.WaitForView();
-        shown = guide.Visit(main.Frame(), QStringLiteral("main-form-%1").arg(form)) && shown;
+    const auto visitForms = [&](const QString& suffix) {
+        bool shown = true;
+        for (const int form : {1, 2}) {
+            main.View().SetLayoutMode(form, true);
+            main.WaitForView();
+            shown = guide.Visit(main.Frame(), QStringLiteral("main-form-%1").arg(form) + suffix) && shown;
+        }
+        return shown;
+    };
+    bool shown = visitForms(QString());
+    {
+        const LongNames names(main.Document().Diagram());
+        shown = visitForms(QStringLiteral("-long-names")) && shown;
     }
     main.View().SetLayoutMode(1, true);
     main.WaitForView();

@@ -1,5 +1,6 @@
 #include "app/view/ViewRender.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "app/image/FringeBorder.h"
@@ -121,16 +122,24 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     const int room = request.size.bitmapWidth - kLegendGap - picture.graph.Width();
     const PictureReduction::Kind reduction = ShownReduction(factor);
     bool fitted = legend_.FitLegend(scaled, diagram, graph.SizeScale(), nullptr, reduction, picture.legend);
-    // The legend's size follows its size scale: a few tries bring it within the room.
+    // The legend's size follows its size scale: a few tries bring it within the room, as far as
+    // its text stays readable.
     constexpr int kFitTries = 4;
+    const double textSize = diagram.style.legendTextSize;
     for (int tries = 0; fitted && room > 0 && tries < kFitTries; ++tries) {
         const int width = picture.legend.Width();
         if (width <= room) {
             break;
         }
-        fitted = legend_.FitLegend(scaled, diagram, legend_.SizeScale() * room / width, nullptr, reduction,
-                                   picture.legend);
+        const double readable = legend_.LegendScaleLimitForText(textSize, request.smallestLegendText * factor);
+        const double limit = std::max(legend_.SizeScale() * room / width, readable);
+        if (limit >= legend_.SizeScale()) {
+            break;
+        }
+        fitted = legend_.FitLegend(scaled, diagram, limit, nullptr, reduction, picture.legend);
     }
+    picture.legendTextHeight =
+        fitted && !legend_.LegendRows().rows.empty() ? legend_.LegendTextCellHeight(textSize) / factor : 0;
     if (!fitted) {
         if (legend_.MemoryFailureLevel() > 0) {
             SetStatusMessage(CFormat("Fail in Legend:Memory error %d\n", legend_.MemoryFailureLevel()));

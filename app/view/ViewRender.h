@@ -36,6 +36,9 @@ struct ViewRenderRequest {
     bool numberByStaticId = true;
     // "BITMAPPAINT" / "HI_PRECISION".
     bool highPrecision = true;
+    // The cell height, in shown pixels, below which the legend's text is not made smaller to fit
+    // its room (the form's captions); 0: no bound.
+    int smallestLegendText = 0;
 };
 
 // What a render hands the user-interface thread; the images are its own copies.
@@ -62,6 +65,8 @@ struct ViewPicture {
     double originY = 0.0;
     // The legend's rows as its renderer last laid them out, in its own pixels.
     std::vector<GraphBitmap::LegendItemWidth::Row> legendRows;
+    // The cell height of the legend's text, in shown pixels; 0 when the legend shows no row.
+    int legendTextHeight = 0;
     // The item list, when the render filled it.
     bool listFilled = false;
     std::vector<ItemListRow> rows;
@@ -104,7 +109,8 @@ private:
     // Fits and draws the legend of the current area (after the graph's render by `graph`, whose
     // size scale bounds its text) into the picture. A legend wider than its room beside the
     // picture (the request's bitmap width less the picture and the gap) is drawn smaller, so that
-    // its rows stand whole in the view.
+    // its rows stand whole in the view, but never with its text below the request's smallest
+    // legend text: what is wider still is cut by its room.
     void RenderLegend(ChromaticityFigure& diagram, const ViewRenderRequest& request, int factor,
                       const GraphBitmap& graph, ViewPicture& picture);
 

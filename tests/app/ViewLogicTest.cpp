@@ -636,6 +636,42 @@ TEST(ViewRenderTest, TheLegendFitsItsRoomBesideThePicture)
     EXPECT_TRUE(ports.MessageTexts().empty());
 }
 
+// A legend whose row is wider than its room is drawn smaller only down to the request's smallest
+// text (the form's captions); what is wider still is cut by its room. Without a bound it would
+// shrink to fit and come out unreadable.
+TEST(ViewRenderTest, TheLegendShrinksNoSmallerThanItsSmallestText)
+{
+    RecordingPorts ports;
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(diagram.LoadText(std::string(VELKORA_SOURCE_DIR) + "/examples/rgb-systems.vkd", true));
+    ColorPlotData& item = *diagram.items.back();
+    item.name = "Measured patches of the reference display after its calibration to D65 at 120 cd/m2 (ICC v4)";
+    item.legendText = item.name;
+    constexpr int kCaptionCell = 16;
+    const tag_GScreenSize size{937, 750, 797, 0, 2};
+    const auto legendOf = [&diagram, &size](int smallestText, int overSampling) {
+        ViewRender render(QtCanvasFactory());
+        ViewRenderRequest request;
+        request.size = size;
+        request.overSampling = overSampling;
+        request.smallestLegendText = smallestText;
+        std::unique_ptr<ViewPicture> picture = render.Render(diagram, request, nullptr);
+        EXPECT_TRUE(picture->rendered);
+        return picture;
+    };
+    const std::unique_ptr<ViewPicture> unbounded = legendOf(0, 3);
+    const int room = size.bitmapWidth - kLegendGap - unbounded->graph.Width();
+    EXPECT_LE(unbounded->legend.Width(), room);
+    EXPECT_LT(unbounded->legendTextHeight, kCaptionCell) << "the case needs the bound";
+    for (const int overSampling : {1, 2, 3}) {
+        const std::unique_ptr<ViewPicture> bounded = legendOf(kCaptionCell, overSampling);
+        EXPECT_GE(bounded->legendTextHeight, kCaptionCell) << "over-sampling " << overSampling;
+        EXPECT_LE(bounded->legendTextHeight, kCaptionCell * 6 / 5) << "no larger than it must be";
+        EXPECT_GT(bounded->legend.Width(), room) << "the rest is cut by the room";
+    }
+    EXPECT_TRUE(ports.MessageTexts().empty());
+}
+
 bool SamePixels(const Bitmap24& a, const Bitmap24& b)
 {
     if (a.Width() != b.Width() || a.Height() != b.Height()) {

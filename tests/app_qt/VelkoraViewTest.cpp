@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -217,7 +218,7 @@ TEST_F(ViewTest, InvalidLayoutModeKeepsLayoutAndFormNumber)
     EXPECT_NE(view.Control(1022)->geometry(), list) << "layout 2 places the list elsewhere";
 }
 
-TEST_F(ViewTest, BothFormsKeepPanelsListAndGraphApartAndShowTheWholeLegend)
+TEST_F(ViewTest, BothFormsKeepPanelsListAndGraphApartAndShowTheLegendReadable)
 {
     // The example as the screenshots show it, in the view of a window maximised on a 1600 x 1000
     // screen.
@@ -235,14 +236,19 @@ TEST_F(ViewTest, BothFormsKeepPanelsListAndGraphApartAndShowTheWholeLegend)
         const std::vector<std::string> coverings =
             velkora_test::FormCoverings(rects, view.GraphFrame(), view.SeparatorLines());
         EXPECT_TRUE(coverings.empty()) << velkora_test::Joined(coverings);
-        // The legend inside the frame, whole, with no scroll bar over it.
+        // The legend inside the frame, its text as high as the form's captions: whole with no
+        // scroll bar over it, or, where it is wider than its room (form 2), cut by the room with
+        // its bar.
         const ViewPicture* picture = view.Picture();
         ASSERT_NE(picture, nullptr);
+        EXPECT_GE(picture->legendTextHeight, QFontMetrics(view.Form()->font()).height());
         const QRect legend = view.LegendRect();
-        EXPECT_EQ(legend.size(), QSize(picture->legend.Width(), picture->legend.Height()));
+        EXPECT_EQ(legend.height(), picture->legend.Height());
+        const bool whole = legend.width() == picture->legend.Width();
+        EXPECT_TRUE(whole || form == 2);
+        EXPECT_EQ(view.Control(1232)->isVisible(), !whole);
         const ControlRect frame = view.GraphFrame();
         EXPECT_TRUE(QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)).contains(legend));
-        EXPECT_FALSE(view.Control(1232)->isVisible());
         EXPECT_FALSE(view.Control(1233)->isVisible());
     }
 }

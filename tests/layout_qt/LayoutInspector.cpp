@@ -28,10 +28,13 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/PaintedTextHeight.h"
+#include "tests/layout_qt/PaintedTexts.h"
 
 namespace velkora_test {
 namespace {
@@ -217,6 +220,7 @@ private:
     void Inspect(QWidget& widget)
     {
         CheckJapanese(widget.toolTip(), "the tip", &widget);
+        InspectPaintedText(widget);
         if (auto* label = qobject_cast<QLabel*>(&widget)) {
             InspectLabel(*label);
         } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
@@ -410,8 +414,100 @@ private:
         option.currentText = box.currentText();
         const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
         const QFontMetrics metrics(box.font());
-        CheckFits(box, QSize(metrics.horizontalAdvance(box.currentText()), metrics.height()), field.size(), "the text");
+        if (box.isEditable()) {
+            CheckFits(box, QSize(metrics.horizontalAdvance(box.currentText()), metrics.height()), field.size(),
+                      "the text");
+        } else {
+            InspectShownEntry(box, field);
+        }
+        InspectDropDown(box);
         pieces_.push_back({&box, InWindow(box, box.rect()), false, false});
+    }
+
+    // The closed box shows its current entry whole, or cut with an ellipsis at its end, within its
+    // field.
+    void InspectShownEntry(QComboBox& box, const QRect& field)
+    {
+        const QString entry = box.currentText();
+        if (entry.isEmpty()) {
+            return;
+        }
+        QString shown;
+        QRectF drawn;
+        for (const PaintedText& run : PaintedTextsOf(box)) {
+            shown += run.text;
+            drawn = drawn.united(run.box);
+        }
+        // The style clips the text at the field's end: what it draws beyond is cut.
+        const QFontMetrics metrics(box.font());
+        CheckFits(box, QSize(static_cast<int>(std::ceil(drawn.right())) - field.left(), metrics.height()),
+                  field.size(), "the text");
+        if (!Elided(shown, entry)) {
+            Add(box, "shows " + Quoted(shown) + " of " + Quoted(entry) + " without marking the cut");
+        }
+    }
+
+    // `shown` is `whole`, or a beginning of it that ends in an ellipsis.
+    static bool Elided(const QString& shown, const QString& whole)
+    {
+        if (shown == whole) {
+            return true;
+        }
+        for (const QString& ellipsis : {QStringLiteral("\u2026"), QStringLiteral("...")}) {
+            if (shown.endsWith(ellipsis) && whole.startsWith(shown.chopped(ellipsis.size()))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The opened list shows each entry in sight whole, within its width.
+    void InspectDropDown(QComboBox& box)
+    {
+        if (box.count() == 0) {
+            return;
+        }
+        box.showPopup();
+        const QAbstractItemView& list = *box.view();
+        QWidget& viewport = *list.viewport();
+        const std::vector<PaintedText> runs = PaintedTextsOf(viewport);
+        for (int row = 0; row < box.count(); ++row) {
+            const QRect place = list.visualRect(box.model()->index(row, box.modelColumn()));
+            if (!place.intersects(viewport.rect())) {
+                continue;  // scrolled out of sight
+            }
+            QString shown;
+            QRectF drawn;
+            for (const PaintedText& run : runs) {
+                if (place.top() <= run.box.center().y() && run.box.center().y() <= place.bottom()) {
+                    shown += run.text;
+                    drawn = drawn.united(run.box);
+                }
+            }
+            const QString entry = box.itemText(row);
+            const int needed = static_cast<int>(std::ceil(drawn.right()));
+            if (needed > viewport.width()) {
+                Add(box, "the list entry " + Quoted(entry) + " needs " + std::to_string(needed) +
+                             " pixels, the drop-down list has " + std::to_string(viewport.width()));
+            } else if (!shown.contains(entry)) {  // a font box draws a sample after each name
+                Add(box, "the list entry " + Quoted(entry) + " shows as " + Quoted(shown) + " in the drop-down list");
+            }
+        }
+        box.hidePopup();
+    }
+
+    // Text that a control paints into a picture of its own is no smaller than its captions.
+    void InspectPaintedText(const QWidget& widget)
+    {
+        const QVariant painted = widget.property(Brisol::kPaintedTextHeightProperty);
+        if (!painted.isValid()) {
+            return;
+        }
+        const int captions = QFontMetrics(widget.font()).height();
+        if (painted.toInt() < captions) {
+            Add(widget, "the text it paints is " + std::to_string(painted.toInt()) +
+                            " pixels high, below its captions' " + std::to_string(captions));
+        }
     }
 
     void InspectTabs(QTabBar& bar)

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,16 +16,21 @@
 #include <QScreen>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/view/qt/PreUpdateCBox.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/PaintedTextHeight.h"
 #include "tests/layout_qt/LayoutInspector.h"
 
 namespace velkora_test {
@@ -182,6 +190,73 @@ const FaultCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LayoutInspectorTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// A combo box of the form's graph areas, `width` wide, with `names` and the first current.
+template <typename Combo>
+Combo* AreaCombo(QWidget& window, int width, std::initializer_list<const char*> names)
+{
+    auto* box = Place(window, new Combo, 1150, {10, 10, width, 30});
+    for (const char* name : names) {
+        box->addItem(QString::fromLatin1(name));
+    }
+    return box;
+}
+
+// A combo box that shows no more than the first 8 characters of its current entry.
+class ChoppingCombo : public QComboBox {
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = option.currentText.left(8);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+// A control whose picture holds text `pixels` high.
+void PaintedTextOf(QWidget& window, int pixels)
+{
+    auto* picture = Place(window, new QWidget, 1232, {10, 10, 200, 200});
+    picture->setProperty(Brisol::kPaintedTextHeightProperty, pixels);
+}
+
+const FaultCase kEntryAndPaintedTextCases[] = {
+    {"ComboEntryCutInTheClosedBox",
+     [](QWidget& w) { AreaCombo<QComboBox>(w, 110, {" GraphArea_523_004", " CIE 1931 x,y"}); },
+     "QComboBox c1150 \"GraphArea_523_004\": the text needs"},
+    {"ComboEntryElidedVisibly",
+     [](QWidget& w) { AreaCombo<Brisol::PreUpdateCBox>(w, 110, {" GraphArea_523_004", " CIE 1931 x,y"}); },
+     ""},
+    {"ComboEntryWhole",
+     [](QWidget& w) { AreaCombo<QComboBox>(w, 250, {" GraphArea_523_004", " CIE 1931 x,y"}); },
+     ""},
+    {"ComboEntryChoppedWithoutMark",
+     [](QWidget& w) { AreaCombo<ChoppingCombo>(w, 250, {" GraphArea_523_004", " CIE 1931 x,y"}); },
+     "shows \"GraphAr\" of \"GraphArea_523_004\" without marking the cut"},
+    {"DropDownAsWideAsItsEntries",
+     [](QWidget& w) { AreaCombo<QComboBox>(w, 110, {" CIE 1931 x,y", " GraphArea_523_004"}); },
+     ""},
+    {"DropDownEntryInALargerFont",
+     [](QWidget& w) {
+         auto* box = AreaCombo<QComboBox>(w, 110, {" CIE 1931 x,y", " GraphArea_523_004"});
+         QFont font = box->font();
+         font.setPixelSize(3 * QFontInfo(font).pixelSize());
+         box->setItemData(1, font, Qt::FontRole);
+     },
+     "the list entry \"GraphArea_523_004\" shows as"},
+    {"PaintedTextBelowTheCaptions",
+     [](QWidget& w) { PaintedTextOf(w, 6); },
+     "QWidget c1232: the text it paints is 6 pixels high"},
+    {"PaintedTextAsHighAsTheCaptions",
+     [](QWidget& w) { PaintedTextOf(w, QFontMetrics(w.font()).height()); },
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(EntriesAndPaintedText, LayoutInspectorTest, ::testing::ValuesIn(kEntryAndPaintedTextCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(HoldsJapaneseTest, KanaKanjiAndTheirPunctuationAreJapanese)

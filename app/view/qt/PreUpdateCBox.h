@@ -1,6 +1,7 @@
 #pragma once
 // The form's graph-area box: a combo box whose rows show " " + a name, each with a long text (the
-// area's scale keyword) that a companion label shows for the selected row.
+// area's scale keyword) that a companion label shows for the selected row. A name wider than the
+// closed box ends in "…" there; the opened list is as wide as its widest row.
 #include <QComboBox>
 #include <QPointer>
 #include <QStringList>
@@ -29,6 +30,12 @@ public:
     void ShowLongText();
 
     bool greySelection = false;
+
+    // The text the closed box shows: the current row's, cut with "…" where the box is narrower.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QStringList longTexts_;

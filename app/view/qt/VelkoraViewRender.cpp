@@ -1,6 +1,7 @@
 // The view's busy state and its render thread: renders and other work started there, and the
 // picture handed over to the user-interface thread.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "app/view/qt/PreUpdateCBox.h"
 #include "app/view/qt/VelkoraView.h"
 #include "app/view/qt/ViewForm.h"
+#include "controls/qt/PaintedTextHeight.h"
 #include "core/CFormat.h"
 #include "core/StringTable.h"
 #include "dialogs/item/qt/ItemListCtrl.h"
@@ -162,6 +164,8 @@ ViewRenderRequest CVelkoraView::RenderRequest(bool regionOnly) const
     request.dithering = settings_.bitmapDithering;
     request.numberByStaticId = settings_.numberByStaticId;
     request.highPrecision = settings_.hiPrecision;
+    // The legend's text stays as high as the form's captions.
+    request.smallestLegendText = QFontMetrics(fonts_[0]).height();
     return request;
 }
 
@@ -222,6 +226,8 @@ void CVelkoraView::HandOver(const std::shared_ptr<ViewPicture>& picture)
         picture_ = picture;
         graphImage_ = ToImage(picture->graph);
         legendImage_ = ToImage(picture->legend);
+        form_->setProperty(kPaintedTextHeightProperty,
+                           picture->legendTextHeight > 0 ? QVariant(picture->legendTextHeight) : QVariant());
     }
     if (!picture->regionOnly) {
         status_.SetProgress(-1);
