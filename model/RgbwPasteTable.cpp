@@ -1,25 +1,54 @@
 #include "model/RgbwPasteTable.h"
 
+#include <algorithm>
+
 #include "core/PasteReading.h"
 #include "core/commDataContainerList.h"
 
 namespace Brisol {
+namespace {
+
+// Whether `cell` holds a number: a number cell, or a text cell beyond the number columns, or on a
+// line beyond the number lines, whose text reads as one.
+bool HoldsNumber(const commDataContainer& cell)
+{
+    double value = 0.0;
+    return cell.kind == commDataContainer::kNumber ||
+           (cell.kind == commDataContainer::kText && ReadNumberCell(cell.text, value) == NumberCell::Number);
+}
+
+}  // namespace
 
 void RgbwPasteTable::Clear()
 {
     rows_.clear();
     valueSlot_ = 0;
     leftOut_ = 0;
-    wordLines_.clear();
+    taken_ = kValuesPerRow;
+    findings_ = PasteFindings();
+}
+
+void RgbwPasteTable::TakeValues(int count)
+{
+    taken_ = std::clamp(count, 0, kValuesPerRow);
 }
 
 double RgbwPasteTable::ValueOf(const commDataContainerList& line, int cell)
 {
     const commDataContainer& value = line[cell];
     if (value.kind == commDataContainer::kText) {
-        NoteLine(wordLines_, line.Line());
+        findings_.NoteWord(value.text, line.Line());
     }
     return value.kind == commDataContainer::kNumber ? value.value : 0.0;
+}
+
+void RgbwPasteTable::NoteUnusedFrom(const commDataContainerList& line, int first)
+{
+    for (int c = first; c < line.Count(); ++c) {
+        if (HoldsNumber(line[c])) {
+            findings_.NoteUnused(line.Line());
+        }
+    }
 }
 
 bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn)
@@ -37,9 +66,10 @@ bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn
         row.name = line[0].text;
         first = 1;
     }
-    for (int k = 0; k < kValuesPerRow && first + k < line.Count(); ++k) {
+    for (int k = 0; k < taken_ && first + k < line.Count(); ++k) {
         row.values[static_cast<std::size_t>(k)] = ValueOf(line, first + k);
     }
+    NoteUnusedFrom(line, first + taken_);
     rows_.push_back(std::move(row));
     return true;
 }
@@ -67,13 +97,16 @@ bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
         valueSlot_ = names || rows_.empty() ? 0 : 1;
         return true;
     }
-    if (valueSlot_ < kValuesPerRow) {
-        for (int c = 0; c < RowCount(); ++c) {
-            rows_[static_cast<std::size_t>(c)].values[static_cast<std::size_t>(valueSlot_)] =
-                c < line.Count() ? ValueOf(line, c) : 0.0;
-        }
-        ++valueSlot_;
+    if (valueSlot_ >= taken_) {
+        NoteUnusedFrom(line, 0);
+        return true;
     }
+    for (int c = 0; c < RowCount(); ++c) {
+        rows_[static_cast<std::size_t>(c)].values[static_cast<std::size_t>(valueSlot_)] =
+            c < line.Count() ? ValueOf(line, c) : 0.0;
+    }
+    NoteUnusedFrom(line, RowCount());
+    ++valueSlot_;
     return true;
 }
 

@@ -322,6 +322,13 @@ TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointIn
          3,
          {-2, -2, -2},
          {{0.3, 0.4, 0}, {-1, -1, 5}}},
+        // XYZ shown: a delimiter takes all three values.
+        {kScaleXyz,
+         F::Point3D,
+         {Slots({{0, 0.3}, {1, 0.4}, {2, 0.3}}), Slots({})},
+         3,
+         {1, 2, 3},
+         {{0.3, 0.4, 0.3}, {1, 2, 3}}},
     };
     for (const Case& c : cases) {
         L& page = Open(*MakeItem(c.type, c.form, c.points));
