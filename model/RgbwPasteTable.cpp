@@ -1,6 +1,7 @@
 #include "model/RgbwPasteTable.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/PasteReading.h"
 #include "core/commDataContainerList.h"
@@ -8,13 +9,25 @@
 namespace Brisol {
 namespace {
 
-// Whether `cell` holds a number: a number cell, or a text cell beyond the number columns, or on a
-// line beyond the number lines, whose text reads as one.
-bool HoldsNumber(const commDataContainer& cell)
+// How many numbers `cell` holds: one a number cell; a text cell (beyond the number columns, or on
+// a line beyond the number lines) as many as the tokens of its text that read as numbers, since in
+// a line with a TAB such a cell runs to the next TAB.
+int NumbersIn(const commDataContainer& cell)
 {
-    double value = 0.0;
-    return cell.kind == commDataContainer::kNumber ||
-           (cell.kind == commDataContainer::kText && ReadNumberCell(cell.text, value) == NumberCell::Number);
+    if (cell.kind != commDataContainer::kText) {
+        return cell.kind == commDataContainer::kNumber ? 1 : 0;
+    }
+    int count = 0;
+    std::string_view rest = cell.text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of(" \t,?");
+        double value = 0.0;
+        if (ReadNumberCell(rest.substr(0, end), value) == NumberCell::Number) {
+            ++count;
+        }
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return count;
 }
 
 }  // namespace
@@ -45,7 +58,7 @@ double RgbwPasteTable::ValueOf(const commDataContainerList& line, int cell)
 void RgbwPasteTable::NoteUnusedFrom(const commDataContainerList& line, int first)
 {
     for (int c = first; c < line.Count(); ++c) {
-        if (HoldsNumber(line[c])) {
+        for (int k = NumbersIn(line[c]); k > 0; --k) {
             findings_.NoteUnused(line.Line());
         }
     }

@@ -376,7 +376,7 @@ TEST_F(PasteFixture, ColumnsTakeNamesFromTheFirstLine)
     EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4}));
     EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, templateItem.defaultPoint.s[1]}));
     EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 4"}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0: \"0.6x\" on line 4"}));
 }
 
 TEST_F(PasteFixture, SpectrumColumnsHoldOnePointPerSample)

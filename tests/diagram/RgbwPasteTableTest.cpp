@@ -106,15 +106,18 @@ TEST(RgbwPasteTable, ColumnLayoutFillsOneValueOfEveryRowPerLine)
     EXPECT_EQ(table.GetRow(4).values[11], 7.0);
     EXPECT_FALSE(table.GetRow(0).name.has_value());
     EXPECT_EQ(table.Findings().WordCount(), 0U);  // cells missing from a short line are no words
-    // The numbers of the line after the twelfth value are left unused.
-    EXPECT_EQ(table.Findings().UnusedCount(), 5U);
-    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{14}));
+    // The numbers of the lines after the twelfth value are left unused.
+    EXPECT_EQ(table.Findings().UnusedCount(), 10U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{13, 14}));
 }
 
 TEST(RgbwPasteTable, NumbersBeyondWhatTheItemsTakeAreLeftUnusedWithTheirLines)
 {
-    // Two components a colour: the items take eight values. Decimal commas make sixteen numbers.
+    // Two components a colour: the items take eight values. Decimal commas make sixteen numbers;
+    // in a line with a TAB, the cells beyond the number columns run to the next TAB.
     RgbwPasteTable table;
+    Read(table, "sRGB\t0,64\t0,33\t0,30\t0,60\t0,15\t0,06\t0,3127\t0,329\n", true, true, 8);
+    EXPECT_EQ(table.Findings().UnusedCount(), 8U);
     Read(table, "sRGB 0,64 0,33 0,30 0,60 0,15 0,06 0,3127 0,329\nP3 0.68 0.32 0.265 0.69 0.15 0.06 0.3127 0.329\n",
          true, true, 8);
     ASSERT_EQ(table.RowCount(), 2);
@@ -135,7 +138,7 @@ TEST(RgbwPasteTable, NumbersBeyondWhatTheItemsTakeAreLeftUnusedWithTheirLines)
     Read(table, text + "5 6 7\n", false, false, 8);
     ASSERT_EQ(table.RowCount(), 2);
     EXPECT_EQ(table.GetRow(1).values, Padded({2, 4, 4, 4, 4, 4, 4, 4}));
-    EXPECT_EQ(table.Findings().UnusedCount(), 5U);
+    EXPECT_EQ(table.Findings().UnusedCount(), 7U);
     EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{9, 10, 11}));
 }
 
