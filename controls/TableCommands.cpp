@@ -33,7 +33,7 @@ bool RoomForRows(const S2d_fmap& table, std::size_t rows)
 }
 
 // The clipboard as a table of `dataColumns` data columns (all but the row number when 0), with the
-// lines where words were read as 0; no table when it holds no row, the table has no data column, or
+// findings of the reading; no table when it holds no row, the table has no data column, or
 // the text is refused (after the message).
 PastedTable ReadDataColumns(const S2d_fmap& table, int dataColumns)
 {
@@ -131,7 +131,7 @@ bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& sel
         }
         ++next;
     }
-    SayWordsReadAsZero(read.wordLines);
+    SayPasteFindings(read.findings);
     return next > 0;
 }
 
@@ -151,7 +151,7 @@ int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns)
     }
     table.InsertRowsFrom(shifted, position);
     RenumberRows(table);
-    SayWordsReadAsZero(read.wordLines);
+    SayPasteFindings(read.findings);
     return shifted.Rows();
 }
 
@@ -213,11 +213,11 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
     if (table.Columns() < 2) {
         return false;
     }
-    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    const std::optional<PastedNumbers> pasted = NumbersToPaste();
     if (!pasted) {
         return false;
     }
-    const std::vector<double>& numbers = *pasted;
+    const std::vector<double>& numbers = pasted->values;
     const std::size_t width = static_cast<std::size_t>(table.Columns() - 1);
     const std::size_t rows = (numbers.size() + width - 1) / width;
     if (rows > S2d_fmap::kMaxCells / static_cast<std::size_t>(table.Columns())) {
@@ -235,7 +235,7 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
         filled.Cell(static_cast<int>(row), static_cast<int>(column) + 1) = numbers[i];
     }
     table = filled;
-    SayFewerNumbers(numbers.size(), rows * width);
+    SayNumbersTaken(*pasted, rows * width, MissingValues::Zero);
     return true;
 }
 

@@ -45,12 +45,12 @@ void RenumberRows(S2d_fmap& table);
 bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns = 0);
 // Each selected row, in order, takes the next clipboard row; false when nothing was pasted. The
 // clipboard fills the first `dataColumns` data columns (0: all of them), the others stay. Clipboard
-// text that ReadTableFromText refuses changes nothing and says why; a message lists the lines where
-// words were read as 0.
+// text that ReadTableFromText refuses changes nothing and says why; one message names the words
+// read as 0 and the numbers beyond the row, with their lines.
 bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns = 0);
 // Inserts the clipboard rows, read as `dataColumns` data columns (0: all), before row `position`;
 // answers how many. A table that would pass S2d_fmap::kMaxCells shows a message and stays; text is
-// refused and words are said as by PasteOverSelectedRows.
+// refused and findings are said as by PasteOverSelectedRows.
 int InsertClipboardRows(S2d_fmap& table, int position, int dataColumns = 0);
 // Removes the selected rows; answers the first removed row, -1 when none was.
 int DeleteSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection);
@@ -64,7 +64,8 @@ std::string WholeTableText(const S2d_fmap& table);
 bool CopyWholeTable(const S2d_fmap& table);
 // The clipboard numbers spread over columns 1 to last, row after row (or column after column),
 // asking first when the table holds rows; a message says when the last row got fewer numbers than
-// it has columns. False when nothing changed (refused text, no number: NumbersToPaste's messages).
+// it has columns (the rest of it is 0). False when nothing changed (refused text, no number:
+// NumbersToPaste's messages).
 bool PasteClipboardNumbers(S2d_fmap& table, bool byRows);
 
 }  // namespace Brisol

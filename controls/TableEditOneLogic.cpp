@@ -39,13 +39,13 @@ bool TableEditOneLogic::Copy() const
 
 int TableEditOneLogic::Paste()
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return 0;
     }
-    const std::size_t count = std::min(values.size(), numbers->size());
-    std::copy_n(numbers->begin(), count, values.begin());
-    SayFewerNumbers(numbers->size(), values.size());
+    const std::size_t count = std::min(values.size(), numbers->values.size());
+    std::copy_n(numbers->values.begin(), count, values.begin());
+    SayNumbersTaken(*numbers, values.size(), MissingValues::Kept);
     return static_cast<int>(count);
 }
 

@@ -40,12 +40,15 @@ PastedNumbers ReadNumbersFromText(std::string_view text)
         if (cell == NumberCell::Refused) {
             read.refusal = PasteRefusal{PasteRefusal::Cause::NotFinite, reader.Token(), reader.TokenLine()};
             read.values.clear();
+            read.lines.clear();
             break;
         }
         if (cell == NumberCell::Word) {
+            read.stop = PasteWord{reader.Token(), reader.TokenLine()};
             break;
         }
         read.values.push_back(value);
+        read.lines.push_back(reader.TokenLine());
     }
     return read;
 }
@@ -56,17 +59,27 @@ PastedNumbers ReadClipboardNumbers()
     return text ? ReadNumbersFromText(*text) : PastedNumbers();
 }
 
-std::optional<std::vector<double>> NumbersToPaste()
+std::optional<PastedNumbers> NumbersToPaste()
 {
     PastedNumbers read = ReadClipboardNumbers();
     if (RefusePaste(read.refusal)) {
         return std::nullopt;
     }
     if (read.values.empty()) {
-        ShowMessageBox("No text data on the Clipboard");
+        ShowMessageBox(NoNumberText(read.stop));
         return std::nullopt;
     }
-    return std::move(read.values);
+    return read;
+}
+
+void SayNumbersTaken(const PastedNumbers& read, std::size_t taken, MissingValues missing)
+{
+    PasteFindings findings;
+    findings.NoteShort(read.values.size(), taken, missing);
+    for (std::size_t i = taken; i < read.lines.size(); ++i) {
+        findings.NoteUnused(read.lines[i]);
+    }
+    SayPasteFindings(findings);
 }
 
 PastedTable ReadTableFromText(std::string_view text, int columns, double fill)
@@ -99,9 +112,14 @@ PastedTable ReadTableFromText(std::string_view text, int columns, double fill)
                 value = (*line)[field].value;
             } else if (field < line->Count() && (*line)[field].kind == commDataContainer::kText) {
                 value = 0.0;  // a word
-                NoteLine(read.wordLines, line->Line());
+                read.findings.NoteWord((*line)[field].text, line->Line());
             }
             cells.push_back(value);
+        }
+        for (int field = static_cast<int>(width); field < line->Count(); ++field) {
+            if ((*line)[field].kind == commDataContainer::kNumber) {
+                read.findings.NoteUnused(line->Line());
+            }
         }
         ++rows;
     }

@@ -25,26 +25,32 @@ bool SetClipboardText(std::string_view text);
 // number but is not finite or beyond double's range, is refused, with no number.
 struct PastedNumbers {
     std::vector<double> values;
+    std::vector<int> lines;         // the line (from 1) of each value
+    std::optional<PasteWord> stop;  // the word that ended the reading
     std::optional<PasteRefusal> refusal;
 };
 PastedNumbers ReadNumbersFromText(std::string_view text);
 // The same on the clipboard's text; no number when there is none.
 PastedNumbers ReadClipboardNumbers();
 // The clipboard's numbers for a paste. Nothing, after one message, when the text is refused or
-// holds no number ("No text data on the Clipboard").
-std::optional<std::vector<double>> NumbersToPaste();
+// holds no number ("No text data on the Clipboard", and the word the text begins with).
+std::optional<PastedNumbers> NumbersToPaste();
+// Says in one message what a paste that takes the first `taken` of `read`'s numbers left: the
+// numbers beyond them with their lines, or how many it lacked and what became of the values that
+// got none.
+void SayNumbersTaken(const PastedNumbers& read, std::size_t taken, MissingValues missing);
 
 // `text` as a table of `columns` columns (0 when below 1) and one row per line. Fields are
 // separated by TAB, space, ',' or '?' (no comment handling, no folding). Cell j of a row is the
-// number of field j; 0 when that field is a word, and its line is noted; `fill` when the field is
-// empty (two separators with nothing between) or missing at the end of the line. Fields beyond
-// `columns` are ignored. A line yields a row unless it is the final line and has no field. Reading
+// number of field j; 0 when that field is a word, which is noted with its line; `fill` when the
+// field is empty (two separators with nothing between) or missing at the end of the line. Fields
+// beyond `columns` are ignored; those that hold numbers are noted as left unused. A line yields a row unless it is the final line and has no field. Reading
 // stops at S2d_fmap::kMaxCells cells. Text holding NUL or U+FFFD, or a field that reads as a number
 // but is not finite or beyond double's range, is refused, with no table.
 struct PastedTable {
     std::unique_ptr<S2d_fmap> table;
     std::optional<PasteRefusal> refusal;
-    std::vector<int> wordLines;  // the lines (from 1) where a word was read as 0
+    PasteFindings findings;  // words read as 0, numbers left unused
 };
 PastedTable ReadTableFromText(std::string_view text, int columns, double fill);
 // The same on the clipboard's text; no table when there is none.

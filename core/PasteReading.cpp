@@ -16,10 +16,17 @@ constexpr unsigned kNotFiniteText = 14201;
 constexpr unsigned kNotTextText = 14202;
 constexpr unsigned kWordsText = 14203;
 constexpr unsigned kMoreLinesText = 14204;
-constexpr unsigned kFewerText = 14205;
+constexpr unsigned kShortKeptText = 14205;
+constexpr unsigned kShortZeroText = 14206;
+constexpr unsigned kShortDelimiterText = 14207;
+constexpr unsigned kWordOnLineText = 14208;
+constexpr unsigned kMoreWordsText = 14209;
+constexpr unsigned kUnusedText = 14210;
+constexpr unsigned kFirstWordText = 14211;
+constexpr unsigned kNoNumberText = 14212;
 
-// The most line numbers a message lists.
-constexpr std::size_t kListedLines = 10;
+// The most line numbers, or words, a message lists.
+constexpr std::size_t kListed = 10;
 
 constexpr std::string_view kReplacementCharacter = "\xef\xbf\xbd";
 
@@ -55,13 +62,41 @@ bool NamesNonFinite(std::string_view text)
 std::string LineList(const std::vector<int>& lines)
 {
     std::string list;
-    for (std::size_t i = 0; i < lines.size() && i < kListedLines; ++i) {
+    for (std::size_t i = 0; i < lines.size() && i < kListed; ++i) {
         list += CFormat(i == 0 ? "%d" : ", %d", lines[i]);
     }
-    if (lines.size() > kListedLines) {
-        list = CFormat(LoadResString(kMoreLinesText).c_str(), list.c_str(), lines.size() - kListedLines);
+    if (lines.size() > kListed) {
+        list = CFormat(LoadResString(kMoreLinesText).c_str(), list.c_str(), lines.size() - kListed);
     }
     return list;
+}
+
+std::string WordOnLine(const PasteWord& word)
+{
+    return CFormat(LoadResString(kWordOnLineText).c_str(), QuoteForMessage(word.text).c_str(), word.line);
+}
+
+std::string WordList(const std::vector<PasteWord>& words, std::size_t count)
+{
+    std::string list;
+    for (const PasteWord& word : words) {
+        list += (list.empty() ? "" : ", ") + WordOnLine(word);
+    }
+    if (count > words.size()) {
+        list = CFormat(LoadResString(kMoreWordsText).c_str(), list.c_str(), count - words.size());
+    }
+    return list;
+}
+
+void AddSentence(std::string& text, std::string_view sentence)
+{
+    if (sentence.empty()) {
+        return;
+    }
+    if (!text.empty()) {
+        text += '\n';
+    }
+    text += sentence;
 }
 
 }  // namespace
@@ -111,24 +146,64 @@ bool RefusePaste(const std::optional<PasteRefusal>& refusal)
     return true;
 }
 
-std::string WordsReadAsZeroText(const std::vector<int>& lines)
+void PasteFindings::NoteWord(std::string_view word, int line)
 {
-    return lines.empty() ? std::string() : CFormat(LoadResString(kWordsText).c_str(), LineList(lines).c_str());
+    if (words_.size() < kListed) {
+        words_.push_back(PasteWord{std::string(word), line});
+    }
+    ++wordCount_;
 }
 
-void SayWordsReadAsZero(const std::vector<int>& lines)
+void PasteFindings::NoteUnused(int line)
 {
-    const std::string text = WordsReadAsZeroText(lines);
+    ++unused_;
+    NoteLine(unusedLines_, line);
+}
+
+void PasteFindings::NoteShort(std::size_t held, std::size_t needed, MissingValues missing)
+{
+    if (held < needed) {
+        held_ = held;
+        needed_ = needed;
+        missing_ = missing;
+    }
+}
+
+std::string PasteFindings::Text() const
+{
+    std::string text;
+    if (held_ < needed_) {
+        const unsigned id = missing_ == MissingValues::Kept   ? kShortKeptText
+                            : missing_ == MissingValues::Zero ? kShortZeroText
+                                                              : kShortDelimiterText;
+        AddSentence(text, CFormat(LoadResString(id).c_str(), held_, needed_));
+    }
+    if (wordCount_ > 0) {
+        AddSentence(text, CFormat(LoadResString(kWordsText).c_str(), WordList(words_, wordCount_).c_str()));
+    }
+    if (unused_ > 0) {
+        AddSentence(text, CFormat(LoadResString(kUnusedText).c_str(), unused_, LineList(unusedLines_).c_str()));
+    }
+    return text;
+}
+
+void SayPasteFindings(const PasteFindings& findings, std::string_view lead)
+{
+    std::string text(lead);
+    AddSentence(text, findings.Text());
     if (!text.empty()) {
         ShowMessageBox(text);
     }
 }
 
-void SayFewerNumbers(std::size_t held, std::size_t needed)
+std::string NoNumberText(const std::optional<PasteWord>& firstWord)
 {
-    if (held < needed) {
-        ShowMessageBox(CFormat(LoadResString(kFewerText).c_str(), held, needed));
+    std::string text = LoadResString(kNoNumberText);
+    if (firstWord) {
+        AddSentence(text, CFormat(LoadResString(kFirstWordText).c_str(), QuoteForMessage(firstWord->text).c_str(),
+                                  firstWord->line));
     }
+    return text;
 }
 
 }  // namespace Brisol

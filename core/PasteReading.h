@@ -1,8 +1,9 @@
 #pragma once
 // What a paste decides about clipboard text besides its values: text it refuses as a whole (bytes
-// that are no text, a number that is not finite or beyond double's range), cells of number columns
-// whose words were read as 0, and forms that got fewer numbers than they take. Each finding is said
-// in one message box, which stays until the user has read it.
+// that are no text, a number that is not finite or beyond double's range), and what it read but did
+// not take as it stood: words of number cells read as 0, numbers beyond what the form or the table
+// row takes, and values that got no number. Each paste says its findings in one message box, which
+// stays until the user has read it.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,12 +39,56 @@ void NoteLine(std::vector<int>& lines, int line);
 
 // Shows why the paste takes nothing; true when it was refused (the caller then changes nothing).
 bool RefusePaste(const std::optional<PasteRefusal>& refusal);
-// The sentence that names the lines where words in number cells were read as 0; empty when there
-// were none.
-std::string WordsReadAsZeroText(const std::vector<int>& lines);
-// Says that sentence in a message; nothing when there were no such lines.
-void SayWordsReadAsZero(const std::vector<int>& lines);
-// Says that the clipboard held `held` of the `needed` numbers; nothing when it held enough.
-void SayFewerNumbers(std::size_t held, std::size_t needed);
+
+// A word and the line (from 1) it stands on.
+struct PasteWord {
+    std::string text;
+    int line = 0;
+    bool operator==(const PasteWord&) const = default;
+};
+
+// What became of the values that a paste of a fixed count of numbers got no number for.
+enum class MissingValues {
+    Kept,       // they hold what they held before
+    Zero,       // they were set to 0
+    Delimiter,  // their points became the item's delimiter point
+};
+
+// What a paste read but did not take as it stood, in reading order.
+class PasteFindings {
+public:
+    // A word of a number cell, read as 0.
+    void NoteWord(std::string_view word, int line);
+    // A number beyond what the form or the table row takes, left unused.
+    void NoteUnused(int line);
+    // The text held `held` of the `needed` numbers; nothing is noted when it held enough.
+    void NoteShort(std::size_t held, std::size_t needed, MissingValues missing);
+
+    // The words as far as a message lists them, and how many there were.
+    const std::vector<PasteWord>& ListedWords() const { return words_; }
+    std::size_t WordCount() const { return wordCount_; }
+    std::size_t UnusedCount() const { return unused_; }
+    const std::vector<int>& UnusedLines() const { return unusedLines_; }
+
+    // The findings in sentences, one a line; empty when there are none.
+    std::string Text() const;
+
+private:
+    std::vector<PasteWord> words_;
+    std::size_t wordCount_ = 0;
+    std::size_t unused_ = 0;
+    std::vector<int> unusedLines_;
+    std::size_t held_ = 0;
+    std::size_t needed_ = 0;
+    MissingValues missing_ = MissingValues::Kept;
+};
+
+// Says `lead` (sentences of the paste's own; may be empty) and the findings in one message;
+// nothing when both are empty.
+void SayPasteFindings(const PasteFindings& findings, std::string_view lead = {});
+
+// The sentence of a paste that found no number to take: "No text data on the Clipboard", and the
+// word it found first, with its line, when the text held one.
+std::string NoNumberText(const std::optional<PasteWord>& firstWord);
 
 }  // namespace Brisol

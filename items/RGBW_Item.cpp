@@ -383,4 +383,9 @@ bool RGBW_PlotData::SetInputsFromPasteRow(const std::vector<double>& row, int pa
     return true;
 }
 
+std::size_t RGBW_PlotData::PasteRowValues() const
+{
+    return std::size_t{kWhite + 1} * (IsTripleSystem(scaleType) ? 3U : 2U);
+}
+
 }  // namespace Brisol

@@ -124,6 +124,8 @@ public:
     // Fills the typed values from one row of pasted numbers: a pair or a triple per point, in the
     // order R, G, B, W (forms 1 and 3) or W, R, G, B (forms 2 and 4); missing numbers leave 0.
     bool SetInputsFromPasteRow(const std::vector<double>& row, int pasteForm);
+    // How many numbers of a pasted row SetInputsFromPasteRow takes.
+    std::size_t PasteRowValues() const;
     // Sets the gamma form and value; a form outside 0 to 2 is refused (false, nothing changed).
     bool SetGamma(int form, double value);
 

@@ -164,8 +164,8 @@ struct LeftOut {
     bool numbersCut = false;  // a line held more numbers than an item takes
 };
 
-// Says in one message what was left out and on which lines words were read as 0.
-void SayWhatWasLeftOut(const LeftOut& left, const std::vector<int>& wordLines)
+// Says in one message what was left out, with what the reading found.
+void SayWhatWasLeftOut(const LeftOut& left, const PasteFindings& findings)
 {
     std::string text;
     if (left.dataSets > 0) {
@@ -182,16 +182,7 @@ void SayWhatWasLeftOut(const LeftOut& left, const std::vector<int>& wordLines)
         }
         text += CFormat(LoadResString(kNumbersCut).c_str(), ChromaticityFigure::kMaxPasteLineValues);
     }
-    const std::string words = WordsReadAsZeroText(wordLines);
-    if (!words.empty()) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += words;
-    }
-    if (!text.empty()) {
-        ShowMessageBox(text);
-    }
+    SayPasteFindings(findings, text);
 }
 
 // How many lines `text` has, for the progress of a paste that reads it.
@@ -225,7 +216,7 @@ struct PasteField {
 // Reads the fields of pasted text. Names stand in the first column (by rows) or on the first line
 // (by columns) when the paste has names; in a line that holds a TAB a name runs to the next TAB,
 // as a spreadsheet's cell. Every other field is a number cell; a field too long to read counts as
-// a word. The lines (of the text, from 1) where a word was read as 0 are noted.
+// a word. The words read as 0 are noted with their lines (of the text, from 1).
 class PasteFieldReader {
 public:
     PasteFieldReader(std::string_view text, bool names, bool byColumns)
@@ -256,7 +247,7 @@ public:
                 field.kind = PasteField::kNumber;
                 field.reading = end == FieldEnd::TooLong ? NumberCell::Word : ReadNumberCell(field.text, field.value);
                 if (field.reading == NumberCell::Word) {
-                    NoteLine(wordLines_, reader_.TokenLine());
+                    findings_.NoteWord(field.text, reader_.TokenLine());
                 }
             }
             if (end == FieldEnd::LineEnd || end == FieldEnd::TooLong) {
@@ -270,7 +261,7 @@ public:
     }
 
     int TextLine() const { return reader_.TokenLine(); }
-    const std::vector<int>& WordLines() const { return wordLines_; }
+    const PasteFindings& Findings() const { return findings_; }
 
 private:
     void EndLine()
@@ -287,7 +278,7 @@ private:
     bool tabLine_ = false;
     int line_ = 0;
     int column_ = 0;
-    std::vector<int> wordLines_;
+    PasteFindings findings_;
 };
 
 // What refuses a Multipoint paste of `text` before anything is changed: bytes that are no text, or
@@ -365,6 +356,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
 
     PasteProgress progress(options.progress);
     ClearRgbwPasteTable();
+    TheRgbwPasteTable().TakeValues(static_cast<int>(templateItem.PasteRowValues()));
     SelectNumberList numberColumns(1 + RgbwPasteTable::kValuesPerRow);
     for (int column = 0; column < numberColumns.Count(); ++column) {
         numberColumns.SetFlag(column, column > 0 || !form.nameColumn ? 1 : 0);
@@ -405,7 +397,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     left.dataSets = table.RowCount() - pasted + table.LeftOut();
     left.columns = !rowLayout;
     left.cause = pasted < table.RowCount() ? LeftOut::Cause::StaticIds : LeftOut::Cause::RgbwRows;
-    SayWhatWasLeftOut(left, table.WordLines());
+    SayWhatWasLeftOut(left, table.Findings());
     return true;
 }
 
@@ -462,7 +454,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     FinishPasteBlock(position, copies.Made(), true);
     progress.Finish();
     left.made = copies.Made() + 1;
-    SayWhatWasLeftOut(left, reader.WordLines());
+    SayWhatWasLeftOut(left, reader.Findings());
     return true;
 }
 
@@ -533,7 +525,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     FinishPasteBlock(position, copies.Made(), false);
     progress.Finish();
     left.made = pasted;
-    SayWhatWasLeftOut(left, reader.WordLines());
+    SayWhatWasLeftOut(left, reader.Findings());
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PasteReading.h"
+
 namespace Brisol {
 
 class commDataContainerList;
@@ -33,37 +35,44 @@ public:
         std::vector<double> values = std::vector<double>(kValuesPerRow, 0.0);
     };
 
-    // Drops every row and noted line, and restarts the value slot and the count of data sets left out.
+    // Drops every row and finding, restarts the value slot and the count of data sets left out,
+    // and takes every value of a row again.
     void Clear();
+    // How many values of a row the items take (at most kValuesPerRow); numbers of the text beyond
+    // them are noted as left unused.
+    void TakeValues(int count);
     // One line of the row layout becomes a new row: with `nameColumn` a text first cell is the
-    // row's name, otherwise the first cell is the first value (text gives 0). At most kValuesPerRow
-    // values are taken; missing ones are 0. False (reading stops) when the line has no cell or its
-    // first cell is empty, so an empty line ends the data. Once the table is full a line is only
-    // counted as left out.
+    // row's name, otherwise the first cell is the first value (text gives 0). The values that
+    // TakeValues names are taken, numbers beyond them are noted; missing ones are 0. False (reading
+    // stops) when the line has no cell or its first cell is empty, so an empty line ends the data.
+    // Once the table is full a line is only counted as left out.
     bool StoreRow(const commDataContainerList& line, bool nameColumn);
     // One line of the column layout. The first line that has cells makes the rows, one per leading
     // text cell (their names) or per leading number cell (their first values), those beyond
     // kMaxRows counted as left out. Each later line fills the next value of every row: the row's
-    // cell when it is a number, else 0. Lines after the last value are read and ignored. Always
-    // true.
+    // cell when it is a number, else 0; its numbers beyond the rows are noted. The numbers of the
+    // lines after the last value taken are noted too. Always true.
     bool StoreColumn(const commDataContainerList& line);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     // The data sets of the text that found the table full.
     int LeftOut() const { return leftOut_; }
     const Row& GetRow(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
-    // The lines (from 1) where a text cell was taken as a value of 0.
-    const std::vector<int>& WordLines() const { return wordLines_; }
+    // The words taken as values of 0 and the numbers left unused.
+    const PasteFindings& Findings() const { return findings_; }
 
 private:
-    // The value of `cell`: its number, or 0 for an empty cell and for a text cell, whose line is
-    // noted.
+    // The value of `cell`: its number, or 0 for an empty cell and for a text cell, which is noted
+    // as a word.
     double ValueOf(const commDataContainerList& line, int cell);
+    // Notes each cell of `line` from `first` on that holds a number as left unused.
+    void NoteUnusedFrom(const commDataContainerList& line, int first);
 
     std::vector<Row> rows_;
     int valueSlot_ = 0;
     int leftOut_ = 0;
-    std::vector<int> wordLines_;
+    int taken_ = kValuesPerRow;
+    PasteFindings findings_;
 };
 
 // The process-wide table.

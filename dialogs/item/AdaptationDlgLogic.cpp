@@ -156,17 +156,17 @@ void AdaptationDlgLogic::OnCopy(bool target) const
 
 void AdaptationDlgLogic::OnPaste(bool target)
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return;
     }
     Tristimulus& white = target ? answer_.targetWhite : answer_.sourceWhite;
     const std::size_t needed = xyForm_ ? 2 : 3;
-    const std::size_t count = std::min(numbers->size(), needed);
+    const std::size_t count = std::min(numbers->values.size(), needed);
     for (std::size_t i = 0; i < count; ++i) {
-        white[i] = (*numbers)[i];
+        white[i] = numbers->values[i];
     }
-    SayFewerNumbers(numbers->size(), needed);
+    SayNumbersTaken(*numbers, needed, MissingValues::Kept);
 }
 
 const AdaptationRecord& AdaptationDlgLogic::Answer()

@@ -86,15 +86,15 @@ void BlackColorEffectDlgLogic::OnCopy() const
 
 void BlackColorEffectDlgLogic::OnPaste()
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return;
     }
     constexpr std::size_t kNeeded = 3;
-    for (std::size_t i = 0; i < std::min(numbers->size(), kNeeded); ++i) {
-        Value(static_cast<int>(i)) = (*numbers)[i];
+    for (std::size_t i = 0; i < std::min(numbers->values.size(), kNeeded); ++i) {
+        Value(static_cast<int>(i)) = numbers->values[i];
     }
-    SayFewerNumbers(numbers->size(), kNeeded);
+    SayNumbersTaken(*numbers, kNeeded, MissingValues::Kept);
 }
 
 }  // namespace Brisol

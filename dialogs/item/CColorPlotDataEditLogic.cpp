@@ -550,16 +550,16 @@ void CColorPlotDataEditLogic::OnPaste()
     if (!nested_.RgbwPasteForm(request, form)) {
         return;
     }
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return;
     }
     if (three) {
         item_.whiteSum = !form.whitePresent;
     }
-    const std::size_t needed = FillRgbwInputs(item_, *numbers, form);
+    const std::size_t needed = FillRgbwInputs(item_, numbers->values, form);
     LoadGrid();
-    SayFewerNumbers(numbers->size(), needed);
+    SayNumbersTaken(*numbers, needed, MissingValues::Zero);
 }
 
 void CColorPlotDataEditLogic::OnCopy()

@@ -107,11 +107,11 @@ bool ListDataEditDlgLogic::TakeTable(const S2d_fmap& table)
 
 bool ListDataEditDlgLogic::OnPaste()
 {
-    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    const std::optional<PastedNumbers> pasted = NumbersToPaste();
     if (!pasted) {
         return false;
     }
-    const std::vector<double>& numbers = *pasted;
+    const std::vector<double>& numbers = pasted->values;
     // Two numbers a row, the last one alone when their count is odd.
     const int rows = static_cast<int>(
         std::min<std::size_t>((numbers.size() + 1) / 2, std::size_t{NonlinearGridPoint::kMaxCount} + 1));

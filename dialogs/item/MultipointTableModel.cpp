@@ -345,20 +345,20 @@ void MultipointTableModel::OnPasteButton(NestedDialogPort& nested)
 
 void MultipointTableModel::PasteIntensities()
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return;
     }
     for (std::size_t i = 0; i < item_.points.size(); ++i) {
         MultipointPoint& point = item_.points[i];
-        if (i < numbers->size()) {
-            point.s[1] = (*numbers)[i];
+        if (i < numbers->values.size()) {
+            point.s[1] = numbers->values[i];
             std::fill(point.s.begin() + 2, point.s.end(), 0.0);
         } else {
             point = item_.defaultPoint;
         }
     }
-    SayFewerNumbers(numbers->size(), item_.points.size());
+    SayNumbersTaken(*numbers, item_.points.size(), MissingValues::Delimiter);
 }
 
 void MultipointTableModel::PasteByRowOrder(int mode)
@@ -377,11 +377,11 @@ void MultipointTableModel::PasteByColumnOrder(int mode)
 
 void MultipointTableModel::PasteNumbers(int mode, bool byRows)
 {
-    const std::optional<std::vector<double>> pasted = NumbersToPaste();
+    const std::optional<PastedNumbers> pasted = NumbersToPaste();
     if (!pasted) {
         return;
     }
-    const std::vector<double>& numbers = *pasted;
+    const std::vector<double>& numbers = pasted->values;
     std::vector<MultipointPoint>& points = item_.points;
     if (mode == 0) {
         const bool holdsData = points.size() > 1 || (points.size() == 1 && (points[0].s[0] != 0.0 || points[0].s[1] != 0.0));
@@ -418,7 +418,7 @@ void MultipointTableModel::PasteNumbers(int mode, bool byRows)
             point.s[2] = 0.0;
         }
     }
-    SayFewerNumbers(numbers.size(), added * perPoint);
+    SayNumbersTaken(*pasted, added * perPoint, MissingValues::Zero);
 }
 
 }  // namespace Brisol

@@ -44,13 +44,13 @@ void CopyWhite(const WhiteXyz& xyz)
 
 int PasteWhite(WhiteXyz& xyz)
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return 0;
     }
-    const std::size_t taken = std::min(numbers->size(), xyz.size());
-    std::copy_n(numbers->begin(), taken, xyz.begin());
-    SayFewerNumbers(numbers->size(), xyz.size());
+    const std::size_t taken = std::min(numbers->values.size(), xyz.size());
+    std::copy_n(numbers->values.begin(), taken, xyz.begin());
+    SayNumbersTaken(*numbers, xyz.size(), MissingValues::Kept);
     return static_cast<int>(taken);
 }
 

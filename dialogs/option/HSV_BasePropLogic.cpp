@@ -134,13 +134,13 @@ void HSV_BasePropLogic::OnCopy() const { SetClipboardText(CopyText()); }
 
 void HSV_BasePropLogic::OnPaste()
 {
-    const std::optional<std::vector<double>> numbers = NumbersToPaste();
+    const std::optional<PastedNumbers> numbers = NumbersToPaste();
     if (!numbers) {
         return;
     }
-    std::copy_n(numbers->begin(), std::min(numbers->size(), kPrimaryCount), base_.primaries.begin());
+    std::copy_n(numbers->values.begin(), std::min(numbers->values.size(), kPrimaryCount), base_.primaries.begin());
     CheckParameters();
-    SayFewerNumbers(numbers->size(), kPrimaryCount);
+    SayNumbersTaken(*numbers, kPrimaryCount, MissingValues::Kept);
 }
 
 void HSV_BasePropLogic::OnItemSelect(int row)

@@ -67,7 +67,7 @@ TEST(TableCommands, PastesNumbersByRowsAndByColumns)
     // Both say that the last row is one number short.
     EXPECT_EQ(ports.MessageTexts(),
               std::vector<std::string>(
-                  2, "The clipboard held 5 of the 6 numbers needed: the missing values were not pasted."));
+                  2, "The clipboard held 5 of the 6 numbers needed: the missing values were set to 0."));
     SetUiLanguageOverride(std::nullopt);
 }
 
@@ -105,7 +105,7 @@ TEST(TableCommands, PastesThatCannotWorkChangeNothing)
     S2d_fmap table(3, 0);
     ports.SetClipboard("none here");
     EXPECT_FALSE(PasteClipboardNumbers(table, true));
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard\nThe text begins with \"none\" on line 1, which is not a number."});
     EXPECT_FALSE(PasteOverSelectedRows(narrow, Selection(2, {{0, 1}})));
 }
 
@@ -133,7 +133,26 @@ TEST(TableCommands, TablePastesRefuseANumberBeyondRangeAndSayWhereWordsWereRead)
     S2d_fmap table = before;
     ASSERT_TRUE(PasteOverSelectedRows(table, Selection(2, {{0, 1}, {1, 1}})));
     EXPECT_EQ(WholeTableText(table), "0.5\t0\t2\n0\t0.6\t3\n");
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Words in number cells were read as 0. Lines: 1, 2"});
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"Words in number cells were read as 0: \"x\" on line 1, \"mag\" on line 2"});
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST(TableCommands, TablePastesSayHowManyNumbersWereBeyondTheirRowsAndWhere)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    const std::string message = "Numbers beyond what the paste takes were left unused: 3 (lines: 1, 3). A comma "
+                                "separates numbers, so a decimal comma splits one number in two; a shifted column "
+                                "does the same.";
+    // x and y: the decimal commas of lines 1 and 3 split their numbers.
+    const std::string text = "0,31\t0,32\n0.33\t0.34\n0,35\t0.36\n";
+    S2d_fmap over = Rows({{1, 1}, {2, 2}, {3, 3}});
+    ports.SetClipboard(text);
+    ASSERT_TRUE(PasteOverSelectedRows(over, Selection(3, {{0, 1}, {1, 1}, {2, 1}})));
+    EXPECT_EQ(WholeTableText(over), "0\t31\n0.33\t0.34\n0\t35\n");
+    S2d_fmap inserted = Rows({{1, 1}});
+    EXPECT_EQ(InsertClipboardRows(inserted, 1), 3);
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>(2, message));
     SetUiLanguageOverride(std::nullopt);
 }
 

@@ -200,12 +200,25 @@ TEST(ClipboardText, EveryReaderRefusesNumbersBeyondRangeAndBytesThatAreNoText)
     }
 }
 
-TEST(ClipboardText, TablesNoteTheLinesWhereWordsWereReadAsZero)
+TEST(ClipboardText, TablesNoteTheWordsReadAsZeroAndTheNumbersBeyondTheirColumns)
 {
-    const PastedTable read = ReadTableFromText("1\tx\n2\t3\n\nred 4\n5 6 words beyond the columns", 2, -1.0);
+    const PastedTable read =
+        ReadTableFromText("1\tx\n2\t3\n\nred 4\n5 6 words beyond the columns\n0,3 0,4", 2, -1.0);
     ASSERT_NE(read.table, nullptr);
-    EXPECT_EQ(Rows(*read.table), (Table{{1, 0}, {2, 3}, {-1, -1}, {0, 4}, {5, 6}}));
-    EXPECT_EQ(read.wordLines, (std::vector<int>{1, 4}));
+    EXPECT_EQ(Rows(*read.table), (Table{{1, 0}, {2, 3}, {-1, -1}, {0, 4}, {5, 6}, {0, 3}}));
+    EXPECT_EQ(read.findings.ListedWords(), (std::vector<PasteWord>{{"x", 1}, {"red", 4}}));
+    // Words beyond the columns are no numbers; the decimal commas of the last line give two more.
+    EXPECT_EQ(read.findings.UnusedCount(), 2U);
+    EXPECT_EQ(read.findings.UnusedLines(), (std::vector<int>{6}));
+}
+
+TEST(ClipboardText, NumberListsKeepTheLineOfEachNumberAndTheWordThatEndedThem)
+{
+    const PastedNumbers read = ReadNumbersFromText("0,64\t0,33\r\n0.3 end 7");
+    EXPECT_EQ(read.values, (std::vector<double>{0, 64, 0, 33, 0.3}));
+    EXPECT_EQ(read.lines, (std::vector<int>{1, 1, 1, 1, 2}));
+    EXPECT_EQ(read.stop, (PasteWord{"end", 2}));
+    EXPECT_FALSE(ReadNumbersFromText("1 2").stop.has_value());
 }
 
 TEST(ClipboardText, APasteSaysWhatItRefusedOrLeftOut)
@@ -216,29 +229,73 @@ TEST(ClipboardText, APasteSaysWhatItRefusedOrLeftOut)
     EXPECT_FALSE(NumbersToPaste().has_value());
     ports.SetClipboard(std::string("0.64\n\0", 6));
     EXPECT_FALSE(NumbersToPaste().has_value());
-    ports.SetClipboard("words only");
+    ports.SetClipboard("");
+    EXPECT_FALSE(NumbersToPaste().has_value());
+    // A header row, and a number form the reader does not take, are words.
+    ports.SetClipboard("\r\nRx\tRy\n0.64\t0.33");
+    EXPECT_FALSE(NumbersToPaste().has_value());
+    ports.SetClipboard("0x1p3 2");
     EXPECT_FALSE(NumbersToPaste().has_value());
     ports.SetClipboard("1 2");
-    EXPECT_EQ(NumbersToPaste(), (std::vector<double>{1, 2}));
-    SayFewerNumbers(2, 2);
-    SayFewerNumbers(2, 8);
-    SayWordsReadAsZero({});
-    SayWordsReadAsZero({2, 5});
-    SayWordsReadAsZero({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    ASSERT_TRUE(NumbersToPaste().has_value());
+    EXPECT_EQ(NumbersToPaste()->values, (std::vector<double>{1, 2}));
     EXPECT_EQ(ports.MessageTexts(),
               (std::vector<std::string>{
                   "\"1e400\" on line 1 reads as a number that is not finite or lies beyond the range of numbers: "
                   "nothing was pasted.",
                   "The clipboard holds bytes that are not text (NUL on line 2): nothing was pasted.",
                   "No text data on the Clipboard",
-                  "The clipboard held 2 of the 8 numbers needed: the missing values were not pasted.",
-                  "Words in number cells were read as 0. Lines: 2, 5",
-                  "Words in number cells were read as 0. Lines: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 3 more",
+                  "No text data on the Clipboard\nThe text begins with \"Rx\" on line 2, which is not a number.",
+                  "No text data on the Clipboard\nThe text begins with \"0x1p3\" on line 1, which is not a number.",
               }));
     SetUiLanguageOverride(UiLanguage::Japanese);
-    SayFewerNumbers(2, 8);
+    ports.SetClipboard("Rx");
+    EXPECT_FALSE(NumbersToPaste().has_value());
     EXPECT_EQ(ports.MessageTexts().back(),
-              "クリップボードの数値は必要な数に足りません（2個／8個）。足りない値は貼り付けていません。");
+              "クリップボードにテキストデータがありません\nテキストは数値でない\"Rx\"（1行目）で始まっています。");
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST(ClipboardText, APasteSaysInOneMessageWhatItReadButDidNotTake)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    const std::string unused = "Numbers beyond what the paste takes were left unused: ";
+    const std::string commas =
+        " A comma separates numbers, so a decimal comma splits one number in two; a shifted column does the same.";
+    const PastedNumbers read = ReadNumbersFromText("1 2\n3\n4 5\n6");
+    SayNumbersTaken(read, 6, MissingValues::Zero);
+    SayNumbersTaken(read, 3, MissingValues::Zero);
+    SayNumbersTaken(read, 8, MissingValues::Kept);
+    SayNumbersTaken(read, 8, MissingValues::Zero);
+    SayNumbersTaken(read, 8, MissingValues::Delimiter);
+    PasteFindings words;
+    for (int line = 1; line <= 13; ++line) {
+        words.NoteWord(CFormat("w%d", line), line);
+    }
+    words.NoteUnused(14);
+    SayPasteFindings(words, "Lead.");
+    SayPasteFindings(PasteFindings());
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{
+                  unused + "3 (lines: 3, 4)." + commas,
+                  "The clipboard held 6 of the 8 numbers needed: the missing values were not pasted.",
+                  "The clipboard held 6 of the 8 numbers needed: the missing values were set to 0.",
+                  "The clipboard held 6 of the 8 numbers needed: the points without a number were set to the "
+                  "delimiter.",
+                  "Lead.\nWords in number cells were read as 0: \"w1\" on line 1, \"w2\" on line 2, \"w3\" on line 3, "
+                  "\"w4\" on line 4, \"w5\" on line 5, \"w6\" on line 6, \"w7\" on line 7, \"w8\" on line 8, "
+                  "\"w9\" on line 9, \"w10\" on line 10 and 3 more\n" +
+                      unused + "1 (lines: 14)." + commas,
+              }));
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    SayNumbersTaken(read, 8, MissingValues::Zero);
+    PasteFindings one;
+    one.NoteWord("abc", 3);
+    SayPasteFindings(one);
+    EXPECT_EQ(ports.MessageTexts()[ports.MessageTexts().size() - 2],
+              "クリップボードの数値は必要な数に足りません（6個／8個）。足りない値は0にしました。");
+    EXPECT_EQ(ports.MessageTexts().back(), "数値の欄にある文字を0として読みました：\"abc\"（3行目）");
     SetUiLanguageOverride(std::nullopt);
 }
 

@@ -376,7 +376,7 @@ TEST_F(PasteFixture, ColumnsTakeNamesFromTheFirstLine)
     EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4}));
     EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, templateItem.defaultPoint.s[1]}));
     EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 4"}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0: \"0.6x\" on line 4"}));
 }
 
 TEST_F(PasteFixture, SpectrumColumnsHoldOnePointPerSample)
@@ -483,6 +483,13 @@ TEST_F(PasteFixture, NamesWithSpacesRunToTheTabInEveryLayout)
     ASSERT_TRUE(rows.PasteMultipointByRows(2, byRows, NamesFirst()));
     EXPECT_EQ(Names(rows), (std::vector<std::string>{"a", "b", "Set A", "Set B", "z"}));
     EXPECT_EQ(PointXy(byRows), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
+    // Only the name runs to the TAB: the numbers after it may stand apart by spaces.
+    ChromaticityFigure spaced;
+    Multipoint_PlotData& bySpaces = MakeDiagram(spaced, NewMultipoint("t"));
+    ports.SetClipboard("Set A\t0.1 0.2 0.3 0.4\n");
+    ASSERT_TRUE(spaced.PasteMultipointByRows(2, bySpaces, NamesFirst()));
+    EXPECT_EQ(bySpaces.name, "Set A");
+    EXPECT_EQ(PointXy(bySpaces), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
 
     ChromaticityFigure columns;
     Multipoint_PlotData& byColumns = MakeDiagram(columns, NewMultipoint("t"));
@@ -500,7 +507,8 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
     ports.SetClipboard("Adobe RGB 0.64 0.33\n0.68 0.32\n0.7 x 0.3\n");
     ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
     EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0.0, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 1, 3"}));
+    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0: \"Adobe\" on "
+                                                              "line 1, \"RGB\" on line 1, \"x\" on line 3"}));
 
     ports.Clear();
     ChromaticityFigure rows;
@@ -508,7 +516,8 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
     ports.SetClipboard("0.1 0.2\n\n0.3 n/a\n");
     ASSERT_TRUE(rows.PasteMultipointByRows(2, byRows, {}));
     EXPECT_EQ(PointXy(*rows.items[3]), (std::vector<double>{0.3, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0. Lines: 3"}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"Words in number cells were read as 0: \"n/a\" on line 3"}));
 
     // With lines left out as well, one message says both.
     ports.Clear();
@@ -520,8 +529,22 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
     EXPECT_EQ(ports.MessageTexts(),
               (std::vector<std::string>{CFormat("1 items were made from the clipboard text, and 1 lines of it were left out.\n"
                                                 "A diagram holds at most %d items: there is no free item number for more.\n"
-                                                "Words in number cells were read as 0. Lines: 1",
+                                                "Words in number cells were read as 0: \"x\" on line 1",
                                                 ChromaticityFigure::kMaxStaticId)}));
+}
+
+TEST_F(PasteFixture, NumbersBeyondWhatAnRgbwItemTakesAreSaidWithTheirLines)
+{
+    // x and y a colour: an item takes eight numbers, and decimal commas make sixteen of them.
+    RGBW_PlotData& rgbw = MakeDiagram(diagram, NewRgbw(kScaleXy));
+    ports.SetClipboard("sRGB\t0,64\t0,33\t0,30\t0,60\t0,15\t0,06\t0,3127\t0,329\r\n"
+                       "P3\t0.68\t0.32\t0.265\t0.69\t0.15\t0.06\t0.314\t0.351\r\n");
+    ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, true}, {}));
+    EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0, 64}));
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"Numbers beyond what the paste takes were left unused: 8 (lines: 1). A comma "
+                                       "separates numbers, so a decimal comma splits one number in two; a shifted "
+                                       "column does the same."});
 }
 
 TEST_F(PasteFixture, ANumberBeyondRangeOrBytesThatAreNoTextRefuseThePasteWhole)

@@ -20,10 +20,13 @@ Values Padded(Values values)
 }
 
 // Reads `text` into `table` as the RGBW paste does: column 0 a number column unless names are
-// present, the value columns numbers, one row per line (row layout) or one value per line.
-void Read(RgbwPasteTable& table, const std::string& text, bool rowLayout, bool nameColumn)
+// present, the value columns numbers, one row per line (row layout) or one value per line. The
+// items take `taken` values of a row.
+void Read(RgbwPasteTable& table, const std::string& text, bool rowLayout, bool nameColumn,
+          int taken = RgbwPasteTable::kValuesPerRow)
 {
     table.Clear();
+    table.TakeValues(taken);
     SelectNumberList numbers(1 + RgbwPasteTable::kValuesPerRow);
     for (int column = 0; column < numbers.Count(); ++column) {
         numbers.SetFlag(column, column > 0 || !nameColumn ? 1 : 0);
@@ -52,6 +55,9 @@ TEST(RgbwPasteTable, RowLayoutKeepsNameAndTwelveValues)
     // The name column is read as text, whatever it holds.
     EXPECT_EQ(table.GetRow(1).name, "0.64");
     EXPECT_EQ(table.GetRow(1).values, Padded({0.33, 0.3}));
+    // The thirteenth number is beyond the row.
+    EXPECT_EQ(table.Findings().UnusedCount(), 1U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{1}));
 }
 
 TEST(RgbwPasteTable, RowLayoutWithoutNamesReadsAWordAsZero)
@@ -62,9 +68,9 @@ TEST(RgbwPasteTable, RowLayoutWithoutNamesReadsAWordAsZero)
     EXPECT_FALSE(table.GetRow(0).name.has_value());
     EXPECT_EQ(table.GetRow(0).values, Padded({0, 1, 2}));
     EXPECT_EQ(table.GetRow(1).values, Padded({3, 0, 4}));
-    EXPECT_EQ(table.WordLines(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(table.Findings().ListedWords(), (std::vector<PasteWord>{{"red", 1}, {"x", 2}}));
     table.Clear();
-    EXPECT_TRUE(table.WordLines().empty());
+    EXPECT_EQ(table.Findings().WordCount(), 0U);
 }
 
 TEST(RgbwPasteTable, RowLayoutEndsAtAnEmptyLineAndCountsTheRowsOfAFullTable)
@@ -99,7 +105,41 @@ TEST(RgbwPasteTable, ColumnLayoutFillsOneValueOfEveryRowPerLine)
     EXPECT_EQ(table.GetRow(3).values[1], 0.0);
     EXPECT_EQ(table.GetRow(4).values[11], 7.0);
     EXPECT_FALSE(table.GetRow(0).name.has_value());
-    EXPECT_TRUE(table.WordLines().empty());  // cells missing from a short line are no words
+    EXPECT_EQ(table.Findings().WordCount(), 0U);  // cells missing from a short line are no words
+    // The numbers of the lines after the twelfth value are left unused.
+    EXPECT_EQ(table.Findings().UnusedCount(), 10U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{13, 14}));
+}
+
+TEST(RgbwPasteTable, NumbersBeyondWhatTheItemsTakeAreLeftUnusedWithTheirLines)
+{
+    // Two components a colour: the items take eight values. Decimal commas make sixteen numbers;
+    // in a line with a TAB, the cells beyond the number columns run to the next TAB.
+    RgbwPasteTable table;
+    Read(table, "sRGB\t0,64\t0,33\t0,30\t0,60\t0,15\t0,06\t0,3127\t0,329\n", true, true, 8);
+    EXPECT_EQ(table.Findings().UnusedCount(), 8U);
+    Read(table, "sRGB 0,64 0,33 0,30 0,60 0,15 0,06 0,3127 0,329\nP3 0.68 0.32 0.265 0.69 0.15 0.06 0.3127 0.329\n",
+         true, true, 8);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetRow(0).values, Padded({0, 64, 0, 33, 0, 30, 0, 60}));
+    EXPECT_EQ(table.Findings().UnusedCount(), 8U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{1}));
+    // A word beyond the taken values is no number and no value.
+    Read(table, "1 2 3 4 5 6 7 8 note\n", true, false, 8);
+    EXPECT_EQ(table.Findings().UnusedCount(), 0U);
+    EXPECT_EQ(table.Findings().WordCount(), 0U);
+
+    // One line a value: the ninth and tenth value lines are left unused, and so is a third column
+    // on a line where the first line made two rows.
+    std::string text = "1 2\n";
+    for (int line = 2; line <= 10; ++line) {
+        text += "3 4\n";
+    }
+    Read(table, text + "5 6 7\n", false, false, 8);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetRow(1).values, Padded({2, 4, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(table.Findings().UnusedCount(), 7U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{9, 10, 11}));
 }
 
 TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
@@ -115,11 +155,13 @@ TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
     EXPECT_EQ(table.GetRow(1).name, "P3");
     EXPECT_EQ(table.GetRow(0).values, (Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(table.GetRow(1).values, Padded({}));
-    // The x of every value line was read as 0; the line after the twelfth value is not read.
-    const std::vector<int>& words = table.WordLines();
-    ASSERT_EQ(words.size(), 12U);
-    EXPECT_EQ(words.front(), 2);
-    EXPECT_EQ(words.back(), 13);
+    // The x of every value line was read as 0; the line after the twelfth value is not read, its
+    // number is left unused.
+    EXPECT_EQ(table.Findings().WordCount(), 12U);
+    ASSERT_EQ(table.Findings().ListedWords().size(), 10U);
+    EXPECT_EQ(table.Findings().ListedWords().front(), (PasteWord{"x", 2}));
+    EXPECT_EQ(table.Findings().ListedWords().back(), (PasteWord{"x", 11}));
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{14}));
 }
 
 TEST(RgbwPasteTable, ColumnLayoutMakesAtMostTheTableRowsAndCountsTheRest)

@@ -158,7 +158,7 @@ TEST_F(BaseDialogsTest, LabPasteAndTheParameterCheck)
                                         "the missing values were not pasted.",
                                         "\"-1e400\" on line 1 reads as a number that is not finite "
                                         "or lies beyond the range of numbers: nothing was pasted.",
-                                        "No text data on the Clipboard"}));
+                                        "No text data on the Clipboard\nThe text begins with \"no\" on line 1, which is not a number."}));
     EXPECT_EQ(dialog.Answer().whiteX, 0.5);
 
     dialog.Value(1) = 0.0;  // typed
@@ -379,6 +379,9 @@ TEST_F(BaseDialogsTest, HsvPrimariesCheckCopyAndPaste)
     EXPECT_EQ(ports.MessageTexts(),
               (std::vector<std::string>{"The clipboard held 6 of the 9 numbers needed: "
                                         "the missing values were not pasted.",
+                                        "Numbers beyond what the paste takes were left unused: 3 (lines: 1). A "
+                                        "comma separates numbers, so a decimal comma splits one number in two; a "
+                                        "shifted column does the same.",
                                         "No text data on the Clipboard"}));
 }
 

@@ -244,8 +244,10 @@ TEST_F(RgbwPageTest, PasteWithoutNumbersSaysSoAndChangesNothing)
         rgbw.OnPaste();
         EXPECT_EQ(rgbw.GridValue(0), 0.64);
     }
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"No text data on the Clipboard", "No text data on the "
-                                                                                               "Clipboard"}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"No text data on the Clipboard",
+                                        "No text data on the Clipboard\nThe text begins with \"no\" on line 1, "
+                                        "which is not a number."}));
     // Cancel in the paste form reads nothing.
     nested.ok = false;
     ports.SetClipboard("1 2");
@@ -281,16 +283,46 @@ TEST_F(RgbwPageTest, PasteRefusesANumberBeyondRangeWholeAndSaysWhenNumbersRunSho
         EXPECT_EQ(rgbw.GridValue(3), 0.3) << c.text;
         EXPECT_EQ(rgbw.GridValue(9), 0.3127) << c.text;
     }
-    // Two numbers where the form takes eight: R is pasted, G, B and W are 0, and the page says so.
+    // Three numbers where the form takes eight: R and G x are pasted, G y, B and W become 0, and
+    // the page says that they were set to 0.
     ports.Clear();
-    ports.SetClipboard("0.64\t0.33");
+    ports.SetClipboard("0.64\t0.33\t0.3");
     L& rgbw = Open(item);
     rgbw.OnPaste();
     EXPECT_EQ(rgbw.GridValue(0), 0.64);
-    EXPECT_EQ(rgbw.GridValue(3), 0.0);
+    EXPECT_EQ(rgbw.GridValue(3), 0.3);
+    EXPECT_EQ(rgbw.GridValue(4), 0.0);
+    EXPECT_EQ(rgbw.GridValue(9), 0.0);
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"The clipboard held 3 of the 8 numbers needed: "
+                                                             "the missing values were set to 0."});
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    Open(item).OnPaste();
+    EXPECT_EQ(ports.MessageTexts().back(),
+              "クリップボードの数値は必要な数に足りません（3個／8個）。足りない値は0にしました。");
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST_F(RgbwPageTest, DecimalCommasSplitNumbersAndThePageSaysHowManyWereLeftUnused)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    RGBW_PlotData item;
+    item.scaleType = kScaleXy;
+    nested.pasteForm = Form(2);
+    // The comma separates numbers: eight decimal-comma values are sixteen numbers.
+    ports.SetClipboard("0,64\t0,33\n0,30\t0,60\n0,15\t0,06\n0,3127\t0,329");
+    L& rgbw = Open(item);
+    rgbw.OnPaste();
+    EXPECT_EQ(rgbw.GridValue(0), 0.0);
+    EXPECT_EQ(rgbw.GridValue(1), 64.0);
     EXPECT_EQ(ports.MessageTexts(),
-              std::vector<std::string>{"The clipboard held 2 of the 8 numbers needed: "
-                                       "the missing values were not pasted."});
+              std::vector<std::string>{"Numbers beyond what the paste takes were left unused: 8 (lines: 3, 4). A "
+                                       "comma separates numbers, so a decimal comma splits one number in two; a "
+                                       "shifted column does the same."});
+    // As many numbers as the form takes: nothing to say.
+    ports.Clear();
+    ports.SetClipboard("1 2 3 4 5 6 7 8");
+    Open(item).OnPaste();
+    EXPECT_TRUE(ports.MessageTexts().empty());
     SetUiLanguageOverride(std::nullopt);
 }
 

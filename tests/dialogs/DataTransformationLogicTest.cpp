@@ -219,7 +219,7 @@ TEST(AdaptationDialog, AMultipointTristimulusWhiteFromD65CopiedAndPasted)
     EXPECT_EQ(ports.MessageTexts(),
               (std::vector<std::string>{"The clipboard held 2 of the 3 numbers needed: "
                                         "the missing values were not pasted.",
-                                        "No text data on the Clipboard",
+                                        "No text data on the Clipboard\nThe text begins with \"none\" on line 1, which is not a number.",
                                         "\"NaN\" on line 1 reads as a number that is not finite "
                                         "or lies beyond the range of numbers: nothing was pasted."}));
     EXPECT_EQ(dialog.Answer().whiteForm, WhiteForm::Tristimulus);

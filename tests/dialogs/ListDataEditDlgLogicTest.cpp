@@ -92,7 +92,7 @@ TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
     ports.Clear();
     ports.SetClipboard("no numbers");
     EXPECT_FALSE(page.OnPaste());
-    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard"});
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard\nThe text begins with \"no\" on line 1, which is not a number."});
     EXPECT_EQ(Rows(page.List()), (Pairs{{400, 1}, {410, 2}}));
 }
 

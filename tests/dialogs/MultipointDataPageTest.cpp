@@ -303,7 +303,7 @@ TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointIn
         int type;
         F form;
         std::vector<MultipointPoint> points;
-        int position;  // the line chosen in the system list
+        int position;  // the line chosen in the system list; -1 for none
         std::array<double, 3> delimiter;
         std::vector<std::vector<double>> expected;  // slots 0 to 2 afterwards
     };
@@ -322,10 +322,19 @@ TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointIn
          3,
          {-2, -2, -2},
          {{0.3, 0.4, 0}, {-1, -1, 5}}},
+        // XYZ kept: the delimiter (-1, -1, -1) becomes all three new values.
+        {kScaleXyz,
+         F::Point3D,
+         {Slots({{4, 0.3}, {5, 0.4}, {6, 0.3}}), Slots({{4, -1}, {5, -1}, {6, -1}})},
+         -1,
+         {1, 2, 3},
+         {{0.3, 0.4, 0.3}, {1, 2, 3}}},
     };
     for (const Case& c : cases) {
         L& page = Open(*MakeItem(c.type, c.form, c.points));
-        page.OnScaleSelChange(c.position);
+        if (c.position >= 0) {
+            page.OnScaleSelChange(c.position);
+        }
         nested.whitePosition = {c.delimiter, true};
         page.OnDelimiterButton();
         std::vector<std::vector<double>> points;

@@ -188,7 +188,7 @@ TEST_F(MultipointTableTest, APasteShortOfAWholePointSaysSo)
     EXPECT_EQ(Points(3), (PointList{{1, 2, 3}, {4, 0, 0}}));
     EXPECT_EQ(ports.MessageTexts(),
               std::vector<std::string>{"The clipboard held 4 of the 6 numbers needed: "
-                                       "the missing values were not pasted."});
+                                       "the missing values were set to 0."});
     SetUiLanguageOverride(std::nullopt);
 }
 
@@ -224,7 +224,7 @@ TEST_F(MultipointTableTest, AnEmptyClipboardIsReportedAndChangesNothing)
     L& page = Open(*MakeItem(kScaleXy, F::Point2D, {{0.3, 0.4}}));
     page.PasteByColumnOrder(0);
     ASSERT_EQ(ports.Messages().size(), 1U);
-    EXPECT_EQ(ports.Messages()[0].text, "No text data on the Clipboard");
+    EXPECT_EQ(ports.Messages()[0].text, "No text data on the Clipboard\nThe text begins with \"no\" on line 1, which is not a number.");
     EXPECT_EQ(Points(), (PointList{{0.3, 0.4}}));
 }
 
@@ -251,6 +251,7 @@ TEST_F(MultipointTableTest, ThePasteButtonUsesThePasteFormAndKeepsTypedCells)
 
 TEST_F(MultipointTableTest, SpectralIntensitiesFillTheGridAndNullTheRest)
 {
+    SetUiLanguageOverride(UiLanguage::English);
     L& page = Open(*MakeItem(kScaleSpectrum, F::Point2D));
     ASSERT_EQ(page.Item().points.size(), 401U);
     EXPECT_FALSE(page.TableEditor().policy.addAllowed);
@@ -263,6 +264,8 @@ TEST_F(MultipointTableTest, SpectralIntensitiesFillTheGridAndNullTheRest)
     }
     EXPECT_EQ(points[7].s[1], page.Item().defaultPoint.s[1]);
     EXPECT_EQ(points[400].s[0], 780);
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"The clipboard held 7 of the 401 numbers needed: the "
+                                                             "points without a number were set to the delimiter."});
 
     // A smaller count drops points; a larger one adds null points on the grid.
     page.Item().relativeBase.sampleCount = 5;
@@ -275,6 +278,7 @@ TEST_F(MultipointTableTest, SpectralIntensitiesFillTheGridAndNullTheRest)
     EXPECT_EQ(points[5].s[1], 0);
     EXPECT_EQ(points[5].s[0], 385);
     EXPECT_EQ(page.TableEditor().Rows(), 401);
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST_F(MultipointTableTest, MenuEnablingBySelectionAndSystem)

@@ -142,7 +142,7 @@ TEST(StdXyzDialogTest, CopyAndPasteTheThreeValues)
     EXPECT_EQ(ports.MessageTexts(),
               (std::vector<std::string>{"The clipboard held 1 of the 3 numbers needed: "
                                         "the missing values were not pasted.",
-                                        "No text data on the Clipboard"}));
+                                        "No text data on the Clipboard\nThe text begins with \"abc\" on line 1, which is not a number."}));
     SetUiLanguageOverride(std::nullopt);
 }
 
