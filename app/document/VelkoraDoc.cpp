@@ -30,6 +30,7 @@ constexpr unsigned kUnchangedOverwriteQuestion = 140;
 constexpr unsigned kLoadOverwriteQuestion = 290;
 constexpr unsigned kSaveQuestion = 308;
 constexpr unsigned kSaveQuestionCaption = 309;
+constexpr unsigned kCreateFailedText = 14707;
 // The file name of a diagram made by New; saving it asks for a path.
 constexpr const char* kNewDataFileName = "newDataFile.vkd";
 constexpr const char* kSavedText = "File was Saved";
@@ -112,12 +113,18 @@ void CVelkoraDoc::LoadUserForms()
     }
 }
 
+void CVelkoraDoc::ShowCreateFailed(std::string_view path, std::string_view reason)
+{
+    ShowMessageBox(LoadResString(kCreateFailedText) + "\n" + FileReasonLine(path, reason));
+}
+
 bool CVelkoraDoc::WriteEnvlocIni(bool registry) const
 {
-    if (Brisol::WriteEnvlocIni(settingsFolder_, registry)) {
+    std::string reason;
+    if (Brisol::WriteEnvlocIni(settingsFolder_, registry, reason)) {
         return true;
     }
-    ShowMessageBox("Couldn't create the file!");
+    ShowCreateFailed(settingsFolder_ + kEnvlocName, reason);
     return false;
 }
 
@@ -305,7 +312,7 @@ bool CVelkoraDoc::SaveDataFile(const std::string& path)
     // The message names the file and the system's reason (a full disk, a folder without access).
     std::string failure;
     if (!diagram_->SaveText(path, versionText_.c_str(), createBackup, &failure)) {
-        ShowMessageBox("Couldn't create the file!\n" + FileReasonLine(path, failure));
+        ShowCreateFailed(path, failure);
         return false;
     }
     TakeCleanState(path, GetFileNameOfPath(path));

@@ -217,6 +217,8 @@ public:
     const DataResumeManage<ChromaticityFigure>& UndoRing() const { return ring_; }
 
 private:
+    // "Couldn't create the file!" with the file and the system's reason on the line below.
+    static void ShowCreateFailed(std::string_view path, std::string_view reason);
     // Makes the ring's current diagram the document's after Undo or Redo and tells the user.
     void EnterSteppedState(const std::string& text);
     // The status and flags of a new snapshot (the common tail of the two pushes).

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "core/FileUtil.h"
@@ -107,19 +108,17 @@ bool ReadEnvlocSetting(const std::string& folder, std::string& unreadable)
     return TextToInt(file.Token()) != 0;
 }
 
-bool WriteEnvlocIni(const std::string& folder, bool registry)
+bool WriteEnvlocIni(const std::string& folder, bool registry, std::string& reason)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     SafeFileWriter writer;
-    if (!writer.Open(folder + kEnvlocName, SafeFileWriter::Backup::None)) {
-        return false;
+    const bool written = writer.Open(folder + kEnvlocName, SafeFileWriter::Backup::None) &&
+                         writer.Write(registry ? kRegistryLine : kIniLine) && writer.Commit();
+    if (!written) {
+        reason = writer.Error().empty() ? std::string(std::strerror(EIO)) : writer.Error();
     }
-    const std::string_view line = registry ? kRegistryLine : kIniLine;
-    if (std::fwrite(line.data(), 1, line.size(), writer.File()) != line.size()) {
-        return false;
-    }
-    return writer.Commit();
+    return written;
 }
 
 OpenedSettings OpenSettings(const SettingsLocation& location, SettingsAccess access)

@@ -39,8 +39,9 @@ SettingsLocation FindSettingsLocation();
 // (not a regular file, no access, a first word too long for the tokenizer); "" otherwise.
 bool ReadEnvlocSetting(const std::string& folder, std::string& unreadable);
 // Replaces "envloc.ini" in `folder` (made when missing) with the one line that chooses the
-// registry or the INI file, without a line end; false when it could not be written.
-bool WriteEnvlocIni(const std::string& folder, bool registry);
+// registry or the INI file, without a line end; false when it could not be written, with the
+// system's reason in `reason`.
+bool WriteEnvlocIni(const std::string& folder, bool registry, std::string& reason);
 
 struct OpenedSettings {
     std::unique_ptr<SettingsStore> store;

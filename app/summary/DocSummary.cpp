@@ -130,7 +130,7 @@ bool CVelkoraDoc::WriteSummaryFile(const std::string& path, std::string_view tex
     const std::string inputs[] = {diagram_->filePath};
     std::string reason;
     if (!Brisol::WriteSummaryFile(path, text, inputs, reason)) {
-        ShowMessageBox("Couldn't create the file!");
+        ShowCreateFailed(path, reason);
         return false;
     }
     summaryCsvPath = path;

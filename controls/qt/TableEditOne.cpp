@@ -7,6 +7,7 @@
 #include "controls/TableEditorModel.h"
 #include "controls/qt/CCREntEdit.h"
 #include "core/CFormat.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -26,9 +27,9 @@ void TableEditOne::Build()
     const DialogSize size = logic.Size(dpi);
     setFixedSize(size.width, size.height);
 
-    auto* copy = new QPushButton(QStringLiteral("Copy"), this);
+    auto* copy = new QPushButton(QString::fromStdString(LoadResString(251)), this);
     copy->setGeometry(x(10), x(10) + y(30) - y(15) - y(25) / 6, x(10) + x(100) - x(20) - x(10), y(30));
-    auto* paste = new QPushButton(QStringLiteral("Paste"), this);
+    auto* paste = new QPushButton(QString::fromStdString(LoadResString(252)), this);
     paste->setGeometry(copy->x(), copy->y() + copy->height() + y(25) / 6, copy->width(), y(30));
     copy->setObjectName(QStringLiteral("c32970"));
     paste->setObjectName(QStringLiteral("c32971"));
@@ -50,7 +51,7 @@ void TableEditOne::Build()
         boxes_.push_back(box);
     }
     const int cancelRight = n * x(170) + x(40) + x(100) - x(10);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QString::fromStdString(LoadResString(13230)), this);
     cancel->setGeometry(cancelRight - x(100), y(150) + x(10) - y(30), x(100), y(30));
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(cancel->x() - x(120), cancel->y(), x(100), y(30));

@@ -265,7 +265,7 @@ PageControlState CColorPlotDataEditLogic::State(int id) const
         break;
     case kPlot:
         state.checked = item_.plot;
-        state.text = "PLOT";
+        state.text = LoadResString(14701);
         break;
     case kLegend:
         state.checked = item_.legend;
@@ -357,7 +357,7 @@ PageControlState CColorPlotDataEditLogic::State(int id) const
         state.checked = luminanceShown_ && luminance_ == 1.0;
         break;
     case kClipboardGroup:
-        state.text = "Whole-Data Paste/Copy";
+        state.text = LoadResString(14702);
         break;
     case kPaste:
         state.text = "Paste";

@@ -266,7 +266,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.text = CFormat("No.%d", shared_.numberByStaticId ? item_.staticId : item_.orderIndex);
         break;
     case kPlot:
-        state.text = "PLOT";
+        state.text = LoadResString(14701);
         state.checked = item_.plot;
         break;
     case kLegend:
@@ -303,7 +303,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.enabled = state.visible && ScaleEditExists();
         break;
     case kClipboardGroup:
-        state.text = "Whole-Data Paste/Copy";
+        state.text = LoadResString(14702);
         break;
     case kPaste:
         state.text = "Paste";
@@ -353,7 +353,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.checked = item_.interpolation != MultipointInterpolation::Linear;
         break;
     case kClosed:
-        state.text = "closed polylines";
+        state.text = LoadResString(14703);
         state.checked = item_.closed;
         break;
     case kDoubleSpace:

@@ -203,7 +203,7 @@ PageControlState ItemExtensionDlgLogic::State(int id) const
     const bool adapting = !rgbwMode_ || rgbw_.adaptationOn;
     switch (id) {
     case kPlot: {
-        PageControlState state = Text("PLOT");
+        PageControlState state = Text(LoadResString(14701));
         state.checked = plot_;
         return state;
     }

@@ -52,7 +52,7 @@ PageControlState MultiBundleDlgLogic::State(int id) const
     case kNameCaption:
         return StateOf(false, "Name");
     case kPlot:
-        return StateOf(item_.plot, "PLOT");
+        return StateOf(item_.plot, LoadResString(14701));
     case kLegend:
         return StateOf(item_.legend, LoadResString(108));
     case kNameAsLegend:
@@ -78,7 +78,7 @@ PageControlState MultiBundleDlgLogic::State(int id) const
     case kMemberNameAsLegend:
         return StateOf(item_.memberNameAsLegend, LoadResString(464));
     case kClosed:
-        return StateOf(item_.closed, "closed polylines");
+        return StateOf(item_.closed, LoadResString(14703));
     case kSplit:
         return StateOf(item_.split, "Split point to point");
     case kCurved:

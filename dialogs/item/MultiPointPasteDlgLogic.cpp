@@ -51,6 +51,8 @@ std::string MultiPointPasteDlgLogic::ControlText(int id)
         return "Lxy";
     case kXyL:
         return "xyL";
+    case kCancel:
+        return LoadResString(13230);
     default:
         return {};
     }

@@ -22,6 +22,7 @@ public:
     static constexpr int kGroup = 1539;
     static constexpr int kLxy = 1533;
     static constexpr int kXyL = 1534;
+    static constexpr int kCancel = 2;
 
     explicit MultiPointPasteDlgLogic(const MultipointPasteFormRequest& request);
 

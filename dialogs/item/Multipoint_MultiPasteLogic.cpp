@@ -210,7 +210,7 @@ int Multipoint_MultiPasteLogic::ExamplePoints() const
 DialogPicture Multipoint_MultiPasteLogic::Pictures() const
 {
     DialogPicture picture;
-    if (letters_.empty()) {
+    if (!ExampleShown()) {
         return picture;
     }
     const WinDPI_Scaling scale = Scale();

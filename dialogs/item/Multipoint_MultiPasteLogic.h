@@ -43,6 +43,8 @@ public:
     bool Checked(int id) const;
     // "Fill" is shown and enabled only while the marks are random.
     bool FillShown() const { return choice_.randomMarks; }
+    // The example and its heading are shown only when the opener gave component letters.
+    bool ExampleShown() const { return !letters_.empty(); }
     // How many points one example line shows.
     int ExamplePoints() const;
     // The example: four items, one a line, with their names while names are on.

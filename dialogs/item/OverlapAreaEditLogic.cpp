@@ -140,7 +140,7 @@ PageControlState OverlapAreaEditLogic::State(int id) const
     switch (id) {
     case kPlot: {
         PageControlState state = Checked(item.plot);
-        state.text = "PLOT";
+        state.text = LoadResString(14701);
         return state;
     }
     case kLegend: {

@@ -62,6 +62,26 @@ RGBW_PasteFormLogic::RGBW_PasteFormLogic(const RgbwPasteFormRequest& request) : 
 
 std::string RGBW_PasteFormLogic::Caption() { return LoadResString(kCaptionText); }
 
+std::string RGBW_PasteFormLogic::ControlText(int id)
+{
+    switch (id) {
+    case kGroup:
+        return LoadResString(14704);
+    case kWhitePresent:
+        return LoadResString(14705);
+    case kNoWhite:
+        return LoadResString(14706);
+    case kLxy:
+        return "Lxy";
+    case kXyL:
+        return "xyL";
+    case kCancel:
+        return LoadResString(13230);
+    default:
+        return {};
+    }
+}
+
 int RGBW_PasteFormLogic::Layout() const
 {
     switch (scaleType_) {

@@ -25,6 +25,7 @@ public:
     static constexpr int kLxy = 1533;
     static constexpr int kXyL = 1534;
     static constexpr int kGroup = 1535;
+    static constexpr int kCancel = 2;
 
     struct FormButton {
         int id = 0;
@@ -35,6 +36,8 @@ public:
     explicit RGBW_PasteFormLogic(const RgbwPasteFormRequest& request);
 
     static std::string Caption();
+    // The text of the group box, the white-point and order radios and Cancel.
+    static std::string ControlText(int id);
     // The radios "Lxy" and "xyL" are shown for the Lxy system only.
     bool LxyRadiosShown() const { return scaleType_ == 4; }
     bool WhitePresent() const { return answer_.whitePresent; }

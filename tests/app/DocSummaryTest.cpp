@@ -393,9 +393,14 @@ TEST_F(DocSummary, CsvFailuresAndCancel)
         doc_.summaryCsvPath = "kept.csv";
         EXPECT_EQ(Make(true, false, false, false), c.result) << c.what;
         EXPECT_EQ(ports_.StatusTexts().back(), c.status) << c.what;
-        EXPECT_EQ(ports_.MessageTexts(),
-                  c.message ? std::vector<std::string>{"Couldn't create the file!"} : std::vector<std::string>{})
-            << c.what;
+        // A failure names the file and the system's reason.
+        const std::vector<std::string> messages = ports_.MessageTexts();
+        ASSERT_EQ(messages.size(), c.message ? 1u : 0u) << c.what;
+        if (c.message) {
+            const std::string named = "Couldn't create the file!\n  " + *c.path + ": ";
+            EXPECT_EQ(messages[0].substr(0, named.size()), named) << c.what;
+            EXPECT_GT(messages[0].size(), named.size()) << c.what;
+        }
         EXPECT_EQ(doc_.summaryCsvPath, "kept.csv") << c.what;
     }
     EXPECT_EQ(ReadFile(doc_.Diagram().filePath), original);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -237,6 +238,41 @@ TEST(InterfaceLanguage, FindsJapaneseLiteralsThatTheEnglishInterfaceShows)
         "model/Figure.cpp:9: 削除(削除)", "model/Figure.cpp:9: (Copy)コピー",
     };
     EXPECT_EQ(JapaneseForEnglish(files), expected);
+}
+
+// "path:line: text" for every push button whose text is an English word written into the code,
+// which the Japanese interface would show in English ("Form%1" numbers a form and stays).
+std::vector<std::string> EnglishOnlyButtons(const std::vector<SourceFile>& files)
+{
+    static const std::regex button(R"re(QPushButton\(QStringLiteral\("([^"]*)"\))re");
+    static const std::regex word("[a-z]{2}");
+    std::vector<std::string> found;
+    for (const SourceFile& file : files) {
+        for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), button); it != std::sregex_iterator();
+             ++it) {
+            const std::string text = (*it)[1].str();
+            if (text != "Form%1" && std::regex_search(text, word)) {
+                const auto line = std::count(file.text.begin(), file.text.begin() + it->position(), '\n') + 1;
+                found.push_back(file.path + ":" + std::to_string(line) + ": " + text);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(InterfaceLanguage, FindsButtonsWordedInEnglishOnly)
+{
+    const std::vector<SourceFile> files = {
+        {"dialogs/qt/Page.cpp", "auto* a = new QPushButton(QStringLiteral(\"Cancel\"), this);\n"
+                                "auto* b = new QPushButton(QStringLiteral(\"OK\"), this);\n"
+                                "auto* c = new QPushButton(QStringLiteral(\"Form%1\").arg(1), this);\n"
+                                "auto* d = new QPushButton(Text(kCancel), this);\n"
+                                "auto* e = new QPushButton(QStringLiteral(\"Rest Item\"), this);\n"},
+    };
+    EXPECT_EQ(EnglishOnlyButtons(files),
+              (std::vector<std::string>{"dialogs/qt/Page.cpp:1: Cancel", "dialogs/qt/Page.cpp:5: Rest Item"}));
+    const std::vector<std::string> found = EnglishOnlyButtons(velkora_test::ReadProgramSources(VELKORA_SOURCE_DIR));
+    EXPECT_TRUE(found.empty()) << Joined(found);
 }
 
 TEST(InterfaceLanguage, TheProgramsLiteralsShowJapaneseOnlyInTheJapaneseInterface)

@@ -270,7 +270,12 @@ TEST_F(OptionCommandsTest, RegistryThatCannotWriteSaysSoAndKeepsTheOldFile)
     std::filesystem::create_directory(envloc);  // no file can take its place
     dialogs_.initialSet.answer = false;
     commands_.OnOptionRegistry();
-    EXPECT_EQ(ports_.MessageTexts(), std::vector<std::string>{"Couldn't create the file!"});
+    const std::vector<std::string> messages = ports_.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    // The file and the system's reason follow the sentence.
+    const std::string named = "Couldn't create the file!\n  " + envloc + ": ";
+    EXPECT_EQ(messages[0].substr(0, named.size()), named);
+    EXPECT_GT(messages[0].size(), named.size());
     EXPECT_TRUE(std::filesystem::is_directory(envloc));
     EXPECT_FALSE(view_.busy);
 }

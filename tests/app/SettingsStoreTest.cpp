@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -319,17 +321,19 @@ TEST(SettingsLocation, WriteEnvlocIniWritesExactlyOneLineThatReadsBack)
 {
     TempFolder folder;
     const std::string settings = folder.Folder() + "new/velkora/";
-    ASSERT_TRUE(WriteEnvlocIni(settings, true));
+    std::string reason;
+    ASSERT_TRUE(WriteEnvlocIni(settings, true, reason));
     EXPECT_EQ(ReadFileBytes(settings + "envloc.ini"), "0 // Apply the registry settings");
     EXPECT_EQ(fs::file_size(settings + "envloc.ini"), 32u);
     std::string unreadable;
     EXPECT_FALSE(ReadEnvlocSetting(settings, unreadable));
-    ASSERT_TRUE(WriteEnvlocIni(settings, false));
+    ASSERT_TRUE(WriteEnvlocIni(settings, false, reason));
     EXPECT_EQ(fs::file_size(settings + "envloc.ini"), 23u);
     EXPECT_TRUE(ReadEnvlocSetting(settings, unreadable));
 
     WriteFileBytes(folder.Path() / "plain", "x");
-    EXPECT_FALSE(WriteEnvlocIni(folder.Folder() + "plain/", true));
+    EXPECT_FALSE(WriteEnvlocIni(folder.Folder() + "plain/", true, reason));
+    EXPECT_EQ(reason, std::strerror(ENOTDIR));
 }
 
 TEST(SettingsLocation, TheStoreFollowsEnvloc)
@@ -344,7 +348,8 @@ TEST(SettingsLocation, TheStoreFollowsEnvloc)
         opened.store->SetInt("FileSave", "CreateBackup", 1);
         ASSERT_TRUE(opened.store->Save());
     }
-    ASSERT_TRUE(WriteEnvlocIni(location.folder, true));
+    std::string reason;
+    ASSERT_TRUE(WriteEnvlocIni(location.folder, true, reason));
     OpenedSettings opened = OpenSettings(location, SettingsAccess::ReadWrite);
     EXPECT_TRUE(opened.registry);
     EXPECT_EQ(opened.path, location.nativeFile);

@@ -1,6 +1,8 @@
 // The document: its settings, user forms, title, view refresh, preset list and the undo ring.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -368,8 +370,14 @@ TEST_F(Document, WriteEnvlocIniReportsAFolderItCannotWrite)
     velkora_test::WriteFileBytes(folder_.Path() / "plain", "x");
     CVelkoraDoc doc(store_, folder_.Folder() + "plain/");
     EXPECT_FALSE(doc.WriteEnvlocIni(true));
-    ASSERT_EQ(ports_.Messages().size(), 1u);
-    EXPECT_EQ(ports_.Messages()[0].text, "Couldn't create the file!");
+    // The message names the file and the system's reason, in the interface's language.
+    const std::string line = "\n  " + folder_.Folder() + "plain/envloc.ini: " + std::strerror(ENOTDIR);
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    EXPECT_FALSE(doc.WriteEnvlocIni(true));
+    SetUiLanguageOverride(std::nullopt);
+    ASSERT_EQ(ports_.Messages().size(), 2u);
+    EXPECT_EQ(ports_.Messages()[0].text, "Couldn't create the file!" + line);
+    EXPECT_EQ(ports_.Messages()[1].text, "ファイルを作成できませんでした!" + line);
     CVelkoraDoc good(store_, folder_.Folder());
     EXPECT_TRUE(good.WriteEnvlocIni(false));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/StringTable.h"
 #include "dialogs/item/MultiPointPasteDlgLogic.h"
 
 namespace Brisol {
@@ -66,6 +67,15 @@ TEST(MultiPointPasteDlg, ButtonsAnswerTheirFormWithTheMode)
     EXPECT_EQ(dialog.Answer().form, 1);
     EXPECT_EQ(dialog.ButtonRect(P::kButtonA), (ControlRect{37, 223, 77, 248}));
     EXPECT_EQ(dialog.ButtonRect(P::kButtonB), (ControlRect{257, 223, 297, 248}));
+}
+
+TEST(MultiPointPasteDlg, CancelFollowsTheInterfaceLanguage)
+{
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    EXPECT_EQ(P::ControlText(P::kCancel), "キャンセル");
+    SetUiLanguageOverride(UiLanguage::English);
+    EXPECT_EQ(P::ControlText(P::kCancel), "Cancel");
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

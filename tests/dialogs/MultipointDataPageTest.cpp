@@ -345,5 +345,17 @@ TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointIn
     }
 }
 
+TEST_F(MultipointPageTest, TheGroupAndChecksAreWordedInTheJapaneseInterface)
+{
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    const L& page = Open(*MakeItem(kScaleXyz, F::Point3D));
+    EXPECT_EQ(page.State(L::kPlot).text, "プロット");
+    EXPECT_EQ(page.State(L::kClipboardGroup).text, "全データの貼り付け/コピー");
+    EXPECT_EQ(page.State(L::kClosed).text, "閉じた折れ線");
+    SetUiLanguageOverride(UiLanguage::English);
+    EXPECT_EQ(page.State(L::kClipboardGroup).text, "Whole-Data Paste/Copy");
+    SetUiLanguageOverride(std::nullopt);
+}
+
 }  // namespace
 }  // namespace Brisol

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/StringTable.h"
 #include "dialogs/item/RGBW_PasteFormLogic.h"
 
 namespace Brisol {
@@ -99,6 +100,26 @@ TEST(RgbwPasteForm, NamesFollowTheSystem)
     for (const int type : {7, 24, 13}) {
         EXPECT_NE(Find(F({type, true}).Pictures(), "x", 85, 150), nullptr) << type;
     }
+}
+
+TEST(RgbwPasteForm, TheWordedControlsFollowTheInterfaceLanguage)
+{
+    using F = RGBW_PasteFormLogic;
+    const struct {
+        UiLanguage language;
+        std::vector<std::string> texts;  // the group, the two white radios, Cancel
+    } cases[] = {
+        {UiLanguage::English, {"source data form", "There is White Point", "There is no White Point", "Cancel"}},
+        {UiLanguage::Japanese, {"元データの形式", "白色点あり", "白色点なし", "キャンセル"}},
+    };
+    for (const auto& c : cases) {
+        SetUiLanguageOverride(c.language);
+        EXPECT_EQ((std::vector<std::string>{F::ControlText(F::kGroup), F::ControlText(F::kWhitePresent),
+                                            F::ControlText(F::kNoWhite), F::ControlText(F::kCancel)}),
+                  c.texts);
+        EXPECT_EQ(F::ControlText(F::kLxy), "Lxy");
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/StandardRgbSystem.h"
+#include "core/StringTable.h"
 #include "dialogs/qt/QtNestedDialogs.h"
 #include "items/RGBW_Item.h"
 #include "platform/RecordingPorts.h"
@@ -79,6 +81,39 @@ TEST(NestedDialogsWindow, MultipointMultiPasteHidesFillWithFixedMarks)
 
     OnNextModal([](QWidget& dialog) { Child<QPushButton>(dialog, 2).click(); });
     EXPECT_FALSE(dialogs.MultipointMultiPaste({"xy", {}}, answer));
+}
+
+TEST(NestedDialogsWindow, MultipointMultiPasteShowsTheExampleHeadingOnlyOverAnExample)
+{
+    QtNestedDialogs dialogs;
+    MultipointMultiPasteChoice answer;
+    for (const std::string letters : {"xy", ""}) {
+        OnNextModal([&letters](QWidget& dialog) {
+            EXPECT_EQ(Child<QLabel>(dialog, 1407).isVisible(), !letters.empty()) << letters;
+            Child<QPushButton>(dialog, 2).click();
+        });
+        EXPECT_FALSE(dialogs.MultipointMultiPaste({letters, {}}, answer));
+    }
+}
+
+TEST(NestedDialogsWindow, PasteFormsAreWordedInJapanese)
+{
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    QtNestedDialogs dialogs;
+    RgbwPasteFormAnswer rgbw;
+    OnNextModal([](QWidget& form) {
+        EXPECT_EQ(Child<QRadioButton>(form, 1531).text(), QStringLiteral("白色点あり"));
+        EXPECT_EQ(Child<QPushButton>(form, 2).text(), QStringLiteral("キャンセル"));
+        Child<QPushButton>(form, 2).click();
+    });
+    EXPECT_FALSE(dialogs.RgbwPasteForm({kScaleXy, true}, rgbw));
+    MultipointPasteFormAnswer multipoint;
+    OnNextModal([](QWidget& form) {
+        EXPECT_EQ(Child<QPushButton>(form, 2).text(), QStringLiteral("キャンセル"));
+        Child<QPushButton>(form, 2).click();
+    });
+    EXPECT_FALSE(dialogs.MultipointPasteForm({}, multipoint));
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(NestedDialogsWindow, RenderingColorSpaceIsTheReducedRgbwPage)

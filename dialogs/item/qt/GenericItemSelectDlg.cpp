@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/StringTable.h"
 #include "dialogs/item/qt/ItemSelectListView.h"
 
 namespace Brisol {
@@ -32,7 +33,7 @@ GenericItemSelectDlg::GenericItemSelectDlg(GenericItemSelectDlgLogic& logic, QWi
     label->setMinimumWidth(80);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    auto* rest = new QPushButton(QStringLiteral("Rest Item"), this);
+    auto* rest = new QPushButton(QString::fromStdString(LoadResString(14709)), this);
     rest->setObjectName(QStringLiteral("c%1").arg(L::kRest));
     rest->setAutoDefault(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -63,7 +63,7 @@ void ListDataEditDlg::InitPage()
         Enable();
     });
 
-    paste_ = new QPushButton(QStringLiteral("Paste"), this);
+    paste_ = new QPushButton(QString::fromStdString(LoadResString(252)), this);
     paste_->setObjectName(QStringLiteral("c%1").arg(L::kPaste));
     paste_->setAutoDefault(false);
     connect(paste_, &QPushButton::clicked, this, [this] {
@@ -72,7 +72,7 @@ void ListDataEditDlg::InitPage()
             ShowTable();
         }
     });
-    copy_ = new QPushButton(QStringLiteral("Copy"), this);
+    copy_ = new QPushButton(QString::fromStdString(LoadResString(251)), this);
     copy_->setObjectName(QStringLiteral("c%1").arg(L::kCopy));
     copy_->setAutoDefault(false);
     connect(copy_, &QPushButton::clicked, this, [this] {

@@ -81,8 +81,8 @@ MultiPointPasteDlg::MultiPointPasteDlg(MultiPointPasteDlgLogic& logic, QWidget* 
             accept();
         });
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("c2"));
+    auto* cancel = new QPushButton(Text(P::kCancel), this);
+    cancel->setObjectName(QStringLiteral("c%1").arg(P::kCancel));
     cancel->setGeometry(kCancelRect);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     group->lower();

@@ -45,6 +45,7 @@ Multipoint_MultiPaste::Multipoint_MultiPaste(Multipoint_MultiPasteLogic& logic, 
         label->setWordWrap(id == M::kExplanation);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(Rect(id));
+        label->setVisible(id != M::kExampleCaption || logic_.ExampleShown());
     }
     for (const int id : {M::kNames, M::kTranspose, M::kFill}) {
         auto* check = new QCheckBox(text(id), this);

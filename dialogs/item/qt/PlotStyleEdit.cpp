@@ -212,7 +212,7 @@ void PlotStyleEdit::BuildMarkColumn(QVBoxLayout& column)
     editors->addStretch();
     column.addLayout(editors);
     AddEdging(column, L::kMarkEdging, L::kMarkEdgingRadios, true);
-    auto* reset = new QPushButton(QStringLiteral("Random Reset"), this);
+    auto* reset = new QPushButton(QString::fromStdString(LoadResString(14708)), this);
     Add(L::kRandomReset, reset);
     reset->setAutoDefault(false);
     connect(reset, &QPushButton::clicked, this, [this] { Run([this] { logic_.OnRandomReset(); }); });

@@ -14,18 +14,19 @@ namespace {
 
 using F = RGBW_PasteFormLogic;
 
+QString Text(int id) { return QString::fromStdString(F::ControlText(id)); }
+
 // The radios and the group box beside the pictures, in logical pixels.
 struct RadioPlace {
     int id;
-    const char* text;
     QRect rect;
 };
 
 const RadioPlace kRadios[] = {
-    {F::kWhitePresent, "There is White Point", {440, 40, 200, 24}},
-    {F::kNoWhite, "There is no White Point", {440, 66, 200, 24}},
-    {F::kLxy, "Lxy", {440, 110, 90, 24}},
-    {F::kXyL, "xyL", {540, 110, 90, 24}},
+    {F::kWhitePresent, {440, 40, 200, 24}},
+    {F::kNoWhite, {440, 66, 200, 24}},
+    {F::kLxy, {440, 110, 90, 24}},
+    {F::kXyL, {540, 110, 90, 24}},
 };
 
 constexpr QRect kGroupRect{430, 12, 220, 130};
@@ -38,13 +39,13 @@ RGBW_PasteForm::RGBW_PasteForm(RGBW_PasteFormLogic& logic, QWidget* parent) : BG
 {
     SetCaption(F::Caption());
     setFixedSize(kDialogSize);
-    auto* group = new ColorGroupBox(QStringLiteral("source data form"), this);
+    auto* group = new ColorGroupBox(Text(F::kGroup), this);
     group->setObjectName(QStringLiteral("c%1").arg(F::kGroup));
     group->setGeometry(kGroupRect);
     auto* whiteGroup = new QButtonGroup(this);
     auto* orderGroup = new QButtonGroup(this);
     for (const RadioPlace& place : kRadios) {
-        auto* radio = new QRadioButton(QString::fromLatin1(place.text), this);
+        auto* radio = new QRadioButton(Text(place.id), this);
         radio->setObjectName(QStringLiteral("c%1").arg(place.id));
         radio->setGeometry(place.rect);
         (place.id == F::kWhitePresent || place.id == F::kNoWhite ? whiteGroup : orderGroup)->addButton(radio);
@@ -67,8 +68,8 @@ RGBW_PasteForm::RGBW_PasteForm(RGBW_PasteFormLogic& logic, QWidget* parent) : BG
             accept();
         });
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("c2"));
+    auto* cancel = new QPushButton(Text(F::kCancel), this);
+    cancel->setObjectName(QStringLiteral("c%1").arg(F::kCancel));
     cancel->setGeometry(kCancelRect);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();

@@ -18,6 +18,7 @@
 #include "controls/qt/CaptionFit.h"
 #include "controls/qt/ColorGroupBox.h"
 #include "core/NumberText.h"
+#include "core/StringTable.h"
 #include "icc/GetGamutDataOfIccProfile.h"
 #include "platform/UserPrompt.h"
 
@@ -192,7 +193,7 @@ IccpImportDlg::IccpImportDlg(IccpImportDlgLogic& logic, QWidget* parent) : BGCol
     ok_->setObjectName(QStringLiteral("c1"));
     ok_->setGeometry(kOkRect);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QString::fromStdString(LoadResString(13230)), this);
     cancel_->setObjectName(QStringLiteral("c2"));
     cancel_->setGeometry(kCancelRect);
     cancel_->setFocusPolicy(Qt::TabFocus);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/qt/ColorEditDlg.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -15,7 +16,7 @@ void AddOkCancel(QDialog& dialog, int x, int y, QWidget* host)
     ok->setObjectName(ControlName(1));
     ok->setDefault(true);
     ok->setGeometry(x, y, 80, 26);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), on);
+    auto* cancel = new QPushButton(QString::fromStdString(LoadResString(13230)), on);
     cancel->setObjectName(ControlName(2));
     cancel->setFocusPolicy(Qt::TabFocus);
     cancel->setAutoDefault(false);
