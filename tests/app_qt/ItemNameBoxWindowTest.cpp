@@ -1,18 +1,26 @@
-// Every item sheet's name box, opened from the real main window on the offscreen platform, takes no
-// more of a name than a data file line keeps: a long name of three-byte characters pasted into it
-// is cut at a whole character, and the name the box shows is the name that a save and a load keep.
+// Every item sheet's name box, opened with the main window's Edit Item command on the offscreen
+// platform, takes no more of a name than a data file line keeps: a long name of three-byte characters
+// pasted into it is cut at a whole character, and after OK the document's item and the item list
+// hold the name the box showed, which a save and a load keep.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "items/DifferencePlotData.h"
 #include "items/ExtendPlotItem.h"
 #include "items/MultipointBundling.h"
+#include "items/Multipoint_PlotData.h"
 #include "items/OverlapPlotData.h"
 #include "model/DataFileName.h"
 #include "tests/app_qt/ItemWindowFixture.h"
@@ -28,8 +36,9 @@ class ItemNameBoxWindowTest : public ItemWindowFixture {
 protected:
     ItemNameBoxWindowTest() : ItemWindowFixture(std::string(VELKORA_TEST_DATA_DIR) + "/rgb-systems-first.vkd") {}
 
-    // Beside the example's loci, RGBW and Multipoint items: an item of every other kind with a
-    // sheet of its own (sRGB is static id 3, DCI-P3 4, the patches 5).
+    // Beside the example's RGBW and Multipoint items: an item of every other kind with a
+    // sheet of its own (sRGB is static id 3, DCI-P3 4, the patches 5). The bundle's member is a
+    // Multipoint item of its own, which the main list hides.
     void AddItemsOfTheOtherKinds()
     {
         ChromaticityFigure& diagram = doc_.Diagram();
@@ -41,8 +50,9 @@ protected:
         difference->referenceId = 3;
         difference->oneItem = true;
         diagram.AppendItem(std::move(difference), true);
+        diagram.AppendItem(std::make_unique<Multipoint_PlotData>(), true);
         auto bundle = std::make_unique<MultipointBundle>();
-        bundle->memberIds = {5};
+        bundle->memberIds = {diagram.items.back()->staticId};
         diagram.AppendItem(std::move(bundle), true);
         auto rgbw = std::make_unique<RGBW_ExtendData>();
         rgbw->sourceId = 3;
@@ -52,29 +62,46 @@ protected:
         diagram.AppendItem(std::move(patches), true);
     }
 
-    // Opens the sheet of the item at `position`, pastes `pasted` over the name in its name box and
-    // presses OK; answers what the box showed then ("<no name box>" when the sheet has none).
+    // Opens the sheet of the item at `position` with the Edit Item command, pastes `pasted` from the
+    // clipboard over the name in its name box and presses OK; answers what the box showed then
+    // ("<no name box>" when the sheet has none).
     QString PasteName(int position, const QString& pasted)
     {
-        ChromaticityFigure& diagram = doc_.Diagram();
         const QString name = QStringLiteral("Item %1").arg(position);
-        diagram.items[static_cast<std::size_t>(position)]->name = name.toStdString();
+        doc_.Diagram().items[static_cast<std::size_t>(position)]->name = name.toStdString();
+        QGuiApplication::clipboard()->setText(pasted);
         QString shown = QStringLiteral("<no name box>");
         OnNextModal([&](QWidget& sheet) {
-            for (QLineEdit* box : sheet.findChildren<QLineEdit*>()) {
-                if (box->text() == name && !box->isReadOnly()) {
-                    box->setFocus();
-                    box->selectAll();
-                    box->insert(pasted);
-                    shown = box->text();
-                }
+            const QList<QLineEdit*> boxes = sheet.findChildren<QLineEdit*>();
+            const auto box = std::ranges::find_if(boxes, [&](QLineEdit* edit) { return edit->text() == name && !edit->isReadOnly(); });
+            if (box != boxes.end()) {
+                (*box)->setFocus();
+                (*box)->selectAll();
+                QTest::keySequence(*box, QKeySequence::Paste);
+                shown = (*box)->text();
             }
             Child<QPushButton>(sheet, 1).click();
         });
-        MThreadAccData<int> page(0);
-        const ItemKind kind = diagram.items[static_cast<std::size_t>(position)]->GetKind();
-        EXPECT_TRUE(dialogs_->EditItem({&diagram, position, kind, false, false, &page})) << "OK on item " << position;
+        // The command waits for no render: the redraw after the last edit gives the view back first.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view_->IsRendering(); }));
+        EditItemAt(position);
         return shown;
+    }
+
+    bool ListHasRow(int position)
+    {
+        return std::ranges::any_of(view_->ItemList()->Model().Rows(), [&](const ItemListRow& row) { return row.itemIndex == position; });
+    }
+
+    // Whether the main list's row of the item at `position` shows `name`.
+    bool ListShows(int position, const std::string& name)
+    {
+        for (const ItemListRow& row : view_->ItemList()->Model().Rows()) {
+            if (row.itemIndex == position) {
+                return std::ranges::find(row.cells, name) != row.cells.end();
+            }
+        }
+        return false;
     }
 };
 
@@ -87,30 +114,39 @@ TEST_F(ItemNameBoxWindowTest, EveryNameBoxTakesWhatTheDataFileKeeps)
     // Two-byte characters after one-byte ones: the first fills the line to its last byte.
     const QString filling = QString(static_cast<qsizetype>(kMaxNameBytes - 2), QLatin1Char('n')) + QString(2, QChar(0xE9));
     const QString fillingKept = filling.chopped(1);
-    ChromaticityFigure& diagram = doc_.Diagram();
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < diagram.items.size(); ++i) {
-        const bool full = i % 2 == 0;
-        const QString shown = PasteName(static_cast<int>(i), full ? filling : threeBytes);
-        const int kind = static_cast<int>(diagram.items[i]->GetKind());
+    std::vector<int> positions;
+    std::set<ItemKind> kinds;
+    for (int position = 0; position < static_cast<int>(doc_.Diagram().items.size()); ++position) {
+        if (!ListHasRow(position)) {
+            continue;  // the bundle's member
+        }
+        positions.push_back(position);
+        const bool full = names.size() % 2 == 0;
+        const QString shown = PasteName(position, full ? filling : threeBytes);
+        // Each edit is an undo step whose copy of the diagram becomes the document's: read it anew.
+        const ColorPlotData& item = *doc_.Diagram().items[static_cast<std::size_t>(position)];
+        const int kind = static_cast<int>(item.GetKind());
         EXPECT_EQ(shown, full ? fillingKept : threeBytesKept) << "item kind " << kind;
-        names.push_back(shown.toStdString());
+        EXPECT_EQ(item.name, shown.toStdString()) << "item kind " << kind;
+        EXPECT_TRUE(ListShows(position, item.name)) << "item kind " << kind;
+        names.push_back(item.name);
+        kinds.insert(item.GetKind());
     }
+    // RGBW, Multipoint, bundle, overlap, colour difference and data transformation sheets.
+    EXPECT_EQ(kinds.size(), 6U);
     ASSERT_EQ(names.front().size(), kMaxNameBytes);
 
     // Saved and loaded, every name is the one its box showed.
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        diagram.items[i]->name = names[i];
-    }
     std::string text;
-    diagram.WriteText(text, "Velkora Version 1.000");
+    doc_.Diagram().WriteText(text, "Velkora Version 1.000");
     const std::string path = folder_.Folder() + "names.vkd";
     std::ofstream(path, std::ios::binary) << text;
     ChromaticityFigure loaded;
     ASSERT_TRUE(loaded.LoadText(path, true));
-    ASSERT_EQ(loaded.items.size(), names.size());
+    ASSERT_EQ(loaded.items.size(), doc_.Diagram().items.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(loaded.items[i]->name, names[i]) << "item " << i;
+        EXPECT_EQ(loaded.items[static_cast<std::size_t>(positions[i])]->name, names[i]) << "item " << positions[i];
     }
 }
 
