@@ -31,7 +31,7 @@ constexpr double kCompactHeight = 0.85;
 const std::vector<PlacedControl>& LayoutTable()
 {
     static const std::vector<PlacedControl> table{
-        {L::kNumber, {7, 11, 58, 34}},           {L::kPlot, {65, 6, 132, 34}},
+        {L::kNumber, {7, 11, 58, 34}},           {L::kPlot, {65, 6, 142, 34}},
         {L::kLegend, {240, 6, 310, 34}},         {L::kNameCaption, {5, 39, 56, 60}},
         {L::kClosed, {366, 41, 497, 65}},        {L::kDoubleSpace, {516, 33, 637, 67}},
         {L::kName, {70, 38, 357, 61}},           {L::kNameAsLegend, {14, 64, 270, 83}},
