@@ -126,12 +126,12 @@ void ViewRender::RenderLegend(ChromaticityFigure& diagram, const ViewRenderReque
     // its text stays readable.
     constexpr int kFitTries = 4;
     const double textSize = diagram.style.legendTextSize;
+    const double readable = legend_.LegendScaleLimitForText(textSize, request.smallestLegendText * factor);
     for (int tries = 0; fitted && room > 0 && tries < kFitTries; ++tries) {
         const int width = picture.legend.Width();
         if (width <= room) {
             break;
         }
-        const double readable = legend_.LegendScaleLimitForText(textSize, request.smallestLegendText * factor);
         const double limit = std::max(legend_.SizeScale() * room / width, readable);
         if (limit >= legend_.SizeScale()) {
             break;
