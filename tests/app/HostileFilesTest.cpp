@@ -361,6 +361,21 @@ TEST_F(HostileFiles, ARowBeyondItsCountFailsTheLoadNamingItsLine)
     EXPECT_EQ(ReadFile(dir_ / "rows.vkd"), text);
 }
 
+TEST_F(HostileFiles, ADecimalCommaIsNamedWithItsLineInEveryJob)
+{
+    const std::string text = ReplaceLine(original_, "0 0 0 0 11.539999999999999",
+                                         "0 0 0 0 11,54 10.1 7.1900000000000004");
+    const fs::path data = dir_ / "comma.vkd";
+    std::ofstream(data, std::ios::binary) << text;
+    const int row = LineOf(text, "0 0 0 0 11,54");
+    const std::string reason = data.string() + ": Bad value \"49.780000000000001\" at line " + std::to_string(row + 5) +
+                               "; line " + std::to_string(row) +
+                               " holds 8 numbers where a row has 7 (\"11,54\" reads as two numbers)\n";
+    EXPECT_EQ(Summary(data, dir_ / "out.csv").errors, "velkora: DT_TEXT_ST: " + reason);
+    EXPECT_EQ(LoadTest(data, dir_ / "failed.txt").errors, "velkora: LOAD_TEST: " + reason);
+    EXPECT_EQ(Run({data.string(), "BMPOUT", "1", (dir_ / "chart.png").string()}).errors, "velkora: BMPOUT: " + reason);
+}
+
 TEST_F(HostileFiles, ItemIdsThatAreNoNumbersAreRefused)
 {
     const RunResult result = Run({data_.string(), "DT_TEXT_ST", "1", (dir_ / "out.csv").string(), "abc"});
