@@ -10,7 +10,8 @@ struct FileId;
 
 // Appends `text` and CR LF in one write to the file that `path` names (created when absent), when
 // the rules of OutputTarget.h allow it with `inputs` as the job's inputs. False, with a one-line
-// `reason`, when they refuse it or the file cannot be opened or written whole.
+// `reason`, when they refuse it or the file cannot be opened or written whole; the file is then as
+// it was, and one that the call created is removed again.
 bool AppendLineToFile(const std::string& path, std::string_view text, std::span<const FileId> inputs,
                       std::string& reason);
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Brisol {
@@ -149,6 +150,15 @@ public:
     // The count of errors the block readers detected (the tokenizer only keeps it).
     int ErrorCount() const { return errorCount_; }
     void AddErrors(int count = 1) { errorCount_ += count; }
+    // What a block reader found out about where the data went wrong, one line for the message of
+    // the failed read (the tokenizer only keeps it); the first note stays.
+    void NoteFailure(std::string note)
+    {
+        if (failureNote_.empty()) {
+            failureNote_ = std::move(note);
+        }
+    }
+    const std::string& FailureNote() const { return failureNote_; }
     // The error codes recorded by the tokenizer, the first nine.
     int ErrorCodeCount() const { return errorCodeCount_; }
     int ErrorCode(int index) const;
@@ -192,6 +202,7 @@ private:
     std::array<int, kMaxErrorCodes + 1> errorCodes_{};
     int errorCodeCount_ = 0;
     int errorCount_ = 0;
+    std::string failureNote_;
 };
 
 }  // namespace Brisol

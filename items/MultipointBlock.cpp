@@ -177,10 +177,11 @@ bool Multipoint_PlotData::ReadBody(QoTextFile& file)
         return reader.Fail();
     }
     const int numbers = version >= 29 ? 7 : version >= 4 ? 5 : 4;
+    reader.StartRows(numbers);
     for (int i = 0; i < count; ++i) {
         MultipointPoint point;
         for (int k = 0; k < numbers; ++k) {
-            if (!reader.ReadReal(point.s[static_cast<std::size_t>(k)])) {
+            if (!reader.ReadRowNumber(point.s[static_cast<std::size_t>(k)])) {
                 return reader.Fail();
             }
         }

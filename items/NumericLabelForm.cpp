@@ -243,8 +243,9 @@ bool NumericLabelForm::ReadListAndBody(DataBlockReader& reader, QoTextFile& file
     }
     list.SetCount(count);
     list.Allocate();
+    reader.StartRows(2);
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        if (!reader.ReadReal(list.marks[i]) || !reader.ReadReal(list.steps[i])) {
+        if (!reader.ReadRowNumber(list.marks[i]) || !reader.ReadRowNumber(list.steps[i])) {
             return reader.Fail();
         }
     }

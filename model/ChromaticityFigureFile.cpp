@@ -125,10 +125,15 @@ bool ChromaticityFigure::SaveText(const std::string& path, const char* comment, 
 
 namespace {
 
-// Where a load stopped, in one line safe for a terminal: the token last read, quoted, and its line.
+// Where a load stopped, in one line safe for a terminal: the token last read, quoted, and its line,
+// followed by what the reader noted about the cause.
 std::string BadValueText(const QoTextFile& file)
 {
-    return CFormat("Bad value %s at line %d", QuoteForMessage(file.Token()).c_str(), file.TokenLine());
+    std::string text = CFormat("Bad value %s at line %d", QuoteForMessage(file.Token()).c_str(), file.TokenLine());
+    if (!file.FailureNote().empty()) {
+        text += "; " + file.FailureNote();
+    }
+    return text;
 }
 
 // A GSCALE block read into a new area, made as an insertion in front of the areas read before

@@ -38,6 +38,15 @@ public:
     // is missing or names no scale type.
     bool ReadScaleKeyword(ScaleType& type);
 
+    // The rows of a counted list, `perRow` numbers a row, which the writer puts one to a line, are
+    // read as one stream of numbers: StartRows, then ReadRowNumber for each number and
+    // EndOfCountedRows after the last row. When the list fails, the first line that held more or
+    // fewer numbers than a row (a decimal comma splits a number in two) is noted in the tokenizer
+    // for the message of the failed load.
+    void StartRows(int perRow);
+    // A real-number token of the rows; false, the value unchanged, when it is missing or no number.
+    bool ReadRowNumber(double& value);
+
     // After the last row of a counted list: true when no number follows. A number there is a row
     // the count does not hold: it is read (so a message shows it and its line) and the list fails.
     bool EndOfCountedRows(int line = __builtin_LINE());
@@ -48,10 +57,27 @@ public:
 
 private:
     bool ReadInteger(int& value, int base);
+    // Counts the number just read on its line; a number on a new line ends the line before it.
+    void CountRowNumber();
+    // Keeps the line counted so far as the first misshapen one when it held more or fewer numbers
+    // than a row; `complete` tells whether its last number has been read.
+    void EndRowLine(bool complete);
+    // Hands the first misshapen line to the tokenizer when the rows failed.
+    void NoteRowShape();
 
     QoTextFile& file_;
     const char* module_;
     int version_;
+    // The rows being read (perRow_ 0 when none are): the line counted now, its numbers, a pair of
+    // them that a comma separates, the last number read and the separator after it, and the first
+    // line that held more or fewer numbers than a row.
+    int perRow_ = 0;
+    int rowLine_ = 0;
+    int onLine_ = 0;
+    std::string commaPair_;
+    std::string lastNumber_;
+    char lastEnd_ = '\0';
+    std::string misshapen_;
 };
 
 }  // namespace Brisol

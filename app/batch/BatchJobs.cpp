@@ -105,6 +105,17 @@ int RunBitmapOut(const CommandLine& line, const BatchContext& context)
     return kExitOk;
 }
 
+// A load's `reason` followed by `notNoted` (why the file could not be noted in OUT): a sentence
+// of its own after a reason that ends with a full stop ("This is not a Velkora-data."), else a
+// clause after a semicolon.
+std::string WithNoteFailure(std::string reason, const std::string& notNoted)
+{
+    while (!reason.empty() && reason.back() == ' ') {
+        reason.pop_back();
+    }
+    return reason + (reason.ends_with('.') ? " It " : "; it ") + notNoted;
+}
+
 int RunLoadTest(const CommandLine& line, const BatchContext& context)
 {
     constexpr const char* kWord = "LOAD_TEST";
@@ -116,7 +127,8 @@ int RunLoadTest(const CommandLine& line, const BatchContext& context)
         const std::span<const FileId> inputs = input ? std::span(&*input, 1) : std::span<const FileId>();
         std::string noteFailure;
         if (!AppendLineToFile(line.textPath, EscapeForMessage(line.dataPath), inputs, noteFailure)) {
-            reason += "; it could not be noted in " + EscapeForMessage(line.textPath) + ": " + noteFailure;
+            reason = WithNoteFailure(reason,
+                                     "could not be noted in " + EscapeForMessage(line.textPath) + ": " + noteFailure);
         }
         return Fail(context, kWord, reason);
     }

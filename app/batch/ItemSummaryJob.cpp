@@ -73,8 +73,12 @@ int RunItemSummaryJob(const CommandLine& line)
     }
     diagram.summaryMode = 1;
 
-    if (line.itemId < 0) {
+    // -1 stands for an id that was not given; no item is looked for by a negative id.
+    if (line.itemId == -1) {
         return Fail("no item id was given");
+    }
+    if (line.itemId < 0) {
+        return Fail(CFormat("%d is no item's id: item ids are not negative", line.itemId));
     }
     int index = -1;
     for (std::size_t i = 0; i < diagram.items.size(); ++i) {

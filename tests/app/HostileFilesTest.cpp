@@ -162,6 +162,75 @@ TEST_F(HostileFiles, ANameWithLineBreaksIsOneEscapedLineInTheNoteAndTheReason)
                                      "/missing/" + escaped + ": No such file or directory\n");
 }
 
+TEST_F(HostileFiles, ALoadTestNoteThatCannotBeWrittenLeavesItsFileAsItWas)
+{
+    const fs::path bad = dir_ / "bad.vkd";
+    std::ofstream(bad) << "not a data file";
+    const fs::path newer = dir_ / "newer.vkd";
+    std::ofstream(newer) << "Velkora!";
+    // The same file, named by a path longer than the one block that the limit of 1 lets be written.
+    std::string longName = dir_.string() + "/";
+    for (int i = 0; i < 600; ++i) {
+        longName += "./";
+    }
+    longName += "bad.vkd";
+    const fs::path fresh = dir_ / "fresh.txt";
+    const fs::path older = dir_ / "older.txt";
+    const std::string olderText = std::string(1000, 'x') + "\r\n";
+    std::ofstream(older, std::ios::binary) << olderText;
+    struct Case {
+        const char* blocks;  // the file-size limit, in bash's blocks of 1024 bytes
+        std::string input;
+        fs::path out;
+        const char* reason;
+    } cases[] = {
+        {"0", bad.string(), fresh, ": This is not a Velkora-data. It could not be noted in "},
+        {"0", newer.string(), fresh, ": Data Version Error; it could not be noted in "},
+        {"1", longName, fresh, ": This is not a Velkora-data. It could not be noted in "},
+        {"1", bad.string(), older, ": This is not a Velkora-data. It could not be noted in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 80) + " into " + c.out.string());
+        // The limit holds for the program alone: its reason goes through a pipe, which no limit cuts.
+        const std::string command = std::string("set -o pipefail; (ulimit -f ") + c.blocks + "; exec " +
+                                    ShellQuoted(BuiltProgram().string()) + " " + ShellQuoted(c.input) +
+                                    " LOAD_TEST " + ShellQuoted(c.out.string()) + ") 2>&1 | cat >&2";
+        const RunResult result = RunProgram("/bin/bash", {"-c", command}, dir_ / "scratch");
+        EXPECT_EQ(result.exitCode, 1);
+        // Nothing of the line fits under a limit of 0; the line is longer than the room under 1.
+        const std::string why = *c.blocks == '0' ? "File too large" : "the line was written only in part";
+        EXPECT_EQ(result.errors, "velkora: LOAD_TEST: " + c.input + c.reason + c.out.string() + ": " + why + "\n");
+        EXPECT_FALSE(fs::exists(fresh));
+        EXPECT_EQ(ReadFile(older), olderText);
+    }
+}
+
+TEST_F(HostileFiles, ALoadTestNoteOnAFullDiskLeavesNoFile)
+{
+    const fs::path bad = dir_ / "bad.vkd";
+    std::ofstream(bad) << "not a data file";
+    // A disk of 16 KiB, filled up and mounted for this run alone (in a mount namespace of its own):
+    // the files left in it are listed on stdout before it goes.
+    const fs::path disk = dir_ / "disk";
+    fs::create_directories(disk);
+    const fs::path out = disk / "failed.txt";
+    const std::string quotedDisk = ShellQuoted(disk.string());
+    const std::string inner = "mount -t tmpfs -o size=16k tmpfs " + quotedDisk + " || exit 99; " +
+                              "head -c 65536 /dev/zero >" + ShellQuoted((disk / "filler").string()) + " 2>/dev/null; " +
+                              ShellQuoted(BuiltProgram().string()) + " " + ShellQuoted(bad.string()) +
+                              " LOAD_TEST " + ShellQuoted(out.string()) + "; code=$?; ls -A " + quotedDisk +
+                              "; exit $code";
+    const RunResult result = RunProgram("/usr/bin/unshare", {"-m", "/bin/sh", "-c", inner}, dir_ / "scratch");
+    if (result.exitCode == 99 || result.errors.rfind("unshare:", 0) == 0) {
+        GTEST_SKIP() << "mounting a small disk needs root: " << result.errors;
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors, "velkora: LOAD_TEST: " + bad.string() +
+                                 ": This is not a Velkora-data. It could not be noted in " + out.string() +
+                                 ": No space left on device\n");
+    EXPECT_EQ(result.output, "filler\n");
+}
+
 // Expects `text` to hold no byte that could steer a terminal: only printable ASCII, line ends and
 // bytes of UTF-8 characters.
 void ExpectNoControlBytes(const std::string& text)
@@ -290,6 +359,21 @@ TEST_F(HostileFiles, ARowBeyondItsCountFailsTheLoadNamingItsLine)
     const int sixthRow = LineOf(text, "0 0 0 0 32.77");
     ExpectFailure(result, "rows.vkd: Bad value \"0\" at line " + std::to_string(sixthRow));
     EXPECT_EQ(ReadFile(dir_ / "rows.vkd"), text);
+}
+
+TEST_F(HostileFiles, ADecimalCommaIsNamedWithItsLineInEveryJob)
+{
+    const std::string text = ReplaceLine(original_, "0 0 0 0 11.539999999999999",
+                                         "0 0 0 0 11,54 10.1 7.1900000000000004");
+    const fs::path data = dir_ / "comma.vkd";
+    std::ofstream(data, std::ios::binary) << text;
+    const int row = LineOf(text, "0 0 0 0 11,54");
+    const std::string reason = data.string() + ": Bad value \"49.780000000000001\" at line " + std::to_string(row + 5) +
+                               "; line " + std::to_string(row) +
+                               " holds 8 numbers where a row has 7 (\"11,54\" reads as two numbers)\n";
+    EXPECT_EQ(Summary(data, dir_ / "out.csv").errors, "velkora: DT_TEXT_ST: " + reason);
+    EXPECT_EQ(LoadTest(data, dir_ / "failed.txt").errors, "velkora: LOAD_TEST: " + reason);
+    EXPECT_EQ(Run({data.string(), "BMPOUT", "1", (dir_ / "chart.png").string()}).errors, "velkora: BMPOUT: " + reason);
 }
 
 TEST_F(HostileFiles, ItemIdsThatAreNoNumbersAreRefused)

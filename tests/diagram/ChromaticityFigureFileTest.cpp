@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/QoTextFile.h"
 #include "core/StringTable.h"
 #include "items/RGBW_Item.h"
+#include "items/SglWave_PlotForm.h"
 #include "model/ChromaticityFigure.h"
 #include "model/ReadDataVersion.h"
 #include "platform/RecordingPorts.h"
@@ -243,6 +246,78 @@ TEST(DataFile, ItemFrameFailuresLeaveTheDiagramUnchanged)
         EXPECT_EQ(ports.MessageTexts()[0].find('\n'), std::string::npos);
         ports.Clear();
     }
+}
+
+// The line (from 1) where `what` first stands in `text`.
+int LineOf(const std::string& text, const std::string& what)
+{
+    const std::size_t at = text.find(what);
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// `text` with the first `from` after `after` replaced by `to`.
+std::string Replaced(std::string text, const std::string& after, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from, text.find(after));
+    return text.replace(at, from.size(), to);
+}
+
+// The reason of a failed load, which the window shows as its message too.
+std::string LoadFailure(const std::string& text)
+{
+    RecordingPorts ports;
+    const std::string path = TempPath("rows.vkd");
+    std::ofstream(path, std::ios::binary) << text;
+    ChromaticityFigure diagram;
+    std::string failure;
+    EXPECT_FALSE(diagram.LoadText(path, false, &failure));
+    std::remove(path.c_str());
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{failure});
+    return failure;
+}
+
+TEST(DataFile, AFailedLoadNamesTheLineThatHoldsMoreOrFewerNumbersThanARow)
+{
+    const std::string example = ReadFileText(std::string(VELKORA_SOURCE_DIR) + "/tests/data/rgb-systems-first.vkd");
+    // The six rows of the measured colours, seven numbers each.
+    const std::string firstRow = "0 0 0 0 11.539999999999999";
+    const int row = LineOf(example, firstRow);
+    const auto at = [](int line) { return " at line " + std::to_string(line); };
+    const struct {
+        std::string from;
+        std::string to;
+        std::string reason;
+    } cases[] = {
+        // A decimal comma: the first row has a number more, and the last one is left over.
+        {"11.539999999999999", "11,54",
+         "Bad value \"49.780000000000001\"" + at(row + 5) + "; line " + std::to_string(row) +
+             " holds 8 numbers where a row has 7 (\"11,54\" reads as two numbers)"},
+        // A number missing: the rows reach into the words after them.
+        {" 38.509999999999998", "",
+         "Bad value \"SCALE\"" + at(row + 6) + "; line " + std::to_string(row + 2) + " holds 6 numbers where a row has 7"},
+        // A comma in the last row, whose line is read only up to the number left over.
+        {"32.770000000000003", "32,77",
+         "Bad value \"49.780000000000001\"" + at(row + 5) + "; line " + std::to_string(row + 5) +
+             " holds more than the 7 numbers of a row (\"32,77\" reads as two numbers)"},
+        // A word in a row of seven: the message names it alone.
+        {"10.1 ", "abc ", "Bad value \"abc\"" + at(row)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        EXPECT_EQ(LoadFailure(Replaced(example, firstRow, c.from, c.to)), c.reason);
+    }
+    // Commas between the numbers of a row of seven separate them as spaces do.
+    ChromaticityFigure diagram;
+    ASSERT_TRUE(LoadFromText(diagram, Replaced(example, "", firstRow + " 10.1 ", "0,0,0,0,11.54,10.1,")));
+
+    // The wavelengths of a spectrum locus are rows of two.
+    ChromaticityFigure locus;
+    locus.AppendItem(std::make_unique<SglWave_PlotForm>(), true);
+    const std::string text = Text(locus);
+    const std::string second = " 450.000000  0.000000";
+    EXPECT_EQ(LoadFailure(Replaced(text, "WAVELENGTH_FORM", second, second + " 0")),
+              "Bad value \"0.000000\"" + at(LineOf(text, " 630.000000")) + "; line " +
+                  std::to_string(LineOf(text, second)) + " holds 3 numbers where a row has 2");
 }
 
 TEST(DataFile, ItemNamesReadBackAsWritten)
