@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 
 #include "app/view/qt/PreUpdateCBox.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/FontFaceBox.h"
 #include "controls/qt/PaintedTextHeight.h"
 #include "tests/layout_qt/LayoutInspector.h"
 
@@ -248,6 +250,16 @@ const FaultCase kEntryAndPaintedTextCases[] = {
          box->setItemData(1, font, Qt::FontRole);
      },
      "the list entry \"GraphArea_523_004\" shows as"},
+    {"FontBoxListNarrowerThanItsFaces",
+     [](QWidget& w) {
+         Place(w, new QFontComboBox, 1, {10, 10, 60, 30})->setCurrentFont(QFont(QStringLiteral("Liberation Sans")));
+     },
+     "the drop-down list has"},
+    {"FontBoxListAsWideAsItsFaces",
+     [](QWidget& w) {
+         Place(w, new Brisol::FontFaceBox, 1, {10, 10, 60, 30})->SelectFace(QStringLiteral("Liberation Sans"));
+     },
+     ""},
     {"PaintedTextBelowTheCaptions",
      [](QWidget& w) { PaintedTextOf(w, 6); },
      "QWidget c1232: the text it paints is 6 pixels high"},
