@@ -3,12 +3,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 #include "controls/ControlPainting.h"
 #include "controls/TableEditorModel.h"
 #include "controls/qt/ColorRefQt.h"
 #include "controls/qt/OneLineCells.h"
+#include "controls/qt/RowLabelColumn.h"
 
 namespace Brisol {
 namespace {
@@ -108,6 +110,7 @@ ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
     setShowGrid(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ShowCellsOnOneLine(*this);
+    setProperty(kRowLabelColumnProperty, 0);
 }
 
 void ColFixListCtrl::SetFixedColumns(bool fixed)
@@ -123,8 +126,20 @@ void ColFixListCtrl::ApplyColumnWidths(const TableEditorModel& editor)
 {
     const int shown = editor.ShownColumnCount();
     for (int k = 0; k < shown; ++k) {
-        setColumnWidth(k, editor.Columns()[static_cast<std::size_t>(k)].width);
+        const int width = editor.Columns()[static_cast<std::size_t>(k)].width;
+        setColumnWidth(k, k == 0 ? std::max(width, RowLabelWidth(editor.WidestRowLabels())) : width);
     }
+}
+
+int ColFixListCtrl::RowLabelWidth(const std::vector<std::string>& labels) const
+{
+    // The cell keeps this much room beside its text on each side, and the grid line takes a pixel.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int widest = 0;
+    for (const std::string& label : labels) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(label)));
+    }
+    return widest + 2 * margin + (showGrid() ? 1 : 0);
 }
 
 std::vector<int> ColFixListCtrl::SelectedLines() const

@@ -33,6 +33,7 @@
 #include "controls/qt/ColorGroupBox.h"
 #include "controls/qt/FontFaceBox.h"
 #include "controls/qt/PaintedTextHeight.h"
+#include "controls/qt/RowLabelColumn.h"
 #include "tests/layout_qt/LayoutInspector.h"
 
 namespace velkora_test {
@@ -166,6 +167,42 @@ const FaultCase kCases[] = {
          table->setColumnWidth(1, 50);
      },
      "QTableView c1022: the cell at row 1, column 1 \"0.00447108142\" wraps onto a second line"},
+    {"RowHeaderCut",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 1, &w);
+         model->setVerticalHeaderLabels({QStringLiteral("0"), QStringLiteral("new->")});
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->setFixedWidth(20);
+     },
+     "the row label \"new->\" needs"},
+    {"RowLabelColumnElided",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(0, 0, new QStandardItem(QStringLiteral("0")));
+         model->setItem(1, 0, new QStandardItem(QStringLiteral("new->")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->hide();
+         table->setColumnWidth(0, 20);
+         table->setWordWrap(false);
+         table->setProperty(Brisol::kRowLabelColumnProperty, 0);
+     },
+     "QTableView c1022: the row label \"new->\" at row 1 needs"},
+    {"RowLabelColumnWhole",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(1, 0, new QStandardItem(QStringLiteral("new->")));
+         model->setItem(1, 1, new QStandardItem(QStringLiteral("0.00447108142")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->hide();
+         table->setColumnWidth(0, 80);
+         table->setColumnWidth(1, 50);
+         table->setWordWrap(false);
+         table->setProperty(Brisol::kRowLabelColumnProperty, 0);
+     },
+     ""},
     {"CellTextElided",
      [](QWidget& w) {
          auto* model = new QStandardItemModel(2, 2, &w);
