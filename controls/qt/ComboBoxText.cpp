@@ -40,10 +40,6 @@ void FitDropDownToEntries(QComboBox& box)
     if (!screen.isEmpty() && place.right() > screen.right()) {
         place.moveRight(screen.right());
     }
-    // A font box fixes its list's width to a share of its own; the widest entry comes first.
-    if (popup->minimumWidth() == popup->maximumWidth()) {
-        popup->setFixedWidth(place.width());
-    }
     popup->setGeometry(place);
 }
 
