@@ -2,9 +2,11 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/ControlPainting.h"
 #include "controls/TableEditorModel.h"
@@ -133,13 +135,15 @@ void ColFixListCtrl::ApplyColumnWidths(const TableEditorModel& editor)
 
 int ColFixListCtrl::RowLabelWidth(const std::vector<std::string>& labels) const
 {
-    // The cell keeps this much room beside its text on each side, and the grid line takes a pixel.
+    // The cell keeps this much room beside its text on each side, and the grid line takes a pixel;
+    // a text wider than its room by a fraction of a pixel is elided.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    int widest = 0;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0.0;
     for (const std::string& label : labels) {
-        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(label)));
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label)));
     }
-    return widest + 2 * margin + (showGrid() ? 1 : 0);
+    return static_cast<int>(std::ceil(widest)) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
 std::vector<int> ColFixListCtrl::SelectedLines() const

@@ -638,8 +638,9 @@ private:
                 continue;
             }
             const QVariant font = index.data(Qt::FontRole);
-            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table.font());
-            const int needed = metrics.horizontalAdvance(text) + 2 * margin;
+            // The delegate elides a text wider than its room by any fraction of a pixel.
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : table.font());
+            const int needed = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin;
             if (needed > cell.width() && cut++ == 0) {
                 first = "the row label " + Quoted(text) + " at row " + std::to_string(row) + " needs " +
                         std::to_string(needed) + " pixels, its cell has " + std::to_string(cell.width());
