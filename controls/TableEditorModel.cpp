@@ -96,6 +96,15 @@ std::string TableEditorModel::LineText(int line, int listColumn) const
     return FormatCell(columns_[static_cast<std::size_t>(listColumn)].type, table_.Cell(row, listColumn));
 }
 
+std::vector<std::string> TableEditorModel::WidestRowLabels() const
+{
+    std::vector<std::string> labels{LineText(Rows() * linesPerRow_, 0)};
+    if (Rows() > 0) {
+        labels.push_back(LineText((Rows() - 1) * linesPerRow_, 0));
+    }
+    return labels;
+}
+
 bool TableEditorModel::RowMarked(int row) const
 {
     if (!policy.highlight || Rows() == 0) {

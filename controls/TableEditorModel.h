@@ -72,6 +72,8 @@ public:
     bool IsContinuationLine(int line) const { return line % linesPerRow_ != 0; }
     bool IsAddRow(int row) const { return row == Rows(); }
     std::string LineText(int line, int listColumn) const;
+    // The texts of list column 0 that take the most room: the add line's and the last row's number.
+    std::vector<std::string> WidestRowLabels() const;
     // True for lines of a row whose keys equal the references (the add line takes the last row's).
     bool LineMarked(int line) const;
 

@@ -4,8 +4,10 @@
 # harness for a short time (VELKORA_FUZZ_SECONDS each, default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The checkers of the installed menu entry and MIME type serve the tests alone.
-"$root/scripts/setup.sh" desktop-file-utils libxml2-utils
+# The checkers of the installed menu entry and MIME type serve the tests alone, and so do the URW
+# base fonts (which a window manager or Ghostscript brings to most desktops): the layout check
+# then meets face names longer than those of the fonts the program needs.
+"$root/scripts/setup.sh" desktop-file-utils libxml2-utils fonts-urw-base35
 jobs=$(nproc)
 passed=0
 failed=0

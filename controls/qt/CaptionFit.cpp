@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "controls/qt/UiFont.h"
@@ -60,18 +61,30 @@ QString WrapCaption(const QString& text, const QFontMetrics& metrics, int room)
 void SetWrappedCaption(QAbstractButton& button, const QString& text)
 {
     const QStyle* style = button.style();
-    int room = button.width();
-    if (qobject_cast<QPushButton*>(&button) != nullptr) {
-        // The bevel and a margin of two pixels on each side.
-        room -= 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 2);
-    } else if (qobject_cast<QRadioButton*>(&button) != nullptr) {
-        room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
-                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button);
-    } else if (qobject_cast<QCheckBox*>(&button) != nullptr) {
-        room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
-                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+    const bool radio = qobject_cast<QRadioButton*>(&button) != nullptr;
+    if (!radio && qobject_cast<QCheckBox*>(&button) == nullptr) {
+        int room = button.width();
+        if (qobject_cast<QPushButton*>(&button) != nullptr) {
+            // The bevel and a margin of two pixels on each side.
+            room -= 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) + 2);
+        }
+        button.setText(WrapCaption(text, button.fontMetrics(), room));
+        return;
     }
-    button.setText(WrapCaption(text, button.fontMetrics(), room));
+    // Beside the lines of a check box or radio button the style sets its indicator, their spacing
+    // and margins, and it may measure the lines a pixel wider than they are: the lines narrow
+    // until the button's size keeps within its width.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    const QSize beside =
+        style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, QSize(0, 0), &button);
+    for (int room = button.width() - beside.width();; --room) {
+        button.setText(WrapCaption(text, button.fontMetrics(), room));
+        if (button.sizeHint().width() <= button.width() || room <= 0) {
+            return;
+        }
+    }
 }
 
 void FitCaptionHeight(QWidget& control)

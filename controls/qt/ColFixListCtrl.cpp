@@ -2,13 +2,17 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/ControlPainting.h"
 #include "controls/TableEditorModel.h"
 #include "controls/qt/ColorRefQt.h"
 #include "controls/qt/OneLineCells.h"
+#include "controls/qt/RowLabelColumn.h"
 
 namespace Brisol {
 namespace {
@@ -108,6 +112,7 @@ ColFixListCtrl::ColFixListCtrl(QWidget* parent) : QTableView(parent)
     setShowGrid(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ShowCellsOnOneLine(*this);
+    setProperty(kRowLabelColumnProperty, 0);
 }
 
 void ColFixListCtrl::SetFixedColumns(bool fixed)
@@ -123,8 +128,22 @@ void ColFixListCtrl::ApplyColumnWidths(const TableEditorModel& editor)
 {
     const int shown = editor.ShownColumnCount();
     for (int k = 0; k < shown; ++k) {
-        setColumnWidth(k, editor.Columns()[static_cast<std::size_t>(k)].width);
+        const int width = editor.Columns()[static_cast<std::size_t>(k)].width;
+        setColumnWidth(k, k == 0 ? std::max(width, RowLabelWidth(editor.WidestRowLabels())) : width);
     }
+}
+
+int ColFixListCtrl::RowLabelWidth(const std::vector<std::string>& labels) const
+{
+    // The cell keeps this much room beside its text on each side, and the grid line takes a pixel;
+    // a text wider than its room by a fraction of a pixel is elided.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0.0;
+    for (const std::string& label : labels) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label)));
+    }
+    return static_cast<int>(std::ceil(widest)) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
 std::vector<int> ColFixListCtrl::SelectedLines() const

@@ -5,6 +5,8 @@
 // size is one model, never a widget per row.
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <string>
+#include <vector>
 
 namespace Brisol {
 
@@ -46,10 +48,15 @@ public:
 
     // Every column but the first keeps its width.
     void SetFixedColumns(bool fixed);
-    // Applies the column records' widths.
+    // Applies the column records' widths; the row numbers' column is at least as wide as its
+    // widest label ("new->" on the add line) needs.
     void ApplyColumnWidths(const TableEditorModel& editor);
     // The selected list lines, in order.
     std::vector<int> SelectedLines() const;
+
+private:
+    // The column width that shows each of `labels` whole in a cell.
+    int RowLabelWidth(const std::vector<std::string>& labels) const;
 };
 
 }  // namespace Brisol

@@ -6,10 +6,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -120,6 +123,31 @@ TEST_F(MainFrameTest, StatusPanesProgressAndObserver)
     EXPECT_FALSE(frame_.ProgressShown());
     frame_.SetObserverField(10);
     EXPECT_EQ(frame_.PaneText(3), "10 deg. field");
+}
+
+// A message wider than the message pane's own width (the refused Delete of a spectrum's fixed
+// rows) shows whole in a wide window, in both languages, taking its room from the replaced
+// message beside it; a short message gives the room back.
+TEST_F(MainFrameTest, ALongMessageShowsWholeInTheStatusBar)
+{
+    frame_.resize(1500, 700);
+    frame_.show();
+    auto* pane = frame_.findChild<QLabel*>(QStringLiteral("messagePane"));
+    ASSERT_NE(pane, nullptr);
+    for (const UiLanguage language : {UiLanguage::English, UiLanguage::Japanese}) {
+        SetUiLanguageOverride(language);
+        const std::string sentence = LoadResString(14308);
+        frame_.SetStatusText("A");
+        frame_.SetStatusText(sentence);
+        frame_.statusBar()->layout()->activate();
+        EXPECT_EQ(frame_.PaneText(0).toStdString(), sentence);
+        EXPECT_GE(pane->contentsRect().width(), pane->fontMetrics().horizontalAdvance(QString::fromStdString(sentence)))
+            << sentence;
+        EXPECT_EQ(pane->toolTip().toStdString(), sentence);
+    }
+    frame_.SetStatusText("B");
+    frame_.statusBar()->layout()->activate();
+    EXPECT_EQ(pane->width(), 400);
 }
 
 TEST_F(MainFrameTest, ABusyViewGreysSixMenusAndTheEightToolbarCommands)

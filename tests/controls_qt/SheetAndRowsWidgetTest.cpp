@@ -2,6 +2,7 @@
 // and the Qt clipboard port, driven by keys and mouse.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -343,6 +345,20 @@ TEST(CaptionFit, LongCaptionsBreakIntoLinesThatFitAndLowRowsGrowToALine)
     EXPECT_EQ(WrapCaption(QStringLiteral("Apply ChromaticAdaptation"), metrics, 10),
               QStringLiteral("Apply\nChromaticAdaptation"));
     EXPECT_EQ(WrapCaption(QStringLiteral("Set RGB\n point"), metrics, 1000), QStringLiteral("Set RGB\npoint"));
+
+    // A check box's or radio button's lines fit beside its indicator, whatever width the lines
+    // come to fill in the machine's font.
+    const QString sentence = QStringLiteral("At the same time as the change of the delimiter definition, I also change "
+                                            "the data, which has been a delimiter.");
+    for (int width = 150; width <= 250; ++width) {
+        QCheckBox check;
+        QRadioButton radio;
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(&check), static_cast<QAbstractButton*>(&radio)}) {
+            button->resize(width, 200);
+            SetWrappedCaption(*button, sentence);
+            EXPECT_LE(button->sizeHint().width(), width) << button->metaObject()->className() << " " << width;
+        }
+    }
 
     QWidget page;
     auto* label = new QLabel(QStringLiteral("legend"), &page);

@@ -217,12 +217,13 @@ QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
 
 TEST(ColFixListCtrl, DraggingTheHorizontalBarMovesTheColumnsWithItsHandle)
 {
-    // Columns 40 + 75 + 75 pixels wide in a narrower list: less than the row number's width hidden.
+    // The row numbers' column and two of 75 pixels in a narrower list: less than the row number's
+    // width hidden.
     TableDialog d(Table({{1, 2}}));
     d.list->setGeometry(0, 0, 160, 200);
     QScrollBar* bar = d.list->horizontalScrollBar();
     ASSERT_TRUE(WaitUntil([bar] { return bar->isVisible(); }));
-    const int overflow = 190 - d.list->viewport()->width();
+    const int overflow = d.list->horizontalHeader()->length() - d.list->viewport()->width();
     ASSERT_GT(overflow, 0);
     for (const double part : {0.25, 0.5, 1.0}) {
         bar->setValue(bar->minimum());

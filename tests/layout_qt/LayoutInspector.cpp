@@ -34,6 +34,7 @@
 
 #include "controls/qt/ColorGroupBox.h"
 #include "controls/qt/PaintedTextHeight.h"
+#include "controls/qt/RowLabelColumn.h"
 #include "tests/layout_qt/PaintedTexts.h"
 
 namespace velkora_test {
@@ -549,7 +550,8 @@ private:
             const QSize needed(metrics.horizontalAdvance(text) + 2 * margin, metrics.height());
             const QSize room = header.orientation() == Qt::Horizontal ? QSize(header.sectionSize(section), header.height())
                                                                       : QSize(header.width(), header.sectionSize(section));
-            CheckFits(header, needed, room, ("the header " + Quoted(text)).c_str());
+            const char* what = header.orientation() == Qt::Horizontal ? "the header " : "the row label ";
+            CheckFits(header, needed, room, (what + Quoted(text)).c_str());
         }
     }
 
@@ -566,6 +568,7 @@ private:
         if (auto* table = qobject_cast<QTableView*>(&view)) {
             InspectHeader(*table->horizontalHeader());
             InspectHeader(*table->verticalHeader());
+            CheckRowLabels(*table);
         } else if (auto* tree = qobject_cast<QTreeView*>(&view)) {
             InspectHeader(*tree->header());
         }
@@ -610,6 +613,44 @@ private:
         }
         if (wrapped > 0) {
             Add(view, first);
+        }
+    }
+
+    // The column that names a table's rows in place of its row header shows each label whole,
+    // though its cells elide: a label cut to "ne…" names no row. Names the first cut label and
+    // counts the others.
+    void CheckRowLabels(const QTableView& table)
+    {
+        const QVariant labels = table.property(Brisol::kRowLabelColumnProperty);
+        const QAbstractItemModel* model = table.model();
+        if (!labels.isValid() || model == nullptr || labels.toInt() >= model->columnCount()) {
+            return;
+        }
+        // The item delegate keeps this much room free beside a cell's text on each side.
+        const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+        std::string first;
+        int cut = 0;
+        for (int row = 0; row < std::min(model->rowCount(), kReadRows); ++row) {
+            const QModelIndex index = model->index(row, labels.toInt());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = table.visualRect(index);
+            if (text.isEmpty() || cell.isEmpty()) {
+                continue;
+            }
+            const QVariant font = index.data(Qt::FontRole);
+            // The delegate elides a text wider than its room by any fraction of a pixel.
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : table.font());
+            const int needed = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin;
+            if (needed > cell.width() && cut++ == 0) {
+                first = "the row label " + Quoted(text) + " at row " + std::to_string(row) + " needs " +
+                        std::to_string(needed) + " pixels, its cell has " + std::to_string(cell.width());
+            }
+        }
+        if (cut > 1) {
+            first += " (and " + std::to_string(cut - 1) + " more labels)";
+        }
+        if (cut > 0) {
+            Add(table, first);
         }
     }
 

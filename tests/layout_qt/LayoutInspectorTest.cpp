@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -30,7 +31,9 @@
 
 #include "app/view/qt/PreUpdateCBox.h"
 #include "controls/qt/ColorGroupBox.h"
+#include "controls/qt/FontFaceBox.h"
 #include "controls/qt/PaintedTextHeight.h"
+#include "controls/qt/RowLabelColumn.h"
 #include "tests/layout_qt/LayoutInspector.h"
 
 namespace velkora_test {
@@ -164,6 +167,42 @@ const FaultCase kCases[] = {
          table->setColumnWidth(1, 50);
      },
      "QTableView c1022: the cell at row 1, column 1 \"0.00447108142\" wraps onto a second line"},
+    {"RowHeaderCut",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 1, &w);
+         model->setVerticalHeaderLabels({QStringLiteral("0"), QStringLiteral("new->")});
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->setFixedWidth(20);
+     },
+     "the row label \"new->\" needs"},
+    {"RowLabelColumnElided",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(0, 0, new QStandardItem(QStringLiteral("0")));
+         model->setItem(1, 0, new QStandardItem(QStringLiteral("new->")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->hide();
+         table->setColumnWidth(0, 20);
+         table->setWordWrap(false);
+         table->setProperty(Brisol::kRowLabelColumnProperty, 0);
+     },
+     "QTableView c1022: the row label \"new->\" at row 1 needs"},
+    {"RowLabelColumnWhole",
+     [](QWidget& w) {
+         auto* model = new QStandardItemModel(2, 2, &w);
+         model->setItem(1, 0, new QStandardItem(QStringLiteral("new->")));
+         model->setItem(1, 1, new QStandardItem(QStringLiteral("0.00447108142")));
+         auto* table = Place(w, new QTableView, 1022, {10, 10, 300, 200});
+         table->setModel(model);
+         table->verticalHeader()->hide();
+         table->setColumnWidth(0, 80);
+         table->setColumnWidth(1, 50);
+         table->setWordWrap(false);
+         table->setProperty(Brisol::kRowLabelColumnProperty, 0);
+     },
+     ""},
     {"CellTextElided",
      [](QWidget& w) {
          auto* model = new QStandardItemModel(2, 2, &w);
@@ -248,6 +287,16 @@ const FaultCase kEntryAndPaintedTextCases[] = {
          box->setItemData(1, font, Qt::FontRole);
      },
      "the list entry \"GraphArea_523_004\" shows as"},
+    {"FontBoxListNarrowerThanItsFaces",
+     [](QWidget& w) {
+         Place(w, new QFontComboBox, 1, {10, 10, 60, 30})->setCurrentFont(QFont(QStringLiteral("Liberation Sans")));
+     },
+     "the drop-down list has"},
+    {"FontBoxListAsWideAsItsFaces",
+     [](QWidget& w) {
+         Place(w, new Brisol::FontFaceBox, 1, {10, 10, 60, 30})->SelectFace(QStringLiteral("Liberation Sans"));
+     },
+     ""},
     {"PaintedTextBelowTheCaptions",
      [](QWidget& w) { PaintedTextOf(w, 6); },
      "QWidget c1232: the text it paints is 6 pixels high"},

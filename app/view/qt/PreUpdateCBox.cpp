@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
-#include <QStylePainter>
-#include <algorithm>
+
+#include "controls/qt/ComboBoxText.h"
 
 namespace Brisol {
 
@@ -70,20 +70,20 @@ QString PreUpdateCBox::ShownText() const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    // The style draws the text one pixel inside each end of the field.
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(0, field.width() - 2));
+    return ElidedComboText(*this, option);
+}
+
+void PreUpdateCBox::showPopup()
+{
+    QComboBox::showPopup();
+    FitDropDownToEntries(*this);
 }
 
 void PreUpdateCBox::paintEvent(QPaintEvent* /*event*/)
 {
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = ShownText();
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    PaintElidedCombo(*this, option);
 }
 
 void PreUpdateCBox::ShowLongText()

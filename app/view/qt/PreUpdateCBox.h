@@ -34,6 +34,8 @@ public:
     // The text the closed box shows: the current row's, cut with "…" where the box is narrower.
     QString ShownText() const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -186,11 +186,14 @@ void CMainFrame::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
     messagePane_ = new QLabel(bar);
+    messagePane_->setObjectName(QStringLiteral("messagePane"));
     messagePane_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    messagePane_->setFixedWidth(kMessagePaneWidth);
+    // A message wider than the pane takes the room it needs from the replaced message beside it.
+    messagePane_->setMinimumWidth(kMessagePaneWidth);
     historyPane_ = new QLabel(bar);
     historyPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     historyPane_->setMinimumWidth(1);
+    historyPane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     readoutPane_ = new QStackedWidget(bar);
     readoutLabel_ = new QLabel(readoutPane_);
     readoutLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -214,6 +217,8 @@ void CMainFrame::BuildStatusBar()
 void CMainFrame::ShowPanes()
 {
     messagePane_->setText(FromUtf8(status_.MessagePane()));
+    // A window too narrow for the whole message still shows it on pointing at the pane.
+    messagePane_->setToolTip(messagePane_->text());
     historyPane_->setText(FromUtf8(status_.HistoryPane()));
 }
 

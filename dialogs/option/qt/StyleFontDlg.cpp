@@ -1,10 +1,9 @@
 #include "dialogs/option/qt/StyleFontDlg.h"
 
 #include <QCheckBox>
-#include <QFontComboBox>
-#include <QFontDatabase>
 #include <QVBoxLayout>
 
+#include "controls/qt/FontFaceBox.h"
 #include "dialogs/option/qt/OptionDialogParts.h"
 
 namespace Brisol {
@@ -14,12 +13,9 @@ StyleFontDlg::StyleFontDlg(StyleFontDlgLogic& logic, QWidget* parent) : QDialog(
     setWindowTitle(QString::fromStdString(StyleFontDlgLogic::Caption()));
     const CanvasFont& start = logic_.Start();
     auto* layout = new QVBoxLayout(this);
-    face_ = new QFontComboBox(this);
+    face_ = new FontFaceBox(this);
     face_->setObjectName(QStringLiteral("face"));
-    face_->setWritingSystem(QFontDatabase::Latin);
-    face_->setFontFilters(QFontComboBox::ScalableFonts);
-    face_->setEditable(false);
-    face_->setCurrentFont(QFont(QString::fromStdString(start.face)));
+    face_->SelectFace(QString::fromStdString(start.face));
     layout->addWidget(face_);
     bold_ = new QCheckBox(QStringLiteral("Bold"), this);
     bold_->setObjectName(QStringLiteral("bold"));
@@ -37,7 +33,7 @@ StyleFontDlg::StyleFontDlg(StyleFontDlgLogic& logic, QWidget* parent) : QDialog(
 
 void StyleFontDlg::accept()
 {
-    logic_.OnChosen(face_->currentFont().family().toStdString(), bold_->isChecked() ? kFontWeightBold : kFontWeightNormal,
+    logic_.OnChosen(face_->Face().toStdString(), bold_->isChecked() ? kFontWeightBold : kFontWeightNormal,
                     italic_->isChecked());
     QDialog::accept();
 }

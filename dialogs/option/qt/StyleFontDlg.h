@@ -6,9 +6,10 @@
 #include "dialogs/option/StyleFontDlgLogic.h"
 
 class QCheckBox;
-class QFontComboBox;
 
 namespace Brisol {
+
+class FontFaceBox;
 
 class StyleFontDlg : public QDialog {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
 
 private:
     StyleFontDlgLogic& logic_;
-    QFontComboBox* face_ = nullptr;
+    FontFaceBox* face_ = nullptr;
     QCheckBox* bold_ = nullptr;
     QCheckBox* italic_ = nullptr;
 };
