@@ -66,8 +66,8 @@ bool CopyWholeTable(const S2d_fmap& table);
 // The clipboard numbers spread over columns 1 to last, row after row (or column after column),
 // asking first when the table holds rows; a message says when the last row got fewer numbers than
 // it has columns (the rest of it is 0), where a word stopped the reading, and which lines before
-// the last held fewer numbers than a row (or a column) takes, so that the rows after them shifted. False when nothing changed (refused text, no number:
-// NumbersToPaste's messages).
+// the last held fewer numbers than a row (or a column) takes, so that the rows after them shifted.
+// False when nothing changed (refused text, no number: NumbersToPaste's messages).
 bool PasteClipboardNumbers(S2d_fmap& table, bool byRows);
 
 }  // namespace Brisol

@@ -273,7 +273,8 @@ std::string PasteFindings::Text() const
     }
     if (shortItems_.count > 0) {
         const unsigned id = itemsMissing_ == MissingValues::Delimiter ? kShortItemsDelimiterText : kShortItemsZeroText;
-        AddSentence(text, CFormat(LoadResString(id).c_str(), ShortSetList(shortItems_.listed, shortItems_.count).c_str()));
+        AddSentence(text,
+                    CFormat(LoadResString(id).c_str(), ShortSetList(shortItems_.listed, shortItems_.count).c_str()));
     }
     if (wordCount_ > 0) {
         AddSentence(text, CFormat(LoadResString(kWordsText).c_str(), WordList(words_, wordCount_).c_str()));

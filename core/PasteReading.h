@@ -91,10 +91,8 @@ public:
     std::size_t WordCount() const { return wordCount_; }
     std::size_t UnusedCount() const { return unused_; }
     const std::vector<int>& UnusedLines() const { return unusedLines_; }
-    // The lines and items that held fewer numbers than they take, as far as a message lists them.
-    const std::vector<ShortSet>& ShortLines() const { return shortLines_.listed; }
+    // The table rows filled up, as far as a message lists them.
     const std::vector<ShortSet>& ShortRows() const { return shortRows_.listed; }
-    const std::vector<ShortSet>& ShortItems() const { return shortItems_.listed; }
 
     // The findings in sentences, one a line; empty when there are none.
     std::string Text() const;

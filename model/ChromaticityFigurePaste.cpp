@@ -327,7 +327,7 @@ bool IsSpectrumBySamples(const Multipoint_PlotData& item)
 
 // Notes `item` when the `held` numbers it got, the last of them number `extent` of its flat
 // sequence, leave values of its points without a number.
-void NoteShortItem(PasteFindings& findings, const Multipoint_PlotData& item, int held, int extent)
+void NoteItemIfShort(PasteFindings& findings, const Multipoint_PlotData& item, int held, int extent)
 {
     findings.NoteShortItem(item.name, static_cast<std::size_t>(held),
                            static_cast<std::size_t>(item.NumbersTaken(extent)),
@@ -469,7 +469,7 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     for (std::size_t column = 0; column < columnItems.size(); ++column) {
         if (columnItems[column] != nullptr) {
             FitToSampleCount(*columnItems[column]);
-            NoteShortItem(reader.Findings(), *columnItems[column], held[column], extent[column]);
+            NoteItemIfShort(reader.Findings(), *columnItems[column], held[column], extent[column]);
         }
     }
     FinishPasteBlock(position, copies.Made(), true);
@@ -506,7 +506,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
             item->name = PasteName(pasted);
             const int count = static_cast<int>(numbers.size());
             item->SetPointsFromValues(numbers.data(), count, lineName ? &*lineName : nullptr);
-            NoteShortItem(reader.Findings(), *item, count, count);
+            NoteItemIfShort(reader.Findings(), *item, count, count);
             ++pasted;
         }
         numbers.clear();

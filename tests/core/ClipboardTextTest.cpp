@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #include "platform/RecordingPorts.h"
 
 namespace Brisol {
+
+// A short line or item as its line, or name, and its count, for the failure messages.
+void PrintTo(const ShortSet& set, std::ostream* out)
+{
+    *out << "{\"" << set.name << "\", line " << set.line << ", " << set.held << " of " << set.needed << "}";
+}
+
 namespace {
 
 std::vector<std::vector<double>> Rows(const S2d_fmap& table)
