@@ -235,7 +235,8 @@ bool PasteClipboardNumbers(S2d_fmap& table, bool byRows)
         filled.Cell(static_cast<int>(row), static_cast<int>(column) + 1) = numbers[i];
     }
     table = filled;
-    SayNumbersTaken(*pasted, rows * width, MissingValues::Zero);
+    // A line of the text holds a table row (by rows) or a column.
+    SayNumbersTaken(*pasted, rows * width, MissingValues::Zero, byRows ? width : rows);
     return true;
 }
 

@@ -46,7 +46,8 @@ bool CopySelectedRows(const S2d_fmap& table, const TableLineSelectNumberList& se
 // Each selected row, in order, takes the next clipboard row; false when nothing was pasted. The
 // clipboard fills the first `dataColumns` data columns (0: all of them), the others stay. Clipboard
 // text that ReadTableFromText refuses changes nothing and says why; one message names the words
-// read as 0 and the numbers beyond the row, with their lines.
+// read as 0, the numbers beyond the row and the lines that held fewer numbers than a row (the rest
+// of their row is 0), with their lines.
 bool PasteOverSelectedRows(S2d_fmap& table, const TableLineSelectNumberList& selection, int dataColumns = 0);
 // Inserts the clipboard rows, read as `dataColumns` data columns (0: all), before row `position`;
 // answers how many. A table that would pass S2d_fmap::kMaxCells shows a message and stays; text is
@@ -64,8 +65,9 @@ std::string WholeTableText(const S2d_fmap& table);
 bool CopyWholeTable(const S2d_fmap& table);
 // The clipboard numbers spread over columns 1 to last, row after row (or column after column),
 // asking first when the table holds rows; a message says when the last row got fewer numbers than
-// it has columns (the rest of it is 0). False when nothing changed (refused text, no number:
-// NumbersToPaste's messages).
+// it has columns (the rest of it is 0), where a word stopped the reading, and which lines before
+// the last held fewer numbers than a row (or a column) takes, so that the rows after them shifted.
+// False when nothing changed (refused text, no number: NumbersToPaste's messages).
 bool PasteClipboardNumbers(S2d_fmap& table, bool byRows);
 
 }  // namespace Brisol

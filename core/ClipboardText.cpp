@@ -45,6 +45,9 @@ PastedNumbers ReadNumbersFromText(std::string_view text)
         }
         if (cell == NumberCell::Word) {
             read.stop = PasteWord{reader.Token(), reader.TokenLine()};
+            while (reader.NextToken() > 0) {
+                read.afterStop += ReadNumberCell(reader.Token(), value) == NumberCell::Number ? 1 : 0;
+            }
             break;
         }
         read.values.push_back(value);
@@ -72,10 +75,25 @@ std::optional<PastedNumbers> NumbersToPaste()
     return read;
 }
 
-void SayNumbersTaken(const PastedNumbers& read, std::size_t taken, MissingValues missing)
+void SayNumbersTaken(const PastedNumbers& read, std::size_t taken, MissingValues missing, std::size_t rowSize)
 {
     PasteFindings findings;
+    if (read.stop) {
+        findings.NoteStop(*read.stop, read.values.size(), read.afterStop);
+    }
     findings.NoteShort(read.values.size(), taken, missing);
+    // The numbers of each line, counted up to the next line that holds some; the last one read
+    // moves nothing.
+    for (std::size_t i = 0; rowSize > 0 && i < read.lines.size();) {
+        std::size_t end = i;
+        while (end < read.lines.size() && read.lines[end] == read.lines[i]) {
+            ++end;
+        }
+        if (end < read.lines.size()) {
+            findings.NoteShortLine(read.lines[i], end - i, rowSize);
+        }
+        i = end;
+    }
     for (std::size_t i = taken; i < read.lines.size(); ++i) {
         findings.NoteUnused(read.lines[i]);
     }
@@ -105,17 +123,21 @@ PastedTable ReadTableFromText(std::string_view text, int columns, double fill)
         if (atEnd && line->Count() == 0) {
             break;
         }
+        std::size_t held = 0;
         for (std::size_t j = 0; j < width; ++j) {
             const int field = static_cast<int>(j);
             double value = fill;  // an empty or missing field
             if (field < line->Count() && (*line)[field].kind == commDataContainer::kNumber) {
                 value = (*line)[field].value;
+                ++held;
             } else if (field < line->Count() && (*line)[field].kind == commDataContainer::kText) {
                 value = 0.0;  // a word
                 read.findings.NoteWord((*line)[field].text, line->Line());
+                ++held;
             }
             cells.push_back(value);
         }
+        read.findings.NoteShortRow(line->Line(), held, width, fill);
         for (int field = static_cast<int>(width); field < line->Count(); ++field) {
             if ((*line)[field].kind == commDataContainer::kNumber) {
                 read.findings.NoteUnused(line->Line());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/CFormat.h"
 #include "core/MessageQuote.h"
@@ -24,6 +25,17 @@ constexpr unsigned kMoreWordsText = 14209;
 constexpr unsigned kUnusedText = 14210;
 constexpr unsigned kFirstWordText = 14211;
 constexpr unsigned kNoNumberText = 14212;
+constexpr unsigned kStopText = 14213;
+constexpr unsigned kStopAtEndText = 14214;
+constexpr unsigned kStopShortKeptText = 14215;
+constexpr unsigned kStopShortZeroText = 14216;
+constexpr unsigned kStopShortDelimiterText = 14217;
+constexpr unsigned kShortLinesText = 14218;
+constexpr unsigned kShortRowsText = 14219;
+constexpr unsigned kShortLineText = 14220;
+constexpr unsigned kShortItemsZeroText = 14221;
+constexpr unsigned kShortItemsDelimiterText = 14222;
+constexpr unsigned kShortItemText = 14223;
 
 // The most line numbers, or words, a message lists.
 constexpr std::size_t kListed = 10;
@@ -88,6 +100,36 @@ std::string WordList(const std::vector<PasteWord>& words, std::size_t count)
     return list;
 }
 
+// The sets as a list: lines as "2 (2 of 3)", items by their quoted names.
+std::string ShortSetList(const std::vector<ShortSet>& sets, std::size_t count)
+{
+    std::string list;
+    for (const ShortSet& set : sets) {
+        list += list.empty() ? "" : ", ";
+        list += set.name.empty() ? CFormat(LoadResString(kShortLineText).c_str(), set.line, set.held, set.needed)
+                                 : CFormat(LoadResString(kShortItemText).c_str(), QuoteForMessage(set.name).c_str(),
+                                           set.held, set.needed);
+    }
+    if (count > sets.size()) {
+        const unsigned more = sets.front().name.empty() ? kMoreLinesText : kMoreWordsText;
+        list = CFormat(LoadResString(more).c_str(), list.c_str(), count - sets.size());
+    }
+    return list;
+}
+
+unsigned ShortText(MissingValues missing, bool afterStop)
+{
+    switch (missing) {
+    case MissingValues::Kept:
+        return afterStop ? kStopShortKeptText : kShortKeptText;
+    case MissingValues::Zero:
+        break;
+    case MissingValues::Delimiter:
+        return afterStop ? kStopShortDelimiterText : kShortDelimiterText;
+    }
+    return afterStop ? kStopShortZeroText : kShortZeroText;
+}
+
 void AddSentence(std::string& text, std::string_view sentence)
 {
     if (sentence.empty()) {
@@ -146,6 +188,44 @@ bool RefusePaste(const std::optional<PasteRefusal>& refusal)
     return true;
 }
 
+void PasteFindings::ShortSets::Add(ShortSet set)
+{
+    if (listed.size() < kListed) {
+        listed.push_back(std::move(set));
+    }
+    ++count;
+}
+
+void PasteFindings::NoteStop(const PasteWord& word, std::size_t read, std::size_t after)
+{
+    stop_ = word;
+    readBeforeStop_ = read;
+    afterStop_ = after;
+}
+
+void PasteFindings::NoteShortLine(int line, std::size_t held, std::size_t rowSize)
+{
+    if (held < rowSize) {
+        shortLines_.Add(ShortSet{{}, line, held, rowSize});
+    }
+}
+
+void PasteFindings::NoteShortRow(int line, std::size_t held, std::size_t rowSize, double fill)
+{
+    if (held < rowSize) {
+        shortRows_.Add(ShortSet{{}, line, held, rowSize});
+        rowFill_ = fill;
+    }
+}
+
+void PasteFindings::NoteShortItem(std::string_view name, std::size_t held, std::size_t needed, MissingValues missing)
+{
+    if (held < needed) {
+        shortItems_.Add(ShortSet{std::string(name), 0, held, needed});
+        itemsMissing_ = missing;
+    }
+}
+
 void PasteFindings::NoteWord(std::string_view word, int line)
 {
     if (words_.size() < kListed) {
@@ -172,11 +252,29 @@ void PasteFindings::NoteShort(std::size_t held, std::size_t needed, MissingValue
 std::string PasteFindings::Text() const
 {
     std::string text;
+    const bool afterStop = stop_ && afterStop_ > 0;
+    if (afterStop) {
+        AddSentence(text, CFormat(LoadResString(kStopText).c_str(), readBeforeStop_ + afterStop_,
+                                  QuoteForMessage(stop_->text).c_str(), stop_->line));
+    } else if (stop_) {
+        AddSentence(text, CFormat(LoadResString(kStopAtEndText).c_str(), QuoteForMessage(stop_->text).c_str(),
+                                  stop_->line));
+    }
     if (held_ < needed_) {
-        const unsigned id = missing_ == MissingValues::Kept   ? kShortKeptText
-                            : missing_ == MissingValues::Zero ? kShortZeroText
-                                                              : kShortDelimiterText;
-        AddSentence(text, CFormat(LoadResString(id).c_str(), held_, needed_));
+        AddSentence(text, CFormat(LoadResString(ShortText(missing_, afterStop)).c_str(), held_, needed_));
+    }
+    if (shortLines_.count > 0) {
+        AddSentence(text, CFormat(LoadResString(kShortLinesText).c_str(),
+                                  ShortSetList(shortLines_.listed, shortLines_.count).c_str()));
+    }
+    if (shortRows_.count > 0) {
+        AddSentence(text, CFormat(LoadResString(kShortRowsText).c_str(), CFormat("%g", rowFill_).c_str(),
+                                  ShortSetList(shortRows_.listed, shortRows_.count).c_str()));
+    }
+    if (shortItems_.count > 0) {
+        const unsigned id = itemsMissing_ == MissingValues::Delimiter ? kShortItemsDelimiterText : kShortItemsZeroText;
+        AddSentence(text,
+                    CFormat(LoadResString(id).c_str(), ShortSetList(shortItems_.listed, shortItems_.count).c_str()));
     }
     if (wordCount_ > 0) {
         AddSentence(text, CFormat(LoadResString(kWordsText).c_str(), WordList(words_, wordCount_).c_str()));

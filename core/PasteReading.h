@@ -1,9 +1,10 @@
 #pragma once
 // What a paste decides about clipboard text besides its values: text it refuses as a whole (bytes
 // that are no text, a number that is not finite or beyond double's range), and what it read but did
-// not take as it stood: words of number cells read as 0, numbers beyond what the form or the table
-// row takes, and values that got no number. Each paste says its findings in one message box, which
-// stays until the user has read it.
+// not take as it stood: the word that stopped the reading, words of number cells read as 0, numbers
+// beyond what the form or the table row takes, values that got no number, and lines or items that
+// held fewer numbers than they take. Each paste says its findings in one message box, which stays
+// until the user has read it.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -54,26 +55,59 @@ enum class MissingValues {
     Delimiter,  // their points became the item's delimiter point
 };
 
+// A line (from 1), or a named item, that held fewer numbers than it takes.
+struct ShortSet {
+    std::string name;  // an item's name; empty for a line
+    int line = 0;
+    std::size_t held = 0;
+    std::size_t needed = 0;
+    bool operator==(const ShortSet&) const = default;
+};
+
 // What a paste read but did not take as it stood, in reading order.
 class PasteFindings {
 public:
+    // Reading stopped at `word`, which is no number, after `read` numbers; `after` numbers followed
+    // it and were not read.
+    void NoteStop(const PasteWord& word, std::size_t read, std::size_t after);
     // A word of a number cell, read as 0.
     void NoteWord(std::string_view word, int line);
     // A number beyond what the form or the table row takes, left unused.
     void NoteUnused(int line);
     // The text held `held` of the `needed` numbers; nothing is noted when it held enough.
     void NoteShort(std::size_t held, std::size_t needed, MissingValues missing);
+    // Numbers read one after another, `rowSize` a row: a line before the last one read held
+    // `held` of them, so the rows after it took numbers of the next lines. Nothing when it held a
+    // whole row.
+    void NoteShortLine(int line, std::size_t held, std::size_t rowSize);
+    // A table row whose line held `held` of its `rowSize` cells: the rest of the row got `fill`.
+    void NoteShortRow(int line, std::size_t held, std::size_t rowSize, double fill);
+    // An item that got `held` of the `needed` numbers it takes; the missing values are 0
+    // (MissingValues::Zero) or those of the item's delimiter point (MissingValues::Delimiter).
+    void NoteShortItem(std::string_view name, std::size_t held, std::size_t needed, MissingValues missing);
 
     // The words as far as a message lists them, and how many there were.
     const std::vector<PasteWord>& ListedWords() const { return words_; }
     std::size_t WordCount() const { return wordCount_; }
     std::size_t UnusedCount() const { return unused_; }
     const std::vector<int>& UnusedLines() const { return unusedLines_; }
+    // The table rows filled up, as far as a message lists them.
+    const std::vector<ShortSet>& ShortRows() const { return shortRows_.listed; }
 
     // The findings in sentences, one a line; empty when there are none.
     std::string Text() const;
 
 private:
+    // Sets as far as a message lists them, and how many there were.
+    struct ShortSets {
+        std::vector<ShortSet> listed;
+        std::size_t count = 0;
+        void Add(ShortSet set);
+    };
+
+    std::optional<PasteWord> stop_;
+    std::size_t readBeforeStop_ = 0;
+    std::size_t afterStop_ = 0;
     std::vector<PasteWord> words_;
     std::size_t wordCount_ = 0;
     std::size_t unused_ = 0;
@@ -81,6 +115,11 @@ private:
     std::size_t held_ = 0;
     std::size_t needed_ = 0;
     MissingValues missing_ = MissingValues::Kept;
+    ShortSets shortLines_;
+    ShortSets shortRows_;
+    double rowFill_ = 0.0;
+    ShortSets shortItems_;
+    MissingValues itemsMissing_ = MissingValues::Zero;
 };
 
 // Says `lead` (sentences of the paste's own; may be empty) and the findings in one message;

@@ -499,8 +499,10 @@ FieldEnd QoTextFile::ReadField(FieldStop stop)
     const bool tabOnly = stop == FieldStop::Tab;
     token_.clear();
     inToken_ = true;
+    int lineOfC = line_;  // the line counts the character read ahead, which becomes c
     int c = NextChar();
     while (IsBlank(c)) {
+        lineOfC = line_;
         c = NextChar();
     }
     MarkTokenLine();
@@ -508,6 +510,8 @@ FieldEnd QoTextFile::ReadField(FieldStop stop)
     if (c == kEnd) {
         end = FieldEnd::EmptyLine;
     } else if (IsLineEnd(c)) {
+        // An empty line stands on the line of its line end, not on the line read ahead.
+        tokenLine_ = lineOfC;
         ConsumeLineEndPair(c);
         end = FieldEnd::EmptyLine;
     } else if (!tabOnly && (c == ',' || c == '?')) {

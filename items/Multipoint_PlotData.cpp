@@ -238,6 +238,28 @@ bool Multipoint_PlotData::SetPointsFromValues(const double* numbers, int count, 
     return true;
 }
 
+int Multipoint_PlotData::NumbersTaken(int count) const
+{
+    if (count <= 0 || InputSlots().empty()) {
+        return 0;
+    }
+    if (scaleType == 13 && !relativeBase.wavelengthPairs) {
+        return std::clamp(relativeBase.sampleCount, 0, kMaxSpectrumSamples);
+    }
+    const int perPoint = NumbersPerPoint();
+    return (count / perPoint + (count % perPoint != 0 ? 1 : 0)) * perPoint;
+}
+
+bool Multipoint_PlotData::MissingValuesAreZero() const
+{
+    if (scaleType == 13 && !relativeBase.wavelengthPairs) {
+        return defaultPoint.s[5] == 0.0;
+    }
+    const std::vector<int> slots = InputSlots();
+    return std::all_of(slots.begin(), slots.end(),
+                       [&](int slot) { return defaultPoint.s[static_cast<std::size_t>(slot)] == 0.0; });
+}
+
 void Multipoint_PlotData::ResetNullValues()
 {
     switch (scaleType) {

@@ -66,6 +66,12 @@ public:
     // Replaces the points by `count` numbers in the order of the data form; takes `newName` when
     // one is given.
     bool SetPointsFromValues(const double* numbers, int count, const std::string* newName = nullptr);
+    // How many numbers the points that `count` pasted numbers make take (SetPointsFromValues, or
+    // SetPointValue up to flat index count - 1): whole points, or one per sample of a spectrum
+    // given by equal steps; 0 when the input system stores none.
+    int NumbersTaken(int count) const;
+    // Whether a value that a paste gives no number holds 0 (else the default point's value).
+    bool MissingValuesAreZero() const;
     // Sets the NULL3 values for the input scale type.
     void ResetNullValues();
     // True when point `index` has the NULL3 working values (two of them on the chromaticity planes).

@@ -261,7 +261,8 @@ public:
     }
 
     int TextLine() const { return reader_.TokenLine(); }
-    const PasteFindings& Findings() const { return findings_; }
+    // The words read as 0; the paste adds what it finds on making the items.
+    PasteFindings& Findings() { return findings_; }
 
 private:
     void EndLine()
@@ -324,6 +325,15 @@ bool IsSpectrumBySamples(const Multipoint_PlotData& item)
     return item.scaleType == kScaleSpectrum && !item.relativeBase.wavelengthPairs;
 }
 
+// Notes `item` when the `held` numbers it got, the last of them number `extent` of its flat
+// sequence, leave values of its points without a number.
+void NoteItemIfShort(PasteFindings& findings, const Multipoint_PlotData& item, int held, int extent)
+{
+    findings.NoteShortItem(item.name, static_cast<std::size_t>(held),
+                           static_cast<std::size_t>(item.NumbersTaken(extent)),
+                           item.MissingValuesAreZero() ? MissingValues::Zero : MissingValues::Delimiter);
+}
+
 // A spectrum item given by equal steps holds one point per sample of its spectral settings.
 void FitToSampleCount(Multipoint_PlotData& item)
 {
@@ -378,6 +388,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     const auto at = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.get() == found; });
     const int position = static_cast<int>(at - items.begin());
     PasteCopies copies(*this, options);
+    PasteFindings findings = table.Findings();
     // Row 0 fills the item pasted onto; every further row needs a free static id.
     const int pasted = std::min(table.RowCount(), copies.Room() + 1);
     for (int k = 0; k < pasted; ++k) {
@@ -385,6 +396,8 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
         const RgbwPasteTable::Row& row = table.GetRow(k);
         item->name = row.name.value_or(PasteName(k));
         item->SetInputsFromPasteRow(row.values, form.form);
+        findings.NoteShortItem(item->name, static_cast<std::size_t>(row.held),
+                               static_cast<std::size_t>(table.Taken()), MissingValues::Zero);
         progress.Done(k + 1, pasted);
     }
     SetStatusMessage(CFormat("Data paste %d items", pasted));
@@ -397,7 +410,7 @@ bool ChromaticityFigure::PasteRgbwItems(int staticId, const RgbwMultiPasteForm& 
     left.dataSets = table.RowCount() - pasted + table.LeftOut();
     left.columns = !rowLayout;
     left.cause = pasted < table.RowCount() ? LeftOut::Cause::StaticIds : LeftOut::Cause::RgbwRows;
-    SayWhatWasLeftOut(left, table.Findings());
+    SayWhatWasLeftOut(left, findings);
     return true;
 }
 
@@ -412,6 +425,8 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
     const long long lines = LineCount(*text);
     PasteCopies copies(*this, options);
     std::vector<Multipoint_PlotData*> columnItems;  // null for a column left out
+    std::vector<int> held;                          // the numbers each column gave its item
+    std::vector<int> extent;                        // and where the last of them went, plus one
     LeftOut left;
     left.columns = true;
     PasteFieldReader reader(*text, options.names, true);
@@ -428,6 +443,8 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
                 ++left.dataSets;
             }
             columnItems.push_back(item);
+            held.push_back(0);
+            extent.push_back(0);
         } else if (field.column == 0) {
             progress.Done(field.line, lines);
         }
@@ -439,16 +456,20 @@ bool ChromaticityFigure::PasteMultipointByColumns(int position, Multipoint_PlotD
         if (field.kind == PasteField::kName) {
             item.name = field.text;
         } else {
-            item.SetPointValue(field.line - (options.names ? 1 : 0), field.value);
+            const int index = field.line - (options.names ? 1 : 0);
+            item.SetPointValue(index, field.value);
+            ++held[column];
+            extent[column] = index + 1;
         }
     }
     if (columnItems.empty()) {
         ReportNoClipboardText();
         return false;
     }
-    for (Multipoint_PlotData* item : columnItems) {
-        if (item != nullptr) {
-            FitToSampleCount(*item);
+    for (std::size_t column = 0; column < columnItems.size(); ++column) {
+        if (columnItems[column] != nullptr) {
+            FitToSampleCount(*columnItems[column]);
+            NoteItemIfShort(reader.Findings(), *columnItems[column], held[column], extent[column]);
         }
     }
     FinishPasteBlock(position, copies.Made(), true);
@@ -473,6 +494,7 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
     std::optional<std::string> lineName;
     int pasted = 0;
     LeftOut left;
+    PasteFieldReader reader(*text, options.names, false);
     // Every line after the first needs a free static id for its item.
     const auto leftOut = [&] { return pasted > 0 && copies.Room() == 0; };
     // Makes the item of line `pasted` from the numbers and the name gathered for it.
@@ -482,15 +504,15 @@ bool ChromaticityFigure::PasteMultipointByRows(int position, Multipoint_PlotData
         } else {
             Multipoint_PlotData* item = pasted == 0 ? &templateItem : copies.Insert(templateItem, false);
             item->name = PasteName(pasted);
-            item->SetPointsFromValues(numbers.data(), static_cast<int>(numbers.size()),
-                                      lineName ? &*lineName : nullptr);
+            const int count = static_cast<int>(numbers.size());
+            item->SetPointsFromValues(numbers.data(), count, lineName ? &*lineName : nullptr);
+            NoteItemIfShort(reader.Findings(), *item, count, count);
             ++pasted;
         }
         numbers.clear();
         lineName.reset();
     };
 
-    PasteFieldReader reader(*text, options.names, false);
     PasteField field;
     int line = 0;
     bool lineOpen = false;

@@ -81,6 +81,7 @@ bool RgbwPasteTable::StoreRow(const commDataContainerList& line, bool nameColumn
     }
     for (int k = 0; k < taken_ && first + k < line.Count(); ++k) {
         row.values[static_cast<std::size_t>(k)] = ValueOf(line, first + k);
+        row.held += line[first + k].kind != commDataContainer::kEmpty ? 1 : 0;
     }
     NoteUnusedFrom(line, first + taken_);
     rows_.push_back(std::move(row));
@@ -105,6 +106,7 @@ bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
                 row.name = line[c].text;
             } else {
                 row.values[0] = line[c].value;
+                row.held = 1;
             }
         }
         valueSlot_ = names || rows_.empty() ? 0 : 1;
@@ -115,8 +117,9 @@ bool RgbwPasteTable::StoreColumn(const commDataContainerList& line)
         return true;
     }
     for (int c = 0; c < RowCount(); ++c) {
-        rows_[static_cast<std::size_t>(c)].values[static_cast<std::size_t>(valueSlot_)] =
-            c < line.Count() ? ValueOf(line, c) : 0.0;
+        Row& row = rows_[static_cast<std::size_t>(c)];
+        row.values[static_cast<std::size_t>(valueSlot_)] = c < line.Count() ? ValueOf(line, c) : 0.0;
+        row.held += c < line.Count() && line[c].kind != commDataContainer::kEmpty ? 1 : 0;
     }
     NoteUnusedFrom(line, RowCount());
     ++valueSlot_;

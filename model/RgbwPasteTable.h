@@ -33,6 +33,7 @@ public:
     struct Row {
         std::optional<std::string> name;
         std::vector<double> values = std::vector<double>(kValuesPerRow, 0.0);
+        int held = 0;  // the values the text gave, words read as 0 among them; the rest are 0
     };
 
     // Drops every row and finding, restarts the value slot and the count of data sets left out,
@@ -43,18 +44,22 @@ public:
     void TakeValues(int count);
     // One line of the row layout becomes a new row: with `nameColumn` a text first cell is the
     // row's name, otherwise the first cell is the first value (text gives 0). The values that
-    // TakeValues names are taken, numbers beyond them are noted; missing ones are 0. False (reading
-    // stops) when the line has no cell or its first cell is empty, so an empty line ends the data.
-    // Once the table is full a line is only counted as left out.
+    // TakeValues names are taken, numbers beyond them are noted; missing ones are 0 (the row's
+    // `held` counts those the line gave). False (reading stops) when the line has no cell or its
+    // first cell is empty, so an empty line ends the data. Once the table is full a line is only
+    // counted as left out.
     bool StoreRow(const commDataContainerList& line, bool nameColumn);
     // One line of the column layout. The first line that has cells makes the rows, one per leading
     // text cell (their names) or per leading number cell (their first values), those beyond
     // kMaxRows counted as left out. Each later line fills the next value of every row: the row's
-    // cell when it is a number, else 0; its numbers beyond the rows are noted. The numbers of the
-    // lines after the last value taken are noted too. Always true.
+    // cell when it is a number, else 0 (counted in `held` unless the line had no cell for the row);
+    // its numbers beyond the rows are noted. The numbers of the lines after the last value taken
+    // are noted too. Always true.
     bool StoreColumn(const commDataContainerList& line);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
+    // How many values of a row the items take.
+    int Taken() const { return taken_; }
     // The data sets of the text that found the table full.
     int LeftOut() const { return leftOut_; }
     const Row& GetRow(int index) const { return rows_.at(static_cast<std::size_t>(index)); }

@@ -557,9 +557,9 @@ void CColorPlotDataEditLogic::OnPaste()
     if (three) {
         item_.whiteSum = !form.whitePresent;
     }
-    const std::size_t needed = FillRgbwInputs(item_, numbers->values, form);
+    const RgbwPasteShape shape = FillRgbwInputs(item_, numbers->values, form);
     LoadGrid();
-    SayNumbersTaken(*numbers, needed, MissingValues::Zero);
+    SayNumbersTaken(*numbers, shape.needed, MissingValues::Zero, shape.rowSize);
 }
 
 void CColorPlotDataEditLogic::OnCopy()

@@ -129,6 +129,7 @@ bool ListDataEditDlgLogic::OnPaste()
         (i % 2 == 0 ? list.marks : list.steps)[i / 2] = numbers[i];
     }
     ListToTable(list);
+    SayNumbersTaken(*pasted, static_cast<std::size_t>(rows) * 2, MissingValues::Zero, 2);
     return true;
 }
 

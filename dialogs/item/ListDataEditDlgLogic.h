@@ -48,7 +48,8 @@ public:
     // and refused (false).
     bool TakeTable(const S2d_fmap& table);
     // Button Paste: the clipboard's numbers in pairs replace the list, after a question when the
-    // list holds two rows or more. False when nothing changed.
+    // list holds two rows or more; one message says what the reading left out (a word that
+    // stopped it, a last row without its step, lines of one number). False when nothing changed.
     bool OnPaste();
     // Button Copy: every row as "value TAB sub-division LF".
     std::string CopyText() const;

@@ -418,7 +418,8 @@ void MultipointTableModel::PasteNumbers(int mode, bool byRows)
             point.s[2] = 0.0;
         }
     }
-    SayNumbersTaken(*pasted, added * perPoint, MissingValues::Zero);
+    // A line of the text holds a point (row order) or one component of every point.
+    SayNumbersTaken(*pasted, added * perPoint, MissingValues::Zero, byRows ? perPoint : added);
 }
 
 }  // namespace Brisol

@@ -38,7 +38,7 @@ double& Component(RGBW_PlotData& item, Point point, int component, bool three)
 
 bool IsThreeComponentSystem(ScaleType type) { return type >= kScaleXyz && type <= kScaleHsvCylinder; }
 
-std::size_t FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form)
+RgbwPasteShape FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form)
 {
     item.pairs.fill({});
     item.triples.fill({});
@@ -68,7 +68,7 @@ std::size_t FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbe
             }
         }
     }
-    return points.size() * components.size();
+    return {points.size() * components.size(), form.orderByColour ? components.size() : points.size()};
 }
 
 std::string RgbwInputsText(const RGBW_PlotData& item)

@@ -17,8 +17,13 @@ bool IsThreeComponentSystem(ScaleType type);
 // Zeroes both input sets of `item`, then fills the set of its input system from `numbers`: point by
 // point (order by colour) or component by component, with W first, last or not read; for Lxy with
 // "xyL" each point or group reads x, y, L. Numbers that run out leave 0; surplus ones are ignored.
-// Answers how many numbers the form takes.
-std::size_t FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form);
+// Answers how many numbers the form takes, and how many of them make one point (order by colour)
+// or one component of every point.
+struct RgbwPasteShape {
+    std::size_t needed = 0;
+    std::size_t rowSize = 0;
+};
+RgbwPasteShape FillRgbwInputs(RGBW_PlotData& item, const std::vector<double>& numbers, const RgbwPasteFormAnswer& form);
 
 // The inputs of the item's input system, "%.15g" separated by TAB, one point a line and no line
 // end after the last: R, G, B and W; without W when a three-component white is R + G + B.

@@ -156,6 +156,42 @@ TEST(TableCommands, TablePastesSayHowManyNumbersWereBeyondTheirRowsAndWhere)
     SetUiLanguageOverride(std::nullopt);
 }
 
+TEST(TableCommands, RowPastesSayWhichLinesFilledUpTheirRowWithZero)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    const S2d_fmap before = Rows({{0.31, 0.32, 1}, {0.33, 0.34, 2}});  // X, Y and Z
+    ports.SetClipboard("1\t2");
+    S2d_fmap over = before;
+    ASSERT_TRUE(PasteOverSelectedRows(over, Selection(2, {{1, 1}})));
+    EXPECT_EQ(WholeTableText(over), "0.31\t0.32\t1\n1\t2\t0\n");
+    S2d_fmap inserted = before;
+    EXPECT_EQ(InsertClipboardRows(inserted, 0), 1);
+    EXPECT_EQ(WholeTableText(inserted), "1\t2\t0\n0.31\t0.32\t1\n0.33\t0.34\t2\n");
+    // A full row says nothing; an empty line in the middle is a row of zeros.
+    ports.SetClipboard("4\t5\t6\n\n7 8\n");
+    EXPECT_EQ(InsertClipboardRows(inserted, 0), 3);
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{
+                  "Lines that held fewer numbers than a row takes, the rest of their row set to 0: 1 (2 of 3)",
+                  "Lines that held fewer numbers than a row takes, the rest of their row set to 0: 1 (2 of 3)",
+                  "Lines that held fewer numbers than a row takes, the rest of their row set to 0: 2 (0 of 3), 3 "
+                  "(2 of 3)",
+              }));
+    // The whole-table paste by rows names a short line before the last one: the rows after it shift.
+    ports.Clear();
+    ports.SetClipboard("1 2 3\n4 5\n6 7 8");
+    S2d_fmap whole(4, 0);
+    ASSERT_TRUE(PasteClipboardNumbers(whole, true));
+    EXPECT_EQ(WholeTableText(whole), "1\t2\t3\n4\t5\t6\n7\t8\t0\n");
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 8 of the 9 numbers needed: the missing values were set to "
+                                       "0.\nLines that held fewer numbers than a row takes: 2 (2 of 3). Numbers are "
+                                       "read one after another, so such a row was filled up from the next line and "
+                                       "the rows after it shifted."});
+    SetUiLanguageOverride(std::nullopt);
+}
+
 TEST(TableCommands, PasteOverThenCopyGivesThePastedTextBack)
 {
     RecordingPorts ports;

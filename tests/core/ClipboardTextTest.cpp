@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #include "platform/RecordingPorts.h"
 
 namespace Brisol {
+
+// A short line or item as its line, or name, and its count, for the failure messages.
+void PrintTo(const ShortSet& set, std::ostream* out)
+{
+    *out << "{\"" << set.name << "\", line " << set.line << ", " << set.held << " of " << set.needed << "}";
+}
+
 namespace {
 
 std::vector<std::vector<double>> Rows(const S2d_fmap& table)
@@ -297,6 +305,78 @@ TEST(ClipboardText, APasteSaysInOneMessageWhatItReadButDidNotTake)
               "クリップボードの数値は必要な数に足りません（6個／8個）。足りない値は0にしました。");
     EXPECT_EQ(ports.MessageTexts().back(), "数値の欄にある文字を0として読みました：\"abc\"（3行目）");
     SetUiLanguageOverride(std::nullopt);
+}
+
+// What the paste paths that read numbers one after another say, each path's row size given.
+TEST(ClipboardText, AStreamPasteNamesTheWordThatStoppedItAndTheLinesThatMovedNumbers)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    const std::string moved = ". Numbers are read one after another, so such a row was filled up from the next line and "
+                              "the rows after it shifted.";
+    struct Case {
+        const char* text;
+        std::size_t taken;
+        MissingValues missing;
+        std::size_t rowSize;
+        std::string message;
+    };
+    const Case cases[] = {
+        // The RGBW page, Form 2: x and y a line.
+        {"0.64\t0.33\n0.3\tabc\n0.15\t0.06\n0.3127\t0.329", 8, MissingValues::Zero, 2,
+         "The clipboard held 7 numbers, but reading stopped at \"abc\" on line 2, which is not a number: what came "
+         "after it was not read.\n3 of the 8 numbers needed came before it: the missing values were set to 0."},
+        // The Multipoint table, replacing by rows: three numbers a point.
+        {"1\t2\t3\n4\tabc\t6\n7\t8\t9", 6, MissingValues::Zero, 3,
+         "The clipboard held 8 numbers, but reading stopped at \"abc\" on line 2, which is not a number: what came "
+         "after it was not read.\n4 of the 6 numbers needed came before it: the missing values were set to 0."},
+        // The locus list: a mark and a step a row.
+        {"400\tabc\n500\n600\t2\t7", 2, MissingValues::Zero, 2,
+         "The clipboard held 5 numbers, but reading stopped at \"abc\" on line 1, which is not a number: what came "
+         "after it was not read.\n1 of the 2 numbers needed came before it: the missing values were set to 0."},
+        {"1 2 end\n# nothing more", 3, MissingValues::Kept, 0,
+         "Reading stopped at \"end\" on line 1, which is not a number; no number came after it.\nThe clipboard held "
+         "2 of the 3 numbers needed: the missing values were not pasted."},
+        {"5 x 6", 1, MissingValues::Delimiter, 0,
+         "The clipboard held 2 numbers, but reading stopped at \"x\" on line 1, which is not a number: what came "
+         "after it was not read."},
+        // A short middle line moves the numbers of the lines after it; the last line moves nothing.
+        {"1\t2\t3\n4\t5\n6\t7\t8", 9, MissingValues::Zero, 3,
+         "The clipboard held 8 of the 9 numbers needed: the missing values were set to 0.\nLines that held fewer "
+         "numbers than a row takes: 2 (2 of 3)" + moved},
+        {"1 2 3\n\n4\n5 6 7 8 9\n10", 12, MissingValues::Zero, 3,
+         "The clipboard held 10 of the 12 numbers needed: the missing values were set to 0.\nLines that held fewer "
+         "numbers than a row takes: 3 (1 of 3)" + moved},
+        {"1 2 3 4 5 6\n7 8", 9, MissingValues::Zero, 3,
+         "The clipboard held 8 of the 9 numbers needed: the missing values were set to 0."},
+    };
+    for (const Case& c : cases) {
+        ports.Clear();
+        SayNumbersTaken(ReadNumbersFromText(c.text), c.taken, c.missing, c.rowSize);
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message}) << c.text;
+    }
+    SetUiLanguageOverride(UiLanguage::Japanese);
+    ports.Clear();
+    SayNumbersTaken(ReadNumbersFromText(cases[0].text), 8, MissingValues::Zero, 2);
+    SayNumbersTaken(ReadNumbersFromText("1 2 3\n4 5\n6 7 8"), 9, MissingValues::Zero, 3);
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{
+                  "クリップボードには7個の数値がありましたが、数値でない\"abc\"（2行目）で読み込みを止めました。その後は読み込んで"
+                  "いません。\nその前にあった数値は必要な数に足りません（3個／8個）。足りない値は0にしました。",
+                  "クリップボードの数値は必要な数に足りません（8個／9個）。足りない値は0にしました。\n1行分より少ない数値しかない"
+                  "行がありました：2行目（2個／3個）。数値は続けて読むため、その行の不足分は次の行の数値で埋まり、以降の行がずれ"
+                  "ました。",
+              }));
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST(ClipboardText, TablesNoteTheLinesThatFilledUpTheirRow)
+{
+    const PastedTable read = ReadTableFromText("1\t2\n3\t4\t5\n\n6,,7\nx\n", 3, 0.0);
+    ASSERT_NE(read.table, nullptr);
+    EXPECT_EQ(Rows(*read.table), (Table{{1, 2, 0}, {3, 4, 5}, {0, 0, 0}, {6, 0, 7}, {0, 0, 0}}));
+    EXPECT_EQ(read.findings.ShortRows(),
+              (std::vector<ShortSet>{{"", 1, 2, 3}, {"", 3, 0, 3}, {"", 4, 2, 3}, {"", 5, 1, 3}}));
 }
 
 }  // namespace

@@ -217,6 +217,13 @@ TEST_F(PasteFixture, DataSetsBeyondTheFreeStaticIdsAreLeftOutAndSaidSo)
     constexpr int kMax = ChromaticityFigure::kMaxStaticId;
     const std::string lines = "0.1 0.2\n0.3 0.4\n0.5 0.6\n0.7 0.8\n0.9 1.0\n";
     const std::string columns = "0.1 0.3 0.5 0.7 0.9\n0.2 0.4 0.6 0.8 1.0\n";
+    // An RGBW item takes eight numbers.
+    std::string rgbwLines;
+    std::string rgbwColumns;
+    for (int set = 0; set < 8; ++set) {
+        rgbwLines += set < 5 ? "0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329\n" : "";
+        rgbwColumns += "0.1 0.2 0.3 0.4 0.5\n";
+    }
     const std::string noIdLeft = CFormat("A diagram holds at most %d items: there is no free item number for more.", kMax);
     struct Case {
         const char* what;
@@ -228,12 +235,12 @@ TEST_F(PasteFixture, DataSetsBeyondTheFreeStaticIdsAreLeftOutAndSaidSo)
         const char* left;  // what the message says was made and left out; none: no message
     };
     const Case cases[] = {
-        {"RGBW lines", true, 1, false, lines, 2, "3 items were made from the clipboard text, and 2 lines of it were left out."},
-        {"RGBW columns", true, 3, false, columns, 2, "3 items were made from the clipboard text, and 2 columns of it were left out."},
+        {"RGBW lines", true, 1, false, rgbwLines, 2, "3 items were made from the clipboard text, and 2 lines of it were left out."},
+        {"RGBW columns", true, 3, false, rgbwColumns, 2, "3 items were made from the clipboard text, and 2 columns of it were left out."},
         {"Multipoint lines", false, 0, false, lines, 2, "3 items were made from the clipboard text, and 2 lines of it were left out."},
         {"Multipoint columns", false, 0, true, columns, 2, "3 items were made from the clipboard text, and 2 columns of it were left out."},
         {"no id free", false, 0, false, lines, 0, "1 items were made from the clipboard text, and 4 lines of it were left out."},
-        {"ids enough", true, 1, false, lines, 4, nullptr},
+        {"ids enough", true, 1, false, rgbwLines, 4, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +284,7 @@ TEST_F(PasteFixture, RgbwRowsBeyondTheTableAreLeftOutAndSaidSo)
     MakeDiagram(diagram, NewRgbw(kScaleXy));
     std::string text;
     for (int row = 0; row < RgbwPasteTable::kMaxRows + 6; ++row) {
-        text += "0.64 0.33\n";
+        text += "0.64 0.33 0.3 0.6 0.15 0.06 0.3127 0.329\n";
     }
     ports.SetClipboard(text);
     ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
@@ -370,13 +377,17 @@ TEST_F(PasteFixture, ColumnsTakeNamesFromTheFirstLine)
     templateItem.AllocatePoints(5);
     ports.SetClipboard("red,,blue\n0.1,0.2,0.3\n\n0.4,,0.6x\n");
     ASSERT_TRUE(diagram.PasteMultipointByColumns(2, templateItem, NamesFirst()));
-    // An empty name cell leaves the column's item its "paste" name; an empty value cell is skipped,
-    // a blank line is no row, and a value that is no number counts 0, as in a paste by rows.
+    // An empty name cell leaves the column's item its "paste" name; an empty value cell is skipped
+    // (its point lacks that value, which is said), a blank line is no row, and a value that is no
+    // number counts 0, as in a paste by rows.
     EXPECT_EQ(Names(diagram), (std::vector<std::string>{"a", "b", "blue", "paste 1", "red", "z"}));
     EXPECT_EQ(PointXy(templateItem), (std::vector<double>{0.1, 0.4}));
     EXPECT_EQ(PointXy(*diagram.items[3]), (std::vector<double>{0.2, templateItem.defaultPoint.s[1]}));
     EXPECT_EQ(PointXy(*diagram.items[2]), (std::vector<double>{0.3, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0: \"0.6x\" on line 4"}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"Items that got fewer numbers than they take, the missing values set to 0: "
+                                        "\"paste 1\" (1 of 2)\nWords in number cells were read as 0: \"0.6x\" on "
+                                        "line 4"}));
 }
 
 TEST_F(PasteFixture, SpectrumColumnsHoldOnePointPerSample)
@@ -475,7 +486,10 @@ TEST_F(PasteFixture, NamesWithSpacesRunToTheTabInEveryLayout)
     EXPECT_EQ(rgbw.name, "Adobe RGB");
     EXPECT_EQ(diagram.items[3]->name, "DCI P3");
     EXPECT_EQ(static_cast<const RGBW_PlotData&>(*diagram.items[3]).pairs[RGBW_PlotData::kRed], (Point2D{0.68, 0.32}));
-    EXPECT_TRUE(ports.MessageTexts().empty());
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"Items that got fewer numbers than they take, the missing values set to 0: "
+                                       "\"Adobe RGB\" (2 of 8), \"DCI P3\" (2 of 8)"});
+    ports.Clear();
 
     ChromaticityFigure rows;
     Multipoint_PlotData& byRows = MakeDiagram(rows, NewMultipoint("t"));
@@ -507,8 +521,11 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
     ports.SetClipboard("Adobe RGB 0.64 0.33\n0.68 0.32\n0.7 x 0.3\n");
     ASSERT_TRUE(diagram.PasteRgbwItems(3, {1, false}, {}));
     EXPECT_EQ(rgbw.pairs[RGBW_PlotData::kRed], (Point2D{0.0, 0.0}));
-    EXPECT_EQ(ports.MessageTexts(), (std::vector<std::string>{"Words in number cells were read as 0: \"Adobe\" on "
-                                                              "line 1, \"RGB\" on line 1, \"x\" on line 3"}));
+    EXPECT_EQ(ports.MessageTexts(),
+              (std::vector<std::string>{"Items that got fewer numbers than they take, the missing values set to 0: "
+                                        "\"paste 0\" (4 of 8), \"paste 1\" (2 of 8), \"paste 2\" (3 of 8)\nWords in "
+                                        "number cells were read as 0: \"Adobe\" on line 1, \"RGB\" on line 1, \"x\" "
+                                        "on line 3"}));
 
     ports.Clear();
     ChromaticityFigure rows;
@@ -531,6 +548,71 @@ TEST_F(PasteFixture, WordsReadAsZeroAreSaidWithTheirLines)
                                                 "A diagram holds at most %d items: there is no free item number for more.\n"
                                                 "Words in number cells were read as 0: \"x\" on line 1",
                                                 ChromaticityFigure::kMaxStaticId)}));
+}
+
+// Each path that makes several items says which items got values set to 0 for want of numbers.
+TEST_F(PasteFixture, ItemsThatGotFewerNumbersThanTheyTakeAreNamed)
+{
+    const std::string zero = "Items that got fewer numbers than they take, the missing values set to 0: ";
+    enum class Path { RgbwRows, RgbwColumns, MultipointRows, MultipointColumns };
+    struct Case {
+        const char* what;
+        Path path;
+        ScaleType type;
+        bool names;
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"RGBW, names off", Path::RgbwRows, kScaleXy, false, "0.64\t0.33\t0.3", zero + "\"paste 0\" (3 of 8)"},
+        {"RGBW, a full and a short row", Path::RgbwRows, kScaleXyz, true,
+         "sRGB 41.24 21.26 1.93 35.76 71.52 11.92 18.05 7.22 95.05 95.05 100 108.9\nhalf 1 2 3 4 5 6\n",
+         zero + "\"half\" (6 of 12)"},
+        {"RGBW columns, a short line", Path::RgbwColumns, kScaleXy, false,
+         "0.64 0.68\n0.33 0.32\n0.3\n0.6 0.69\n0.15 0.15\n0.06 0.06\n0.3127 0.314\n0.329 0.351\n",
+         zero + "\"paste 1\" (7 of 8)"},
+        {"Multipoint rows, names on, an XYZ item", Path::MultipointRows, kScaleXyz, true, "x\ty\n0.3\t0.3\n",
+         zero + "\"x\" (1 of 3), \"0.3\" (1 of 3)\nWords in number cells were read as 0: \"y\" on line 1"},
+        {"Multipoint rows, a name that reads as a number", Path::MultipointRows, kScaleXy, true, "0x1p3\t0.3",
+         zero + "\"0x1p3\" (1 of 2)"},
+        {"Multipoint columns, a short column", Path::MultipointColumns, kScaleXy, true, "p\tq\n1\t5\n2\t6\n3\t7\n4\n",
+         zero + "\"q\" (3 of 4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChromaticityFigure target;
+        ports.Clear();
+        ports.SetClipboard(c.text);
+        PasteOptions options;
+        options.names = c.names;
+        if (c.path == Path::RgbwRows || c.path == Path::RgbwColumns) {
+            MakeDiagram(target, NewRgbw(c.type));
+            ASSERT_TRUE(target.PasteRgbwItems(3, {c.path == Path::RgbwRows ? 1 : 3, c.names}, options));
+        } else {
+            auto item = NewMultipoint("t");
+            item->scaleType = c.type;
+            item->dataForm = c.type == kScaleXyz ? MultipointDataForm::Point3D : MultipointDataForm::Point2D;
+            item->ResetNullValues();
+            Multipoint_PlotData& templateItem = MakeDiagram(target, std::move(item));
+            ASSERT_TRUE(c.path == Path::MultipointRows ? target.PasteMultipointByRows(2, templateItem, options)
+                                                       : target.PasteMultipointByColumns(2, templateItem, options));
+        }
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message});
+    }
+    // An item whose missing values take those of its delimiter point says so.
+    ports.Clear();
+    auto lab = NewMultipoint("t");
+    lab->scaleType = kScaleLab;
+    lab->dataForm = MultipointDataForm::Point3D;
+    lab->ResetNullValues();
+    Multipoint_PlotData& labItem = MakeDiagram(diagram, std::move(lab));
+    ports.SetClipboard("50 10 20 60\n");
+    ASSERT_TRUE(diagram.PasteMultipointByRows(2, labItem, {}));
+    ASSERT_EQ(labItem.StoredCount(), 2);
+    EXPECT_EQ(labItem.points[1].s[1], labItem.defaultPoint.s[1]);
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"Items that got fewer numbers than they take, the missing values set to those "
+                                       "of the delimiter point: \"paste 0\" (4 of 6)"});
 }
 
 TEST_F(PasteFixture, NumbersBeyondWhatAnRgbwItemTakesAreSaidWithTheirLines)

@@ -142,6 +142,23 @@ TEST(RgbwPasteTable, NumbersBeyondWhatTheItemsTakeAreLeftUnusedWithTheirLines)
     EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{9, 10, 11}));
 }
 
+TEST(RgbwPasteTable, AValueLineWithMoreColumnsThanRowsNamesTheNumbersBeyondThem)
+{
+    // The first line makes two rows; a value line of three numbers gives its third to no row.
+    RgbwPasteTable table;
+    Read(table, "1 2\n3 4 5\n6\t7\t8 9\n10 11\n", false, false, 8);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.GetRow(0).values, Padded({1, 3, 6, 10}));
+    EXPECT_EQ(table.GetRow(1).values, Padded({2, 4, 7, 11}));
+    EXPECT_EQ(table.Findings().UnusedCount(), 3U);
+    EXPECT_EQ(table.Findings().UnusedLines(), (std::vector<int>{2, 3}));
+    // Each row counts the values the text gave it.
+    EXPECT_EQ(table.GetRow(0).held, 4);
+    Read(table, "a\tb\n1\t2\n3\n", false, true, 8);
+    EXPECT_EQ(table.GetRow(0).held, 2);
+    EXPECT_EQ(table.GetRow(1).held, 1);
+}
+
 TEST(RgbwPasteTable, ColumnLayoutTakesNamesFromTheFirstLine)
 {
     RgbwPasteTable table;

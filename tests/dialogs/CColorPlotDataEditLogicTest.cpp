@@ -302,6 +302,38 @@ TEST_F(RgbwPageTest, PasteRefusesANumberBeyondRangeWholeAndSaysWhenNumbersRunSho
     SetUiLanguageOverride(std::nullopt);
 }
 
+TEST_F(RgbwPageTest, APasteThatStopsAtAWordNamesItAndWhatTheClipboardHeld)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    RGBW_PlotData item;
+    item.scaleType = kScaleXy;
+    nested.pasteForm = Form(2);  // R, G, B, then W, a colour a line
+    ports.SetClipboard("0.64\t0.33\n0.3\tabc\n0.15\t0.06\n0.3127\t0.329");
+    L& rgbw = Open(item);
+    rgbw.OnPaste();
+    // The reading stops at the word: G is (0.3, 0), B and W are 0.
+    EXPECT_EQ(rgbw.GridValue(3), 0.3);
+    EXPECT_EQ(rgbw.GridValue(4), 0.0);
+    EXPECT_EQ(rgbw.GridValue(9), 0.0);
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 7 numbers, but reading stopped at \"abc\" on line 2, which "
+                                       "is not a number: what came after it was not read.\n3 of the 8 numbers needed "
+                                       "came before it: the missing values were set to 0."});
+    // A colour line short of a number moves the numbers of the colours after it.
+    ports.Clear();
+    ports.SetClipboard("0.64\t0.33\n0.3\n0.15\t0.06\n0.3127\t0.329");
+    L& shifted = Open(item);
+    shifted.OnPaste();
+    EXPECT_EQ(shifted.GridValue(4), 0.15);
+    EXPECT_EQ(shifted.GridValue(10), 0.0);
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 7 of the 8 numbers needed: the missing values were set to "
+                                       "0.\nLines that held fewer numbers than a row takes: 2 (1 of 2). Numbers are "
+                                       "read one after another, so such a row was filled up from the next line and "
+                                       "the rows after it shifted."});
+    SetUiLanguageOverride(std::nullopt);
+}
+
 TEST_F(RgbwPageTest, DecimalCommasSplitNumbersAndThePageSaysHowManyWereLeftUnused)
 {
     SetUiLanguageOverride(UiLanguage::English);

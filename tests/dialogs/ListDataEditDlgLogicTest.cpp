@@ -45,7 +45,7 @@ TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
     RecordingPorts ports;
     ItemSheetShared shared;
     SglWave_PlotForm locus;
-    ports.SetClipboard("450 0\n500 10\n550");
+    ports.SetClipboard("450 0\n500 10\n550 0");
     struct Case {
         Pairs before;
         bool asked;
@@ -94,6 +94,42 @@ TEST(LocusListPage, PasteTakesNumbersInPairsAndAsksBeforeOverwritingTwoRows)
     EXPECT_FALSE(page.OnPaste());
     EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{"No text data on the Clipboard\nThe text begins with \"no\" on line 1, which is not a number."});
     EXPECT_EQ(Rows(page.List()), (Pairs{{400, 1}, {410, 2}}));
+}
+
+TEST(LocusListPage, APasteSaysWhereReadingStoppedAndWhichStepsBecame0)
+{
+    RecordingPorts ports;
+    SetUiLanguageOverride(UiLanguage::English);
+    ItemSheetShared shared;
+    SglWave_PlotForm locus;
+    SetList(locus.wavelengths, {});
+    const std::string stopped = "The clipboard held 5 numbers, but reading stopped at \"abc\" on line 1, which is not "
+                                "a number: what came after it was not read.";
+    const struct {
+        const char* text;
+        Pairs list;
+        std::string message;
+    } cases[] = {
+        // The reading stops at the word: one wavelength and no step.
+        {"400\tabc\n500\n600\t2\t7", {{400, 0}},
+         stopped + "\n1 of the 2 numbers needed came before it: the missing values were set to 0."},
+        {"450 0\n500 10\n550", {{450, 0}, {500, 10}, {550, 0}},
+         "The clipboard held 5 of the 6 numbers needed: the missing values were set to 0."},
+        // A line of one number moves the marks of the lines after it into the steps.
+        {"450 0\n500\n550 10\n600 20", {{450, 0}, {500, 550}, {10, 600}, {20, 0}},
+         "The clipboard held 7 of the 8 numbers needed: the missing values were set to 0.\nLines that held fewer "
+         "numbers than a row takes: 2 (1 of 2). Numbers are read one after another, so such a row was filled up "
+         "from the next line and the rows after it shifted."},
+    };
+    for (const auto& c : cases) {
+        ports.Clear();
+        ports.SetClipboard(c.text);
+        L page(locus, shared);
+        ASSERT_TRUE(page.OnPaste()) << c.text;
+        EXPECT_EQ(Rows(page.List()), c.list) << c.text;
+        EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>{c.message}) << c.text;
+    }
+    SetUiLanguageOverride(std::nullopt);
 }
 
 TEST(LocusListPage, ListsLongerThanALocusHoldsAreRefusedWhole)

@@ -192,6 +192,50 @@ TEST_F(MultipointTableTest, APasteShortOfAWholePointSaysSo)
     SetUiLanguageOverride(std::nullopt);
 }
 
+TEST_F(MultipointTableTest, AWholeDataPasteNamesTheWordThatStoppedItAndTheLinesThatMovedNumbers)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    const PointList six = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}};
+    // Paste > Deleting > A over six points: the reading stops at the word, and the six points are
+    // replaced by what came before it.
+    ports.SetClipboard("1\t2\t3\n4\tabc\t6\n7\t8\t9");
+    ports.QueueAnswer(MessageAnswer::Ok);
+    Open(*MakeItem(kScaleXyz, F::Point3D, six)).PasteByRowOrder(0);
+    EXPECT_EQ(Points(3), (PointList{{1, 2, 3}, {4, 0, 0}}));
+    ASSERT_EQ(ports.MessageTexts().size(), 2U);  // the question, then what the paste did
+    EXPECT_EQ(ports.MessageTexts()[1],
+              "The clipboard held 8 numbers, but reading stopped at \"abc\" on line 2, which is not a number: what "
+              "came after it was not read.\n4 of the 6 numbers needed came before it: the missing values were set "
+              "to 0.");
+    // A short middle line: its point takes the first number of the next line.
+    ports.Clear();
+    ports.SetClipboard("1\t2\t3\n4\t5\n6\t7\t8");
+    Open(*MakeItem(kScaleXyz, F::Point3D)).PasteByRowOrder(0);
+    EXPECT_EQ(Points(3), (PointList{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}));
+    EXPECT_EQ(ports.MessageTexts(),
+              std::vector<std::string>{"The clipboard held 8 of the 9 numbers needed: the missing values were set to "
+                                       "0.\nLines that held fewer numbers than a row takes: 2 (2 of 3). Numbers are "
+                                       "read one after another, so such a row was filled up from the next line and "
+                                       "the rows after it shifted."});
+    SetUiLanguageOverride(std::nullopt);
+}
+
+TEST_F(MultipointTableTest, RowPastesOfTheContextMenuSayWhichLinesFilledUpTheirRowWithZero)
+{
+    SetUiLanguageOverride(UiLanguage::English);
+    const std::string message =
+        "Lines that held fewer numbers than a row takes, the rest of their row set to 0: 1 (2 of 3)";
+    // Three values a row, as for XYZ.
+    L& page = Open(*MakeItem(kScaleLab, F::Point3D, {{7, 7, 7}, {8, 8, 8}}));
+    ports.SetClipboard("1\t2");
+    page.Table().RunCommand(T::kPasteOver, Rows(2, {1}));
+    EXPECT_EQ(Points(3), (PointList{{7, 7, 7}, {1, 2, 0}}));
+    page.Table().RunCommand(T::kPasteAbove, Rows(2, {0}));
+    EXPECT_EQ(Points(3), (PointList{{1, 2, 0}, {7, 7, 7}, {1, 2, 0}}));
+    EXPECT_EQ(ports.MessageTexts(), std::vector<std::string>(2, message));
+    SetUiLanguageOverride(std::nullopt);
+}
+
 TEST_F(MultipointTableTest, AppendAfterADelimiter)
 {
     ports.SetClipboard("7 8");
