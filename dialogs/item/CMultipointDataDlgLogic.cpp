@@ -274,7 +274,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.checked = item_.legend;
         break;
     case kNameCaption:
-        state.text = "Name";
+        state.text = LoadResString(13022);
         break;
     case kName:
         state.text = item_.name;
@@ -306,50 +306,50 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.text = LoadResString(14702);
         break;
     case kPaste:
-        state.text = "Paste";
+        state.text = LoadResString(252);
         state.enabled = table_.SpectralGrid() || nested_.Exists(NestedDialog::MultipointPasteForm);
         break;
     case kCopy:
-        state.text = "Copy";
+        state.text = LoadResString(251);
         break;
     case kOption:
-        state.text = "Option";
+        state.text = LoadResString(14710);
         state.checked = option_;
         break;
     case kSize:
     case kNoEffect:
-        state.text = id == kSize ? "Size" : "no effect";
+        state.text = LoadResString(id == kSize ? 14711 : 13222);
         state.checked = radio_ == id;
         state.enabled = option_;
         break;
     case kEllipse:
-        state.text = "Ellipse";
+        state.text = LoadResString(14712);
         state.checked = radio_ == id;
         state.enabled = option_ && EllipseAllowed(type);
         break;
     case kOpacity:
-        state.text = "Opacity";
+        state.text = LoadResString(14713);
         state.enabled = false;
         break;
     case kLineGroup:
-        state.text = "Inter line form";
+        state.text = LoadResString(14714);
         break;
     case kSplit:
-        state.text = "Split point to point";
+        state.text = LoadResString(14715);
         state.checked = item_.split;
         break;
     case kCaption2d:
-        state.text = "2D Scale";
+        state.text = LoadResString(14716);
         break;
     case kCaption3d:
-        state.text = "3D Scale";
+        state.text = LoadResString(14717);
         break;
     case kCurved:
-        state.text = "line curved";
+        state.text = LoadResString(14718);
         state.checked = item_.curved;
         break;
     case kAdjust:
-        state.text = "adjust graph Space";
+        state.text = LoadResString(14719);
         state.checked = item_.interpolation != MultipointInterpolation::Linear;
         break;
     case kClosed:
@@ -361,7 +361,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.checked = shared_.doubleSpace;
         break;
     case kDelimiter:
-        state.text = "delimiter";
+        state.text = LoadResString(14720);
         state.enabled = nested_.Exists(NestedDialog::WhitePosition);
         break;
     case kDelimiterText:
