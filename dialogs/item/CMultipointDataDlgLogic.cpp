@@ -40,12 +40,12 @@ const std::vector<PlacedControl>& LayoutTable()
         {L::kSystemList, {12, 141, 126, 312}},   {L::kScaleInfo, {137, 144, 246, 272}},
         {L::kScaleEdit, {142, 279, 237, 313}},   {L::kClipboardGroup, {16, 319, 212, 373}},
         {L::kPaste, {37, 338, 100, 368}},        {L::kCopy, {124, 338, 187, 368}},
-        {L::kOption, {14, 377, 75, 400}},        {L::kSize, {84, 379, 152, 394}},
-        {L::kOpacity, {166, 381, 234, 396}},     {L::kEllipse, {84, 399, 166, 414}},
-        {L::kNoEffect, {84, 420, 177, 435}},     {L::kLineGroup, {0, 435, 252, 516}},
-        {L::kSplit, {54, 452, 182, 469}},        {L::kCaption2d, {16, 473, 74, 490}},
-        {L::kCaption3d, {16, 493, 74, 508}},     {L::kCurved, {95, 473, 183, 490}},
-        {L::kAdjust, {91, 493, 224, 510}},       {L::kDelimiter, {11, 518, 85, 544}},
+        {L::kOption, {14, 377, 96, 400}},        {L::kSize, {98, 379, 166, 394}},
+        {L::kOpacity, {170, 381, 244, 396}},     {L::kEllipse, {98, 399, 180, 414}},
+        {L::kNoEffect, {98, 420, 191, 435}},     {L::kLineGroup, {0, 435, 252, 516}},
+        {L::kSplit, {54, 452, 182, 469}},        {L::kCaption2d, {16, 473, 90, 490}},
+        {L::kCaption3d, {16, 493, 90, 508}},     {L::kCurved, {95, 473, 183, 490}},
+        {L::kAdjust, {91, 493, 250, 510}},       {L::kDelimiter, {11, 518, 85, 544}},
         {L::kDelimiterText, {100, 525, 216, 544}},
     };
     return table;
