@@ -40,12 +40,12 @@ const std::vector<PlacedControl>& LayoutTable()
         {L::kSystemList, {12, 141, 126, 312}},   {L::kScaleInfo, {137, 144, 246, 272}},
         {L::kScaleEdit, {142, 279, 237, 313}},   {L::kClipboardGroup, {16, 319, 212, 373}},
         {L::kPaste, {37, 338, 100, 368}},        {L::kCopy, {124, 338, 187, 368}},
-        {L::kOption, {14, 377, 75, 400}},        {L::kSize, {84, 379, 152, 394}},
-        {L::kOpacity, {166, 381, 234, 396}},     {L::kEllipse, {84, 399, 166, 414}},
-        {L::kNoEffect, {84, 420, 177, 435}},     {L::kLineGroup, {0, 435, 252, 516}},
-        {L::kSplit, {54, 452, 182, 469}},        {L::kCaption2d, {16, 473, 74, 490}},
-        {L::kCaption3d, {16, 493, 74, 508}},     {L::kCurved, {95, 473, 183, 490}},
-        {L::kAdjust, {91, 493, 224, 510}},       {L::kDelimiter, {11, 518, 85, 544}},
+        {L::kOption, {14, 377, 96, 400}},        {L::kSize, {98, 379, 166, 394}},
+        {L::kOpacity, {170, 381, 244, 396}},     {L::kEllipse, {98, 399, 180, 414}},
+        {L::kNoEffect, {98, 420, 191, 435}},     {L::kLineGroup, {0, 435, 252, 516}},
+        {L::kSplit, {54, 452, 182, 469}},        {L::kCaption2d, {16, 473, 90, 490}},
+        {L::kCaption3d, {16, 493, 90, 508}},     {L::kCurved, {95, 473, 183, 490}},
+        {L::kAdjust, {91, 493, 250, 510}},       {L::kDelimiter, {11, 518, 85, 544}},
         {L::kDelimiterText, {100, 525, 216, 544}},
     };
     return table;
@@ -274,7 +274,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.checked = item_.legend;
         break;
     case kNameCaption:
-        state.text = "Name";
+        state.text = LoadResString(13022);
         break;
     case kName:
         state.text = item_.name;
@@ -306,50 +306,50 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.text = LoadResString(14702);
         break;
     case kPaste:
-        state.text = "Paste";
+        state.text = LoadResString(252);
         state.enabled = table_.SpectralGrid() || nested_.Exists(NestedDialog::MultipointPasteForm);
         break;
     case kCopy:
-        state.text = "Copy";
+        state.text = LoadResString(251);
         break;
     case kOption:
-        state.text = "Option";
+        state.text = LoadResString(14710);
         state.checked = option_;
         break;
     case kSize:
     case kNoEffect:
-        state.text = id == kSize ? "Size" : "no effect";
+        state.text = LoadResString(id == kSize ? 14711 : 13222);
         state.checked = radio_ == id;
         state.enabled = option_;
         break;
     case kEllipse:
-        state.text = "Ellipse";
+        state.text = LoadResString(14712);
         state.checked = radio_ == id;
         state.enabled = option_ && EllipseAllowed(type);
         break;
     case kOpacity:
-        state.text = "Opacity";
+        state.text = LoadResString(14713);
         state.enabled = false;
         break;
     case kLineGroup:
-        state.text = "Inter line form";
+        state.text = LoadResString(14714);
         break;
     case kSplit:
-        state.text = "Split point to point";
+        state.text = LoadResString(14715);
         state.checked = item_.split;
         break;
     case kCaption2d:
-        state.text = "2D Scale";
+        state.text = LoadResString(14716);
         break;
     case kCaption3d:
-        state.text = "3D Scale";
+        state.text = LoadResString(14717);
         break;
     case kCurved:
-        state.text = "line curved";
+        state.text = LoadResString(14718);
         state.checked = item_.curved;
         break;
     case kAdjust:
-        state.text = "adjust graph Space";
+        state.text = LoadResString(14719);
         state.checked = item_.interpolation != MultipointInterpolation::Linear;
         break;
     case kClosed:
@@ -361,7 +361,7 @@ PageControlState CMultipointDataDlgLogic::State(int id) const
         state.checked = shared_.doubleSpace;
         break;
     case kDelimiter:
-        state.text = "delimiter";
+        state.text = LoadResString(14720);
         state.enabled = nested_.Exists(NestedDialog::WhitePosition);
         break;
     case kDelimiterText:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/ViewControlPositionGroup.h"
+#include "core/StringTable.h"
 #include "dialogs/DialogPicture.h"
 #include "dialogs/NestedDialogPort.h"
 
@@ -36,7 +37,7 @@ public:
     static constexpr int kTransposeGroup = 1416;
     explicit Multipoint_MultiPasteLogic(const MultipointMultiPasteRequest& request);
 
-    static std::string Caption() { return "Multipint paste"; }
+    static std::string Caption() { return LoadResString(14730); }
     // The control's text in the interface's language.
     std::string ControlText(int id) const;
     static ControlRect Rect(int id);

@@ -240,18 +240,21 @@ TEST(InterfaceLanguage, FindsJapaneseLiteralsThatTheEnglishInterfaceShows)
     EXPECT_EQ(JapaneseForEnglish(files), expected);
 }
 
-// "path:line: text" for every push button whose text is an English word written into the code,
-// which the Japanese interface would show in English ("Form%1" numbers a form and stays).
-std::vector<std::string> EnglishOnlyButtons(const std::vector<SourceFile>& files)
+// "path:line: text" for every button, check box, radio button, group box or label whose text is an
+// English word written into the code, which the Japanese interface would show in English ("Form%1"
+// and "Form %1" number a form and stay).
+std::vector<std::string> EnglishOnlyCaptions(const std::vector<SourceFile>& files)
 {
-    static const std::regex button(R"re(QPushButton\(QStringLiteral\("([^"]*)"\))re");
+    static const std::regex caption(
+        R"re((?:QPushButton|QCheckBox|QRadioButton|QGroupBox|QLabel)\(QStringLiteral\("([^"]*)"\))re");
     static const std::regex word("[a-z]{2}");
+    static const std::set<std::string> numbered = {"Form%1", "Form %1"};
     std::vector<std::string> found;
     for (const SourceFile& file : files) {
-        for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), button); it != std::sregex_iterator();
+        for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), caption); it != std::sregex_iterator();
              ++it) {
             const std::string text = (*it)[1].str();
-            if (text != "Form%1" && std::regex_search(text, word)) {
+            if (!numbered.contains(text) && std::regex_search(text, word)) {
                 const auto line = std::count(file.text.begin(), file.text.begin() + it->position(), '\n') + 1;
                 found.push_back(file.path + ":" + std::to_string(line) + ": " + text);
             }
@@ -260,18 +263,25 @@ std::vector<std::string> EnglishOnlyButtons(const std::vector<SourceFile>& files
     return found;
 }
 
-TEST(InterfaceLanguage, FindsButtonsWordedInEnglishOnly)
+TEST(InterfaceLanguage, FindsCaptionsWordedInEnglishOnly)
 {
     const std::vector<SourceFile> files = {
         {"dialogs/qt/Page.cpp", "auto* a = new QPushButton(QStringLiteral(\"Cancel\"), this);\n"
                                 "auto* b = new QPushButton(QStringLiteral(\"OK\"), this);\n"
                                 "auto* c = new QPushButton(QStringLiteral(\"Form%1\").arg(1), this);\n"
                                 "auto* d = new QPushButton(Text(kCancel), this);\n"
-                                "auto* e = new QPushButton(QStringLiteral(\"Rest Item\"), this);\n"},
+                                "auto* e = new QCheckBox(QStringLiteral(\"Bold\"), this);\n"
+                                "auto* f = new QRadioButton(QStringLiteral(\"Form %1\").arg(2), this);\n"
+                                "auto* g = new QGroupBox(QStringLiteral(\"Matching Fieald\"), this);\n"
+                                "auto* h = new QLabel(QStringLiteral(\"x y\"), this);\n"
+                                "auto* i = new QLabel(QStringLiteral(\"Number\\n       > 1\"), this);\n"
+                                "auto* j = new QRadioButton(QStringLiteral(\"Auto\"), this);\n"},
     };
-    EXPECT_EQ(EnglishOnlyButtons(files),
-              (std::vector<std::string>{"dialogs/qt/Page.cpp:1: Cancel", "dialogs/qt/Page.cpp:5: Rest Item"}));
-    const std::vector<std::string> found = EnglishOnlyButtons(velkora_test::ReadProgramSources(VELKORA_SOURCE_DIR));
+    EXPECT_EQ(EnglishOnlyCaptions(files),
+              (std::vector<std::string>{"dialogs/qt/Page.cpp:1: Cancel", "dialogs/qt/Page.cpp:5: Bold",
+                                        "dialogs/qt/Page.cpp:7: Matching Fieald",
+                                        "dialogs/qt/Page.cpp:9: Number\\n       > 1", "dialogs/qt/Page.cpp:10: Auto"}));
+    const std::vector<std::string> found = EnglishOnlyCaptions(velkora_test::ReadProgramSources(VELKORA_SOURCE_DIR));
     EXPECT_TRUE(found.empty()) << Joined(found);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/StringTable.h"
 #include "dialogs/item/CMultipointDataDlgLogic.h"
+#include "dialogs/item/Multipoint_MultiPasteLogic.h"
 #include "model/ChromaticityFigure.h"
 #include "platform/RecordingPorts.h"
 #include "tests/dialogs/FakeNestedDialogs.h"
@@ -345,15 +346,44 @@ TEST_F(MultipointPageTest, TheDelimiterRewriteFindsTheRowsThatShowTheNullPointIn
     }
 }
 
-TEST_F(MultipointPageTest, TheGroupAndChecksAreWordedInTheJapaneseInterface)
+// Every caption that is a word reads in the interface's language; the English ones stay as the
+// system words them ("Multipint paste" included).
+TEST_F(MultipointPageTest, TheCaptionsAreWordedInTheInterfacesLanguage)
 {
-    SetUiLanguageOverride(UiLanguage::Japanese);
+    struct Case {
+        int id;
+        const char* english;
+        const char* japanese;
+    };
+    const std::vector<Case> cases = {
+        {L::kPlot, "PLOT", "プロット"},
+        {L::kClipboardGroup, "Whole-Data Paste/Copy", "全データの貼り付け/コピー"},
+        {L::kClosed, "closed polylines", "閉じた折れ線"},
+        {L::kNameCaption, "Name", "名前"},
+        {L::kPaste, "Paste", "貼り付け"},
+        {L::kCopy, "Copy", "コピー"},
+        {L::kOption, "Option", "オプション"},
+        {L::kSize, "Size", "サイズ"},
+        {L::kEllipse, "Ellipse", "楕円"},
+        {L::kNoEffect, "no effect", "変更しない"},
+        {L::kOpacity, "Opacity", "不透明度"},
+        {L::kLineGroup, "Inter line form", "点と点を結ぶ線の形"},
+        {L::kSplit, "Split point to point", "点ごとに分割"},
+        {L::kCaption2d, "2D Scale", "2D スケール"},
+        {L::kCaption3d, "3D Scale", "3D スケール"},
+        {L::kCurved, "line curved", "線を曲線に"},
+        {L::kAdjust, "adjust graph Space", "グラフの空間に合わせる"},
+        {L::kDelimiter, "delimiter", "区切り"},
+    };
     const L& page = Open(*MakeItem(kScaleXyz, F::Point3D));
-    EXPECT_EQ(page.State(L::kPlot).text, "プロット");
-    EXPECT_EQ(page.State(L::kClipboardGroup).text, "全データの貼り付け/コピー");
-    EXPECT_EQ(page.State(L::kClosed).text, "閉じた折れ線");
-    SetUiLanguageOverride(UiLanguage::English);
-    EXPECT_EQ(page.State(L::kClipboardGroup).text, "Whole-Data Paste/Copy");
+    for (const auto& [language, paste] : {std::pair{UiLanguage::English, "Multipint paste"},
+                                          std::pair{UiLanguage::Japanese, "複数点の貼り付け"}}) {
+        SetUiLanguageOverride(language);
+        for (const Case& c : cases) {
+            EXPECT_EQ(page.State(c.id).text, language == UiLanguage::English ? c.english : c.japanese) << c.id;
+        }
+        EXPECT_EQ(Multipoint_MultiPasteLogic::Caption(), paste);
+    }
     SetUiLanguageOverride(std::nullopt);
 }
 

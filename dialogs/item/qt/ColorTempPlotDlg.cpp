@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -68,11 +69,11 @@ void ColorTempPlotDlg::InitPage()
     });
 
     auto* values = new QGridLayout;
-    values->addWidget(new QLabel(QStringLiteral("InitialVal"), this), 0, 0);
+    values->addWidget(new QLabel(QString::fromStdString(LoadResString(14723)), this), 0, 0);
     values->addWidget(NumberBox(L::kFirstDuv), 0, 1);
-    values->addWidget(new QLabel(QStringLiteral("Step"), this), 1, 0);
+    values->addWidget(new QLabel(QString::fromStdString(LoadResString(14724)), this), 1, 0);
     values->addWidget(NumberBox(L::kStep), 1, 1);
-    values->addWidget(new QLabel(QStringLiteral("Number\n       > 1"), this), 2, 0);
+    values->addWidget(new QLabel(QString::fromStdString(LoadResString(14741)), this), 2, 0);
     values->addWidget(NumberBox(L::kCount), 2, 1);
     // The sub-line count and its up-down control are one spin box.
     auto* subLines = new QSpinBox(this);
@@ -81,14 +82,14 @@ void ColorTempPlotDlg::InitPage()
     subLines->setValue(logic_.SubLines());
     controls_[L::kSubLines] = subLines;
     connect(subLines, &QSpinBox::valueChanged, this, [this](int count) { logic_.OnSubLines(count); });
-    values->addWidget(new QLabel(QStringLiteral("SubLine\n   (Divide Number)"), this), 3, 0);
+    values->addWidget(new QLabel(QString::fromStdString(LoadResString(14742)), this), 3, 0);
     values->addWidget(subLines, 3, 1);
-    auto* range = new QCheckBox(QStringLiteral("SetRange"), this);
+    auto* range = new QCheckBox(QString::fromStdString(LoadResString(14725)), this);
     range->setObjectName(QStringLiteral("c%1").arg(L::kSetRange));
     range->setEnabled(false);
     values->addWidget(range, 4, 0, 1, 2);
 
-    auto* styles = new QGroupBox(QStringLiteral("Line Style"), this);
+    auto* styles = new QGroupBox(QString::fromStdString(LoadResString(14743)), this);
     auto* styleGrid = new QGridLayout(styles);
     int row = 0;
     for (const LineRow& entry : kLines) {

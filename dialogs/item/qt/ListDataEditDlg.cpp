@@ -87,7 +87,7 @@ void ListDataEditDlg::InitPage()
     side->addWidget(apply);
     side->addWidget(doubleSpace_);
     side->addSpacing(12);
-    side->addWidget(new QLabel(QStringLiteral("Data List\nCopy or Paste"), this));
+    side->addWidget(new QLabel(Caption(14740), this));
     side->addWidget(paste_);
     side->addWidget(copy_);
     side->addSpacing(12);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -30,7 +31,7 @@ MacAdamGen::MacAdamGen(MacAdamGenLogic& logic, QWidget* parent) : BGColorFixDlg(
 {
     SetCaption("Insert MacAdam Ellipses");
     auto* layout = new QVBoxLayout(this);
-    auto* sizes = new QGroupBox(QStringLiteral("Magnification"), this);
+    auto* sizes = new QGroupBox(QString::fromStdString(LoadResString(13224)), this);
     auto* grid = new QGridLayout(sizes);
     auto* sizeGroup = new QButtonGroup(this);
     int row = 0;
@@ -49,7 +50,7 @@ MacAdamGen::MacAdamGen(MacAdamGenLogic& logic, QWidget* parent) : BGColorFixDlg(
     grid->addWidget(free, row - 1, 1);
     layout->addWidget(sizes);
 
-    auto* sources = new QGroupBox(QStringLiteral("Ellipses"), this);
+    auto* sources = new QGroupBox(QString::fromStdString(LoadResString(14733)), this);
     auto* sourceRows = new QVBoxLayout(sources);
     auto* sourceGroup = new QButtonGroup(this);
     for (const auto& [id, text] : {std::pair{M::kMacAdam1942, "MacAdam 1942"},

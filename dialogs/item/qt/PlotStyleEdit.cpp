@@ -157,7 +157,7 @@ void PlotStyleEdit::BuildLineColumn(QVBoxLayout& column)
         }
     });
     column.addWidget(styles);
-    auto* follows = new QCheckBox(QStringLiteral("LineColor\n = Mark"), this);
+    auto* follows = new QCheckBox(Text(14734), this);
     Add(L::kLineFollowsMarks, follows);
     connect(follows, &QCheckBox::toggled, this, [this](bool on) { Run([&] { logic_.OnLineFollowsMarks(on); }); });
     column.addWidget(follows);
@@ -199,7 +199,7 @@ void PlotStyleEdit::BuildMarkColumn(QVBoxLayout& column)
     list(L::kPaintFormList, "Style", logic_.PaintForms().entries, [this](int row) { logic_.OnPaintForm(row); });
     column.addLayout(lists);
     AddSizeRow(column, L::kMarkSizeRow, L::kMarkSizeBar, L::kMarkSizeBox, L::kMarkSizeLabel, 419);
-    auto* automatic = static_cast<QCheckBox*>(Add(L::kAutoWidth, new QCheckBox(QStringLiteral("Auto Width"), this)));
+    auto* automatic = static_cast<QCheckBox*>(Add(L::kAutoWidth, new QCheckBox(Text(14735), this)));
     connect(automatic, &QCheckBox::toggled, this, [this](bool on) { Run([&] { logic_.OnAutoWidth(on); }); });
     column.addWidget(automatic);
     AddSizeRow(column, L::kOutlineWidthRow, L::kOutlineWidthBar, L::kOutlineWidthBox, L::kOutlineWidthLabel, 418);
@@ -277,7 +277,7 @@ void PlotStyleEdit::BuildAreaColumn(QVBoxLayout& column)
     column.addWidget(excluded);
     column.addSpacing(static_cast<int>(std::lround(20 * logic_.SizeFactor())));
     auto* complementary = static_cast<QCheckBox*>(
-        Add(L::kComplementary, new QCheckBox(QStringLiteral("Complementary\nBackgroundColor"), this)));
+        Add(L::kComplementary, new QCheckBox(Text(14736), this)));
     connect(complementary, &QCheckBox::toggled, this, [this](bool on) { Run([&] { logic_.OnComplementary(on); }); });
     column.addWidget(complementary);
     bar(L::kTransmittanceLabel, L::kTransmittanceBar, L::kTransmittancePercent, 0, false);

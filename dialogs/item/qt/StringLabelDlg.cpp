@@ -16,6 +16,7 @@
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
 #include "dialogs/item/qt/ColorEditPanel.h"
 
 namespace Brisol {
@@ -76,7 +77,7 @@ void StringLabelDlg::BuildSourceColumn(QBoxLayout& column)
 {
     AddCheck(column, S::kLabelsDrawn, "Label-Plot", &S::OnLabelsDrawn);
     AddList(column, S::kTextSourceList, "Text Object", logic_.TextSources(), &S::OnTextSource);
-    column.addWidget(Add(S::kNumberStyleLabel, new QLabel(QStringLiteral("Number Format"), this)));
+    column.addWidget(Add(S::kNumberStyleLabel, new QLabel(QString::fromStdString(LoadResString(14737)), this)));
     AddList(column, S::kNumberStyleList, nullptr, logic_.NumberStyles(), &S::OnNumberStyle);
     auto* digits = new QHBoxLayout;
     AddCheck(*digits, S::kColumnFix, "ColumnFix", &S::OnColumnFix);
@@ -90,7 +91,7 @@ void StringLabelDlg::BuildSourceColumn(QBoxLayout& column)
     digits->addWidget(spin);
     digits->addStretch();
     column.addLayout(digits);
-    column.addWidget(Add(S::kIndexLabel, new QLabel(QStringLiteral("Start number of Index"), this)));
+    column.addWidget(Add(S::kIndexLabel, new QLabel(QString::fromStdString(LoadResString(14738)), this)));
     auto* index = static_cast<CCREntEdit*>(Add(S::kIndexBox, new CCREntEdit(this)));
     index->wantsReturn = true;
     index->setText(QString::fromStdString(logic_.IndexText()));
@@ -112,7 +113,8 @@ void StringLabelDlg::BuildPlaceColumn(QBoxLayout& column)
         connect(radio, &QRadioButton::clicked, this, [this, i] { Run([&] { logic_.OnAngle(static_cast<int>(i)); }); });
         grid->addWidget(radio, static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
-    auto* automatic = static_cast<QRadioButton*>(Add(S::kAutoAngle, new QRadioButton(QStringLiteral("Auto"), this)));
+    auto* automatic = static_cast<QRadioButton*>(
+        Add(S::kAutoAngle, new QRadioButton(QString::fromStdString(LoadResString(14739)), this)));
     group->addButton(automatic);
     group->setExclusive(false);
     connect(automatic, &QRadioButton::clicked, this, [this] { Run([this] { logic_.OnAutoAngle(); }); });
@@ -124,7 +126,7 @@ void StringLabelDlg::BuildPlaceColumn(QBoxLayout& column)
 
 void StringLabelDlg::BuildLookColumn(QBoxLayout& column)
 {
-    column.addWidget(Add(S::kSizeHeading, new QLabel(QStringLiteral("Size"), this)));
+    column.addWidget(Add(S::kSizeHeading, new QLabel(QString::fromStdString(LoadResString(14711)), this)));
     auto* rows = new QHBoxLayout;
     const double f = logic_.SizeFactor();
     for (std::size_t i = 0; i < logic_.Ratios().rows.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
+#include "core/StringTable.h"
 #include "dialogs/item/qt/ItemNameBox.h"
 
 namespace Brisol {
@@ -60,17 +61,17 @@ void WaveAndTempNameDlg::InitPage()
         return position;
     };
 
-    auto* planes = Named(new QCheckBox(QStringLiteral("Plot 2D-scale Only"), this), L::kPlanesOnly);
+    auto* planes = Named(new QCheckBox(QString::fromStdString(LoadResString(14744)), this), L::kPlanesOnly);
     planes->setChecked(logic_.PlanesOnly());
     connect(planes, &QCheckBox::toggled, this, [this](bool on) { logic_.OnPlanesOnly(on); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(plot, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), this), 1, 0);
+    grid->addWidget(new QLabel(QString::fromStdString(LoadResString(13022)), this), 1, 0);
     grid->addWidget(name, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Number"), this), 2, 0);
+    grid->addWidget(new QLabel(QString::fromStdString(LoadResString(14745)), this), 2, 0);
     grid->addWidget(number, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Transmittance"), this), 3, 0);
+    grid->addWidget(new QLabel(QString::fromStdString(LoadResString(422)), this), 3, 0);
     grid->addWidget(bar, 3, 1);
     grid->addWidget(percent_, 3, 2);
     grid->addWidget(planes, 4, 0, 1, 3);

@@ -16,6 +16,7 @@
 #include "controls/qt/BoundScrollBar.h"
 #include "controls/qt/CCREntEdit.h"
 #include "controls/qt/ColorRefQt.h"
+#include "core/StringTable.h"
 
 namespace Brisol {
 
@@ -59,7 +60,7 @@ void WaveLengthMarkDlg::InitPage()
 
 QGroupBox* WaveLengthMarkDlg::LineGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Line"), this);
+    auto* group = new QGroupBox(QString::fromStdString(LoadResString(14721)), this);
     auto* plot = new QCheckBox(QStringLiteral("PLOT"), group);
     plot->setObjectName(QStringLiteral("c%1").arg(L::kLinePlot));
     plot->setChecked(logic_.Working().mainLineOn);
@@ -75,7 +76,7 @@ QGroupBox* WaveLengthMarkDlg::LineGroup()
 
 QGroupBox* WaveLengthMarkDlg::LabelGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("String Label"), this);
+    auto* group = new QGroupBox(QString::fromStdString(LoadResString(220)), this);
     auto* layout = new QVBoxLayout(group);
     const auto check = [this, group, layout](int id, const char* caption, bool on,
                                              const std::function<void(bool)>& handler) {
@@ -102,7 +103,7 @@ QGroupBox* WaveLengthMarkDlg::LabelGroup()
 
 QGroupBox* WaveLengthMarkDlg::GraduationGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("graduation form"), this);
+    auto* group = new QGroupBox(QString::fromStdString(LoadResString(14731)), this);
     auto* list = new QListWidget(group);
     list->setObjectName(QStringLiteral("c%1").arg(L::kGraduationForm));
     for (const std::string& line : L::GraduationLines()) {
@@ -111,7 +112,7 @@ QGroupBox* WaveLengthMarkDlg::GraduationGroup()
     list->setCurrentRow(logic_.GraduationSelection());
     list->setMaximumHeight(list->sizeHintForRow(0) * 4);
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) { logic_.OnGraduationForm(row); });
-    auto* inverse = new QCheckBox(QStringLiteral("Direction Inverse"), group);
+    auto* inverse = new QCheckBox(QString::fromStdString(LoadResString(14722)), group);
     inverse->setObjectName(QStringLiteral("c%1").arg(L::kDirectionInverse));
     inverse->setChecked(logic_.Working().fontInversion);
     connect(inverse, &QCheckBox::toggled, this, [this](bool on) { logic_.OnDirectionInverse(on); });
@@ -123,7 +124,7 @@ QGroupBox* WaveLengthMarkDlg::GraduationGroup()
 
 QGroupBox* WaveLengthMarkDlg::FormGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Label"), this);
+    auto* group = new QGroupBox(QString::fromStdString(LoadResString(14732)), this);
     auto* layout = new QVBoxLayout(group);
     // "&&" shows an ampersand rather than marking a shortcut.
     const char* captions[] = {"duv", "temp.", "temp. && duv"};

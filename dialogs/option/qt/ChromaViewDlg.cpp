@@ -15,6 +15,7 @@
 
 #include "controls/qt/BGColorFixDlg.h"
 #include "controls/qt/BoundScrollBar.h"
+#include "core/StringTable.h"
 #include "dialogs/option/qt/OptionDialogParts.h"
 
 namespace Brisol {
@@ -44,10 +45,10 @@ ChromaViewDlg::ChromaViewDlg(NestedDialogPort& nested)
     checks->addWidget(AddCheck(L::kPaint), 0, 0);
     checks->addWidget(AddCheck(L::kWhity), 0, 1);
     checks->addWidget(AddCheck(L::kCielabClip), 1, 0);
-    checks->addWidget(new QLabel(QStringLiteral("* No effect on HSV"), this), 1, 1);
+    checks->addWidget(new QLabel(QString::fromStdString(LoadResString(14746)), this), 1, 1);
     left->addLayout(checks);
 
-    auto* mix = new QGroupBox(QStringLiteral("YMC-area enhance"), this);
+    auto* mix = new QGroupBox(QString::fromStdString(LoadResString(14728)), this);
     auto* mixRow = new QHBoxLayout(mix);
     for (const int id : {L::kMixNone, L::kMix1, L::kMix2}) {
         auto* button = new QPushButton(Text(id), mix);
@@ -60,7 +61,7 @@ ChromaViewDlg::ChromaViewDlg(NestedDialogPort& nested)
     }
     left->addWidget(mix);
 
-    auto* white = new QGroupBox(QStringLiteral("White"), this);
+    auto* white = new QGroupBox(QString::fromStdString(LoadResString(14747)), this);
     auto* whiteRow = new QHBoxLayout(white);
     whiteRow->addWidget(AddText(L::kWhiteText));
     auto* editWhite = AddButton(new QPushButton(Text(L::kEditWhite), white), L::kEditWhite);
@@ -71,7 +72,7 @@ ChromaViewDlg::ChromaViewDlg(NestedDialogPort& nested)
     whiteRow->addWidget(editWhite);
     left->addWidget(white);
 
-    auto* gridLine = new QGroupBox(QStringLiteral("Grid line"), this);
+    auto* gridLine = new QGroupBox(QString::fromStdString(LoadResString(14748)), this);
     auto* gridRows = new QGridLayout(gridLine);
     int column = 0;
     for (const int id : {L::kGridTop, L::kGridMid, L::kGridBottom, L::kField2, L::kField10}) {
@@ -91,7 +92,7 @@ ChromaViewDlg::ChromaViewDlg(NestedDialogPort& nested)
     AddBarRow(*gridRows, 1, QStringLiteral("Transmittance"), L::kGridTransparencyBar, L::kGridTransparencyText);
     left->addWidget(gridLine);
 
-    auto* fields = new QGroupBox(QStringLiteral("Matching Fieald"), this);
+    auto* fields = new QGroupBox(QString::fromStdString(LoadResString(14729)), this);
     auto* fieldRow = new QHBoxLayout(fields);
     fieldRow->addWidget(controls_.value(L::kField2));
     fieldRow->addWidget(controls_.value(L::kField10));

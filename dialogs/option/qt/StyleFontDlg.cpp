@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "controls/qt/FontFaceBox.h"
+#include "core/StringTable.h"
 #include "dialogs/option/qt/OptionDialogParts.h"
 
 namespace Brisol {
@@ -17,11 +18,11 @@ StyleFontDlg::StyleFontDlg(StyleFontDlgLogic& logic, QWidget* parent) : QDialog(
     face_->setObjectName(QStringLiteral("face"));
     face_->SelectFace(QString::fromStdString(start.face));
     layout->addWidget(face_);
-    bold_ = new QCheckBox(QStringLiteral("Bold"), this);
+    bold_ = new QCheckBox(QString::fromStdString(LoadResString(14726)), this);
     bold_->setObjectName(QStringLiteral("bold"));
     bold_->setChecked(start.weight == kFontWeightBold);
     layout->addWidget(bold_);
-    italic_ = new QCheckBox(QStringLiteral("Italic"), this);
+    italic_ = new QCheckBox(QString::fromStdString(LoadResString(14727)), this);
     italic_->setObjectName(QStringLiteral("italic"));
     italic_->setChecked(start.italic);
     layout->addWidget(italic_);

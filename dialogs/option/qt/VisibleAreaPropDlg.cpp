@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "controls/qt/BoundScrollBar.h"
+#include "core/StringTable.h"
 #include "dialogs/option/qt/OptionDialogParts.h"
 
 namespace Brisol {
@@ -36,7 +37,7 @@ VisibleAreaPropDlg::VisibleAreaPropDlg(VisibleAreaPropDlgLogic& logic, QWidget* 
         connect(check, &QCheckBox::toggled, this, [this, id](bool on) { logic_.OnCheck(id, on); });
         grid->addWidget(check, row++, 0, 1, 2);
     }
-    auto* mix = new QGroupBox(QStringLiteral("YMC enhance"), this);
+    auto* mix = new QGroupBox(QString::fromStdString(LoadResString(14749)), this);
     auto* mixRow = new QHBoxLayout(mix);
     for (const int id : {V::kMixNone, V::kMix1, V::kMix2}) {
         auto* radio = new QRadioButton(Text(id), mix);
